@@ -1,0 +1,146 @@
+#include "core/GameManager.h"
+
+#include "ads/AdsController.h"
+#include "core/StoredKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/MobileInput.h"
+
+namespace fw {
+
+GameManager::GameManager() : Behaviour("GameManager") {
+    operation("checkControl", &GameManager::checkControl);
+    operation("pause", &GameManager::pause);
+    operation("resume", &GameManager::resume);
+    operation("retry", &GameManager::retry);
+    operation("home", &GameManager::home);
+    operation("nextbutton", &GameManager::nextbutton);
+    operation("InterstitialAd", &GameManager::InterstitialAd);
+    operation("Steering", &GameManager::Steering);
+    operation("Buttons", &GameManager::Buttons);
+    operation("Tilt", &GameManager::Tilt);
+    operation("UnlockNextLevel", &GameManager::UnlockNextLevel);
+}
+
+void GameManager::onEnable() {
+    time().setTimeScale(1.0);
+    if (leveltxt) {
+        leveltxt->text = std::to_string(storedIndex(prefs(), keys::Level, keys::kLevelCount, log()) + 1);
+    }
+    checkControl();
+}
+
+void GameManager::showMarker(MobileInputMode mode) {
+    setActive(SteeringSelected, mode == MobileInputMode::SteeringWheel);
+    setActive(ButtonsSelected, mode == MobileInputMode::TouchScreen);
+    setActive(TiltSelected, mode == MobileInputMode::Gyro);
+}
+
+void GameManager::checkControl() {
+    auto mode = mobileInputModeFromName(read(prefs(), keys::Control));
+    if (!mode) {
+        return; // an unknown stored method leaves the current one as it is
+    }
+    engine().system<MobileInput>().setMode(*mode);
+    showMarker(*mode);
+}
+
+void GameManager::pause() {
+    checkControl();
+    setActive(pausePanel, true);
+    time().setTimeScale(0.0);
+}
+
+void GameManager::resume() {
+    time().setTimeScale(1.0);
+    checkControl();
+    setActive(pausePanel, false);
+}
+
+void GameManager::retry() { scenes().loadScene(scenes().activeSceneIndex()); }
+
+bool GameManager::leaving() const { return isRunning(m_leaving); }
+
+void GameManager::home() {
+    if (leaving()) {
+        return;
+    }
+    m_leaving = startSequence("AdDelayScene", AdDelayScene());
+}
+
+void GameManager::nextbutton() {
+    // A second press while the first is on its way would pay twice and skip a level.
+    if (leaving()) {
+        return;
+    }
+    m_leaving = startSequence("AdDelayNext", AdDelayNext());
+    write(prefs(), keys::Coin, read(prefs(), keys::Coin) + 500);
+}
+
+void GameManager::InterstitialAd() { startSequence("AdDelay", AdDelay()); }
+
+void GameManager::chooseSteering(MobileInputMode mode) {
+    engine().system<MobileInput>().setMode(mode);
+    showMarker(mode);
+    write(prefs(), keys::Control, mobileInputModeName(mode));
+    prefs().save();
+}
+
+void GameManager::Steering() { chooseSteering(MobileInputMode::SteeringWheel); }
+void GameManager::Buttons() { chooseSteering(MobileInputMode::TouchScreen); }
+void GameManager::Tilt() { chooseSteering(MobileInputMode::Gyro); }
+
+Sequence GameManager::AdDelay() {
+    setActive(AdPanel, true);
+    co_await seconds(1.8);
+    AdRequest::showInterstitial(log());
+    co_await seconds(0.2);
+    setActive(AdPanel, false);
+}
+
+Sequence GameManager::AdDelayScene() {
+    setActive(AdPanel, true);
+    co_await realSeconds(1.8);
+    AdRequest::showInterstitial(log());
+    co_await realSeconds(0.2);
+    setActive(AdPanel, false);
+    co_await realSeconds(0.5);
+    scenes().loadScene(1);
+}
+
+Sequence GameManager::AdDelayNext() {
+    setActive(AdPanel, true);
+    co_await realSeconds(1.8);
+    AdRequest::showInterstitial(log());
+    co_await realSeconds(0.2);
+    setActive(AdPanel, false);
+    co_await realSeconds(0.5);
+    UnlockNextLevel();
+}
+
+void GameManager::UnlockNextLevel() {
+    PreferenceStore& store = prefs();
+    int unlocked = read(store, keys::UnlockedLevel);
+    int level = storedIndex(store, keys::Level, keys::kLevelCount, log());
+    if (unlocked - 1 < level + 1 && level < totalLevels) {
+        write(store, keys::UnlockedLevel, level + 2);
+    }
+    int next;
+    if (level + 1 > totalLevels - 1) {
+        log().message("Done!");
+        write(store, keys::Level, 0);
+        store.save();
+        scenes().loadScene(1);
+        next = 0;
+    } else {
+        // The reload takes effect next frame, after "Level" below is written.
+        scenes().loadScene(scenes().activeSceneIndex());
+        next = level + 1;
+    }
+    write(store, keys::Level, next);
+    store.save();
+}
+
+} // namespace fw

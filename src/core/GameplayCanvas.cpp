@@ -1,0 +1,13 @@
+#include "core/GameplayCanvas.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace fw {
+
+void GameplayCanvas::onEnable() {
+    for (SceneObject* object : objectsToDisable) {
+        setActive(object, false);
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace fw {
+
+class SceneObject;
+class Engine;
+
+// Anything attached to a scene object. The object owns its components; a
+// component knows its object for life.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) : m_object(nullptr) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *m_object; }
+    Engine& engine() const;
+    bool isAlive() const { return m_alive; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Engine;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    SceneObject* m_object = nullptr;
+    Cloner m_cloner = nullptr;
+    bool m_alive = true;
+};
+
+} // namespace fw

@@ -1,0 +1,320 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+// A frame runs at most this many physics steps; the rest of a long frame is dropped
+// rather than letting the simulation fall further and further behind.
+constexpr int kMaxPhysicsStepsPerFrame = 20;
+} // namespace
+
+Engine::Engine() : m_scenes(*this) {}
+
+Engine::~Engine() {
+    m_scenes.unloadAll();
+    m_systems.clear();
+}
+
+PreferenceStore& Engine::prefs() {
+    if (!m_prefs) {
+        // An engine set up without a store (a bare test) still has one, in memory only.
+        m_ownPrefs = std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBackend>(), &m_log);
+        m_prefs = m_ownPrefs.get();
+    }
+    return *m_prefs;
+}
+
+EngineSystem& Engine::addSystem(std::unique_ptr<EngineSystem> system) {
+    m_systems.push_back(std::move(system));
+    return *m_systems.back();
+}
+
+void Engine::frameMicros(int64_t realDtUs) {
+    m_scenes.applyPendingLoad();
+
+    m_time.advance(realDtUs);
+    m_log.setFrame(m_time.frameCount());
+    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs());
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        m_systems[i]->frameStart(*this);
+    }
+
+    m_fixedAccumulatorUs += m_time.deltaUs();
+    int steps = 0;
+    while (m_fixedAccumulatorUs >= Time::kFixedStepUs) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            m_fixedAccumulatorUs = 0;
+            break;
+        }
+        m_fixedAccumulatorUs -= Time::kFixedStepUs;
+        ++steps;
+        m_time.setInFixedStep(true);
+        runList(Fixed, &Behaviour::fixedUpdate);
+        for (size_t i = 0; i < m_systems.size(); ++i) {
+            m_systems[i]->physicsStep(*this);
+        }
+        m_time.setInFixedStep(false);
+    }
+
+    runStarts();
+    runList(Update, &Behaviour::update);
+
+    m_calls.fire(m_time.scaledUs());
+    m_sequences.resumeTimed(m_time.scaledUs(), m_time.unscaledUs());
+
+    runList(Late, &Behaviour::lateUpdate);
+
+    m_sequences.resumeEndOfFrame();
+    // Destruction last, so everything in this frame saw the objects it started with.
+    destroyDeferred();
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        m_systems[i]->frameEnd(*this);
+    }
+    if (m_prefs) {
+        m_prefs->flush();
+    }
+}
+
+void Engine::runStarts() {
+    // Behaviours that become live while starts run wait for the next frame.
+    std::vector<Behaviour*> starting;
+    starting.swap(m_pendingStart);
+    for (Behaviour* b : starting) {
+        b->m_pendingStart = -1;
+    }
+    for (Behaviour* b : starting) {
+        if (b->m_live && !b->m_started) {
+            b->m_started = true;
+            b->start();
+        }
+    }
+}
+
+void Engine::runList(int list, void (Behaviour::*hook)()) {
+    auto& items = m_lists[list];
+    ++m_iterating[list];
+    // Behaviours added during the pass are appended and wait for the next one.
+    size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = items[i];
+        if (b && b->m_started) {
+            (b->*hook)();
+        }
+    }
+    --m_iterating[list];
+    if (m_iterating[list] == 0 && m_holes[list] > 32 && m_holes[list] * 2 > items.size()) {
+        compact(list);
+    }
+}
+
+void Engine::compact(int list) {
+    auto& items = m_lists[list];
+    size_t out = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i]) {
+            items[i]->m_slot[list] = static_cast<int32_t>(out);
+            items[out++] = items[i];
+        }
+    }
+    items.resize(out);
+    m_holes[list] = 0;
+}
+
+void Engine::behaviourLive(Behaviour& b) {
+    static constexpr unsigned kListHook[3] = {Behaviour::kHookUpdate, Behaviour::kHookLateUpdate,
+                                              Behaviour::kHookFixedUpdate};
+    for (int list = 0; list < 3; ++list) {
+        if ((b.m_hooks & kListHook[list]) && b.m_slot[list] < 0) {
+            b.m_slot[list] = static_cast<int32_t>(m_lists[list].size());
+            m_lists[list].push_back(&b);
+        }
+    }
+    if (!b.m_started && b.m_pendingStart < 0) {
+        b.m_pendingStart = static_cast<int32_t>(m_pendingStart.size());
+        m_pendingStart.push_back(&b);
+    }
+}
+
+void Engine::dropHook(Behaviour& b, int list) {
+    static constexpr unsigned kListHook[3] = {Behaviour::kHookUpdate, Behaviour::kHookLateUpdate,
+                                              Behaviour::kHookFixedUpdate};
+    b.m_hooks &= ~kListHook[list];
+    if (b.m_slot[list] >= 0) {
+        m_lists[list][static_cast<size_t>(b.m_slot[list])] = nullptr;
+        b.m_slot[list] = -1;
+        ++m_holes[list];
+    }
+}
+
+void Engine::behaviourNotLive(Behaviour& b) {
+    for (int list = 0; list < 3; ++list) {
+        if (b.m_slot[list] >= 0) {
+            m_lists[list][static_cast<size_t>(b.m_slot[list])] = nullptr;
+            b.m_slot[list] = -1;
+            ++m_holes[list];
+        }
+    }
+    // A pending start stays queued; runStarts skips behaviours that are not live.
+}
+
+void Engine::destroy(SceneObject& object) {
+    if (!object.isAlive()) {
+        return;
+    }
+    object.markDead();
+    m_destroyObjects.push_back(&object);
+}
+
+void Engine::destroy(Behaviour& behaviour) {
+    if (behaviour.m_destroyed || !behaviour.isAlive()) {
+        return;
+    }
+    behaviour.m_destroyed = true;
+    behaviour.refreshLive();
+    m_sequences.stopOwner(behaviour);
+    m_destroyBehaviours.push_back(&behaviour);
+}
+
+void Engine::destroyDeferred() {
+    while (!m_destroyObjects.empty() || !m_destroyBehaviours.empty()) {
+        std::vector<Behaviour*> dying;
+        dying.swap(m_destroyBehaviours);
+        std::vector<SceneObject*> objects;
+        objects.swap(m_destroyObjects);
+        for (SceneObject* root : objects) {
+            std::vector<SceneObject*> subtree{root};
+            for (size_t i = 0; i < subtree.size(); ++i) {
+                for (SceneObject* c : subtree[i]->children()) {
+                    subtree.push_back(c);
+                }
+            }
+            for (SceneObject* o : subtree) {
+                for (auto& c : o->components()) {
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isAlive()) {
+                        dying.push_back(b);
+                    }
+                }
+            }
+            // Detach so the dead subtree is no longer found among the living.
+            if (root->parent()) {
+                std::erase(root->parent()->m_children, root);
+                root->m_parent = nullptr;
+                root->scene().addRoot(*root);
+            }
+        }
+        for (Behaviour* b : dying) {
+            if (!b->isAlive()) {
+                continue;
+            }
+            b->m_alive = false;
+            m_calls.cancelOwner(*b);
+            m_sequences.stopOwner(*b);
+            b->onDestroy();
+        }
+    }
+}
+
+void Engine::forgetScene(Scene& scene) {
+    for (auto& s : m_systems) {
+        s->sceneUnloading(scene);
+    }
+    m_calls.purgeDead();
+    for (auto& list : m_lists) {
+        std::erase_if(list, [&](Behaviour* b) { return b && &b->object().scene() == &scene; });
+    }
+    for (int list = 0; list < 3; ++list) {
+        compact(list);
+    }
+    std::erase_if(m_pendingStart, [&](Behaviour* b) { return &b->object().scene() == &scene; });
+    std::erase_if(m_destroyObjects, [&](SceneObject* o) { return &o->scene() == &scene; });
+    std::erase_if(m_destroyBehaviours, [&](Behaviour* b) { return &b->object().scene() == &scene; });
+}
+
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    m_scenes.forEachScene([&](const Scene& scene) {
+        for (auto& o : scene.objects()) {
+            if (!found && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
+                found = o.get();
+            }
+        }
+    });
+    return found;
+}
+
+std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    m_scenes.forEachScene([&](const Scene& scene) {
+        for (auto& o : scene.objects()) {
+            if (o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
+                found.push_back(o.get());
+            }
+        }
+    });
+    return found;
+}
+
+bool Engine::press(std::string_view description) {
+    size_t dot = description.find('.');
+    if (dot == std::string_view::npos) {
+        m_log.error("Cannot press '" + std::string(description) + "': expected Type.Operation");
+        return false;
+    }
+    std::string_view type = description.substr(0, dot);
+    std::string_view rest = description.substr(dot + 1);
+    OpArg arg;
+    std::string_view op = rest;
+    if (size_t open = rest.find('('); open != std::string_view::npos && rest.back() == ')') {
+        op = rest.substr(0, open);
+        arg = std::string(rest.substr(open + 1, rest.size() - open - 2));
+    }
+    Behaviour* target = nullptr;
+    m_scenes.forEachScene([&](const Scene& scene) {
+        for (auto& o : scene.objects()) {
+            if (target || !o->isAlive()) {
+                continue;
+            }
+            for (auto& c : o->components()) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (b && b->isAlive() && b->typeName() == type && b->hasOperation(op)) {
+                    target = b;
+                    break;
+                }
+            }
+        }
+    });
+    if (!target) {
+        m_log.error("Cannot press '" + std::string(description) + "': no such behaviour or operation");
+        return false;
+    }
+    if (arg.index() != 0) {
+        // String arguments in a description may stand for an int, float or bool operation.
+        for (const Operation& o : target->operations()) {
+            if (o.name != op) {
+                continue;
+            }
+            const std::string& text = std::get<std::string>(arg);
+            try {
+                if (o.argIndex == 1) {
+                    arg = std::stoi(text);
+                } else if (o.argIndex == 2) {
+                    arg = std::stof(text);
+                } else if (o.argIndex == 3) {
+                    arg = text == "true" || text == "1";
+                }
+            } catch (const std::exception&) {
+                m_log.error("Cannot press '" + std::string(description) + "': bad argument");
+                return false;
+            }
+        }
+    }
+    return target->call(op, arg);
+}
+
+} // namespace fw

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/DelayedCalls.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Sequence.h"
+#include "platform/engine/Time.h"
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace fw {
+
+class Behaviour;
+class PreferenceStore;
+
+// The frame loop and the services behaviours reach through their object.
+// frame() runs, in order: the pending scene load; the clocks; physics steps
+// (fixedUpdate, then the systems' step: bodies move, triggers are delivered);
+// start of newly live behaviours, then update; due delayed calls; sequences
+// waiting for a frame or for time; lateUpdate; sequences waiting for the frame's
+// end; deferred destruction last, so everything in the frame saw the objects it
+// started with; then the systems' frame end (preference flushes).
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    void frame(double realDtSeconds) { frameMicros(toMicros(realDtSeconds)); }
+    void frameMicros(int64_t realDtUs);
+
+    Time& time() { return m_time; }
+    Log& log() { return m_log; }
+    SceneManager& scenes() { return m_scenes; }
+    DelayedCalls& delayedCalls() { return m_calls; }
+    SequenceRunner& sequences() { return m_sequences; }
+
+    // The preference store is owned by whoever set up the engine (the program or a test).
+    PreferenceStore& prefs();
+    void setPrefs(PreferenceStore& store) { m_prefs = &store; }
+
+    // Systems: added once, stepped in the order added, owned by the engine.
+    template <class T>
+    T& system() {
+        if (T* found = findSystem<T>()) {
+            return *found;
+        }
+        auto created = std::make_unique<T>();
+        T& ref = *created;
+        addSystem(std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        for (auto& s : m_systems) {
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    EngineSystem& addSystem(std::unique_ptr<EngineSystem> system);
+
+    // Destruction takes effect at the end of the frame; from the call on the
+    // target counts as dead.
+    void destroy(SceneObject& object);
+    void destroy(Behaviour& behaviour);
+
+    // Finding: first live match in the persistent scene, then the active one, in creation order.
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        m_scenes.forEachScene([&](const Scene& scene) {
+            for (auto& object : scene.objects()) {
+                if (found) {
+                    return;
+                }
+                if (object->isAlive() && object->activeInHierarchy()) {
+                    found = object->getComponent<T>();
+                }
+            }
+        });
+        return found;
+    }
+    // Press an operation by its description, "Type.Operation" or "Type.Operation(arg)",
+    // on the first live behaviour of that type. Unknown names log an error.
+    bool press(std::string_view description);
+
+    int64_t frameNumber() const { return m_time.frameCount(); }
+
+    // Behaviour bookkeeping (called by Behaviour).
+    void behaviourLive(Behaviour& b);
+    void behaviourNotLive(Behaviour& b);
+    void dropHook(Behaviour& b, int list);
+
+private:
+    enum List { Update = 0, Late = 1, Fixed = 2 };
+
+    void runList(int list, void (Behaviour::*hook)());
+    void runStarts();
+    void compact(int list);
+    void destroyDeferred();
+    void forgetScene(Scene& scene);
+    friend class SceneManager;
+
+    Time m_time;
+    Log m_log;
+    DelayedCalls m_calls;
+    SequenceRunner m_sequences;
+    std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    SceneManager m_scenes;
+    PreferenceStore* m_prefs = nullptr;
+    std::unique_ptr<PreferenceStore> m_ownPrefs;
+
+    std::vector<Behaviour*> m_lists[3];
+    size_t m_holes[3] = {0, 0, 0};
+    int m_iterating[3] = {0, 0, 0};
+    std::vector<Behaviour*> m_pendingStart;
+    std::vector<SceneObject*> m_destroyObjects;
+    std::vector<Behaviour*> m_destroyBehaviours;
+    int64_t m_fixedAccumulatorUs = 0;
+};
+
+} // namespace fw

@@ -1,0 +1,124 @@
+#include "platform/engine/Scene.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace fw {
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name)
+    : m_engine(&engine), m_buildIndex(buildIndex), m_name(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *m_objects.back();
+    if (parent && &parent->scene() == this) {
+        object.m_parent = parent;
+        parent->m_children.push_back(&object);
+        object.m_activeInHierarchy = parent->m_activeInHierarchy;
+    } else {
+        addRoot(object);
+        object.m_activeInHierarchy = m_live;
+    }
+    object.m_everActive = object.m_activeInHierarchy;
+    return object;
+}
+
+SceneObject& Scene::copyTree(const SceneObject& source, SceneObject* parent) {
+    SceneObject& copy = createObject(source.name(), parent);
+    // Build the copy inactive so its components wake up together once it is complete.
+    copy.m_activeInHierarchy = false;
+    copy.m_activeSelf = source.activeSelf();
+    copy.m_tag = source.m_tag;
+    copy.m_localPosition = source.m_localPosition;
+    copy.m_localRotation = source.m_localRotation;
+    copy.m_localScale = source.m_localScale;
+    for (auto& c : source.components()) {
+        if (!c->isAlive()) {
+            continue;
+        }
+        if (!c->m_cloner) {
+            m_engine->log().error("A component of '" + source.name() + "' cannot be copied; the copy goes without it");
+            continue;
+        }
+        copy.attach(c->m_cloner(*c));
+    }
+    for (SceneObject* child : source.children()) {
+        if (child->isAlive()) {
+            copyTree(*child, &copy);
+        }
+    }
+    return copy;
+}
+
+SceneObject& Scene::instantiate(const SceneObject& source, SceneObject* parent) {
+    if (parent && &parent->scene() != this) {
+        parent = nullptr;
+    }
+    SceneObject& copy = copyTree(source, parent);
+    bool parentActive = parent ? parent->activeInHierarchy() : m_live;
+    if (parentActive && copy.activeSelf()) {
+        copy.propagateActivation(true);
+    }
+    return copy;
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+    const std::vector<SceneObject*>* level = &m_roots;
+    SceneObject* current = nullptr;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        current = nullptr;
+        for (SceneObject* o : *level) {
+            if (o->isAlive() && o->name() == part) {
+                current = o;
+                break;
+            }
+        }
+        if (!current) {
+            return nullptr;
+        }
+        level = &current->children();
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
+void Scene::goLive() {
+    m_live = true;
+    auto roots = m_roots;
+    for (SceneObject* root : roots) {
+        if (root->activeSelf() && root->isAlive()) {
+            root->propagateActivation(true);
+        }
+    }
+}
+
+void Scene::addRoot(SceneObject& object) { m_roots.push_back(&object); }
+void Scene::removeRoot(SceneObject& object) { std::erase(m_roots, &object); }
+
+void Scene::transfer(SceneObject& root, Scene& destination) {
+    // Collect the subtree, then move ownership of each of its objects.
+    std::vector<SceneObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        for (SceneObject* c : subtree[i]->children()) {
+            subtree.push_back(c);
+        }
+    }
+    for (SceneObject* o : subtree) {
+        auto it = std::find_if(m_objects.begin(), m_objects.end(), [o](auto& p) { return p.get() == o; });
+        if (it != m_objects.end()) {
+            destination.m_objects.push_back(std::move(*it));
+            m_objects.erase(it);
+        }
+    }
+    removeRoot(root);
+    destination.addRoot(root);
+    root.setScene(destination);
+}
+
+} // namespace fw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/engine/SceneObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class Engine;
+
+// A loaded scene: it owns its objects. Destroyed objects keep their memory until
+// the scene is freed, so references between objects of one scene never dangle.
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Engine& engine() const { return *m_engine; }
+    int buildIndex() const { return m_buildIndex; }
+    const std::string& name() const { return m_name; }
+    bool isLive() const { return m_live; }
+
+    // A new object, active, at the origin. In a live scene it joins play at once.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // A copy of `source` and its children with copies of their components, under
+    // `parent` (or a root). Components that cannot be copied are left out with an error.
+    SceneObject& instantiate(const SceneObject& source, SceneObject* parent = nullptr);
+
+    const std::vector<SceneObject*>& roots() const { return m_roots; }
+    // Every object ever created here, in creation order, the dead included.
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
+    // Find by a slash-separated path of names from a root ("Canvas/PausePanel").
+    SceneObject* find(std::string_view path) const;
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Engine;
+
+    void goLive();
+    void addRoot(SceneObject& object);
+    void removeRoot(SceneObject& object);
+    // Move a root and its subtree into `destination`.
+    void transfer(SceneObject& root, Scene& destination);
+    SceneObject& copyTree(const SceneObject& source, SceneObject* parent);
+
+    Engine* m_engine;
+    int m_buildIndex;
+    std::string m_name;
+    bool m_live = false;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<SceneObject*> m_roots;
+};
+
+} // namespace fw

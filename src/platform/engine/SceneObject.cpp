@@ -1,0 +1,189 @@
+#include "platform/engine/SceneObject.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+#include <algorithm>
+
+namespace fw {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+Engine& SceneObject::engine() const { return m_scene->engine(); }
+
+void SceneObject::setActive(bool active) {
+    if (m_activeSelf == active || !m_alive) {
+        return;
+    }
+    m_activeSelf = active;
+    bool parentActive = m_parent ? m_parent->m_activeInHierarchy : m_scene->isLive();
+    if (parentActive) {
+        propagateActivation(active);
+    }
+}
+
+// Activation runs parent first, deactivation children first. A hook may change
+// the hierarchy it runs in, so every step re-checks the state it relies on.
+void SceneObject::propagateActivation(bool activating) {
+    if (activating) {
+        if (!m_activeSelf || m_activeInHierarchy || !m_alive) {
+            return;
+        }
+        m_activeInHierarchy = true;
+        m_everActive = true;
+        for (size_t i = 0; i < m_components.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+            if (b && b->isAlive()) {
+                b->refreshLive();
+            }
+            if (!m_activeInHierarchy) {
+                return; // a hook deactivated us again
+            }
+        }
+        auto children = m_children;
+        for (SceneObject* c : children) {
+            if (c->m_parent == this && m_activeInHierarchy) {
+                c->propagateActivation(true);
+            }
+        }
+    } else {
+        if (!m_activeInHierarchy) {
+            return;
+        }
+        auto children = m_children;
+        for (SceneObject* c : children) {
+            if (c->m_parent == this) {
+                c->propagateActivation(false);
+            }
+        }
+        m_activeInHierarchy = false;
+        for (size_t i = 0; i < m_components.size(); ++i) {
+            if (auto* b = dynamic_cast<Behaviour*>(m_components[i].get())) {
+                b->refreshLive();
+                // Sequences end for good when their object leaves the hierarchy.
+                engine().sequences().stopOwner(*b);
+            }
+        }
+    }
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->m_object = this;
+    Component* raw = component.get();
+    m_components.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->refreshLive();
+    }
+}
+
+void SceneObject::markDead() {
+    if (!m_alive) {
+        return;
+    }
+    propagateActivation(false);
+    m_alive = false;
+    for (auto& c : m_components) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->m_destroyed = true;
+        }
+    }
+    for (SceneObject* c : m_children) {
+        c->markDead();
+    }
+}
+
+void SceneObject::setScene(Scene& scene) {
+    m_scene = &scene;
+    for (SceneObject* c : m_children) {
+        c->setScene(scene);
+    }
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+    for (SceneObject* c : m_children) {
+        if (c->m_name == name) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+bool SceneObject::isChildOf(const SceneObject& ancestor) const {
+    for (SceneObject* p = m_parent; p; p = p->m_parent) {
+        if (p == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
+    if (parent == m_parent || parent == this || (parent && parent->isChildOf(*this))) {
+        return;
+    }
+    if (parent && &parent->scene() != m_scene) {
+        engine().log().error("Cannot parent '" + m_name + "' to an object of another scene");
+        return;
+    }
+    Vec3 worldPos = position();
+    Quat worldRot = rotation();
+    if (m_parent) {
+        std::erase(m_parent->m_children, this);
+    } else {
+        m_scene->removeRoot(*this);
+    }
+    m_parent = parent;
+    if (m_parent) {
+        m_parent->m_children.push_back(this);
+    } else {
+        m_scene->addRoot(*this);
+    }
+    if (keepWorldPosition) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+    }
+    bool parentActive = m_parent ? m_parent->m_activeInHierarchy : m_scene->isLive();
+    bool shouldBeActive = parentActive && m_activeSelf && m_alive;
+    if (shouldBeActive != m_activeInHierarchy) {
+        propagateActivation(shouldBeActive);
+    }
+}
+
+Vec3 SceneObject::position() const {
+    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+}
+
+void SceneObject::setPosition(const Vec3& world) {
+    m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
+}
+
+Quat SceneObject::rotation() const {
+    return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
+}
+
+void SceneObject::setRotation(const Quat& world) {
+    m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
+}
+
+Vec3 SceneObject::lossyScale() const { return m_parent ? m_parent->lossyScale().scaled(m_localScale) : m_localScale; }
+
+Vec3 SceneObject::transformPoint(const Vec3& local) const { return position() + rotation() * local.scaled(lossyScale()); }
+
+Vec3 SceneObject::inverseTransformPoint(const Vec3& world) const {
+    Vec3 s = lossyScale();
+    Vec3 p = rotation().inverse() * (world - position());
+    auto safeDiv = [](float v, float d) { return std::fabs(d) < 1e-9f ? 0.0f : v / d; };
+    return {safeDiv(p.x, s.x), safeDiv(p.y, s.y), safeDiv(p.z, s.z)};
+}
+
+void SceneObject::lookAt(const Vec3& target, const Vec3& up) {
+    Vec3 dir = target - position();
+    if (dir.sqrLength() > 1e-12f) {
+        setRotation(Quat::lookRotation(dir, up));
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace fw {
+
+class Scene;
+class Behaviour;
+
+// An object of a scene: active or not, named and tagged, with a transform,
+// children and components. The own active flag is stored; the effective one
+// (active in the hierarchy) follows from it and the parents, and the hooks it
+// causes run inside setActive: parents before children on activation, children
+// before parents on deactivation.
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void setTag(std::string tag) { m_tag = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return m_tag == tag; }
+
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    void setActive(bool active);
+    bool isAlive() const { return m_alive; }
+
+    Scene& scene() const { return *m_scene; }
+    Engine& engine() const;
+
+    // Hierarchy. A null parent makes the object a root of its scene.
+    SceneObject* parent() const { return m_parent; }
+    void setParent(SceneObject* parent, bool keepWorldPosition = true);
+    const std::vector<SceneObject*>& children() const { return m_children; }
+    size_t childCount() const { return m_children.size(); }
+    SceneObject* child(size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
+    SceneObject* findChild(std::string_view name) const;
+    bool isChildOf(const SceneObject& ancestor) const;
+
+    // Components.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        if constexpr (std::is_copy_constructible_v<T>) {
+            component->Component::m_cloner = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !m_activeInHierarchy) {
+            return nullptr;
+        }
+        if (T* t = getComponent<T>()) {
+            return t;
+        }
+        for (SceneObject* c : m_children) {
+            if (T* t = c->getComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    // Transform. Local values are relative to the parent; world values follow the chain.
+    Vec3 localPosition() const { return m_localPosition; }
+    void setLocalPosition(const Vec3& p) { m_localPosition = p; }
+    Quat localRotation() const { return m_localRotation; }
+    void setLocalRotation(const Quat& q) { m_localRotation = q.normalized(); }
+    Vec3 localScale() const { return m_localScale; }
+    void setLocalScale(const Vec3& s) { m_localScale = s; }
+    Vec3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void setLocalEulerAngles(const Vec3& degrees) { m_localRotation = Quat::euler(degrees); }
+
+    Vec3 position() const;
+    void setPosition(const Vec3& world);
+    Quat rotation() const;
+    void setRotation(const Quat& world);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(const Vec3& degrees) { setRotation(Quat::euler(degrees)); }
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+    Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(const Vec3& world) const { return rotation().inverse() * world; }
+
+    // Rotate by Euler angles about the object's own axes.
+    void rotate(const Vec3& degrees) { m_localRotation = (m_localRotation * Quat::euler(degrees)).normalized(); }
+    // Rotate about a world axis through the object's position.
+    void rotateWorld(const Quat& q) { setRotation(q * rotation()); }
+    void translate(const Vec3& world) { setPosition(position() + world); }
+    void lookAt(const Vec3& target, const Vec3& up = Vec3::up());
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend class Engine;
+
+    void attach(std::unique_ptr<Component> component);
+    void propagateActivation(bool activating);
+    void markDead();
+    void setScene(Scene& scene);
+
+    Scene* m_scene;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    SceneObject* m_parent = nullptr;
+    std::vector<SceneObject*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Vec3 m_localPosition;
+    Quat m_localRotation;
+    Vec3 m_localScale = Vec3::one();
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_alive = true;
+    bool m_everActive = false;
+};
+
+} // namespace fw
+
+namespace fw {
+// Designer references may be left empty in a scene; switching an empty one does nothing.
+inline void setActive(SceneObject* object, bool active) {
+    if (object) {
+        object->setActive(active);
+    }
+}
+} // namespace fw

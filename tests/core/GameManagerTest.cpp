@@ -1,0 +1,246 @@
+#include "core/GameManager.h"
+#include "core/GameStart.h"
+#include "core/GameplayCanvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/MobileInput.h"
+#include "support/RecordingAds.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace fw {
+using test::kFrame;
+
+// Scene 1 stands for the main menu, scene 2 is a gameplay scene wired as the
+// designer wires the session manager; the ads controller survives loads.
+class GameManagerTest : public ::testing::Test {
+protected:
+    MemoryPreferenceBackend* backend = nullptr;
+    PreferenceStore store{[this] {
+        auto b = std::make_unique<MemoryPreferenceBackend>();
+        backend = b.get();
+        return b;
+    }()};
+    Engine engine;
+    test::RecordingAds* ads = nullptr;
+    int gameplayLoads = 0;
+
+    void SetUp() override {
+        engine.setPrefs(store);
+        SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
+        ads = &adsObject.addComponent<test::RecordingAds>();
+        engine.scenes().dontDestroyOnLoad(adsObject);
+        engine.scenes().registerScene(1, "MainMenu", [](Scene& s) { s.createObject("Menu"); });
+        engine.scenes().registerScene(2, "Gameplay", [this](Scene& s) {
+            ++gameplayLoads;
+            SceneObject& canvas = s.createObject("Canvas");
+            auto& gm = canvas.addComponent<GameManager>();
+            gm.pausePanel = &s.createObject("PausePanel", &canvas);
+            gm.pausePanel->setActive(false);
+            gm.SteeringSelected = &s.createObject("SteeringSelected", &canvas);
+            gm.TiltSelected = &s.createObject("TiltSelected", &canvas);
+            gm.ButtonsSelected = &s.createObject("ButtonsSelected", &canvas);
+            gm.AdPanel = &s.createObject("AdPanel", &canvas);
+            gm.AdPanel->setActive(false);
+            gm.leveltxt = &s.createObject("LevelText", &canvas).addComponent<Text>();
+        });
+    }
+    void startGameplay() {
+        engine.scenes().loadScene(2);
+        engine.frame(kFrame);
+    }
+    GameManager& gm() { return *engine.findObjectOfType<GameManager>(); }
+    SceneObject& obj(const char* path) { return *engine.scenes().activeScene().find(path); }
+    void runReal(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
+            engine.frame(kFrame);
+        }
+    }
+    MobileInputMode mode() { return engine.system<MobileInput>().mode(); }
+    std::vector<bool> markers() {
+        return {obj("Canvas/SteeringSelected").activeSelf(), obj("Canvas/TiltSelected").activeSelf(),
+                obj("Canvas/ButtonsSelected").activeSelf()};
+    }
+};
+
+TEST_F(GameManagerTest, AFreshSessionRunsAtFullSpeedShowsLevelOneAndTheSteeringWheel) {
+    engine.time().setTimeScale(0.0);
+    engine.system<MobileInput>().setMode(MobileInputMode::Gyro);
+    startGameplay();
+    EXPECT_EQ(engine.time().timeScale(), 1.0);
+    EXPECT_EQ(obj("Canvas/LevelText").getComponent<Text>()->text, "1");
+    EXPECT_EQ(mode(), MobileInputMode::SteeringWheel);
+    EXPECT_EQ(markers(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(GameManagerTest, SteeringChoicesAreAppliedStoredAndSavedAtOnce) {
+    startGameplay();
+    struct Case {
+        const char* op;
+        MobileInputMode mode;
+        const char* stored;
+        std::vector<bool> markers;
+    };
+    for (const Case& c : {Case{"Tilt", MobileInputMode::Gyro, "Gyro", {false, true, false}},
+                          Case{"Buttons", MobileInputMode::TouchScreen, "TouchScreen", {false, false, true}},
+                          Case{"Steering", MobileInputMode::SteeringWheel, "SteeringWheel", {true, false, false}}}) {
+        SCOPED_TRACE(c.op);
+        gm().call(c.op);
+        EXPECT_EQ(mode(), c.mode);
+        EXPECT_EQ(markers(), c.markers);
+        ASSERT_TRUE(backend->stored().count("Control")) << "saved before the frame ends";
+        EXPECT_EQ(store.getString("Control"), c.stored);
+    }
+}
+
+TEST_F(GameManagerTest, PauseAndResumeSwitchThePanelTheClockAndReapplyTheStoredSteering) {
+    store.setString("Control", "TouchScreen");
+    startGameplay();
+    engine.system<MobileInput>().setMode(MobileInputMode::Gyro);
+    gm().pause();
+    EXPECT_EQ(engine.time().timeScale(), 0.0);
+    EXPECT_TRUE(obj("Canvas/PausePanel").activeSelf());
+    EXPECT_EQ(mode(), MobileInputMode::TouchScreen);
+    gm().resume();
+    EXPECT_EQ(engine.time().timeScale(), 1.0);
+    EXPECT_FALSE(obj("Canvas/PausePanel").activeSelf());
+}
+
+TEST_F(GameManagerTest, AnUnknownStoredSteeringMethodChangesNothing) {
+    store.setString("Control", "Joystick");
+    engine.system<MobileInput>().setMode(MobileInputMode::Gyro);
+    startGameplay();
+    EXPECT_EQ(mode(), MobileInputMode::Gyro);
+    EXPECT_EQ(markers(), (std::vector<bool>{true, true, true})) << "markers left as designed";
+}
+
+TEST_F(GameManagerTest, RetryReloadsTheSameLevelWithTheStoreUntouched) {
+    store.setInt("Level", 3);
+    store.setInt("Coin", 700);
+    store.setInt("UnlockedLevel", 5);
+    startGameplay();
+    gm().retry();
+    engine.frame(kFrame);
+    EXPECT_EQ(gameplayLoads, 2);
+    EXPECT_EQ(store.getInt("Level"), 3);
+    EXPECT_EQ(store.getInt("Coin"), 700);
+    EXPECT_EQ(store.getInt("UnlockedLevel"), 5);
+    EXPECT_TRUE(ads->requests.empty());
+}
+
+TEST_F(GameManagerTest, HomeWhilePausedReachesTheMenuAfterTwoAndAHalfRealSeconds) {
+    startGameplay();
+    gm().pause();
+    gm().home();
+    EXPECT_TRUE(obj("Canvas/AdPanel").activeSelf());
+    runReal(1.8);
+    EXPECT_EQ(ads->count("interstitial"), 1u);
+    runReal(0.2);
+    EXPECT_FALSE(obj("Canvas/AdPanel").activeSelf());
+    runReal(0.45);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
+    runReal(0.1);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+}
+
+TEST_F(GameManagerTest, NextAfterTheTenthLevelPaysOpensAllLevelsAndReturnsToTheMenu) {
+    store.setInt("Level", 9);
+    store.setInt("UnlockedLevel", 10);
+    startGameplay();
+    gm().nextbutton();
+    EXPECT_EQ(store.getInt("Coin"), 500) << "paid at once";
+    runReal(2.55);
+    EXPECT_EQ(store.getInt("UnlockedLevel"), 11);
+    EXPECT_EQ(store.getInt("Level"), 0);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+    EXPECT_TRUE(engine.log().contains("Done!"));
+    EXPECT_EQ(backend->stored().at("Level"), PreferenceValue{0});
+}
+
+TEST_F(GameManagerTest, NextOpensTheFollowingLevelAndTheReloadedSceneShowsIt) {
+    store.setInt("Level", 3);
+    store.setInt("UnlockedLevel", 2);
+    startGameplay();
+    gm().nextbutton();
+    runReal(2.55);
+    EXPECT_EQ(store.getInt("UnlockedLevel"), 5);
+    EXPECT_EQ(store.getInt("Level"), 4);
+    EXPECT_EQ(gameplayLoads, 2);
+    EXPECT_EQ(obj("Canvas/LevelText").getComponent<Text>()->text, "5");
+}
+
+TEST_F(GameManagerTest, ReplayingAnOldLevelLeavesTheUnlocksAlone) {
+    store.setInt("Level", 2);
+    store.setInt("UnlockedLevel", 7);
+    startGameplay();
+    gm().nextbutton();
+    runReal(2.55);
+    EXPECT_EQ(store.getInt("UnlockedLevel"), 7);
+    EXPECT_EQ(store.getInt("Level"), 3);
+}
+
+TEST_F(GameManagerTest, PressingNextOrHomeAgainWhileLeavingStartsNothingMore) {
+    store.setInt("Level", 0);
+    startGameplay();
+    gm().nextbutton();
+    runReal(0.5);
+    gm().nextbutton();
+    gm().home();
+    runReal(2.5);
+    EXPECT_EQ(store.getInt("Coin"), 500);
+    EXPECT_EQ(store.getInt("Level"), 1);
+    EXPECT_EQ(ads->count("interstitial"), 1u);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
+}
+
+TEST_F(GameManagerTest, TheStandAloneAdSequenceStallsWhilePaused) {
+    startGameplay();
+    gm().InterstitialAd();
+    gm().pause();
+    runReal(3.0);
+    EXPECT_EQ(ads->count("interstitial"), 0u);
+    gm().resume();
+    runReal(1.85);
+    EXPECT_EQ(ads->count("interstitial"), 1u);
+}
+
+TEST_F(GameManagerTest, AnOutOfRangeLevelIsPlayedAndCountedAsTheFirst) {
+    store.setInt("Level", 42);
+    startGameplay();
+    EXPECT_EQ(obj("Canvas/LevelText").getComponent<Text>()->text, "1");
+    gm().nextbutton();
+    runReal(2.55);
+    EXPECT_EQ(store.getInt("Level"), 1);
+    EXPECT_EQ(store.getInt("UnlockedLevel"), 2);
+}
+
+TEST_F(GameManagerTest, RequestsWithoutAnAdsControllerAreDroppedWithAWarning) {
+    engine.destroy(*ads);
+    startGameplay();
+    gm().home();
+    runReal(2.55);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+    EXPECT_TRUE(engine.log().contains("ShowInterstitialAd_Admob dropped: no ads controller exists"));
+}
+
+TEST(GameplayCompanions, CanvasHidesItsListAndGameStartShowsTheEnvironment) {
+    Engine engine;
+    Scene& s = engine.scenes().activeScene();
+    SceneObject& hint = s.createObject("hint");
+    SceneObject& env = s.createObject("env");
+    env.setActive(false);
+    SceneObject& canvas = s.createObject("canvas");
+    canvas.setActive(false);
+    auto& gc = canvas.addComponent<GameplayCanvas>();
+    gc.objectsToDisable = {&hint, nullptr};
+    auto& gs = canvas.addComponent<GameStart>();
+    gs._environment = &env;
+    canvas.setActive(true);
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_TRUE(env.activeSelf());
+}
+
+} // namespace fw

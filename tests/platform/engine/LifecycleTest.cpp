@@ -1,0 +1,161 @@
+#include "platform/engine/Engine.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace fw {
+using test::kFrame;
+using test::Recorder;
+using Journal = std::vector<std::string>;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    Journal journal; // outlives the engine, whose shutdown still writes to it
+    Engine engine;
+    Scene& scene() { return engine.scenes().activeScene(); }
+    SceneObject& make(const char* name, SceneObject* parent = nullptr, bool active = true) {
+        SceneObject& o = scene().createObject(name, parent);
+        o.setActive(active);
+        return o;
+    }
+    Recorder& record(SceneObject& o) { return o.addComponent<Recorder>(journal, o.name()); }
+};
+
+TEST_F(Lifecycle, ActivationRunsParentsFirstAndDeactivationChildrenFirst) {
+    SceneObject& parent = make("parent", nullptr, false);
+    SceneObject& child = make("child", &parent);
+    record(parent);
+    record(child);
+    EXPECT_TRUE(journal.empty()) << "nothing wakes under an inactive parent";
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+
+    parent.setActive(true);
+    EXPECT_EQ(journal, (Journal{"parent.awake", "parent.onEnable", "child.awake", "child.onEnable"}));
+
+    journal.clear();
+    parent.setActive(false);
+    EXPECT_EQ(journal, (Journal{"child.onDisable", "parent.onDisable"}));
+
+    journal.clear();
+    parent.setActive(true);
+    EXPECT_EQ(journal, (Journal{"parent.onEnable", "child.onEnable"})) << "awake comes once";
+}
+
+TEST_F(Lifecycle, ActivatingAChildUnderAnInactiveParentRunsNothing) {
+    SceneObject& parent = make("parent", nullptr, false);
+    SceneObject& child = make("child", &parent, false);
+    record(child);
+    child.setActive(true);
+    EXPECT_TRUE(journal.empty());
+    parent.setActive(true);
+    EXPECT_EQ(journal, (Journal{"child.awake", "child.onEnable"}));
+}
+
+TEST_F(Lifecycle, StartAndFirstUpdateComeInTheFrameAfterActivation) {
+    SceneObject& o = make("o", nullptr, false);
+    Recorder& r = record(o);
+    r.recordUpdates = true;
+    engine.frame(kFrame);
+    o.setActive(true);
+    EXPECT_EQ(journal, (Journal{"o.awake", "o.onEnable"}));
+    engine.frame(kFrame); // 1/60 s: no physics step yet
+    EXPECT_EQ(journal, (Journal{"o.awake", "o.onEnable", "o.start", "o.update", "o.lateUpdate"}));
+    journal.clear();
+    engine.frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"o.fixedUpdate", "o.update", "o.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, DisabledBehavioursGetNoHooksAtAll) {
+    SceneObject& o = make("o", nullptr, false);
+    Recorder& r = record(o);
+    r.recordUpdates = true;
+    r.setEnabled(false);
+    o.setActive(true);
+    for (int i = 0; i < 5; ++i) {
+        engine.frame(kFrame);
+    }
+    o.setActive(false);
+    EXPECT_TRUE(journal.empty());
+    o.setActive(true);
+    r.setEnabled(true);
+    EXPECT_EQ(journal, (Journal{"o.awake", "o.onEnable"}));
+    r.setEnabled(false);
+    EXPECT_EQ(journal.back(), "o.onDisable");
+}
+
+TEST_F(Lifecycle, DestroyDisablesAtOnceAndDestroysAtTheEndOfTheFrame) {
+    SceneObject& parent = make("parent");
+    SceneObject& child = make("child", &parent);
+    record(parent);
+    record(child);
+    journal.clear();
+    engine.destroy(parent);
+    EXPECT_FALSE(parent.isAlive());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"child.onDisable", "parent.onDisable"}));
+    engine.frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"child.onDisable", "parent.onDisable", "parent.onDestroy", "child.onDestroy"}));
+    parent.setActive(true);
+    EXPECT_FALSE(parent.activeInHierarchy()) << "the dead stay dead";
+}
+
+TEST_F(Lifecycle, BehavioursWithoutPerFrameHooksLeaveThePerFrameLists) {
+    struct Quiet : Behaviour {
+        Quiet() : Behaviour("Quiet") {}
+    };
+    SceneObject& o = make("o");
+    o.addComponent<Quiet>();
+    for (int i = 0; i < 3; ++i) {
+        engine.frame(kFrame);
+    }
+    // No crash and no further calls: the base hooks removed themselves.
+    o.setActive(false);
+    o.setActive(true);
+    engine.frame(kFrame);
+    SUCCEED();
+}
+
+TEST_F(Lifecycle, CopiesOfATemplateWakeAsNewObjects) {
+    SceneObject& templ = make("seed", nullptr, false);
+    templ.setTag("SunFlowerSeed");
+    templ.setLocalPosition({1, 0, 2});
+    make("plant", &templ);
+    record(templ);
+    SceneObject& copy = scene().instantiate(templ);
+    EXPECT_TRUE(journal.empty()) << "an inactive template gives an inactive copy";
+    copy.setActive(true);
+    EXPECT_EQ(journal, (Journal{"seed.awake", "seed.onEnable"}));
+    EXPECT_EQ(copy.tag(), "SunFlowerSeed");
+    EXPECT_EQ(copy.position(), (Vec3{1, 0, 2}));
+    ASSERT_EQ(copy.childCount(), 1u);
+    EXPECT_EQ(copy.child(0)->name(), "plant");
+    EXPECT_EQ(copy.child(5), nullptr);
+}
+
+TEST_F(Lifecycle, FindsLiveObjectsByTagAndBehavioursByType) {
+    SceneObject& a = make("a", nullptr, false);
+    a.setTag("Tractor");
+    SceneObject& b = make("b");
+    b.setTag("Tractor");
+    record(b);
+    EXPECT_EQ(engine.findWithTag("Tractor"), &b);
+    EXPECT_EQ(engine.findAllWithTag("Tractor").size(), 1u);
+    EXPECT_EQ(engine.findObjectOfType<Recorder>(), b.getComponent<Recorder>());
+    EXPECT_EQ(engine.findWithTag("Harvester"), nullptr);
+}
+
+TEST_F(Lifecycle, NamedOperationsArePressedByDescriptionAndUnknownNamesAreLogged) {
+    SceneObject& o = make("o");
+    record(o);
+    journal.clear();
+    EXPECT_TRUE(engine.press("Recorder.ping"));
+    EXPECT_TRUE(engine.press("Recorder.say(play)"));
+    EXPECT_FALSE(engine.press("Recorder.fly"));
+    EXPECT_FALSE(o.getComponent<Recorder>()->call("ping", OpArg{3}));
+    EXPECT_EQ(journal, (Journal{"o.ping", "o.say play"}));
+    EXPECT_EQ(engine.log().entries().size(), 2u);
+    EXPECT_EQ(engine.log().entries()[0].level, LogLevel::Error);
+}
+
+} // namespace fw
