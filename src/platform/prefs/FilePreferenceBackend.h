@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/prefs/PreferenceBackend.h"
+
+#include <cstddef>
+#include <filesystem>
+
+namespace fw {
+
+// Keeps the entries in one text file (see PreferenceTextFormat.h). A write
+// goes to "<file>.tmp" in the same folder, is fsync'ed, renamed over the file
+// and the folder is fsync'ed, so after a crash at any moment the file holds
+// either the old or the new state. The folder and its parents are created on
+// the first write.
+//
+// A file that cannot be read or fails its checks is renamed aside to
+// "<file>.damaged-N", N the lowest number not yet taken, and loading starts
+// from defaults. If it cannot be moved then, it is moved before the next
+// write, which fails rather than replace it.
+class FilePreferenceBackend : public PreferenceBackend {
+public:
+    // Far above anything the game stores; a bigger file is treated as damaged
+    // rather than read into memory.
+    static constexpr size_t maxFileSize = size_t{64} << 20;
+    // Set-aside copies are numbered 1 to this; with all taken, a damaged file stays where it is.
+    static constexpr int maxDamagedCopies = 1000;
+
+    explicit FilePreferenceBackend(std::filesystem::path file);
+
+    PreferenceLoad load() override;
+    PreferenceWriteResult write(const PreferenceMap& entries) override;
+    std::string location() const override { return m_file.string(); }
+
+    const std::filesystem::path& file() const { return m_file; }
+
+private:
+    std::string setDamagedFileAside(std::filesystem::path& movedTo);
+    std::string replaceFile(const std::string& text);
+
+    std::filesystem::path m_file;
+    std::filesystem::path m_temporary;
+    std::filesystem::path m_folder;
+    bool m_damagedFileInPlace = false;
+};
+
+} // namespace fw
