@@ -23,21 +23,24 @@ struct Ticker : Behaviour {
 
 // One frame of 10,000 behaviours of which 1,000 are active; the bare loop of
 // 1,000 std::function calls below is the yardstick per active behaviour.
-void BM_FrameOf1000ActiveAmong10000(benchmark::State& state) {
+// The same frame with none of them active is the frame's fixed cost: the
+// difference between the two, divided by 1,000, is the cost per active behaviour.
+void BM_FrameOfActiveAmong10000(benchmark::State& state) {
     Engine engine;
     Scene& scene = engine.scenes().activeScene();
+    int active = static_cast<int>(state.range(0));
     for (int i = 0; i < 10000; ++i) {
         SceneObject& o = scene.createObject("b");
         o.addComponent<Ticker>();
-        o.setActive(i % 10 == 0);
+        o.setActive(i % 10 == 0 && i / 10 < active);
     }
     engine.frame(1.0 / 60);
     for (auto _ : state) {
         engine.frame(1.0 / 60);
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * active);
 }
-BENCHMARK(BM_FrameOf1000ActiveAmong10000);
+BENCHMARK(BM_FrameOfActiveAmong10000)->Arg(0)->Arg(1000);
 
 void BM_Bare1000FunctionCalls(benchmark::State& state) {
     std::vector<int64_t> counters(1000);

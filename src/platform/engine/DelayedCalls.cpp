@@ -11,7 +11,7 @@ void DelayedCalls::schedule(Behaviour& owner, int operation, int64_t dueUs, int6
     ++state.pending;
     ++owner.m_invokeCount;
     ++m_pendingTotal;
-    m_heap.push_back(Entry{dueUs, m_nextOrder++, periodUs, &owner, operation, state.generation});
+    m_heap.push_back(Entry{dueUs, m_nextOrder++, periodUs, &owner, operation, state.generation, &state});
     std::push_heap(m_heap.begin(), m_heap.end(), Later{});
 }
 
@@ -48,10 +48,7 @@ bool DelayedCalls::pending(const Behaviour& owner, int operation) const {
     return it != m_keys.end() && it->second.pending > 0;
 }
 
-bool DelayedCalls::live(const Entry& e) const {
-    auto it = m_keys.find(Key{e.owner, e.operation});
-    return it != m_keys.end() && it->second.generation == e.generation;
-}
+bool DelayedCalls::live(const Entry& e) const { return e.state->generation == e.generation; }
 
 void DelayedCalls::fire(int64_t nowUs) {
     if (m_heap.empty() || m_heap.front().dueUs > nowUs) {
@@ -74,12 +71,12 @@ void DelayedCalls::fire(int64_t nowUs) {
             }
             continue; // cancelled after scheduling
         }
-        KeyState& state = m_keys[Key{e.owner, e.operation}];
+        KeyState& state = *e.state;
         Behaviour& owner = *e.owner;
         if (e.periodUs >= 0) {
             // Reschedule before running, so the call can cancel its own repetition.
             int64_t step = std::max<int64_t>(e.periodUs, 1);
-            m_heap.push_back(Entry{e.dueUs + step, m_nextOrder++, e.periodUs, e.owner, e.operation, e.generation});
+            m_heap.push_back(Entry{e.dueUs + step, m_nextOrder++, e.periodUs, e.owner, e.operation, e.generation, e.state});
             std::push_heap(m_heap.begin(), m_heap.end(), Later{});
         } else {
             --state.pending;

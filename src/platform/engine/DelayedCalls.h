@@ -48,6 +48,7 @@ private:
         Behaviour* owner;
         int operation;
         uint32_t generation;
+        KeyState* state; // map nodes never move, so entries keep their key's state at hand
     };
     struct Later {
         bool operator()(const Entry& a, const Entry& b) const {
