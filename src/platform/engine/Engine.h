@@ -38,6 +38,7 @@ public:
     Time& time() { return m_time; }
     Log& log() { return m_log; }
     SceneManager& scenes() { return m_scenes; }
+    const SceneManager& scenes() const { return m_scenes; }
     DelayedCalls& delayedCalls() { return m_calls; }
     SequenceRunner& sequences() { return m_sequences; }
 

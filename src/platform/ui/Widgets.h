@@ -74,3 +74,16 @@ private:
 };
 
 } // namespace fw
+
+namespace fw {
+
+class Texture2D;
+
+// Shows a texture owned elsewhere (by the behaviour that draws into it).
+class RawImage : public Behaviour {
+public:
+    RawImage() : Behaviour("RawImage") {}
+    Texture2D* texture = nullptr;
+};
+
+} // namespace fw

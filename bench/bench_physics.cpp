@@ -1,0 +1,41 @@
+// One physics step of a vehicle driving over a field of 1,600 seed-spot triggers:
+// the grid broad-phase against brute force.
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fw {
+namespace {
+
+void BM_StepOverSeedField(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    for (int i = 0; i < 40; ++i) {
+        for (int j = 0; j < 40; ++j) {
+            SceneObject& spot = scene.createObject("spot");
+            spot.setPosition({i * 1.5f, 0, j * 1.5f});
+            spot.addComponent<BoxCollider>(Vec3{}, Vec3{0.6f, 0.6f, 0.6f}, true);
+        }
+    }
+    SceneObject& tractor = scene.createObject("tractor");
+    auto& body = tractor.addComponent<Rigidbody>();
+    tractor.addComponent<BoxCollider>(Vec3{}, Vec3{2.5f, 2, 4.5f}, false);
+    engine.system<PhysicsWorld>().setUseGrid(state.range(0) == 1);
+    body.velocity = {0, 0, 5};
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % 600 == 0) {
+            tractor.setPosition({static_cast<float>(steps / 600 % 40) * 1.5f, 0, 0});
+        }
+        engine.frame(0.02);
+    }
+    state.SetLabel(state.range(0) == 1 ? "grid" : "brute force");
+}
+BENCHMARK(BM_StepOverSeedField)->Arg(1)->Arg(0);
+
+} // namespace
+} // namespace fw
+
+BENCHMARK_MAIN();

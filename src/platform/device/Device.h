@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/EngineSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace fw {
+
+enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+
+// The device the game runs on, as the program (command line, front end) or a
+// test sets it up.
+class Device : public EngineSystem {
+public:
+    int memoryMB = 4096;
+    NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
+    std::string applicationIdentifier = "org.fieldwork.game";
+    // When set, opened links are handed to the system's opener; otherwise only recorded.
+    bool launchLinks = false;
+
+    bool online() const { return reachability != NetworkReachability::NotReachable; }
+
+    // The back key: pressed before a frame, seen as down during that frame only.
+    void pressBackKey() { m_backPressed = true; }
+    bool backKeyDown() const { return m_backDown; }
+
+    // A link is passed as one argument to the opener, never through a shell, so
+    // no address can change what runs.
+    void openLink(const std::string& url);
+    const std::vector<std::string>& openedLinks() const { return m_links; }
+
+    void quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+
+    void frameStart(Engine&) override {
+        m_backDown = m_backPressed;
+        m_backPressed = false;
+    }
+    void frameEnd(Engine&) override { m_backDown = false; }
+
+private:
+    bool m_backPressed = false;
+    bool m_backDown = false;
+    bool m_quitRequested = false;
+    std::vector<std::string> m_links;
+};
+
+} // namespace fw

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+
+#include <cstdint>
+
+namespace fw {
+
+class Rigidbody;
+
+// Axis-aligned bounds in world space.
+struct Bounds {
+    Vec3 min;
+    Vec3 max;
+
+    bool intersects(const Bounds& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+               max.z >= o.min.z;
+    }
+    bool containsXZ(const Vec3& p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z; }
+    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 size() const { return max - min; }
+};
+
+// A shape for contacts: solid (wheels stand on it) or a trigger (contacts are
+// reported, nothing is blocked). A collider without a rigid body is static:
+// it must not move while enabled (re-enable it after moving it).
+class Collider : public Behaviour {
+public:
+    explicit Collider(std::string_view typeName) : Behaviour(typeName) {}
+
+    bool isTrigger = false;
+
+    virtual Bounds worldBounds() const = 0;
+    // The rigid body on this object or the nearest parent, if any.
+    Rigidbody* attachedRigidbody() const;
+    // Whether a world point (on the ground plane) lies inside the shape.
+    virtual bool containsXZ(const Vec3& world) const { return worldBounds().containsXZ(world); }
+    // Height of the shape's top at a ground point inside it.
+    virtual float topAt(const Vec3&) const { return worldBounds().max.y; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+    uint32_t physicsId() const { return m_physicsId; }
+
+private:
+    friend class PhysicsWorld;
+    uint32_t m_physicsId = 0;
+    int32_t m_index = -1;
+};
+
+// A box of `size`, centred at `center` in the object's local space, turned and
+// scaled with the object.
+class BoxCollider : public Collider {
+public:
+    BoxCollider() : Collider("BoxCollider") {}
+    BoxCollider(Vec3 center, Vec3 size, bool trigger) : Collider("BoxCollider"), center(center), size(size) {
+        isTrigger = trigger;
+    }
+
+    Vec3 center;
+    Vec3 size = Vec3::one();
+
+    Bounds worldBounds() const override;
+    bool containsXZ(const Vec3& world) const override;
+};
+
+} // namespace fw

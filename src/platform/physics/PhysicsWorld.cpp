@@ -1,0 +1,303 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw {
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.m_index >= 0) {
+        return;
+    }
+    int32_t index;
+    if (!m_freeSlots.empty()) {
+        index = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        index = static_cast<int32_t>(m_slots.size());
+        m_slots.emplace_back();
+    }
+    collider.m_index = index;
+    collider.m_physicsId = m_nextId++;
+    m_slots[static_cast<size_t>(index)] = Slot{&collider, collider.attachedRigidbody(), collider.worldBounds()};
+    m_slotOfId[collider.m_physicsId] = index;
+    if (m_slots[static_cast<size_t>(index)].body) {
+        m_dynamic.push_back(index);
+    } else {
+        m_gridDirty = true;
+    }
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (collider.m_index < 0) {
+        return;
+    }
+    int32_t index = collider.m_index;
+    Slot& slot = m_slots[static_cast<size_t>(index)];
+    if (slot.body) {
+        std::erase(m_dynamic, index);
+    } else {
+        m_gridDirty = true;
+    }
+    // A contact ends silently when one side leaves.
+    uint32_t id = collider.m_physicsId;
+    std::erase_if(m_contacts, [id](const Pair& p) { return p.a == id || p.b == id; });
+    m_slotOfId.erase(id);
+    slot = Slot{};
+    m_freeSlots.push_back(index);
+    collider.m_index = -1;
+}
+
+void PhysicsWorld::add(Rigidbody& body) {
+    if (std::find(m_bodies.begin(), m_bodies.end(), &body) == m_bodies.end()) {
+        m_bodies.push_back(&body);
+    }
+    m_bodiesDirty = true;
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+    std::erase(m_bodies, &body);
+    m_bodiesDirty = true;
+}
+
+void PhysicsWorld::sceneUnloading(Scene& scene) {
+    for (auto& slot : m_slots) {
+        if (slot.collider && &slot.collider->object().scene() == &scene) {
+            remove(*slot.collider);
+        }
+    }
+    std::erase_if(m_bodies, [&](Rigidbody* b) { return &b->object().scene() == &scene; });
+}
+
+// Which colliders ride on a body changes only when bodies come and go.
+void PhysicsWorld::refreshBodies() {
+    m_dynamic.clear();
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
+        if (!slot.collider) {
+            continue;
+        }
+        Rigidbody* body = slot.collider->attachedRigidbody();
+        if (body && !body->isActiveAndEnabled()) {
+            body = nullptr;
+        }
+        if ((body == nullptr) != (slot.body == nullptr)) {
+            m_gridDirty = true;
+        }
+        slot.body = body;
+        if (body) {
+            m_dynamic.push_back(static_cast<int32_t>(i));
+        }
+    }
+    m_bodiesDirty = false;
+}
+
+void PhysicsWorld::rebuildGrid() {
+    m_grid.clear();
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
+        if (!slot.collider || slot.body) {
+            continue;
+        }
+        slot.bounds = slot.collider->worldBounds();
+        auto x0 = static_cast<int32_t>(std::floor(slot.bounds.min.x / kCellSize));
+        auto x1 = static_cast<int32_t>(std::floor(slot.bounds.max.x / kCellSize));
+        auto z0 = static_cast<int32_t>(std::floor(slot.bounds.min.z / kCellSize));
+        auto z1 = static_cast<int32_t>(std::floor(slot.bounds.max.z / kCellSize));
+        for (int32_t x = x0; x <= x1; ++x) {
+            for (int32_t z = z0; z <= z1; ++z) {
+                m_grid[cellKey(x, z)].push_back(static_cast<int32_t>(i));
+            }
+        }
+    }
+    m_gridDirty = false;
+}
+
+void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex, std::vector<Pair>& out) {
+    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
+    const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
+    if (!o.collider || o.body == d.body) {
+        return; // a body's own colliders are never its triggers
+    }
+    if (!d.collider->isTrigger && !o.collider->isTrigger) {
+        return;
+    }
+    if (!d.bounds.intersects(o.bounds)) {
+        return;
+    }
+    uint32_t a = d.collider->m_physicsId, b = o.collider->m_physicsId;
+    out.push_back(a < b ? Pair{a, b} : Pair{b, a});
+}
+
+void PhysicsWorld::findContacts(std::vector<Pair>& out) {
+    out.clear();
+    for (int32_t di : m_dynamic) {
+        m_slots[static_cast<size_t>(di)].bounds = m_slots[static_cast<size_t>(di)].collider->worldBounds();
+    }
+    if (m_seenStamp.size() < m_slots.size()) {
+        m_seenStamp.resize(m_slots.size(), 0);
+    }
+    for (size_t n = 0; n < m_dynamic.size(); ++n) {
+        int32_t di = m_dynamic[n];
+        const Bounds& b = m_slots[static_cast<size_t>(di)].bounds;
+        if (m_useGrid) {
+            ++m_stamp;
+            auto x0 = static_cast<int32_t>(std::floor(b.min.x / kCellSize));
+            auto x1 = static_cast<int32_t>(std::floor(b.max.x / kCellSize));
+            auto z0 = static_cast<int32_t>(std::floor(b.min.z / kCellSize));
+            auto z1 = static_cast<int32_t>(std::floor(b.max.z / kCellSize));
+            for (int32_t x = x0; x <= x1; ++x) {
+                for (int32_t z = z0; z <= z1; ++z) {
+                    auto it = m_grid.find(cellKey(x, z));
+                    if (it == m_grid.end()) {
+                        continue;
+                    }
+                    for (int32_t si : it->second) {
+                        // A collider spanning several cells is met once.
+                        if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+                            m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+                            consider(di, si, out);
+                        }
+                    }
+                }
+            }
+        } else {
+            for (size_t si = 0; si < m_slots.size(); ++si) {
+                if (m_slots[si].collider && !m_slots[si].body) {
+                    consider(di, static_cast<int32_t>(si), out);
+                }
+            }
+        }
+        // Bodies against each other: there are few of them.
+        for (size_t k = n + 1; k < m_dynamic.size(); ++k) {
+            consider(di, m_dynamic[k], out);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+Collider* PhysicsWorld::byId(uint32_t id) const {
+    auto it = m_slotOfId.find(id);
+    return it == m_slotOfId.end() ? nullptr : m_slots[static_cast<size_t>(it->second)].collider;
+}
+
+bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
+    uint32_t x = a.m_physicsId, y = b.m_physicsId;
+    Pair p = x < y ? Pair{x, y} : Pair{y, x};
+    return std::binary_search(m_contacts.begin(), m_contacts.end(), p);
+}
+
+void PhysicsWorld::deliver(const Pair& pair, bool enter) {
+    Collider* a = byId(pair.a);
+    Collider* b = byId(pair.b);
+    if (!a || !b) {
+        return; // one side left during delivery
+    }
+    auto tell = [enter](SceneObject& target, Collider& other) {
+        for (auto* behaviour : target.getComponents<Behaviour>()) {
+            if (!behaviour->isActiveAndEnabled()) {
+                continue;
+            }
+            if (enter && behaviour->wantsTriggerEnter()) {
+                behaviour->onTriggerEnter(other);
+            } else if (!enter && behaviour->wantsTriggerExit()) {
+                behaviour->onTriggerExit(other);
+            }
+        }
+    };
+    auto tellSide = [&](Collider& self, Collider& other) {
+        tell(self.object(), other);
+        // The body's object hears about contacts of colliders on its children too.
+        Rigidbody* body = self.attachedRigidbody();
+        if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
+            tell(body->object(), other);
+        }
+    };
+    tellSide(*a, *b);
+    if (byId(pair.a) && byId(pair.b)) {
+        tellSide(*b, *a);
+    }
+}
+
+void PhysicsWorld::physicsStep(Engine& engine) {
+    float dt = static_cast<float>(engine.time().fixedDeltaTime());
+    for (Rigidbody* body : std::vector<Rigidbody*>(m_bodies)) {
+        if (body->isActiveAndEnabled()) {
+            body->integrate(dt);
+        }
+    }
+    if (m_bodiesDirty) {
+        refreshBodies();
+    }
+    if (m_gridDirty && m_useGrid) {
+        rebuildGrid();
+    } else if (!m_useGrid) {
+        for (auto& slot : m_slots) {
+            if (slot.collider && !slot.body) {
+                slot.bounds = slot.collider->worldBounds();
+            }
+        }
+    }
+    findContacts(m_scratch);
+    std::vector<Pair> entered, exited;
+    std::set_difference(m_scratch.begin(), m_scratch.end(), m_contacts.begin(), m_contacts.end(),
+                        std::back_inserter(entered));
+    std::set_difference(m_contacts.begin(), m_contacts.end(), m_scratch.begin(), m_scratch.end(),
+                        std::back_inserter(exited));
+    m_contacts.swap(m_scratch);
+    for (const Pair& p : exited) {
+        deliver(p, false);
+    }
+    for (const Pair& p : entered) {
+        if (std::binary_search(m_contacts.begin(), m_contacts.end(), p)) {
+            deliver(p, true);
+        }
+    }
+}
+
+const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point) {
+    std::vector<Collider*>& out = m_query;
+    out.clear();
+    if (m_gridDirty) {
+        rebuildGrid();
+    }
+    auto x = static_cast<int32_t>(std::floor(point.x / kCellSize));
+    auto z = static_cast<int32_t>(std::floor(point.z / kCellSize));
+    auto it = m_grid.find(cellKey(x, z));
+    if (it == m_grid.end()) {
+        return out;
+    }
+    for (int32_t si : it->second) {
+        Collider* c = m_slots[static_cast<size_t>(si)].collider;
+        if (c && !c->isTrigger && c->containsXZ(point)) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::optional<WheelCollider::Hit> WheelCollider::groundHit() const {
+    if (!isActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    auto& world = engine().system<PhysicsWorld>();
+    Vec3 centre = object().position();
+    const std::vector<Collider*>& found = world.staticCollidersAt(centre);
+    float reach = centre.y - radius - suspensionDistance;
+    std::optional<Hit> best;
+    float bestTop = 0;
+    for (Collider* c : found) {
+        float top = c->topAt(centre);
+        if (top <= centre.y && top >= reach - 0.5f && (!best || top > bestTop)) {
+            best = Hit{{centre.x, top, centre.z}, c};
+            bestTop = top;
+        }
+    }
+    return best;
+}
+
+} // namespace fw

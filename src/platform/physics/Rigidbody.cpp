@@ -1,0 +1,24 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace fw {
+
+void Rigidbody::onEnable() { engine().system<PhysicsWorld>().add(*this); }
+void Rigidbody::onDisable() { engine().system<PhysicsWorld>().remove(*this); }
+
+void Rigidbody::integrate(float dt) {
+    if (isKinematic) {
+        return;
+    }
+    SceneObject& o = object();
+    if (velocity.sqrLength() > 0) {
+        o.setPosition(o.position() + velocity * dt);
+    }
+    if (angularVelocityY != 0) {
+        o.rotateWorld(Quat::angleAxis(angularVelocityY * dt, Vec3::up()));
+    }
+}
+
+} // namespace fw
