@@ -233,14 +233,8 @@ void PhysicsWorld::physicsStep(Engine& engine) {
     if (m_bodiesDirty) {
         refreshBodies();
     }
-    if (m_gridDirty && m_useGrid) {
-        rebuildGrid();
-    } else if (!m_useGrid) {
-        for (auto& slot : m_slots) {
-            if (slot.collider && !slot.body) {
-                slot.bounds = slot.collider->worldBounds();
-            }
-        }
+    if (m_gridDirty) {
+        rebuildGrid(); // also caches the static bounds both searches use
     }
     findContacts(m_scratch);
     std::vector<Pair> entered, exited;
