@@ -22,14 +22,16 @@ void BM_StepOverSeedField(benchmark::State& state) {
     SceneObject& tractor = scene.createObject("tractor");
     auto& body = tractor.addComponent<Rigidbody>();
     tractor.addComponent<BoxCollider>(Vec3{}, Vec3{2.5f, 2, 4.5f}, false);
-    engine.system<PhysicsWorld>().setUseGrid(state.range(0) == 1);
+    auto& world = engine.system<PhysicsWorld>();
+    world.setUseGrid(state.range(0) == 1);
+    engine.frame(0.02);
     body.velocity = {0, 0, 5};
     int steps = 0;
     for (auto _ : state) {
         if (++steps % 600 == 0) {
             tractor.setPosition({static_cast<float>(steps / 600 % 40) * 1.5f, 0, 0});
         }
-        engine.frame(0.02);
+        world.physicsStep(engine);
     }
     state.SetLabel(state.range(0) == 1 ? "grid" : "brute force");
 }

@@ -225,9 +225,10 @@ void PhysicsWorld::deliver(const Pair& pair, bool enter) {
 
 void PhysicsWorld::physicsStep(Engine& engine) {
     float dt = static_cast<float>(engine.time().fixedDeltaTime());
-    for (Rigidbody* body : std::vector<Rigidbody*>(m_bodies)) {
-        if (body->isActiveAndEnabled()) {
-            body->integrate(dt);
+    // Indexing, not iterators: integrating never adds bodies, but stays safe if it did.
+    for (size_t i = 0; i < m_bodies.size(); ++i) {
+        if (m_bodies[i]->isActiveAndEnabled()) {
+            m_bodies[i]->integrate(dt);
         }
     }
     if (m_bodiesDirty) {
@@ -237,12 +238,18 @@ void PhysicsWorld::physicsStep(Engine& engine) {
         rebuildGrid(); // also caches the static bounds both searches use
     }
     findContacts(m_scratch);
-    std::vector<Pair> entered, exited;
+    m_entered.clear();
+    m_exited.clear();
     std::set_difference(m_scratch.begin(), m_scratch.end(), m_contacts.begin(), m_contacts.end(),
-                        std::back_inserter(entered));
+                        std::back_inserter(m_entered));
     std::set_difference(m_contacts.begin(), m_contacts.end(), m_scratch.begin(), m_scratch.end(),
-                        std::back_inserter(exited));
+                        std::back_inserter(m_exited));
     m_contacts.swap(m_scratch);
+    if (m_entered.empty() && m_exited.empty()) {
+        return;
+    }
+    // Hooks may start or end contacts of their own; deliver from copies.
+    std::vector<Pair> entered = m_entered, exited = m_exited;
     for (const Pair& p : exited) {
         deliver(p, false);
     }

@@ -20,7 +20,7 @@ class Rigidbody;
 // the order of the colliders' ids, so runs repeat exactly.
 class PhysicsWorld : public EngineSystem {
 public:
-    static constexpr float kCellSize = 4.0f;
+    static constexpr float kCellSize = 2.0f;
 
     void add(Collider& collider);
     void remove(Collider& collider);
@@ -65,6 +65,8 @@ private:
     std::vector<int32_t> m_dynamic;
     std::vector<Pair> m_contacts;
     std::vector<Pair> m_scratch;
+    std::vector<Pair> m_entered;
+    std::vector<Pair> m_exited;
     std::vector<Collider*> m_query;
     std::vector<uint32_t> m_seenStamp;
     uint32_t m_stamp = 0;
