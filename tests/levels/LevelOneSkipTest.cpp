@@ -125,6 +125,16 @@ TEST_F(LevelOneSkipTest, AnEmptyDisableListStillShowsTheEnableListAndObjectsInPl
     EXPECT_TRUE(startScene->activeSelf());
 }
 
+TEST_F(LevelOneSkipTest, ASkipAfterTheHandOverOnlyHidesTheSkipButton) {
+    run(10.0);
+    ASSERT_FALSE(startScene->activeSelf()) << "handed over";
+    ASSERT_TRUE(canvas->activeSelf());
+    skip->SkipRewardBtn();
+    ads->grantReward();
+    EXPECT_TRUE(skipped());
+    EXPECT_TRUE(wayPoint->activeSelf());
+}
+
 TEST_F(LevelOneSkipTest, ARewardThatArrivesAfterTheLevelWasLeftIsIgnored) {
     engine.scenes().registerScene(1, "MainMenu", [](Scene& s) { s.createObject("Menu"); });
     skip->SkipRewardBtn();
