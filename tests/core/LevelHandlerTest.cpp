@@ -4,6 +4,7 @@
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/LevelsLogSearch.h"
 #include "support/Recorder.h"
 #include "support/RecordingAds.h"
 
@@ -62,14 +63,7 @@ struct GameplayScene {
         }
         return n;
     }
-    bool warned(std::string_view text) {
-        for (const LogEntry& e : engine.log().entries()) {
-            if (e.level == LogLevel::Warning && e.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool warned(std::string_view text) { return test::warningsContaining(engine.log(), text) > 0; }
 };
 
 class LevelHandlerTest : public ::testing::Test, protected GameplayScene {};
