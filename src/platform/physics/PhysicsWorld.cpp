@@ -96,24 +96,62 @@ void PhysicsWorld::refreshBodies() {
 }
 
 void PhysicsWorld::rebuildGrid() {
-    m_grid.clear();
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        Slot& slot = m_slots[i];
+    m_cells.clear();
+    bool any = false;
+    Bounds area{};
+    for (auto& slot : m_slots) {
         if (!slot.collider || slot.body) {
             continue;
         }
         slot.bounds = slot.collider->worldBounds();
-        auto x0 = static_cast<int32_t>(std::floor(slot.bounds.min.x / kCellSize));
-        auto x1 = static_cast<int32_t>(std::floor(slot.bounds.max.x / kCellSize));
-        auto z0 = static_cast<int32_t>(std::floor(slot.bounds.min.z / kCellSize));
-        auto z1 = static_cast<int32_t>(std::floor(slot.bounds.max.z / kCellSize));
-        for (int32_t x = x0; x <= x1; ++x) {
-            for (int32_t z = z0; z <= z1; ++z) {
-                m_grid[cellKey(x, z)].push_back(static_cast<int32_t>(i));
-            }
+        if (!any) {
+            area = slot.bounds;
+            any = true;
+        } else {
+            area.min = {std::min(area.min.x, slot.bounds.min.x), 0, std::min(area.min.z, slot.bounds.min.z)};
+            area.max = {std::max(area.max.x, slot.bounds.max.x), 0, std::max(area.max.z, slot.bounds.max.z)};
         }
     }
     m_gridDirty = false;
+    if (!any) {
+        m_cellsX = m_cellsZ = 0;
+        return;
+    }
+    m_cellX0 = cellOf(area.min.x);
+    m_cellZ0 = cellOf(area.min.z);
+    // A huge static collider (the ground) must not make a huge grid: cap the
+    // grid's size; colliders beyond it are clamped into the border cells.
+    m_cellsX = std::min(cellOf(area.max.x) - m_cellX0 + 1, 2048);
+    m_cellsZ = std::min(cellOf(area.max.z) - m_cellZ0 + 1, 2048);
+    m_cells.assign(static_cast<size_t>(m_cellsX) * static_cast<size_t>(m_cellsZ), {});
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const Slot& slot = m_slots[i];
+        if (!slot.collider || slot.body) {
+            continue;
+        }
+        int32_t x0 = std::clamp(cellOf(slot.bounds.min.x) - m_cellX0, 0, m_cellsX - 1);
+        int32_t x1 = std::clamp(cellOf(slot.bounds.max.x) - m_cellX0, 0, m_cellsX - 1);
+        int32_t z0 = std::clamp(cellOf(slot.bounds.min.z) - m_cellZ0, 0, m_cellsZ - 1);
+        int32_t z1 = std::clamp(cellOf(slot.bounds.max.z) - m_cellZ0, 0, m_cellsZ - 1);
+        for (int32_t x = x0; x <= x1; ++x) {
+            for (int32_t z = z0; z <= z1; ++z) {
+                m_cells[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z)].push_back(
+                    static_cast<int32_t>(i));
+            }
+        }
+    }
+}
+
+const std::vector<int32_t>* PhysicsWorld::cell(int32_t x, int32_t z) const {
+    x -= m_cellX0;
+    z -= m_cellZ0;
+    if (m_cellsX == 0) {
+        return nullptr;
+    }
+    // Border cells hold whatever reaches past the capped grid.
+    x = std::clamp(x, 0, m_cellsX - 1);
+    z = std::clamp(z, 0, m_cellsZ - 1);
+    return &m_cells[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z)];
 }
 
 void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex, std::vector<Pair>& out) {
@@ -145,17 +183,20 @@ void PhysicsWorld::findContacts(std::vector<Pair>& out) {
         const Bounds& b = m_slots[static_cast<size_t>(di)].bounds;
         if (m_useGrid) {
             ++m_stamp;
-            auto x0 = static_cast<int32_t>(std::floor(b.min.x / kCellSize));
-            auto x1 = static_cast<int32_t>(std::floor(b.max.x / kCellSize));
-            auto z0 = static_cast<int32_t>(std::floor(b.min.z / kCellSize));
-            auto z1 = static_cast<int32_t>(std::floor(b.max.z / kCellSize));
+            int32_t x0 = std::max(cellOf(b.min.x), m_cellX0), x1 = std::min(cellOf(b.max.x), m_cellX0 + m_cellsX - 1);
+            int32_t z0 = std::max(cellOf(b.min.z), m_cellZ0), z1 = std::min(cellOf(b.max.z), m_cellZ0 + m_cellsZ - 1);
+            if (x0 > x1 || z0 > z1) {
+                // Outside the grid: only the border cells can hold what reaches this far.
+                x0 = x1 = std::clamp(cellOf(b.center().x), m_cellX0, m_cellX0 + std::max(m_cellsX - 1, 0));
+                z0 = z1 = std::clamp(cellOf(b.center().z), m_cellZ0, m_cellZ0 + std::max(m_cellsZ - 1, 0));
+            }
             for (int32_t x = x0; x <= x1; ++x) {
                 for (int32_t z = z0; z <= z1; ++z) {
-                    auto it = m_grid.find(cellKey(x, z));
-                    if (it == m_grid.end()) {
+                    const std::vector<int32_t>* found = cell(x, z);
+                    if (!found) {
                         continue;
                     }
-                    for (int32_t si : it->second) {
+                    for (int32_t si : *found) {
                         // A collider spanning several cells is met once.
                         if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                             m_seenStamp[static_cast<size_t>(si)] = m_stamp;
@@ -266,13 +307,11 @@ const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point)
     if (m_gridDirty) {
         rebuildGrid();
     }
-    auto x = static_cast<int32_t>(std::floor(point.x / kCellSize));
-    auto z = static_cast<int32_t>(std::floor(point.z / kCellSize));
-    auto it = m_grid.find(cellKey(x, z));
-    if (it == m_grid.end()) {
+    const std::vector<int32_t>* found = cell(cellOf(point.x), cellOf(point.z));
+    if (!found) {
         return out;
     }
-    for (int32_t si : it->second) {
+    for (int32_t si : *found) {
         Collider* c = m_slots[static_cast<size_t>(si)].collider;
         if (c && !c->isTrigger && c->containsXZ(point)) {
             out.push_back(c);

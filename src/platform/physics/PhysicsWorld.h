@@ -3,6 +3,7 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/physics/Collider.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -55,13 +56,16 @@ private:
     void consider(int32_t dynamicIndex, int32_t otherIndex, std::vector<Pair>& out);
     void deliver(const Pair& pair, bool enter);
     Collider* byId(uint32_t id) const;
-    static int64_t cellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
+    const std::vector<int32_t>* cell(int32_t x, int32_t z) const;
+    static int32_t cellOf(float v) { return static_cast<int32_t>(std::floor(v / kCellSize)); }
 
     std::vector<Slot> m_slots;
     std::vector<int32_t> m_freeSlots;
     std::vector<Rigidbody*> m_bodies;
     std::unordered_map<uint32_t, int32_t> m_slotOfId;
-    std::unordered_map<int64_t, std::vector<int32_t>> m_grid;
+    // Cells of the static grid, row by row, over the area the static colliders cover.
+    std::vector<std::vector<int32_t>> m_cells;
+    int32_t m_cellX0 = 0, m_cellZ0 = 0, m_cellsX = 0, m_cellsZ = 0;
     std::vector<int32_t> m_dynamic;
     std::vector<Pair> m_contacts;
     std::vector<Pair> m_scratch;
