@@ -1,4 +1,5 @@
 #include "levels/LevelOneSkip.h"
+#include "levels/Level1StartSceneEnd.h"
 #include "platform/device/Device.h"
 #include "support/PresentationScene.h"
 #include "support/RecordingAds.h"
@@ -6,30 +7,9 @@
 namespace fw {
 using test::kFrame;
 
-namespace {
-// Hands a level over 10 s after it is shown, unless it is hidden first: the
-// contract of the level's start-scene end behaviour that the skip relies on.
-class Level1StartSceneEnd : public Behaviour {
-public:
-    Level1StartSceneEnd() : Behaviour("Level1StartSceneEnd") {
-        operation("daley", &Level1StartSceneEnd::daley);
-    }
-    SceneObject* Canvas = nullptr;
-    SceneObject* wayPoint1 = nullptr;
-    SceneObject* startScene = nullptr;
-    void onEnable() override { invoke("daley", 10.0); }
-    void onDisable() override { cancelInvoke("daley"); }
-    void daley() {
-        setActive(Canvas, true);
-        setActive(wayPoint1, true);
-        setActive(startScene, false);
-    }
-};
-} // namespace
-
 // Level one as the designer leaves it: the start scene holds the hand-over
 // behaviour; the skip switches the start scene and the skip button off and the
-// HUD and first marker on.
+// HUD, the first marker and the first pick-up zone on.
 class LevelOneSkipTest : public test::PresentationScene {
 protected:
     test::RecordingAds* ads = nullptr;
@@ -37,6 +17,7 @@ protected:
     SceneObject* skipObject = nullptr;
     SceneObject* canvas = nullptr;
     SceneObject* wayPoint = nullptr;
+    SceneObject* pickUp = nullptr;
     SceneObject* notice = nullptr;
     LevelOneSkip* skip = nullptr;
 
@@ -50,14 +31,16 @@ protected:
         auto& handOver = startScene->addComponent<Level1StartSceneEnd>();
         canvas = &hidden("Canvas", &level);
         wayPoint = &hidden("wayPoint1", &level);
+        pickUp = &hidden("PickUp", &level);
         handOver.Canvas = canvas;
         handOver.wayPoint1 = wayPoint;
+        handOver.PickUp = pickUp;
         handOver.startScene = startScene;
         notice = &hidden("AdsNotAvailable", &level);
         skipObject = &scene().createObject("Skip", &level);
         skip = &skipObject->addComponent<LevelOneSkip>();
         skip->objectsToDisable = {startScene, nullptr, skipObject};
-        skip->objectsToEnable = {canvas, nullptr, wayPoint};
+        skip->objectsToEnable = {canvas, nullptr, wayPoint, pickUp};
         skip->ADSNOTAVAILABLE = notice;
         level.setActive(true);
         engine.frame(kFrame);
@@ -80,9 +63,11 @@ TEST_F(LevelOneSkipTest, AGrantedRewardSkipsAtOnceAndCancelsThePendingHandOver) 
     EXPECT_TRUE(skipped());
     EXPECT_TRUE(wayPoint->activeSelf());
 
-    wayPoint->setActive(false); // the player reaches the first marker
+    wayPoint->setActive(false); // the player reaches the first marker and picks up the tool
+    pickUp->setActive(false);
     run(10.0);
     EXPECT_FALSE(wayPoint->activeSelf()) << "no second hand-over brings the marker back";
+    EXPECT_FALSE(pickUp->activeSelf());
 }
 
 TEST_F(LevelOneSkipTest, AFailureWithANetworkAsksForAnInterstitialAndSkipsATenthOfASecondLater) {
