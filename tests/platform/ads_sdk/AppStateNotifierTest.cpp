@@ -12,7 +12,8 @@ TEST_F(AppStateNotifierTest, SubscribersHearEachRealChangeInOrder) {
     AppStateNotifier& notifier = network().appState();
     std::vector<std::string> heard;
     int first = notifier.subscribe([&](AppState s) { heard.push_back("a " + std::string(appStateName(s))); });
-    int second = notifier.subscribe([&](AppState s) { heard.push_back("b " + std::string(appStateName(s))); });
+    int second =
+        notifier.subscribe([&](AppState s) { heard.push_back("b " + std::string(appStateName(s))); });
     notifier.raise(AppState::Foreground);
     notifier.raise(AppState::Background);
     notifier.raise(AppState::Background);

@@ -28,7 +28,8 @@ TEST_F(BannerTest, AppearsOnceLoadedWithItsResponseAndExtras) {
     network().settings().latencySeconds = 0.5;
     auto view = banner(kTestBanner);
     view->loadAd(AdRequest{{{"collapsible", "bottom"}}});
-    EXPECT_TRUE(network().callLog().contains(std::string("load banner ") + kTestBanner + " collapsible=bottom"));
+    EXPECT_TRUE(
+        network().callLog().contains(std::string("load banner ") + kTestBanner + " collapsible=bottom"));
     run(0.49);
     EXPECT_EQ(m_heard.loaded, 0);
     EXPECT_FALSE(view->responseInfo());
@@ -132,7 +133,10 @@ TEST_F(BannerTest, SizesInPixelsFollowKindScreenAndOrientation) {
         {"smart banner portrait", AdSize::smartBanner(), kPortrait, {1080, 150}},
         {"smart banner landscape", AdSize::smartBanner(), kLandscape, {1920, 96}},
         {"adaptive full width portrait", AdSize::anchoredAdaptive(AdSize::FullWidth), kPortrait, {1080, 162}},
-        {"adaptive full width landscape", AdSize::anchoredAdaptive(AdSize::FullWidth), kLandscape, {1920, 162}},
+        {"adaptive full width landscape",
+         AdSize::anchoredAdaptive(AdSize::FullWidth),
+         kLandscape,
+         {1920, 162}},
         {"adaptive 500 portrait", AdSize::anchoredAdaptive(500), kPortrait, {1500, 225}},
         {"adaptive landscape asked on a portrait screen",
          AdSize::anchoredAdaptive(AdSize::FullWidth, Orientation::Landscape),

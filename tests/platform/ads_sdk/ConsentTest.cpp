@@ -71,7 +71,8 @@ TEST_F(ConsentTest, FormIsShownOnceAndItsAnswerIsKeptForTheNextStart) {
 }
 
 TEST_F(ConsentTest, GatheringErrorCarriesCodeAndMessageAndShowsNoForm) {
-    network().consent().setGatherError(FormError{FormErrorCode::NetworkError, "The consent server could not be reached."});
+    network().consent().setGatherError(
+        FormError{FormErrorCode::NetworkError, "The consent server could not be reached."});
     auto gathered = gather();
     frame();
     EXPECT_FALSE(network().consent().formShowing());
@@ -104,15 +105,17 @@ TEST_F(ConsentTest, SecondGatheringWhileOneIsOpenIsRefused) {
 }
 
 TEST_F(ConsentTest, DamagedAnswerFileIsSetAsideAndTheFormAsksAgain) {
-    for (const std::string& damaged : {std::string("consent-answer 1\nanswer maybe\n"), std::string("\x01\x02garbage"),
-                                       std::string(), std::string("consent-answer 1\nanswer consent\nmore\n")}) {
+    for (const std::string& damaged :
+         {std::string("consent-answer 1\nanswer maybe\n"), std::string("\x01\x02garbage"), std::string(),
+          std::string("consent-answer 1\nanswer consent\nmore\n")}) {
         SCOPED_TRACE(damaged);
         writeAnswerFile(damaged);
         m_log.clear();
         restart();
         EXPECT_FALSE(network().consent().canRequestAds());
         EXPECT_FALSE(std::filesystem::exists(answerFile()));
-        EXPECT_EQ(contentsOf(m_dataFolder / "consent.txt.damaged"), damaged) << "the damaged file is kept as it was";
+        EXPECT_EQ(contentsOf(m_dataFolder / "consent.txt.damaged"), damaged)
+            << "the damaged file is kept as it was";
         ASSERT_EQ(m_log.entries().size(), 1u);
         EXPECT_THAT(m_log.entries()[0].text, ::testing::HasSubstr("damaged"));
         gather();

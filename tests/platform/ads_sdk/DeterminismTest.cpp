@@ -43,7 +43,8 @@ std::vector<CallLogEntry> playSession(uint64_t seed) {
                 }
             }
         }
-        if (auto showing = network.showingAd(); showing && showing->closable && showing->onScreenUs > 6'000'000) {
+        if (auto showing = network.showingAd();
+            showing && showing->closable && showing->onScreenUs > 6'000'000) {
             network.closeShowingAd();
         }
         now += 16'667;
@@ -60,7 +61,8 @@ TEST(AdsNetworkDeterminism, OneSeedGivesTheSameSessionTwiceAndAnotherSeedDiffers
     EXPECT_EQ(first, second);
     EXPECT_NE(first, other);
     auto count = [&](const std::string& prefix) {
-        return std::count_if(first.begin(), first.end(), [&](const CallLogEntry& e) { return e.text.starts_with(prefix); });
+        return std::count_if(first.begin(), first.end(),
+                             [&](const CallLogEntry& e) { return e.text.starts_with(prefix); });
     };
     EXPECT_GT(count("load failed"), 0) << "the session should see no-fills and the offline spell";
     EXPECT_GT(count("earned reward"), 0);

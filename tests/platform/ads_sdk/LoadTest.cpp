@@ -19,13 +19,14 @@ class LoadTest : public NetworkFixture {
 protected:
     std::shared_ptr<Answer> loadInterstitial(const std::string& adUnitId) {
         auto answer = std::make_shared<Answer>();
-        InterstitialAd::load(network(), adUnitId, AdRequest{},
-                             [this, answer](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
-                                 ++answer->calls;
-                                 answer->atUs = network().nowUs();
-                                 answer->ad = std::move(ad);
-                                 answer->error = std::move(error);
-                             });
+        InterstitialAd::load(
+            network(), adUnitId, AdRequest{},
+            [this, answer](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
+                ++answer->calls;
+                answer->atUs = network().nowUs();
+                answer->ad = std::move(ad);
+                answer->error = std::move(error);
+            });
         return answer;
     }
 };
@@ -44,7 +45,8 @@ TEST_F(LoadTest, AnswersFromTheUpdateThatReachesTheLatencyNeverBefore) {
     EXPECT_EQ(answer->ad->adUnitId(), kRealUnit);
     EXPECT_EQ(answer->ad->kind(), AdKind::Interstitial);
     EXPECT_TRUE(answer->ad->canShowAd());
-    EXPECT_THAT(answer->ad->responseInfo().toString(), ::testing::HasSubstr(answer->ad->responseInfo().responseId));
+    EXPECT_THAT(answer->ad->responseInfo().toString(),
+                ::testing::HasSubstr(answer->ad->responseInfo().responseId));
     run(5);
     EXPECT_EQ(answer->calls, 1);
 }
@@ -188,7 +190,8 @@ TEST_F(LoadTest, OfflineFailsEveryLoadEvenWhenItFlipsMidLoad) {
 TEST_F(LoadTest, InitializationReportsAdaptersLaterOrFailsAndThenLoadsFail) {
     network().settings().initializationLatencySeconds = 2;
     std::vector<std::optional<InitializationStatus>> results;
-    network().initialize([&](std::optional<InitializationStatus> status) { results.push_back(std::move(status)); });
+    network().initialize(
+        [&](std::optional<InitializationStatus> status) { results.push_back(std::move(status)); });
     run(1.99);
     EXPECT_TRUE(results.empty()) << "a slow initialisation answers after its latency";
     run(0.01);
@@ -199,7 +202,8 @@ TEST_F(LoadTest, InitializationReportsAdaptersLaterOrFailsAndThenLoadsFail) {
 
     restart();
     network().settings().initializationFails = true;
-    network().initialize([&](std::optional<InitializationStatus> status) { results.push_back(std::move(status)); });
+    network().initialize(
+        [&](std::optional<InitializationStatus> status) { results.push_back(std::move(status)); });
     run(1);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_FALSE(results[1]);
@@ -209,7 +213,8 @@ TEST_F(LoadTest, InitializationReportsAdaptersLaterOrFailsAndThenLoadsFail) {
     EXPECT_EQ(answer->error->code, LoadErrorCode::InternalError);
 
     network().settings().initializationFails = false;
-    network().initialize([&](std::optional<InitializationStatus> status) { results.push_back(std::move(status)); });
+    network().initialize(
+        [&](std::optional<InitializationStatus> status) { results.push_back(std::move(status)); });
     run(1);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_TRUE(results[2]) << "a failed initialisation can be tried again";

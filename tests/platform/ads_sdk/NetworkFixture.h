@@ -35,8 +35,7 @@ protected:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        return std::filesystem::temp_directory_path() /
-               ("fw-ads-" + std::to_string(::getpid()) + "-" + name);
+        return std::filesystem::temp_directory_path() / ("fw-ads-" + std::to_string(::getpid()) + "-" + name);
     }
 
     AdsNetwork& network() { return *m_network; }

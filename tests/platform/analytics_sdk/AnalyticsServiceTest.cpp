@@ -1,5 +1,5 @@
-#include "platform/analytics_sdk/AnalyticsEventReader.h"
 #include "platform/analytics_sdk/AnalyticsService.h"
+#include "platform/analytics_sdk/AnalyticsEventReader.h"
 #include "platform/engine/Log.h"
 
 #include <gmock/gmock.h>
@@ -55,8 +55,9 @@ protected:
         return out.str();
     }
     size_t warnings() const {
-        return static_cast<size_t>(std::count_if(m_log.entries().begin(), m_log.entries().end(),
-                                                 [](const LogEntry& e) { return e.level == LogLevel::Warning; }));
+        return static_cast<size_t>(
+            std::count_if(m_log.entries().begin(), m_log.entries().end(),
+                          [](const LogEntry& e) { return e.level == LogLevel::Warning; }));
     }
 
     std::filesystem::path m_dataFolder = freshFolder();
@@ -66,8 +67,8 @@ protected:
 };
 
 TEST_F(AnalyticsServiceTest, DependencyCheckAnswersOnALaterUpdateWithTheSetStatus) {
-    for (DependencyStatus status :
-         {DependencyStatus::Available, DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableOther}) {
+    for (DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableMissing,
+                                    DependencyStatus::UnavailableOther}) {
         service().setDependencyStatus(status);
         std::vector<DependencyStatus> answers;
         service().checkAndFixDependencies([&](DependencyStatus s) {
@@ -124,7 +125,10 @@ TEST_F(AnalyticsServiceTest, NamesAndValuesSurviveEscapingExactlyAndBadUtf8IsRep
     service().setAnalyticsCollectionEnabled(true);
     const std::string awkward = "quote\" back\\slash\nnew\ttab\x01\x1f end";
     const std::string unicode = "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\x9C";
-    std::vector<AnalyticsParameter> parameters = {{awkward, unicode}, {"bad", "a\xFF" "b\xC0\xAF" "c\xED\xA0\x80"}};
+    std::vector<AnalyticsParameter> parameters = {{awkward, unicode},
+                                                  {"bad", "a\xFF"
+                                                          "b\xC0\xAF"
+                                                          "c\xED\xA0\x80"}};
     service().logEvent(awkward, parameters);
     service().logEvent("adValue.CurrencyCode = USD", ", adValue.Value = 1500",
                        ", Formate = Rewarded video, Rewarded Ad Id = ca-app-pub-3940256099942544/5224354917");
@@ -150,9 +154,9 @@ TEST_F(AnalyticsServiceTest, EachNameARealServiceWouldRefuseIsWarnedAboutOnce) {
     service().setAnalyticsCollectionEnabled(true);
     const std::string fortyOne(41, 'a');
     for (int round = 0; round < 3; ++round) {
-        for (const std::string& name : {std::string("level_start"), std::string("Ad Action = Show"),
-                                        std::string("9lives"), std::string("_hidden"), fortyOne,
-                                        std::string(40, 'b'), std::string()}) {
+        for (const std::string& name :
+             {std::string("level_start"), std::string("Ad Action = Show"), std::string("9lives"),
+              std::string("_hidden"), fortyOne, std::string(40, 'b'), std::string()}) {
             service().logEvent(name);
         }
     }
@@ -229,8 +233,8 @@ TEST_F(AnalyticsServiceTest, UnwritableDataFolderGivesOneErrorAndTheGameGoesOn) 
 TEST_F(AnalyticsServiceTest, ReaderCountsDamagedWholeLinesAndReportsAMissingFile) {
     EXPECT_FALSE(read().opened);
     std::filesystem::create_directories(m_dataFolder);
-    std::ofstream(eventsFile(), std::ios::binary)
-        << "{\"name\":\"a\",\"params\":[],\"time\":1.000000}\nnot json\n{\"name\":\"b\",\"params\":[],\"time\":2}\n";
+    std::ofstream(eventsFile(), std::ios::binary) << "{\"name\":\"a\",\"params\":[],\"time\":1.000000}\nnot "
+                                                     "json\n{\"name\":\"b\",\"params\":[],\"time\":2}\n";
     AnalyticsEventsRead events = read();
     EXPECT_TRUE(events.opened);
     ASSERT_EQ(events.events.size(), 2u);
