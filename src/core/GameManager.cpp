@@ -100,25 +100,21 @@ Sequence GameManager::AdDelay() {
     setActive(AdPanel, false);
 }
 
-Sequence GameManager::AdDelayScene() {
+Sequence GameManager::AdDelayScene() { return realTimeAdCover(&GameManager::loadMainMenu); }
+Sequence GameManager::AdDelayNext() { return realTimeAdCover(&GameManager::UnlockNextLevel); }
+
+// The ad panel, an interstitial, then `then`, all in real time so that it goes on while paused.
+Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
     setActive(AdPanel, true);
     co_await realSeconds(1.8);
     AdRequest::showInterstitial(log());
     co_await realSeconds(0.2);
     setActive(AdPanel, false);
     co_await realSeconds(0.5);
-    scenes().loadScene(1);
+    (this->*then)();
 }
 
-Sequence GameManager::AdDelayNext() {
-    setActive(AdPanel, true);
-    co_await realSeconds(1.8);
-    AdRequest::showInterstitial(log());
-    co_await realSeconds(0.2);
-    setActive(AdPanel, false);
-    co_await realSeconds(0.5);
-    UnlockNextLevel();
-}
+void GameManager::loadMainMenu() { scenes().loadScene(1); }
 
 void GameManager::UnlockNextLevel() {
     PreferenceStore& store = prefs();
