@@ -59,9 +59,13 @@ void GameManager::resume() {
     setActive(pausePanel, false);
 }
 
-void GameManager::retry() { scenes().loadScene(scenes().activeSceneIndex()); }
+void GameManager::retry() {
+    scenes().loadScene(scenes().activeSceneIndex());
+}
 
-bool GameManager::leaving() const { return isRunning(m_leaving); }
+bool GameManager::leaving() const {
+    return isRunning(m_leaving);
+}
 
 void GameManager::home() {
     if (leaving()) {
@@ -79,7 +83,9 @@ void GameManager::nextbutton() {
     write(prefs(), keys::Coin, read(prefs(), keys::Coin) + 500);
 }
 
-void GameManager::InterstitialAd() { startSequence("AdDelay", AdDelay()); }
+void GameManager::InterstitialAd() {
+    startSequence("AdDelay", AdDelay());
+}
 
 void GameManager::chooseSteering(MobileInputMode mode) {
     engine().system<MobileInput>().setMode(mode);
@@ -88,9 +94,15 @@ void GameManager::chooseSteering(MobileInputMode mode) {
     prefs().save();
 }
 
-void GameManager::Steering() { chooseSteering(MobileInputMode::SteeringWheel); }
-void GameManager::Buttons() { chooseSteering(MobileInputMode::TouchScreen); }
-void GameManager::Tilt() { chooseSteering(MobileInputMode::Gyro); }
+void GameManager::Steering() {
+    chooseSteering(MobileInputMode::SteeringWheel);
+}
+void GameManager::Buttons() {
+    chooseSteering(MobileInputMode::TouchScreen);
+}
+void GameManager::Tilt() {
+    chooseSteering(MobileInputMode::Gyro);
+}
 
 Sequence GameManager::AdDelay() {
     setActive(AdPanel, true);
@@ -100,8 +112,12 @@ Sequence GameManager::AdDelay() {
     setActive(AdPanel, false);
 }
 
-Sequence GameManager::AdDelayScene() { return realTimeAdCover(&GameManager::loadMainMenu); }
-Sequence GameManager::AdDelayNext() { return realTimeAdCover(&GameManager::UnlockNextLevel); }
+Sequence GameManager::AdDelayScene() {
+    return realTimeAdCover(&GameManager::loadMainMenu);
+}
+Sequence GameManager::AdDelayNext() {
+    return realTimeAdCover(&GameManager::UnlockNextLevel);
+}
 
 // The ad panel, an interstitial, then `then`, all in real time so that it goes on while paused.
 Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
@@ -114,7 +130,9 @@ Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
     (this->*then)();
 }
 
-void GameManager::loadMainMenu() { scenes().loadScene(1); }
+void GameManager::loadMainMenu() {
+    scenes().loadScene(1);
+}
 
 void GameManager::UnlockNextLevel() {
     PreferenceStore& store = prefs();
