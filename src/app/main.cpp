@@ -1,11 +1,78 @@
+#include "app/CommandLine.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/FilePreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+
+namespace {
+
+// One line per entry: a tab, a newline or a backslash inside a name or a value is
+// written as \t, \n or \\ so the three columns always stay three.
+std::string column(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string valueText(const fw::PreferenceValue& value) {
+    if (auto* i = std::get_if<int32_t>(&value)) {
+        return std::to_string(*i);
+    }
+    if (auto* f = std::get_if<float>(&value)) {
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+        return std::string(buffer, result.ptr);
+    }
+    return column(std::get<std::string>(value));
+}
+
+int printPrefs(const std::string& dataDir) {
+    fw::Log log;
+    log.addListener([](const fw::LogEntry& e) { std::cerr << "fieldwork: " << e.text << "\n"; });
+    fw::PreferenceStore store(std::make_unique<fw::FilePreferenceBackend>(dataDir + "/prefs.txt"), &log);
+    for (const auto& entry : store.entries()) {
+        std::cout << column(entry.name) << '\t' << fw::preferenceTypeName(entry.type()) << '\t'
+                  << valueText(entry.value) << '\n';
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fw::ParseResult parsed = fw::parseCommandLine(args);
+    if (!parsed.command) {
+        std::cerr << "fieldwork: " << parsed.error << "\n" << fw::usage();
+        return 2;
+    }
+    const fw::CommandLine& command = *parsed.command;
+    switch (command.action) {
+    case fw::CommandLine::Action::Version:
         std::printf("fieldwork %s\n", FIELDWORK_VERSION);
         return 0;
+    case fw::CommandLine::Action::Prefs:
+        return printPrefs(command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
+    case fw::CommandLine::Action::Help:
+        break;
     }
-    std::printf("usage: fieldwork [--help] [--version]\n");
+    std::cout << fw::usage();
     return 0;
 }

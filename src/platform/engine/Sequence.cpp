@@ -7,10 +7,16 @@
 
 namespace fw {
 
-Wait Wait::scaled(double seconds) { return {Kind::ScaledSeconds, std::max<int64_t>(toMicros(seconds), 0)}; }
-Wait Wait::real(double seconds) { return {Kind::RealSeconds, std::max<int64_t>(toMicros(seconds), 0)}; }
+Wait Wait::scaled(double seconds) {
+    return {Kind::ScaledSeconds, std::max<int64_t>(toMicros(seconds), 0)};
+}
+Wait Wait::real(double seconds) {
+    return {Kind::RealSeconds, std::max<int64_t>(toMicros(seconds), 0)};
+}
 
-void Sequence::promise_type::suspendOn(const Wait& wait) { runner->suspend(slot, wait); }
+void Sequence::promise_type::suspendOn(const Wait& wait) {
+    runner->suspend(slot, wait);
+}
 
 Sequence& Sequence::operator=(Sequence&& o) noexcept {
     if (this != &o) {
@@ -147,8 +153,8 @@ void SequenceRunner::stop(SequenceHandle handle) {
 }
 
 bool SequenceRunner::running(SequenceHandle handle) const {
-    return handle.valid() && handle.slot < m_entries.size() && m_entries[handle.slot].generation == handle.generation &&
-           !m_entries[handle.slot].stopped;
+    return handle.valid() && handle.slot < m_entries.size() &&
+           m_entries[handle.slot].generation == handle.generation && !m_entries[handle.slot].stopped;
 }
 
 void SequenceRunner::stopNamed(const Behaviour& owner, std::string_view name) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ads_sdk/ConsentInformation.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace fw {
+class Log;
+}
+
+namespace fw::ads::detail {
+
+// The file that keeps the player's consent answer between runs. It is replaced
+// whole (temporary file, sync, rename), so a crash leaves the old answer or the
+// new one, never half of one.
+class ConsentStore {
+public:
+    // An empty folder keeps nothing on disk.
+    ConsentStore(const std::filesystem::path& dataFolder, Log* log);
+
+    // The stored answer, if any. A damaged file is moved aside (reported in the
+    // log) and counts as no answer.
+    std::optional<ConsentChoice> load();
+    void save(ConsentChoice choice);
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    void setAside(const std::string& reason);
+
+    std::filesystem::path m_path;
+    Log* m_log;
+};
+
+} // namespace fw::ads::detail

@@ -1,0 +1,133 @@
+#include "platform/analytics_sdk/detail/EventFile.h"
+
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fw::analytics::detail {
+
+EventFile::EventFile(std::filesystem::path path, Log* log) : m_path(std::move(path)), m_log(log) {}
+
+EventFile::~EventFile() {
+    flush();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+void EventFile::append(std::string_view line) {
+    if (!m_failed) {
+        m_pending.append(line);
+    }
+}
+
+void EventFile::flush() {
+    if (m_pending.empty() || m_failed || (m_fd < 0 && !open())) {
+        m_pending.clear();
+        return;
+    }
+    size_t written = 0;
+    while (written < m_pending.size()) {
+        ssize_t n = ::write(m_fd, m_pending.data() + written, m_pending.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            std::string reason = std::strerror(errno);
+            // Take back the part that did get written, so the file ends on a whole line.
+            if (::ftruncate(m_fd, m_size) != 0) {
+                reason += " (and the partial line could not be removed)";
+            }
+            m_pending.clear();
+            fail("cannot write " + m_path.string() + ": " + reason);
+            return;
+        }
+        written += static_cast<size_t>(n);
+    }
+    m_size += static_cast<int64_t>(written);
+    m_pending.clear();
+    if (::fdatasync(m_fd) != 0) {
+        fail("cannot sync " + m_path.string() + ": " + std::strerror(errno));
+    }
+}
+
+bool EventFile::open() {
+    std::error_code ec;
+    std::filesystem::create_directories(m_path.parent_path(), ec);
+    if (ec) {
+        fail("cannot create the data folder " + m_path.parent_path().string() + ": " + ec.message());
+        return false;
+    }
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (m_fd < 0) {
+        fail("cannot open " + m_path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    return cutTornTail();
+}
+
+bool EventFile::cutTornTail() {
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        fail("cannot read the size of " + m_path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    m_size = info.st_size;
+    if (m_size == 0) {
+        return true;
+    }
+    int reader = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (reader < 0) {
+        fail("cannot read " + m_path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    // Walk back from the end to the last newline; everything after it is torn.
+    int64_t end = m_size;
+    int64_t keep = 0;
+    char buffer[4096];
+    while (end > 0) {
+        int64_t start = std::max<int64_t>(0, end - static_cast<int64_t>(sizeof buffer));
+        ssize_t n = ::pread(reader, buffer, static_cast<size_t>(end - start), start);
+        if (n <= 0) {
+            ::close(reader);
+            fail("cannot read " + m_path.string() + ": " + std::strerror(errno));
+            return false;
+        }
+        const char* newline = static_cast<const char*>(::memrchr(buffer, '\n', static_cast<size_t>(n)));
+        if (newline) {
+            keep = start + (newline - buffer) + 1;
+            break;
+        }
+        end = start;
+    }
+    ::close(reader);
+    if (keep == m_size) {
+        return true;
+    }
+    if (::ftruncate(m_fd, keep) != 0) {
+        fail("cannot remove the partial last line of " + m_path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    if (m_log) {
+        m_log->warning("Removed a partial last line (" + std::to_string(m_size - keep) + " bytes) from " +
+                       m_path.string() + ", left by an interrupted write.");
+    }
+    m_size = keep;
+    return true;
+}
+
+void EventFile::fail(const std::string& what) {
+    m_failed = true;
+    if (m_log) {
+        m_log->error("Analytics events cannot be stored: " + what +
+                     ". The game goes on without recording them.");
+    }
+}
+
+} // namespace fw::analytics::detail
