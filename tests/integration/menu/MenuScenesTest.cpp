@@ -165,10 +165,14 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     // The splash fills its bar and hands over to the menu; the services stay.
     run(0.5);
     EXPECT_EQ(sceneIndex(), 0);
+    bool appOpenOnSplash = false;
     for (int i = 0; i < 5 * 60 && sceneIndex() == 0; ++i) {
-        playFor(kFrame); // the app-open ad may come up over the splash
+        auto ad = network.showingAd();
+        appOpenOnSplash = appOpenOnSplash || (ad && ad->kind == ads::AdKind::AppOpen);
+        playFor(kFrame);
     }
     ASSERT_EQ(sceneIndex(), 1);
+    EXPECT_TRUE(appOpenOnSplash) << "the splash lasts long enough for the start-up app-open ad";
     Scene& lasting = engine.scenes().persistentScene();
     for (const char* service : {"AdsController", "FireBase", "PluginManager", "FirebaseRemoteConfig"}) {
         SceneObject* o = player.object(service);
@@ -191,7 +195,14 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     EXPECT_TRUE(player.shows("PrivacyPanel"));
     EXPECT_FALSE(player.shows("MainMenuPanel"));
     EXPECT_EQ(read(store, keys::ProfilePanel), 1);
-    ASSERT_TRUE(runUntil([&] { return network.banners().size() >= 2; }, 3));
+    auto visibleBanners = [&] {
+        int n = 0;
+        for (const ads::BannerState& banner : network.banners()) {
+            n += banner.visible ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_TRUE(runUntil([&] { return visibleBanners() == 2; }, 3));
 
     pressOrFail("Avatar 3");
     pressOrFail("Germany");
