@@ -1,6 +1,7 @@
 #pragma once
 
 #include "farming/ActivateSeedChild.h"
+#include "farming/FarmingSteps.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
 #include "platform/engine/Engine.h"
