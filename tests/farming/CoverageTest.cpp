@@ -45,7 +45,8 @@ protected:
     SceneObject& tractorWithWheels(Vec3 at = {0, 0, 0}) {
         v = &vehicle();
         v->setPosition(at);
-        for (Vec3 offset : {Vec3{-1, 0.5f, 1.5f}, Vec3{1, 0.5f, 1.5f}, Vec3{-1, 0.5f, -1.5f}, Vec3{1, 0.5f, -1.5f}}) {
+        for (Vec3 offset :
+             {Vec3{-1, 0.5f, 1.5f}, Vec3{1, 0.5f, 1.5f}, Vec3{-1, 0.5f, -1.5f}, Vec3{1, 0.5f, -1.5f}}) {
             SceneObject& wheel = scene.createObject("Wheel", v);
             wheel.setLocalPosition(offset);
             TyreTracker& tyre = wheel.addComponent<TyreTracker>();
@@ -103,7 +104,8 @@ TEST_F(CoverageTest, TheSliderFillsAtThe834thCellAndTheCheckEndsTheLevelTenSecon
 TEST_F(CoverageTest, PointsOnTheFarEdgesOrOffTheFieldAreIgnored) {
     field();
     frames(1);
-    for (Vec3 p : {Vec3{10, 0, 25}, Vec3{0, 0, 40}, Vec3{-10.01f, 0, 25}, Vec3{0, 0, 19.99f}, Vec3{1e30f, 0, 1e30f}}) {
+    for (Vec3 p :
+         {Vec3{10, 0, 25}, Vec3{0, 0, 40}, Vec3{-10.01f, 0, 25}, Vec3{0, 0, 19.99f}, Vec3{1e30f, 0, 1e30f}}) {
         area->MarkCovered(p);
     }
     EXPECT_EQ(area->coveredCount, 0);

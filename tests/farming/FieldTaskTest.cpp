@@ -168,8 +168,10 @@ TEST_P(CompletionCheckTest, PausingHoldsThePanelBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, CompletionCheckTest,
-                         ::testing::Values(CheckCase{"SeederCheck", 800, false}, CheckCase{"SprayCheck", 800, true},
-                                           CheckCase{"SprayChker1", 400, true}, CheckCase{"HarCheck", 1400, true}),
+                         ::testing::Values(CheckCase{"SeederCheck", 800, false},
+                                           CheckCase{"SprayCheck", 800, true},
+                                           CheckCase{"SprayChker1", 400, true},
+                                           CheckCase{"HarCheck", 1400, true}),
                          [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(FieldTaskTest, ATargetLevelsTheTractorsRollAndKeepsItsHeadingAndPitch) {

@@ -88,7 +88,8 @@ TEST_F(SeedSpotTest, SprayedPlantsGrowOnlyInTheSprayingLevelOnceSprayingStarted)
         bool spray;
         Vec3 scale;
     };
-    for (const Case& c : {Case{7, true, {2, 2, 3}}, Case{7, false, Vec3::one()}, Case{5, true, Vec3::one()}}) {
+    for (const Case& c :
+         {Case{7, true, {2, 2, 3}}, Case{7, false, Vec3::one()}, Case{5, true, Vec3::one()}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " spray " << c.spray);
         Engine fresh;
         PreferenceStore freshStore{std::make_unique<MemoryPreferenceBackend>()};

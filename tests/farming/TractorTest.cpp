@@ -82,7 +82,8 @@ protected:
         auto& physics = engine.system<PhysicsWorld>();
         auto& own = *v->getComponent<BoxCollider>();
         auto& other = *z.getComponent<BoxCollider>();
-        ASSERT_GT(framesUntil([&] { return !z.isAlive() || !z.activeSelf() || physics.touching(own, other); }), 0);
+        ASSERT_GT(
+            framesUntil([&] { return !z.isAlive() || !z.activeSelf() || physics.touching(own, other); }), 0);
     }
 };
 
@@ -102,7 +103,8 @@ TEST_P(TractorActivationTest, AttachesTheLevelsToolAndSwitchesSeedCountingForThe
     EXPECT_EQ(log().count("Stored \"Level\" 42 is outside 0..9; using 0"), c.level == 42 ? 1u : 0u);
 }
 INSTANTIATE_TEST_SUITE_P(Levels, TractorActivationTest,
-                         ::testing::Values(ActivationCase{3, true, false, false}, ActivationCase{1, false, true, false},
+                         ::testing::Values(ActivationCase{3, true, false, false},
+                                           ActivationCase{1, false, true, false},
                                            ActivationCase{0, false, false, false},
                                            ActivationCase{8, false, false, true},
                                            ActivationCase{42, false, false, false}));
@@ -283,8 +285,8 @@ TEST_F(TractorTest, UnloadingAtTheWheatTrolleyShowsTheWheatAfterTwoSecondsAndThe
 
 TEST_F(TractorTest, AVehicleTaggedOtherwiseIgnoresEveryZone) {
     build(0, "Harvester");
-    for (const char* tag : {"Pick", "Cltivator", "Tank", "WaterTank", "Seeder", "Seeding", "SprayMachine", "Spray",
-                            "Trolly1", "Trolly2", "WheatTrolly"}) {
+    for (const char* tag : {"Pick", "Cltivator", "Tank", "WaterTank", "Seeder", "Seeding", "SprayMachine",
+                            "Spray", "Trolly1", "Trolly2", "WheatTrolly"}) {
         zone(tag, {0, 1, 0});
     }
     frames(700);
