@@ -184,7 +184,8 @@ TEST_F(MainMenuTest, AWeatherPressStoresTheWeatherAndLoadsTheGameBehindATimedBar
     EXPECT_LT(scene.loadingBar->value(), 0.85f);
     EXPECT_GT(scene.loadingBar->value(), 0.8f);
     run(0.1);
-    EXPECT_TRUE(engine.scenes().loadPending() || gameplayLoads == 1) << "the load begins 2.5 s after the press";
+    EXPECT_TRUE(engine.scenes().loadPending() || gameplayLoads == 1)
+        << "the load begins 2.5 s after the press";
     EXPECT_EQ(gameplayLoads, 1);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
 }
@@ -202,7 +203,8 @@ TEST_F(MainMenuLoadingTest, TheLoadingBarFillsOverThreeSecondsAndTheMenuWaitsOnT
     EXPECT_LT(scene.loadingBar->value(), 1.0f);
     run(0.15);
     EXPECT_EQ(scene.loadingBar->value(), 1.0f);
-    EXPECT_TRUE(engine.log().contains("Scene with build index 2 cannot be loaded: it is not registered")) << "asked for at 2.5 s";
+    EXPECT_TRUE(engine.log().contains("Scene with build index 2 cannot be loaded: it is not registered"))
+        << "asked for at 2.5 s";
     run(5.0);
     EXPECT_TRUE(scene.loadingPanel->activeSelf());
     EXPECT_EQ(scene.loadingBar->value(), 1.0f);

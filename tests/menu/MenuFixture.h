@@ -14,8 +14,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
-#include "support/RecordingAds.h"
 #include "support/Recorder.h"
+#include "support/RecordingAds.h"
 
 #include <gtest/gtest.h>
 
