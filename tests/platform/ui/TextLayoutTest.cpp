@@ -79,8 +79,8 @@ TEST(RectSizeTest, SizesAreNeverNegativeOrNotANumber) {
 }
 
 TEST(PointerEventsTest, EntriesRunInOrderOnlyForTheirEventAndOnlyOnScreen) {
+    std::vector<std::string> journal; // outlives the engine, which records into it on shutdown
     Engine engine;
-    std::vector<std::string> journal;
     SceneObject& o = engine.scenes().activeScene().createObject("Panel");
     auto& listener = o.addComponent<test::Recorder>(journal, "panel");
     auto& events = o.addComponent<PointerEvents>();
