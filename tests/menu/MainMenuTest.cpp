@@ -229,13 +229,24 @@ TEST_F(MainMenuTest, ASecondWeatherPressWhileLoadingStartsNoSecondLoad) {
 
 TEST_F(MainMenuTest, TheGameplaySceneReadsWhatTheMenuStored) {
     store.setInt("ProfilePanel", 1);
+    store.setInt("Coin", 5000);
     openMenu();
+    press("MainMenuSelection", std::string("play"));
+    press("CarNumberIncrease");
+    press("CarNumberIncrease");
+    press("BuyMethod");
+    press("PlayerSelection", std::string("select"));
+    press("CityMode");
     press("LevelsSelection", std::string("Level4"));
     scene.settings->Tilt();
     press("WeatherSelection", std::string("Night"));
     run(2.6);
     ASSERT_EQ(engine.scenes().activeSceneIndex(), 2);
-    EXPECT_EQ(store.getInt("Level"), 3);
+    Scene& gameplay = engine.scenes().activeScene();
+    EXPECT_TRUE(gameplay.find("Level4")->activeSelf());
+    EXPECT_FALSE(gameplay.find("Level1")->activeSelf());
+    EXPECT_TRUE(gameplay.find("Tractor3")->activeSelf()) << "the tractor bought and shown in the garage";
+    EXPECT_FALSE(gameplay.find("Tractor1")->activeSelf());
     EXPECT_EQ(engine.system<MobileInput>().mode(), MobileInputMode::Gyro);
     engine.frame(kFrame);
     auto& render = engine.system<RenderSettings>();
