@@ -59,9 +59,13 @@ void GameManager::resume() {
     setActive(pausePanel, false);
 }
 
-void GameManager::retry() { scenes().loadScene(scenes().activeSceneIndex()); }
+void GameManager::retry() {
+    scenes().loadScene(scenes().activeSceneIndex());
+}
 
-bool GameManager::leaving() const { return isRunning(m_leaving); }
+bool GameManager::leaving() const {
+    return isRunning(m_leaving);
+}
 
 void GameManager::home() {
     if (leaving()) {
@@ -79,7 +83,9 @@ void GameManager::nextbutton() {
     write(prefs(), keys::Coin, read(prefs(), keys::Coin) + 500);
 }
 
-void GameManager::InterstitialAd() { startSequence("AdDelay", AdDelay()); }
+void GameManager::InterstitialAd() {
+    startSequence("AdDelay", AdDelay());
+}
 
 void GameManager::chooseSteering(MobileInputMode mode) {
     engine().system<MobileInput>().setMode(mode);
@@ -88,9 +94,15 @@ void GameManager::chooseSteering(MobileInputMode mode) {
     prefs().save();
 }
 
-void GameManager::Steering() { chooseSteering(MobileInputMode::SteeringWheel); }
-void GameManager::Buttons() { chooseSteering(MobileInputMode::TouchScreen); }
-void GameManager::Tilt() { chooseSteering(MobileInputMode::Gyro); }
+void GameManager::Steering() {
+    chooseSteering(MobileInputMode::SteeringWheel);
+}
+void GameManager::Buttons() {
+    chooseSteering(MobileInputMode::TouchScreen);
+}
+void GameManager::Tilt() {
+    chooseSteering(MobileInputMode::Gyro);
+}
 
 Sequence GameManager::AdDelay() {
     setActive(AdPanel, true);
@@ -101,23 +113,25 @@ Sequence GameManager::AdDelay() {
 }
 
 Sequence GameManager::AdDelayScene() {
-    setActive(AdPanel, true);
-    co_await realSeconds(1.8);
-    AdRequest::showInterstitial(log());
-    co_await realSeconds(0.2);
-    setActive(AdPanel, false);
-    co_await realSeconds(0.5);
-    scenes().loadScene(1);
+    return realTimeAdCover(&GameManager::loadMainMenu);
+}
+Sequence GameManager::AdDelayNext() {
+    return realTimeAdCover(&GameManager::UnlockNextLevel);
 }
 
-Sequence GameManager::AdDelayNext() {
+// The ad panel, an interstitial, then `then`, all in real time so that it goes on while paused.
+Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
     setActive(AdPanel, true);
     co_await realSeconds(1.8);
     AdRequest::showInterstitial(log());
     co_await realSeconds(0.2);
     setActive(AdPanel, false);
     co_await realSeconds(0.5);
-    UnlockNextLevel();
+    (this->*then)();
+}
+
+void GameManager::loadMainMenu() {
+    scenes().loadScene(1);
 }
 
 void GameManager::UnlockNextLevel() {

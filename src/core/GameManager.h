@@ -44,6 +44,8 @@ private:
     Sequence AdDelay();
     Sequence AdDelayScene();
     Sequence AdDelayNext();
+    Sequence realTimeAdCover(void (GameManager::*then)());
+    void loadMainMenu();
     void showMarker(MobileInputMode mode);
     void chooseSteering(MobileInputMode mode);
 

@@ -4,6 +4,8 @@
 
 namespace fw {
 
-void GameStart::onEnable() { setActive(_environment, true); }
+void GameStart::onEnable() {
+    setActive(_environment, true);
+}
 
 } // namespace fw

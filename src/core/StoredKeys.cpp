@@ -5,14 +5,28 @@
 
 namespace fw {
 
-int read(const PreferenceStore& store, IntKey key) { return store.getInt(key.name, key.fallback); }
-float read(const PreferenceStore& store, FloatKey key) { return store.getFloat(key.name, key.fallback); }
-std::string read(const PreferenceStore& store, StringKey key) { return store.getString(key.name, key.fallback); }
-void write(PreferenceStore& store, IntKey key, int value) { store.setInt(key.name, value); }
-void write(PreferenceStore& store, FloatKey key, float value) { store.setFloat(key.name, value); }
-void write(PreferenceStore& store, StringKey key, std::string_view value) { store.setString(key.name, value); }
+int read(const PreferenceStore& store, IntKey key) {
+    return store.getInt(key.name, key.fallback);
+}
+float read(const PreferenceStore& store, FloatKey key) {
+    return store.getFloat(key.name, key.fallback);
+}
+std::string read(const PreferenceStore& store, StringKey key) {
+    return store.getString(key.name, key.fallback);
+}
+void write(PreferenceStore& store, IntKey key, int value) {
+    store.setInt(key.name, value);
+}
+void write(PreferenceStore& store, FloatKey key, float value) {
+    store.setFloat(key.name, value);
+}
+void write(PreferenceStore& store, StringKey key, std::string_view value) {
+    store.setString(key.name, value);
+}
 
-std::string buyCarKey(int tractorNumber) { return std::string(keys::BuyCarPrefix) + std::to_string(tractorNumber); }
+std::string buyCarKey(int tractorNumber) {
+    return std::string(keys::BuyCarPrefix) + std::to_string(tractorNumber);
+}
 
 int storedIndex(const PreferenceStore& store, IntKey key, int count, Log& log) {
     int value = read(store, key);

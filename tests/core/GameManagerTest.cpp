@@ -6,8 +6,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/MobileInput.h"
-#include "support/RecordingAds.h"
 #include "support/Recorder.h"
+#include "support/RecordingAds.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +84,10 @@ TEST_F(GameManagerTest, SteeringChoicesAreAppliedStoredAndSavedAtOnce) {
         const char* stored;
         std::vector<bool> markers;
     };
-    for (const Case& c : {Case{"Tilt", MobileInputMode::Gyro, "Gyro", {false, true, false}},
-                          Case{"Buttons", MobileInputMode::TouchScreen, "TouchScreen", {false, false, true}},
-                          Case{"Steering", MobileInputMode::SteeringWheel, "SteeringWheel", {true, false, false}}}) {
+    for (const Case& c :
+         {Case{"Tilt", MobileInputMode::Gyro, "Gyro", {false, true, false}},
+          Case{"Buttons", MobileInputMode::TouchScreen, "TouchScreen", {false, false, true}},
+          Case{"Steering", MobileInputMode::SteeringWheel, "SteeringWheel", {true, false, false}}}) {
         SCOPED_TRACE(c.op);
         gm().call(c.op);
         EXPECT_EQ(mode(), c.mode);

@@ -5,7 +5,9 @@
 
 namespace fw {
 
-Engine& Component::engine() const { return m_object->engine(); }
+Engine& Component::engine() const {
+    return m_object->engine();
+}
 
 std::string describeArg(const OpArg& arg) {
     switch (arg.index()) {
@@ -27,15 +29,26 @@ Behaviour::Behaviour(std::string_view typeName) : m_typeName(typeName) {}
 // A copy keeps what the designer set (type, operations, enabled flag) and starts
 // its own life: not awake, not live, no pending work.
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), m_typeName(other.m_typeName), m_operations(other.m_operations), m_enabled(other.m_enabled) {}
+    : Component(other), m_typeName(other.m_typeName), m_operations(other.m_operations),
+      m_enabled(other.m_enabled) {}
 
 Behaviour::~Behaviour() = default;
 
-void Behaviour::update() { engine().dropHook(*this, 0); }
-void Behaviour::lateUpdate() { engine().dropHook(*this, 1); }
-void Behaviour::fixedUpdate() { engine().dropHook(*this, 2); }
-void Behaviour::onTriggerEnter(Collider&) { m_hooks &= ~kHookTriggerEnter; }
-void Behaviour::onTriggerExit(Collider&) { m_hooks &= ~kHookTriggerExit; }
+void Behaviour::update() {
+    engine().dropHook(*this, 0);
+}
+void Behaviour::lateUpdate() {
+    engine().dropHook(*this, 1);
+}
+void Behaviour::fixedUpdate() {
+    engine().dropHook(*this, 2);
+}
+void Behaviour::onTriggerEnter(Collider&) {
+    m_hooks &= ~kHookTriggerEnter;
+}
+void Behaviour::onTriggerExit(Collider&) {
+    m_hooks &= ~kHookTriggerExit;
+}
 
 void Behaviour::setEnabled(bool enabled) {
     if (m_enabled == enabled) {
@@ -101,14 +114,16 @@ bool Behaviour::runOperation(int index, const OpArg& arg) {
 bool Behaviour::call(std::string_view name, const OpArg& arg) {
     int index = findOperation(name);
     if (index < 0) {
-        log().error(std::string(m_typeName) + " on '" + object().name() + "' has no operation '" + std::string(name) +
-                    "'");
+        log().error(std::string(m_typeName) + " on '" + object().name() + "' has no operation '" +
+                    std::string(name) + "'");
         return false;
     }
     return runOperation(index, arg);
 }
 
-void Behaviour::invoke(std::string_view name, double seconds) { invokeRepeating(name, seconds, -1.0); }
+void Behaviour::invoke(std::string_view name, double seconds) {
+    invokeRepeating(name, seconds, -1.0);
+}
 
 void Behaviour::invokeRepeating(std::string_view name, double firstSeconds, double periodSeconds) {
     int index = findOperation(name);
@@ -127,8 +142,8 @@ void Behaviour::invokeRepeating(std::string_view name, double firstSeconds, doub
     }
     Engine& eng = engine();
     int64_t period = periodSeconds < 0 ? -1 : toMicros(periodSeconds);
-    eng.delayedCalls().schedule(*this, index, eng.time().scaledUs() + std::max<int64_t>(toMicros(firstSeconds), 0),
-                                period);
+    eng.delayedCalls().schedule(*this, index,
+                                eng.time().scaledUs() + std::max<int64_t>(toMicros(firstSeconds), 0), period);
 }
 
 void Behaviour::cancelInvoke(std::string_view name) {
@@ -138,14 +153,18 @@ void Behaviour::cancelInvoke(std::string_view name) {
     }
 }
 
-void Behaviour::cancelInvoke() { engine().delayedCalls().cancelOwner(*this); }
+void Behaviour::cancelInvoke() {
+    engine().delayedCalls().cancelOwner(*this);
+}
 
 bool Behaviour::isInvoking(std::string_view name) const {
     int index = findOperation(name);
     return index >= 0 && engine().delayedCalls().pending(*this, index);
 }
 
-bool Behaviour::isInvoking() const { return m_invokeCount > 0; }
+bool Behaviour::isInvoking() const {
+    return m_invokeCount > 0;
+}
 
 SequenceHandle Behaviour::startSequence(std::string name, Sequence sequence) {
     if (!object().activeInHierarchy() || m_destroyed) {
@@ -156,14 +175,30 @@ SequenceHandle Behaviour::startSequence(std::string name, Sequence sequence) {
     return engine().sequences().start(*this, std::move(name), std::move(sequence));
 }
 
-void Behaviour::stopSequence(SequenceHandle handle) { engine().sequences().stop(handle); }
-void Behaviour::stopSequence(std::string_view name) { engine().sequences().stopNamed(*this, name); }
-void Behaviour::stopAllSequences() { engine().sequences().stopOwner(*this); }
-bool Behaviour::isRunning(SequenceHandle handle) const { return engine().sequences().running(handle); }
+void Behaviour::stopSequence(SequenceHandle handle) {
+    engine().sequences().stop(handle);
+}
+void Behaviour::stopSequence(std::string_view name) {
+    engine().sequences().stopNamed(*this, name);
+}
+void Behaviour::stopAllSequences() {
+    engine().sequences().stopOwner(*this);
+}
+bool Behaviour::isRunning(SequenceHandle handle) const {
+    return engine().sequences().running(handle);
+}
 
-Log& Behaviour::log() const { return engine().log(); }
-Time& Behaviour::time() const { return engine().time(); }
-SceneManager& Behaviour::scenes() const { return engine().scenes(); }
-PreferenceStore& Behaviour::prefs() const { return engine().prefs(); }
+Log& Behaviour::log() const {
+    return engine().log();
+}
+Time& Behaviour::time() const {
+    return engine().time();
+}
+SceneManager& Behaviour::scenes() const {
+    return engine().scenes();
+}
+PreferenceStore& Behaviour::prefs() const {
+    return engine().prefs();
+}
 
 } // namespace fw

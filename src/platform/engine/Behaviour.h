@@ -100,8 +100,8 @@ private:
     friend class DelayedCalls;
     friend class SequenceRunner;
 
-    static constexpr unsigned kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4, kHookTriggerEnter = 8,
-                              kHookTriggerExit = 16;
+    static constexpr unsigned kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4,
+                              kHookTriggerEnter = 8, kHookTriggerExit = 16;
 
     void addOperation(Operation op);
     int findOperation(std::string_view name) const;
@@ -117,7 +117,8 @@ private:
     bool m_started = false;
     bool m_live = false;
     bool m_destroyed = false;
-    unsigned m_hooks = kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookTriggerEnter | kHookTriggerExit;
+    unsigned m_hooks =
+        kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookTriggerEnter | kHookTriggerExit;
     int32_t m_slot[3] = {-1, -1, -1}; // positions in the engine's update, late and fixed lists
     int32_t m_pendingStart = -1;
     int32_t m_sequenceCount = 0;

@@ -48,7 +48,9 @@ bool DelayedCalls::pending(const Behaviour& owner, int operation) const {
     return it != m_keys.end() && it->second.pending > 0;
 }
 
-bool DelayedCalls::live(const Entry& e) const { return e.state->generation == e.generation; }
+bool DelayedCalls::live(const Entry& e) const {
+    return e.state->generation == e.generation;
+}
 
 void DelayedCalls::fire(int64_t nowUs) {
     if (m_heap.empty() || m_heap.front().dueUs > nowUs) {
@@ -76,7 +78,8 @@ void DelayedCalls::fire(int64_t nowUs) {
         if (e.periodUs >= 0) {
             // Reschedule before running, so the call can cancel its own repetition.
             int64_t step = std::max<int64_t>(e.periodUs, 1);
-            m_heap.push_back(Entry{e.dueUs + step, m_nextOrder++, e.periodUs, e.owner, e.operation, e.generation, e.state});
+            m_heap.push_back(Entry{e.dueUs + step, m_nextOrder++, e.periodUs, e.owner, e.operation,
+                                   e.generation, e.state});
             std::push_heap(m_heap.begin(), m_heap.end(), Later{});
         } else {
             --state.pending;

@@ -34,7 +34,8 @@ private:
     };
     struct KeyHash {
         size_t operator()(const Key& k) const noexcept {
-            return std::hash<const void*>()(k.owner) ^ (static_cast<size_t>(k.operation) * 0x9E3779B97F4A7C15ull);
+            return std::hash<const void*>()(k.owner) ^
+                   (static_cast<size_t>(k.operation) * 0x9E3779B97F4A7C15ull);
         }
     };
     struct KeyState {

@@ -30,11 +30,13 @@ void Log::write(LogLevel level, std::string text) {
     }
 }
 
-bool Log::contains(std::string_view text) const { return count(text) > 0; }
+bool Log::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t Log::count(std::string_view text) const {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                             [&](const LogEntry& e) { return e.text == text; }));
+    return static_cast<size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(), [&](const LogEntry& e) { return e.text == text; }));
 }
 
 int Log::addListener(Listener listener) {

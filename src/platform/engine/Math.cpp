@@ -30,8 +30,12 @@ Vec3 catmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, 
                    (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 float moveTowards(float from, float to, float maxStep) {
     if (std::fabs(to - from) <= maxStep) {
@@ -40,7 +44,9 @@ float moveTowards(float from, float to, float maxStep) {
     return from + (to > from ? maxStep : -maxStep);
 }
 
-float repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float repeat(float t, float length) {
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float deltaAngle(float from, float to) {
     float d = repeat(to - from, 360.0f);
@@ -141,7 +147,9 @@ Quat Quat::lookRotation(const Vec3& forwardIn, const Vec3& upIn) {
     return q.normalized();
 }
 
-float dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float dot(const Quat& a, const Quat& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 float angle(const Quat& a, const Quat& b) {
     float d = std::min(std::fabs(dot(a.normalized(), b.normalized())), 1.0f);
@@ -170,7 +178,8 @@ Quat slerp(const Quat& a, const Quat& bIn, float t) {
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s;
     float wb = std::sin(t * theta) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .normalized();
 }
 
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {

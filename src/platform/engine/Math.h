@@ -38,14 +38,22 @@ struct Vec3 {
     Vec3 scaled(const Vec3& o) const { return {x * o.x, y * o.y, z * o.z}; }
 };
 
-inline Vec3 operator*(float s, const Vec3& v) { return v * s; }
-inline float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 operator*(float s, const Vec3& v) {
+    return v * s;
+}
+inline float dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 cross(const Vec3& a, const Vec3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float distance(const Vec3& a, const Vec3& b) { return (a - b).length(); }
+inline float distance(const Vec3& a, const Vec3& b) {
+    return (a - b).length();
+}
 // Distance on the ground plane: heights are ignored wherever a task works on a field.
-inline float groundDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+inline float groundDistance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
 // Catmull-Rom spline through p1..p2 with neighbours p0 and p3, t in 0..1.

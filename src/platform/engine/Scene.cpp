@@ -41,7 +41,8 @@ SceneObject& Scene::copyTree(const SceneObject& source, SceneObject* parent) {
             continue;
         }
         if (!c->m_cloner) {
-            m_engine->log().error("A component of '" + source.name() + "' cannot be copied; the copy goes without it");
+            m_engine->log().error("A component of '" + source.name() +
+                                  "' cannot be copied; the copy goes without it");
             continue;
         }
         copy.attach(c->m_cloner(*c));
@@ -98,8 +99,12 @@ void Scene::goLive() {
     }
 }
 
-void Scene::addRoot(SceneObject& object) { m_roots.push_back(&object); }
-void Scene::removeRoot(SceneObject& object) { std::erase(m_roots, &object); }
+void Scene::addRoot(SceneObject& object) {
+    m_roots.push_back(&object);
+}
+void Scene::removeRoot(SceneObject& object) {
+    std::erase(m_roots, &object);
+}
 
 void Scene::transfer(SceneObject& root, Scene& destination) {
     // Collect the subtree, then move ownership of each of its objects.

@@ -47,7 +47,8 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
 
 void SceneManager::dontDestroyOnLoad(SceneObject& object) {
     if (object.parent()) {
-        m_engine.log().warning("'" + object.name() + "' is not a root object and cannot be kept across scene loads");
+        m_engine.log().warning("'" + object.name() +
+                               "' is not a root object and cannot be kept across scene loads");
         return;
     }
     if (&object.scene() == m_persistent.get()) {

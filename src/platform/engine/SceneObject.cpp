@@ -12,7 +12,9 @@ SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_na
 
 SceneObject::~SceneObject() = default;
 
-Engine& SceneObject::engine() const { return m_scene->engine(); }
+Engine& SceneObject::engine() const {
+    return m_scene->engine();
+}
 
 void SceneObject::setActive(bool active) {
     if (m_activeSelf == active || !m_alive) {
@@ -168,9 +170,13 @@ void SceneObject::setRotation(const Quat& world) {
     m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
 }
 
-Vec3 SceneObject::lossyScale() const { return m_parent ? m_parent->lossyScale().scaled(m_localScale) : m_localScale; }
+Vec3 SceneObject::lossyScale() const {
+    return m_parent ? m_parent->lossyScale().scaled(m_localScale) : m_localScale;
+}
 
-Vec3 SceneObject::transformPoint(const Vec3& local) const { return position() + rotation() * local.scaled(lossyScale()); }
+Vec3 SceneObject::transformPoint(const Vec3& local) const {
+    return position() + rotation() * local.scaled(lossyScale());
+}
 
 Vec3 SceneObject::inverseTransformPoint(const Vec3& world) const {
     Vec3 s = lossyScale();

@@ -127,7 +127,9 @@ public:
     Vec3 inverseTransformDirection(const Vec3& world) const { return rotation().inverse() * world; }
 
     // Rotate by Euler angles about the object's own axes.
-    void rotate(const Vec3& degrees) { m_localRotation = (m_localRotation * Quat::euler(degrees)).normalized(); }
+    void rotate(const Vec3& degrees) {
+        m_localRotation = (m_localRotation * Quat::euler(degrees)).normalized();
+    }
     // Rotate about a world axis through the object's position.
     void rotateWorld(const Quat& q) { setRotation(q * rotation()); }
     void translate(const Vec3& world) { setPosition(position() + world); }

@@ -7,10 +7,16 @@
 
 namespace fw {
 
-Wait Wait::scaled(double seconds) { return {Kind::ScaledSeconds, std::max<int64_t>(toMicros(seconds), 0)}; }
-Wait Wait::real(double seconds) { return {Kind::RealSeconds, std::max<int64_t>(toMicros(seconds), 0)}; }
+Wait Wait::scaled(double seconds) {
+    return {Kind::ScaledSeconds, std::max<int64_t>(toMicros(seconds), 0)};
+}
+Wait Wait::real(double seconds) {
+    return {Kind::RealSeconds, std::max<int64_t>(toMicros(seconds), 0)};
+}
 
-void Sequence::promise_type::suspendOn(const Wait& wait) { runner->suspend(slot, wait); }
+void Sequence::promise_type::suspendOn(const Wait& wait) {
+    runner->suspend(slot, wait);
+}
 
 Sequence& Sequence::operator=(Sequence&& o) noexcept {
     if (this != &o) {
@@ -71,6 +77,7 @@ void SequenceRunner::suspend(uint32_t slot, const Wait& wait) {
     }
     e.wait = wait;
     e.waiting = true;
+    e.sinceFrame = m_frame;
     switch (wait.kind) {
     case Wait::Kind::ScaledSeconds:
         e.dueUs = m_scaledNow + wait.micros;
@@ -147,8 +154,8 @@ void SequenceRunner::stop(SequenceHandle handle) {
 }
 
 bool SequenceRunner::running(SequenceHandle handle) const {
-    return handle.valid() && handle.slot < m_entries.size() && m_entries[handle.slot].generation == handle.generation &&
-           !m_entries[handle.slot].stopped;
+    return handle.valid() && handle.slot < m_entries.size() &&
+           m_entries[handle.slot].generation == handle.generation && !m_entries[handle.slot].stopped;
 }
 
 void SequenceRunner::stopNamed(const Behaviour& owner, std::string_view name) {
@@ -174,6 +181,9 @@ void SequenceRunner::stopOwner(const Behaviour& owner) {
 }
 
 bool SequenceRunner::isDue(const Entry& e, int64_t scaledNow, int64_t realNow) const {
+    if (e.sinceFrame >= m_frame) {
+        return false; // began waiting earlier in this frame (a physics step, an update)
+    }
     switch (e.wait.kind) {
     case Wait::Kind::ScaledSeconds:
         return scaledNow >= e.dueUs;
@@ -184,8 +194,8 @@ bool SequenceRunner::isDue(const Entry& e, int64_t scaledNow, int64_t realNow) c
     }
 }
 
-void SequenceRunner::resumeTimed(int64_t scaledNow, int64_t realNow) {
-    setClocks(scaledNow, realNow);
+void SequenceRunner::resumeTimed() {
+    int64_t scaledNow = m_scaledNow, realNow = m_realNow;
     // Sequences that start waiting during this pass land in m_timed and wait for a later frame.
     std::vector<uint32_t> current;
     current.swap(m_timed);

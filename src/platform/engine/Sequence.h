@@ -39,7 +39,9 @@ public:
         SequenceRunner* runner = nullptr;
         uint32_t slot = 0;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -88,13 +90,14 @@ public:
 
     // Frame phases: sequences waiting for the next frame or for time (either clock),
     // then, at the end of the frame, those waiting for the frame end.
-    void resumeTimed(int64_t scaledNowUs, int64_t realNowUs);
+    void resumeTimed();
     void resumeEndOfFrame();
 
-    // Engine use: the clocks a wait measures from.
-    void setClocks(int64_t scaledNowUs, int64_t realNowUs) {
+    // Engine use: the clocks a wait measures from, and the frame it is in.
+    void setClocks(int64_t scaledNowUs, int64_t realNowUs, int64_t frame) {
         m_scaledNow = scaledNowUs;
         m_realNow = realNowUs;
+        m_frame = frame;
     }
 
 private:
@@ -107,6 +110,7 @@ private:
         uint32_t generation = 0;
         Wait wait{Wait::Kind::NextFrame, 0};
         int64_t dueUs = 0;
+        int64_t sinceFrame = 0; // a frame or time wait never ends in the frame it began
         bool waiting = false;
         bool running = false;
         bool stopped = false;
@@ -127,6 +131,7 @@ private:
     size_t m_liveCount = 0;
     int64_t m_scaledNow = 0;
     int64_t m_realNow = 0;
+    int64_t m_frame = 0;
 };
 
 } // namespace fw

@@ -10,14 +10,16 @@ inline int64_t toMicros(double seconds) {
     // Round to the nearest microsecond so 1/60 s steps add up the same on every run.
     return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
 }
-inline double toSeconds(int64_t micros) { return static_cast<double>(micros) / 1e6; }
+inline double toSeconds(int64_t micros) {
+    return static_cast<double>(micros) / 1e6;
+}
 
 // The engine's clocks, in whole microseconds so fixed-step runs are exact. The
 // scaled clock stops while the time scale is 0; the unscaled (real) clock never does.
 class Time {
 public:
-    static constexpr int64_t kFixedStepUs = 20000;   // 0.02 s physics step
-    static constexpr int64_t kMaxDeltaUs = 333333;   // a long frame counts as 1/3 s at most
+    static constexpr int64_t kFixedStepUs = 20000; // 0.02 s physics step
+    static constexpr int64_t kMaxDeltaUs = 333333; // a long frame counts as 1/3 s at most
 
     double time() const { return toSeconds(m_scaledUs); }
     double unscaledTime() const { return toSeconds(m_unscaledUs); }

@@ -18,8 +18,12 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-void Collider::onEnable() { engine().system<PhysicsWorld>().add(*this); }
-void Collider::onDisable() { engine().system<PhysicsWorld>().remove(*this); }
+void Collider::onEnable() {
+    engine().system<PhysicsWorld>().add(*this);
+}
+void Collider::onDisable() {
+    engine().system<PhysicsWorld>().remove(*this);
+}
 
 Bounds BoxCollider::worldBounds() const {
     const SceneObject& o = object();
@@ -31,7 +35,8 @@ Bounds BoxCollider::worldBounds() const {
     Vec3 ax = r * Vec3{half.x, 0, 0};
     Vec3 ay = r * Vec3{0, half.y, 0};
     Vec3 az = r * Vec3{0, 0, half.z};
-    Vec3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+    Vec3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+           std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
            std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
     return {c - e, c + e};
 }

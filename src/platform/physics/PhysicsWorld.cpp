@@ -22,7 +22,8 @@ void PhysicsWorld::add(Collider& collider) {
     }
     collider.m_index = index;
     collider.m_physicsId = m_nextId++;
-    m_slots[static_cast<size_t>(index)] = Slot{&collider, collider.attachedRigidbody(), collider.worldBounds()};
+    m_slots[static_cast<size_t>(index)] =
+        Slot{&collider, collider.attachedRigidbody(), collider.worldBounds()};
     m_slotOfId[collider.m_physicsId] = index;
     if (m_slots[static_cast<size_t>(index)].body) {
         m_dynamic.push_back(index);
@@ -135,8 +136,8 @@ void PhysicsWorld::rebuildGrid() {
         int32_t z1 = std::clamp(cellOf(slot.bounds.max.z) - m_cellZ0, 0, m_cellsZ - 1);
         for (int32_t x = x0; x <= x1; ++x) {
             for (int32_t z = z0; z <= z1; ++z) {
-                m_cells[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z)].push_back(
-                    static_cast<int32_t>(i));
+                m_cells[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z)]
+                    .push_back(static_cast<int32_t>(i));
             }
         }
     }
@@ -183,8 +184,10 @@ void PhysicsWorld::findContacts(std::vector<Pair>& out) {
         const Bounds& b = m_slots[static_cast<size_t>(di)].bounds;
         if (m_useGrid) {
             ++m_stamp;
-            int32_t x0 = std::max(cellOf(b.min.x), m_cellX0), x1 = std::min(cellOf(b.max.x), m_cellX0 + m_cellsX - 1);
-            int32_t z0 = std::max(cellOf(b.min.z), m_cellZ0), z1 = std::min(cellOf(b.max.z), m_cellZ0 + m_cellsZ - 1);
+            int32_t x0 = std::max(cellOf(b.min.x), m_cellX0),
+                    x1 = std::min(cellOf(b.max.x), m_cellX0 + m_cellsX - 1);
+            int32_t z0 = std::max(cellOf(b.min.z), m_cellZ0),
+                    z1 = std::min(cellOf(b.max.z), m_cellZ0 + m_cellsZ - 1);
             if (x0 > x1 || z0 > z1) {
                 // Outside the grid: only the border cells can hold what reaches this far.
                 x0 = x1 = std::clamp(cellOf(b.center().x), m_cellX0, m_cellX0 + std::max(m_cellsX - 1, 0));

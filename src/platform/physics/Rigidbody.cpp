@@ -5,8 +5,12 @@
 
 namespace fw {
 
-void Rigidbody::onEnable() { engine().system<PhysicsWorld>().add(*this); }
-void Rigidbody::onDisable() { engine().system<PhysicsWorld>().remove(*this); }
+void Rigidbody::onEnable() {
+    engine().system<PhysicsWorld>().add(*this);
+}
+void Rigidbody::onDisable() {
+    engine().system<PhysicsWorld>().remove(*this);
+}
 
 void Rigidbody::integrate(float dt) {
     if (isKinematic) {

@@ -27,7 +27,9 @@ class SceneEvent {
 public:
     using Listener = std::function<void(const OpArg&)>;
 
-    void bind(Behaviour& target, std::string operation) { m_bindings.push_back({&target, std::move(operation), {}, false}); }
+    void bind(Behaviour& target, std::string operation) {
+        m_bindings.push_back({&target, std::move(operation), {}, false});
+    }
     void bind(Behaviour& target, std::string operation, OpArg argument) {
         m_bindings.push_back({&target, std::move(operation), std::move(argument), true});
     }

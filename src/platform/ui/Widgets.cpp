@@ -13,7 +13,9 @@ bool Button::press() {
     return true;
 }
 
-float Slider::normalizedValue() const { return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0.0f; }
+float Slider::normalizedValue() const {
+    return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0.0f;
+}
 
 void Slider::setRange(float min, float max) {
     if (!std::isfinite(min) || !std::isfinite(max)) {
@@ -46,8 +48,12 @@ void Slider::setValue(float value) {
     onValueChanged.invoke(m_value);
 }
 
-void Slider::setValueWithoutNotify(float value) { m_value = clampToRange(value); }
+void Slider::setValueWithoutNotify(float value) {
+    m_value = clampToRange(value);
+}
 
-void Image::setFillAmount(float fill) { m_fill = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 0.0f; }
+void Image::setFillAmount(float fill) {
+    m_fill = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 0.0f;
+}
 
 } // namespace fw

@@ -9,7 +9,9 @@
 namespace fw {
 
 namespace {
-float clampInput(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+float clampInput(float v) {
+    return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+}
 } // namespace
 
 void VehicleController::clearInputs() {

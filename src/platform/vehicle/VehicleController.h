@@ -24,9 +24,9 @@ public:
     float maxReverseSpeed = 3.0f; // m/s
     float acceleration = 4.0f;    // m/s^2 at full throttle
     float brakeDeceleration = 10.0f;
-    float drag = 1.0f;            // m/s^2 with no throttle
-    float turnRate = 45.0f;       // degrees per second at full steer and top speed...
-    float minTurnSpeed = 2.0f;    // ...and at any speed above this one
+    float drag = 1.0f;         // m/s^2 with no throttle
+    float turnRate = 45.0f;    // degrees per second at full steer and top speed...
+    float minTurnSpeed = 2.0f; // ...and at any speed above this one
 
     float speed() const { return m_speed; }
     // Clear the inputs and the speed, and stop the body.

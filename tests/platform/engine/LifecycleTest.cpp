@@ -95,7 +95,8 @@ TEST_F(Lifecycle, DestroyDisablesAtOnceAndDestroysAtTheEndOfTheFrame) {
     EXPECT_FALSE(child.activeInHierarchy());
     EXPECT_EQ(journal, (Journal{"child.onDisable", "parent.onDisable"}));
     engine.frame(kFrame);
-    EXPECT_EQ(journal, (Journal{"child.onDisable", "parent.onDisable", "parent.onDestroy", "child.onDestroy"}));
+    EXPECT_EQ(journal,
+              (Journal{"child.onDisable", "parent.onDisable", "parent.onDestroy", "child.onDestroy"}));
     parent.setActive(true);
     EXPECT_FALSE(parent.activeInHierarchy()) << "the dead stay dead";
 }

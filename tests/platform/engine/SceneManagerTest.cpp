@@ -58,7 +58,8 @@ TEST_F(SceneManagerTest, ALoadTakesEffectAtTheNextFrameAndSeesTheSameFramesWrite
     engine.frame(kFrame);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
     EXPECT_EQ(levelSeen, 4);
-    EXPECT_EQ(journal, (Journal{"menu.onDisable", "menu.onDestroy", "hud.awake", "hud.onEnable", "hud.start"}));
+    EXPECT_EQ(journal,
+              (Journal{"menu.onDisable", "menu.onDestroy", "hud.awake", "hud.onEnable", "hud.start"}));
 }
 
 TEST_F(SceneManagerTest, TheLastRequestOfAFrameWins) {

@@ -22,7 +22,8 @@ struct Chatter : Behaviour {
         }
     }
     void talk() {
-        log().message("t=" + std::to_string(time().scaledUs()) + " real=" + std::to_string(time().unscaledUs()));
+        log().message("t=" + std::to_string(time().scaledUs()) +
+                      " real=" + std::to_string(time().unscaledUs()));
     }
 };
 } // namespace

@@ -14,8 +14,12 @@ constexpr double kFrame = 1.0 / 60;
 struct ContactLog : Behaviour {
     std::vector<std::string>* out;
     explicit ContactLog(std::vector<std::string>& o) : Behaviour("ContactLog"), out(&o) {}
-    void onTriggerEnter(Collider& other) override { out->push_back(object().name() + " enter " + other.object().name()); }
-    void onTriggerExit(Collider& other) override { out->push_back(object().name() + " exit " + other.object().name()); }
+    void onTriggerEnter(Collider& other) override {
+        out->push_back(object().name() + " enter " + other.object().name());
+    }
+    void onTriggerExit(Collider& other) override {
+        out->push_back(object().name() + " exit " + other.object().name());
+    }
 };
 } // namespace
 

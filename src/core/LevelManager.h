@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+// A marker placed in the scenes; it has no fields and does nothing.
+class LevelManager : public Behaviour {
+public:
+    LevelManager() : Behaviour("LevelManager") {}
+};
+
+} // namespace fw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <vector>
+
+namespace fw {
+
+class SceneObject;
+
+// A parking zone for the harvester: when an object tagged "Harvester" enters it, it pulls
+// its vehicles into place for 1.5 s and then disappears.
+class LerpPlayer : public Behaviour {
+public:
+    LerpPlayer();
+
+    std::vector<SceneObject*> Tractors;
+    float lerpspeed = 2.0f;
+    bool IsTriggered = false;
+
+    void onTriggerEnter(Collider& other) override;
+    void fixedUpdate() override;
+
+    void Posdelay();
+};
+
+} // namespace fw

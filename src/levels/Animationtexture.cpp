@@ -1,0 +1,22 @@
+#include "levels/Animationtexture.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Render.h"
+
+namespace fw {
+
+void Animationtexture::awake() {
+    m_renderer = object().getComponent<Renderer>();
+}
+
+void Animationtexture::lateUpdate() {
+    float dt = static_cast<float>(time().deltaTime());
+    uvOffset.x += Animationspeed.x * dt;
+    uvOffset.y += Animationspeed.y * dt;
+    if (m_renderer && m_renderer->isAlive() && m_renderer->enabled()) {
+        m_renderer->material.mainTextureOffset = uvOffset;
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,20 @@
+#include "levels/CameraDistanceAdjuster.h"
+
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Render.h"
+
+namespace fw {
+
+void CameraDistanceAdjuster::start() {
+    if (engine().system<Device>().memoryMB > kLowMemoryMB) {
+        return;
+    }
+    for (Camera* camera : cameras) {
+        if (camera && camera->enabled()) {
+            camera->farClipPlane = kShortFarClip;
+        }
+    }
+}
+
+} // namespace fw

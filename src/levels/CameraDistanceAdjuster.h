@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <vector>
+
+namespace fw {
+
+class Camera;
+
+// Shortens the view distance of its cameras on devices with little memory,
+// once per scene load.
+class CameraDistanceAdjuster : public Behaviour {
+public:
+    static constexpr int kLowMemoryMB = 4096; // this much or less counts as little
+    static constexpr float kShortFarClip = 120.0f;
+
+    CameraDistanceAdjuster() : Behaviour("CameraDistanceAdjuster") {}
+
+    std::vector<Camera*> cameras;
+
+    void start() override;
+};
+
+} // namespace fw

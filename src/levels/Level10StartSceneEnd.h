@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+class SceneObject;
+
+// Hands level 10 over to the player a fixed time after it is activated,
+// whether or not the introduction has finished.
+class Level10StartSceneEnd : public Behaviour {
+public:
+    static constexpr double kHandOverDelay = 7.5;
+
+    Level10StartSceneEnd();
+
+    SceneObject* Canvas = nullptr;
+    SceneObject* Tractor = nullptr;
+    SceneObject* Camera = nullptr;
+    SceneObject* Introduction = nullptr;
+    SceneObject* wayPoint1 = nullptr;
+    SceneObject* startScene = nullptr;
+    SceneObject* PickTrolly1 = nullptr;
+    SceneObject* PickTrolly2 = nullptr;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void daley();
+};
+
+} // namespace fw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <vector>
+
+namespace fw {
+
+class SceneObject;
+
+// The introduction of level 2: plays its shots once, on its first frame.
+class Level2 : public Behaviour {
+public:
+    Level2() : Behaviour("Level2") {}
+
+    std::vector<SceneObject*> CutSequence;
+    std::vector<float> delays;
+    SceneObject* fade = nullptr;
+    int i = 0;
+
+    void start() override;
+
+    Sequence PlayCutScenes();
+};
+
+} // namespace fw

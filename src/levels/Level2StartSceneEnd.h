@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+class SceneObject;
+
+// Hands level 2 over to the player a fixed time after it is activated,
+// whether or not the introduction has finished.
+class Level2StartSceneEnd : public Behaviour {
+public:
+    static constexpr double kHandOverDelay = 8;
+
+    Level2StartSceneEnd();
+
+    SceneObject* Canvas = nullptr;
+    SceneObject* Tractor = nullptr;
+    SceneObject* Camera = nullptr;
+    SceneObject* Introduction = nullptr;
+    SceneObject* wayPoint2 = nullptr;
+    SceneObject* startScene = nullptr;
+    SceneObject* entrance = nullptr;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void daley();
+};
+
+} // namespace fw

@@ -1,0 +1,16 @@
+#include "levels/Level4.h"
+
+#include "levels/CutScenePlayback.h"
+#include "platform/engine/SceneObject.h"
+
+namespace fw {
+
+void Level4::start() {
+    startSequence("PlayCutScenes", PlayCutScenes());
+}
+
+Sequence Level4::PlayCutScenes() {
+    return playCutScenes(*this, CutSequence, delays, fade, i);
+}
+
+} // namespace fw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+class SceneObject;
+
+// Skips a level's introduction for a rewarded advertisement: a granted skip
+// switches the designer's two lists to the state of the hand-over.
+class LevelOneSkip : public Behaviour {
+public:
+    LevelOneSkip();
+    LevelOneSkip(const LevelOneSkip& other);
+
+    std::vector<SceneObject*> objectsToDisable;
+    std::vector<SceneObject*> objectsToEnable;
+    SceneObject* ADSNOTAVAILABLE = nullptr; // the ads-not-available notice
+
+    void SkipRewardBtn();
+    void GiveReward();
+    void ToggleObjects();
+    void RewardFailed();
+    void RewardFailMethod();
+    void AdsNotAvailableFalseMethod();
+
+private:
+    // The ads controller outlives the gameplay scene; its answer to a request must
+    // not reach this behaviour once the scene that held it is gone.
+    std::shared_ptr<char> m_lifetime = std::make_shared<char>();
+};
+
+} // namespace fw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "support/Recorder.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fw::test {
+
+// A level root with named objects made on demand (inactive unless asked), each
+// carrying a recorder so a test can read the order of activations from the
+// journal. Frames are exactly one physics step long (20 ms), so a time in
+// seconds falls on a known frame: t = 0.02 x frame.
+struct LevelsScene {
+    static constexpr int64_t kStepUs = 20000;
+
+    std::vector<std::string> journal; // before the engine: recorders write to it while it shuts down
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    std::map<std::string, SceneObject*> objects;
+    SceneObject& root = scene.createObject("LevelRoot");
+
+    LevelsScene() { root.setActive(false); }
+
+    SceneObject* operator()(const std::string& name, bool active = false, SceneObject* parent = nullptr) {
+        auto found = objects.find(name);
+        if (found != objects.end()) {
+            return found->second;
+        }
+        SceneObject& o = scene.createObject(name, parent);
+        o.setActive(active);
+        o.addComponent<Recorder>(journal, name);
+        objects[name] = &o;
+        return &o;
+    }
+    bool on(const std::string& name) { return (*this)(name)->activeSelf(); }
+    // What the recorders saw switch on and off, in order, since the last call.
+    std::vector<std::string> switches() {
+        std::vector<std::string> out;
+        for (const std::string& line : journal) {
+            if (line.ends_with(".onEnable") || line.ends_with(".onDisable")) {
+                out.push_back(line);
+            }
+        }
+        journal.clear();
+        return out;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.frameMicros(kStepUs);
+        }
+    }
+    // Run until frame number `frame` has been stepped.
+    void untilFrame(int64_t frame) {
+        while (engine.frameNumber() < frame) {
+            engine.frameMicros(kStepUs);
+        }
+    }
+};
+
+} // namespace fw::test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace fw::test {
+
+// A bare live scene for presentation behaviours. Objects are built inactive,
+// wired like the designer wires them, then shown, so their hooks see the fields.
+class PresentationScene : public ::testing::Test {
+protected:
+    Engine engine;
+
+    Scene& scene() { return engine.scenes().activeScene(); }
+    SceneObject& hidden(const std::string& name, SceneObject* parent = nullptr) {
+        SceneObject& o = scene().createObject(name, parent);
+        o.setActive(false);
+        return o;
+    }
+    // Frames of `dt` seconds until `seconds` have passed.
+    void run(double seconds, double dt = kFrame) {
+        for (int n = static_cast<int>(std::lround(seconds / dt)); n > 0; --n) {
+            engine.frame(dt);
+        }
+    }
+    // Whether some log entry says `part`.
+    bool logged(std::string_view part) {
+        for (const LogEntry& e : engine.log().entries()) {
+            if (e.text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    size_t errors() {
+        size_t n = 0;
+        for (const LogEntry& e : engine.log().entries()) {
+            n += e.level == LogLevel::Error ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+inline void expectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+} // namespace fw::test
