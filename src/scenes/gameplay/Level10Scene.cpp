@@ -4,7 +4,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Render.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
@@ -19,7 +18,8 @@ struct TrolleyPlace {
     const char* tag;
     Vec3 at;
 };
-const TrolleyPlace kTrolleys[] = {{"PickTrolly1", "Trolly1", {12, 0, -14}}, {"PickTrolly2", "Trolly2", {12, 0, -28}}};
+const TrolleyPlace kTrolleys[] = {{"PickTrolly1", "Trolly1", {12, 0, -14}},
+                                  {"PickTrolly2", "Trolly2", {12, 0, -28}}};
 const Vec3 kTrolleyZone{5, 2, 5};
 const Vec3 kTrolleySize{2.4f, 2, 4};
 // Where a hitch leaves the tractor: by the yard's gate, facing the road.
@@ -37,9 +37,9 @@ const Vec3 kWheatOnTop{0, 0.6f, 0};
 // Seven and a half seconds to the hand-over. Shot 1 brings the empty tractor
 // in after the harvest, shot 2 the loaded one (the script's extra steps).
 const Shot kShots[] = {
-    {"HarvestDone", {44, 14, -24}, {60, 0, -60}, "The harvester's tank is full.", 2.5f},
-    {"TrolleysWait", {18, 5, -6}, {12, 0, -21}, "Two trolleys wait in the yard.", 2.5f},
-    {"ToMarket", {96, 8, 2}, kUnloadingHarvesterAt, "Hitch both and load the wheat at the harvester.", 2.5f},
+    {"The harvester's tank is full.", {44, 14, -24}, {60, 0, -60}, 2.5f},
+    {"Two trolleys wait in the yard.", {18, 5, -6}, {12, 0, -21}, 2.5f},
+    {"Hitch both and load the wheat at the harvester.", {96, 8, 2}, kUnloadingHarvesterAt, 2.5f},
 };
 
 const Vec3 kEndCamera{94, 10, 0};
@@ -75,8 +75,8 @@ void buildLevel10(GameplayRig& rig) {
     harvesterAt.addComponent<Animator>().setEnabled(false);
     SceneObject& spout = effect(rig, "WheatSpout", kWheatSpoutAt, &root);
     SceneObject& hitched = rig.pose("TrolleyHitch", kHitchedAt, 0, &root);
-    SceneObject& endScene =
-        fw::endScene(rig, kLevel, kEndCamera, kUnloadingHarvesterAt, "The wheat is on its way to market!");
+    SceneObject& endScene = fw::endScene(
+        rig, kLevel, Shot{"The wheat is on its way to market!", kEndCamera, kUnloadingHarvesterAt, 0});
 
     for (Tractor* t : rig.taskControllers()) {
         t->Target = &hitched;
@@ -97,7 +97,7 @@ void buildLevel10(GameplayRig& rig) {
     }
 
     auto& end = start.root->addComponent<Level10StartSceneEnd>();
-    end.Introduction = &introductionPanel(rig, kLevel, "Hitch both trolleys, then drive to the harvester.");
+    end.Introduction = &rig.introduction(kLevel - 1, "Hitch both trolleys, then drive to the harvester.");
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;
@@ -105,9 +105,9 @@ void buildLevel10(GameplayRig& rig) {
     end.PickTrolly1 = pickUps[0];
     end.PickTrolly2 = pickUps[1];
     end.startScene = start.root;
-    wireSkip(rig, kLevel, *start.root,
-             {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.PickTrolly1,
-              end.PickTrolly2});
+    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.PickTrolly1,
+                 end.PickTrolly2});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

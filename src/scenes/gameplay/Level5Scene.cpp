@@ -3,7 +3,6 @@
 #include "levels/Level5StartSceneEnd.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
@@ -15,13 +14,14 @@ constexpr int kLevel = 5;
 const Vec3 kSeederAt{28, 0, 34};
 const Vec3 kSeederZone{5, 2, 5};
 const Vec3 kSeederSize{3.5f, 1.2f, 2};
-const Vec3 kHitchCamera{36, 5, 26};
+// The hitching shot the level ends on.
+const Shot kHitching{"Seeder hitched. Well done!", {36, 5, 26}, kSeederAt, 0};
 
 // Nine seconds to the hand-over; the shots fill them.
 const Shot kShots[] = {
-    {"MorningYard", {0, 12, -45}, {0, 0, -20}, "Spring has come to the farm.", 3},
-    {"SeederWaits", {22, 4, 28}, kSeederAt, "The new seeder stands by the cross road.", 3},
-    {"RoadAhead", {0, 6, 10}, {20, 0, 36}, "Drive up the farm road and hitch it.", 3},
+    {"Spring has come to the farm.", {0, 12, -45}, {0, 0, -20}, 3},
+    {"The new seeder stands by the cross road.", {22, 4, 28}, kSeederAt, 3},
+    {"Drive up the farm road and hitch it.", {0, 6, 10}, {20, 0, 36}, 3},
 };
 } // namespace
 
@@ -38,21 +38,21 @@ void buildLevel5(GameplayRig& rig) {
     SceneObject& pickUp = rig.zone("SeederPickUp", "Seeder", kSeederAt, kSeederZone, &root, false);
     prop(rig, "SeederOnGround", "seeder", kSeederAt, 90, kSeederSize, &pickUp);
     SceneObject& marker = rig.marker("SeederMarker", kSeederAt, rig.waterwaypoint2);
-    SceneObject& hitchCamera = cameraAt(rig, "LevelFiveCamera", kHitchCamera, kSeederAt, &root);
+    SceneObject& hitchCamera = rig.cutCamera("LevelFiveCamera", kHitching, &root);
     for (Tractor* t : rig.taskControllers()) {
         t->LevelFiveCamera = &hitchCamera;
     }
 
     auto& end = start.root->addComponent<Level5StartSceneEnd>();
-    end.Introduction = &introductionPanel(rig, kLevel, "Drive to the seeder by the cross road and hitch it.");
+    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the seeder by the cross road and hitch it.");
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;
     end.wayPoint2 = &marker;
     end.ParkingArea = &pickUp;
     end.startScene = start.root;
-    wireSkip(rig, kLevel, *start.root,
-             {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint2, end.ParkingArea});
+    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint2, end.ParkingArea});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

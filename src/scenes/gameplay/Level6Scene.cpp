@@ -7,7 +7,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
@@ -30,9 +29,9 @@ const Vec3 kSackPlaces[] = {{-33, 0, -45}, {-32, 0, -46.5f}, {-34, 0, -47}};
 // Shot 1 lifts the cover off the first seed bag with the first tractor beside
 // it, shot 2 moves on to the second (the script's extra steps).
 const Shot kShots[] = {
-    {"BareField", {-30, 18, -20}, {-60, 0, -60}, "The west field is ploughed and waiting.", 3},
-    {"FirstBags", {-28, 4, -26}, kSawarajAt, "Sunflower seed, fresh from the market.", 3},
-    {"SecondBags", {-44, 4, -26}, kSawarajAt + Vec3{-6, 0, 0}, "Sow every row before the rain comes.", 3.5f},
+    {"The west field is ploughed and waiting.", {-30, 18, -20}, {-60, 0, -60}, 3},
+    {"Sunflower seed, fresh from the market.", {-28, 4, -26}, kSawarajAt, 3},
+    {"Sow every row before the rain comes.", {-44, 4, -26}, kSawarajAt + Vec3{-6, 0, 0}, 3.5f},
 };
 
 const Vec3 kEndCamera{-40, 14, -30};
@@ -45,9 +44,12 @@ void buildLevel6(GameplayRig& rig) {
     script.CutSequence = start.shots;
     script.delays = start.delays;
     script.fade = rig.fade;
-    script.Shield = &prop(rig, "Shield", "prop", kSawarajAt + Vec3{3, 0, 0}, 0, {1.6f, 1.2f, 1.6f}, start.root);
-    script.Seed1 = &prop(rig, "Seed1", "prop", kSawarajAt + Vec3{3, 0, 0}, 0, kSeedBagSize, start.root, false);
-    script.Seed2 = &prop(rig, "Seed2", "prop", kSawarajAt + Vec3{-3, 0, 0}, 0, kSeedBagSize, start.root, false);
+    script.Shield =
+        &prop(rig, "Shield", "prop", kSawarajAt + Vec3{3, 0, 0}, 0, {1.6f, 1.2f, 1.6f}, start.root);
+    script.Seed1 =
+        &prop(rig, "Seed1", "prop", kSawarajAt + Vec3{3, 0, 0}, 0, kSeedBagSize, start.root, false);
+    script.Seed2 =
+        &prop(rig, "Seed2", "prop", kSawarajAt + Vec3{-3, 0, 0}, 0, kSeedBagSize, start.root, false);
     script.Sawaraj1 = &prop(rig, "Sawaraj1", "tractor", kSawarajAt, 90, kTractorSize, start.root, false);
     script.Sawaraj2 =
         &prop(rig, "Sawaraj2", "tractor", kSawarajAt + Vec3{-6, 0, 0}, 90, kTractorSize, start.root, false);
@@ -74,7 +76,8 @@ void buildLevel6(GameplayRig& rig) {
     SeederCheck& check = rig.object("SeederCheck", &root).addComponent<SeederCheck>();
     check.progressSlider = rig.seedSlider;
     check.levelCompletePanel = rig.levelCompletePanel;
-    check.levelCompleteScene = &endScene(rig, kLevel, kEndCamera, rig.sowingField.center, "The field is sown!");
+    check.levelCompleteScene =
+        &endScene(rig, kLevel, Shot{"The field is sown!", kEndCamera, rig.sowingField.center, 0});
     // The sacks by the field are used up once the field is sown.
     SceneObject& sacks = rig.object("SeedSacks", &root);
     for (const Vec3& at : kSackPlaces) {
@@ -87,15 +90,15 @@ void buildLevel6(GameplayRig& rig) {
     check.Tractor = rig.playerVehicles;
 
     auto& end = start.root->addComponent<Level6StartSceneEnd>();
-    end.Introduction = &introductionPanel(rig, kLevel, "Drive to the west field and sow it.");
+    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the west field and sow it.");
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;
     end.wayPoint1 = &marker;
     end.ParkingArea = &zone;
     end.startScene = start.root;
-    wireSkip(rig, kLevel, *start.root,
-             {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea});
+    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

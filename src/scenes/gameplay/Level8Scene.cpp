@@ -6,7 +6,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
@@ -26,9 +25,9 @@ const Vec3 kFieldSize{40, 0.3f, 50};
 // Nine seconds to the hand-over. Shot 2 shows the field as it will look once
 // sprayed (the script's extra step swaps the two field views).
 const Shot kShots[] = {
-    {"WiltingSprouts", kFieldViewAt, {-60, 0, -60}, "Pests are at the young sunflowers.", 3},
-    {"SprayerReady", {-6, 4, -14}, {0, 0, -20}, "The sprayer is filled and ready.", 3},
-    {"HealthyField", kFieldViewAt, {-60, 0, -60}, "Spray every row and the field will thrive.", 3},
+    {"Pests are at the young sunflowers.", kFieldViewAt, {-60, 0, -60}, 3},
+    {"The sprayer is filled and ready.", {-6, 4, -14}, {0, 0, -20}, 3},
+    {"Spray every row and the field will thrive.", kFieldViewAt, {-60, 0, -60}, 3},
 };
 
 const Vec3 kEndCamera{-36, 16, -28};
@@ -64,7 +63,7 @@ void buildLevel8(GameplayRig& rig) {
     check.progressSlider = rig.spraySlider;
     check.levelCompletePanel = rig.levelCompletePanel;
     check.levelCompleteScene =
-        &endScene(rig, kLevel, kEndCamera, rig.sowingField.center, "The sunflowers are safe!");
+        &endScene(rig, kLevel, Shot{"The sunflowers are safe!", kEndCamera, rig.sowingField.center, 0});
     // The end scene shows the grown field in place of the worked one.
     prop(rig, "GrownField", "plant", rig.sowingField.center, 0, kFieldSize, check.levelCompleteScene);
     check.Control = rig.mobileControl;
@@ -74,7 +73,7 @@ void buildLevel8(GameplayRig& rig) {
     check.Field = &field;
 
     auto& end = start.root->addComponent<Level8StartSceneEnd>();
-    end.Introduction = &introductionPanel(rig, kLevel, "Drive to the sunflower field and spray it.");
+    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the sunflower field and spray it.");
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;
@@ -82,8 +81,9 @@ void buildLevel8(GameplayRig& rig) {
     end.ParkingArea = &zone;
     end.startScene = start.root;
     end.field = &field;
-    wireSkip(rig, kLevel, *start.root,
-             {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
+    rig.setSkip(
+        kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+        {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

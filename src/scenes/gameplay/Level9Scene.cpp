@@ -5,7 +5,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/LevelPieces.h"
 
 #include <string>
@@ -32,9 +31,9 @@ const Vec3 kFieldViewAt{40, 16, -20};
 // Seven seconds to the hand-over. Shot 2 shows the ripe field in place of the
 // green one and sends the waiting harvester off screen (the script's extra step).
 const Shot kShots[] = {
-    {"GreenWheat", kFieldViewAt, {60, 0, -60}, "All summer the wheat grew tall.", 2},
-    {"HarvesterWaits", {26, 4, -30}, {32, 0, -38}, "The harvester is serviced and fuelled.", 2.5f},
-    {"GoldenWheat", kFieldViewAt, {60, 0, -60}, "Now it is golden. Time to bring it in.", 2.5f},
+    {"All summer the wheat grew tall.", kFieldViewAt, {60, 0, -60}, 2},
+    {"The harvester is serviced and fuelled.", {26, 4, -30}, {32, 0, -38}, 2.5f},
+    {"Now it is golden. Time to bring it in.", kFieldViewAt, {60, 0, -60}, 2.5f},
 };
 
 const Vec3 kEndCamera{44, 18, -28};
@@ -74,7 +73,8 @@ void buildLevel9(GameplayRig& rig) {
     HarCheck& check = rig.object("HarCheck", &root).addComponent<HarCheck>();
     check.progressSlider = rig.harvestSlider;
     check.levelCompletePanel = rig.levelCompletePanel;
-    check.levelCompleteScene = &endScene(rig, kLevel, kEndCamera, wheat.center, "The harvest is in!");
+    check.levelCompleteScene =
+        &endScene(rig, kLevel, Shot{"The harvest is in!", kEndCamera, wheat.center, 0});
     check.Control = rig.mobileControl;
     check.Main = &rig.harvestSlider->object();
     check.BG = rig.pauseButton;
@@ -82,7 +82,8 @@ void buildLevel9(GameplayRig& rig) {
     check.Field = &field;
 
     auto& end = start.root->addComponent<Level9StartSceneEnd>();
-    end.Introduction = &introductionPanel(rig, kLevel, "Drive the harvester to the wheat field and harvest it.");
+    end.Introduction =
+        &rig.introduction(kLevel - 1, "Drive the harvester to the wheat field and harvest it.");
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;
@@ -90,8 +91,9 @@ void buildLevel9(GameplayRig& rig) {
     end.ParkingArea = &zone;
     end.startScene = start.root;
     end.field = &field;
-    wireSkip(rig, kLevel, *start.root,
-             {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
+    rig.setSkip(
+        kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+        {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

@@ -2,17 +2,13 @@
 
 #include "farming/StartGamePlaySeeding.h"
 #include "farming/Tractor.h"
-#include "levels/Fade.h"
 #include "levels/LevelComplete.h"
-#include "levels/LevelOneSkip.h"
-#include "levels/SimpleHUD.h"
 #include "levels/levelendscene.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/gameplay/GameplayRig.h"
 
 #include <cmath>
 
@@ -23,15 +19,6 @@ const Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
 // Room for the tractor and its tool between the pose and the field's edge.
 constexpr float kFieldStartInset = 3;
 
-std::string levelName(int level) {
-    return "Level" + std::to_string(level);
-}
-
-// A caption typed out each time its object is shown.
-void typedCaption(GameplayRig& rig, const std::string& line, SceneObject* parent) {
-    rig.text("Caption", line, parent).object().addComponent<SimpleHUD>();
-}
-
 int spotsAlong(float size, const SpotLayout& layout) {
     float usable = size - 2 * layout.margin;
     return usable < 0 ? 0 : static_cast<int>(std::floor(usable / layout.spacing)) + 1;
@@ -41,39 +28,8 @@ int spotsAlong(float size, const SpotLayout& layout) {
 StartScene buildStartScene(GameplayRig& rig, int level, std::span<const Shot> shots) {
     StartScene start;
     start.root = &rig.object("StartScene", rig.levelRoots[level - 1]);
-    for (const Shot& shot : shots) {
-        SceneObject& view = cameraAt(rig, shot.name, shot.camera, shot.lookAt, start.root);
-        typedCaption(rig, shot.caption, &view);
-        start.shots.push_back(&view);
-        start.delays.push_back(shot.seconds);
-    }
+    start.shots = rig.shots(shots, *start.root, start.delays);
     return start;
-}
-
-SceneObject& introductionPanel(GameplayRig& rig, int level, const std::string& task) {
-    SceneObject& panel = rig.panel(levelName(level) + "IntroductionPanel", rig.uiRoot);
-    rig.text("Title", "Level " + std::to_string(level), &panel);
-    typedCaption(rig, task, &panel);
-    // Out of the way once read: the same self-hiding as the fade overlay.
-    panel.addComponent<Fade>();
-    return panel;
-}
-
-void wireSkip(GameplayRig& rig, int level, SceneObject& startScene, std::vector<SceneObject*> handOver) {
-    SceneObject* skip = rig.skips[level - 1];
-    auto* skipper = skip ? skip->getComponent<LevelOneSkip>() : nullptr;
-    if (!skipper) {
-        return;
-    }
-    skipper->objectsToDisable = {&startScene, skip};
-    skipper->objectsToEnable = std::move(handOver);
-}
-
-SceneObject& cameraAt(GameplayRig& rig, const std::string& name, Vec3 at, Vec3 target, SceneObject* parent) {
-    SceneObject& view = rig.object(name, parent, false, at);
-    view.lookAt(target);
-    view.addComponent<Camera>();
-    return view;
 }
 
 SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh, Vec3 at, float heading,
@@ -97,8 +53,8 @@ SceneObject& workedField(GameplayRig& rig, const std::string& name, const FarmAr
     return field;
 }
 
-SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area, const SpotLayout& layout,
-                       SceneObject* parent, bool active) {
+SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
+                       const SpotLayout& layout, SceneObject* parent, bool active) {
     SceneObject& group = rig.object(name, parent, active, area.center);
     int columns = spotsAlong(area.sizeX, layout);
     int rows = spotsAlong(area.sizeZ, layout);
@@ -113,9 +69,8 @@ SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea
     return group;
 }
 
-SceneObject& endScene(GameplayRig& rig, int level, Vec3 camera, Vec3 lookAt, const std::string& caption) {
-    SceneObject& end = cameraAt(rig, "EndScene", camera, lookAt, rig.levelRoots[level - 1]);
-    typedCaption(rig, caption, &end);
+SceneObject& endScene(GameplayRig& rig, int level, const Shot& view) {
+    SceneObject& end = rig.cutCamera("EndScene", view, rig.levelRoots[level - 1]);
     end.addComponent<levelendscene>().contrller = rig.mobileControl;
     end.addComponent<LevelComplete>().Levels = rig.gameplayCamera;
     return end;
@@ -145,7 +100,8 @@ SceneObject& sowingFieldStart(GameplayRig& rig) {
         return *existing;
     }
     const FarmArea& field = rig.sowingField;
-    Vec3 corner = field.center + Vec3{kFieldStartInset - field.sizeX / 2, 0, kFieldStartInset - field.sizeZ / 2};
+    Vec3 corner =
+        field.center + Vec3{kFieldStartInset - field.sizeX / 2, 0, kFieldStartInset - field.sizeZ / 2};
     return rig.pose("SowingFieldStart", corner, 0, rig.farm);
 }
 
