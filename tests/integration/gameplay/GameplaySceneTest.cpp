@@ -105,3 +105,25 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
 }
 
 } // namespace fw
+
+namespace fw {
+
+TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
+    game.startLevel(1);
+    SceneObject* neighbour = game.find("Farm/AmbientLife/NeighbourTractor");
+    SceneObject* train = game.find("Farm/Train");
+    Vec3 neighbourFrom = neighbour->position();
+    Vec3 trainFrom = train->position();
+    game.seconds(30);
+    EXPECT_FALSE(game.shown("Farm/AmbientLife/Car"));
+    EXPECT_TRUE(game.shown("Farm/AmbientLife/ParkedCar")) << "the car's route ends by the house";
+    EXPECT_GT((neighbour->position() - neighbourFrom).length(), 10);
+    EXPECT_GT((train->position() - trainFrom).length(), 100);
+
+    game.engine.time().setTimeScale(0);
+    Vec3 held = neighbour->position();
+    game.seconds(5);
+    EXPECT_EQ((neighbour->position() - held).length(), 0);
+}
+
+} // namespace fw
