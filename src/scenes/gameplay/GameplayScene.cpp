@@ -9,6 +9,7 @@
 #include "farming/AxisRotator.h"
 #include "farming/Control.h"
 #include "farming/Horn.h"
+#include "farming/ToolAttachEnabler.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
 #include "farming/TractorWaypointFollower.h"
@@ -23,6 +24,7 @@
 #include "levels/CameraDistanceAdjuster.h"
 #include "levels/Fade.h"
 #include "levels/LevelOneSkip.h"
+#include "levels/RectangleControl.h"
 #include "levels/Timer.h"
 #include "menu/WeatherManager.h"
 #include "platform/engine/Scene.h"
@@ -164,14 +166,15 @@ struct Tool {
     const char* mesh;
     Vec3 at;
     Vec3 size;
+    bool animatesOnAttach; // the cultivator waits for its start button instead
 };
 const Tool kTools[] = {
-    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}},
-    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}},
-    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}},
-    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}},
-    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}},
-    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}},
+    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false},
+    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true},
+    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true},
+    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true},
+    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true},
+    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true},
 };
 struct TractorModel {
     const char* name;
@@ -300,6 +303,7 @@ void buildManagers(GameplayRig& rig) {
 
     rig.pauseButton = &rig.button("Pause", rig.canvas, gm, "pause").object();
     rig.pausePanel = &rig.panel("PausePanel", rig.uiRoot);
+    rig.pausePanel->addComponent<RectangleControl>(); // a banner while paused
     gm.pausePanel = rig.pausePanel;
     rig.text("Title", "Paused", rig.pausePanel);
     rig.button("Resume", rig.pausePanel, gm, "resume");
@@ -406,6 +410,9 @@ void buildVehicles(GameplayRig& rig) {
             SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
             o.setLocalPosition(tool.at);
             o.addComponent<Animator>().setEnabled(false);
+            if (tool.animatesOnAttach) {
+                o.addComponent<ToolAttachEnabler>().set = &o;
+            }
             t.*tool.field = &o;
         }
         auto& seeds = *v.getComponent<TractorSeedCollector>();

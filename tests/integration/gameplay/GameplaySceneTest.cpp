@@ -89,6 +89,7 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     EXPECT_TRUE(marked("Steering Wheel")) << "the default method";
     ASSERT_TRUE(game.press("Pause"));
     EXPECT_TRUE(game.shown("UI/PausePanel"));
+    EXPECT_EQ(game.ads->count("banner 2"), 1u) << "a banner while paused";
     EXPECT_EQ(game.engine.time().timeScale(), 0);
     ASSERT_TRUE(game.press("Tilt"));
     EXPECT_EQ(game.store.getString("Control", ""), "Gyro");
@@ -98,6 +99,7 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     game.seconds(5);
     ASSERT_TRUE(game.press("Resume"));
     EXPECT_FALSE(game.shown("UI/PausePanel"));
+    EXPECT_EQ(game.ads->count("hide 2"), 1u);
     EXPECT_EQ(game.engine.time().timeScale(), 1);
     ASSERT_TRUE(game.press("Steering"));
     EXPECT_EQ(game.store.getString("Control", ""), "TouchScreen")
