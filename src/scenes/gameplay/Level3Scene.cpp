@@ -36,7 +36,8 @@ void buildLevel3(GameplayRig& rig) {
     SceneObject& tank = rig.visible("WaterTankPickUp", "tank", kTankAt, kTankSize, &root, false);
     // Tagged "Tank": it stops the tractor, and its pull lines the tractor up with the tank.
     SceneObject& parking = rig.zone("TankParking", "Tank", kTankAt + Vec3{0, 0, -4}, {4, 2, 4}, &root, false);
-    parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(),
+                                                                     rig.tractors.end());
     // The tractor hides `waypoint1` when it reaches the tank.
     SceneObject& marker = rig.marker("TankMarker", parking.position(), rig.waypoint1);
     SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);
@@ -71,8 +72,9 @@ void buildLevel3(GameplayRig& rig) {
     handOver.ParkingArea = &parking;
     handOver.startScene = &startScene;
 
-    rig.setSkip(kLevel, {&startScene, rig.skips[kLevel]},
-                {&introduction, rig.canvas, rig.playerVehicles, rig.gameplayCamera, &marker, &parking, &tank});
+    rig.setSkip(
+        kLevel, {&startScene, rig.skips[kLevel]},
+        {&introduction, rig.canvas, rig.playerVehicles, rig.gameplayCamera, &marker, &parking, &tank});
 }
 
 } // namespace fw
