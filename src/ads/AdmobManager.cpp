@@ -1,0 +1,546 @@
+#include "ads/AdmobManager.h"
+
+#include "ads/AdsController.h"
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/ads_sdk/AdsNetworkSystem.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+constexpr const char* kTestBannerId = "ca-app-pub-3940256099942544/6300978111";
+constexpr const char* kTestInterstitialId = "ca-app-pub-3940256099942544/1033173712";
+constexpr const char* kTestRewardedId = "ca-app-pub-3940256099942544/5224354917";
+constexpr const char* kTestRewardedInterstitialId = "ca-app-pub-3940256099942544/5354046379";
+constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/9257395921";
+
+std::string trimmed(const std::string& text) {
+    const char* blanks = " \t\r\n\f\v";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+template <class Unit>
+std::vector<std::string> realIds(const std::vector<Unit>& units) {
+    std::vector<std::string> ids;
+    ids.reserve(units.size());
+    for (const Unit& unit : units) {
+        ids.push_back(trimmed(unit.ANDROID));
+    }
+    return ids;
+}
+
+bool isTopPosition(ads::AdPosition position) {
+    return position == ads::AdPosition::Top || position == ads::AdPosition::TopLeft ||
+           position == ads::AdPosition::TopRight;
+}
+
+} // namespace
+
+bool AdmobManager::DictUpdated = false;
+std::optional<bool> AdmobManager::_isInitialized;
+
+AdmobManager::AdmobManager() : Behaviour("AdmobManager") {
+    operation("StartFunctions", &AdmobManager::StartFunctions);
+    operation("RemoteConfigUpdate", &AdmobManager::RemoteConfigUpdate);
+    operation("JsonDataUpdate", &AdmobManager::JsonDataUpdate);
+    operation("Show_BannerAd", &AdmobManager::Show_BannerAd);
+    operation("Hide_BannerAd", &AdmobManager::Hide_BannerAd);
+    operation("Destroy_BannerAd", &AdmobManager::Destroy_BannerAd);
+    operation("HideActiveBanners", &AdmobManager::HideActiveBanners);
+    operation("ShowActiveBanners", &AdmobManager::ShowActiveBanners);
+    operation("RequestAndLoadInterstitialAd", &AdmobManager::RequestAndLoadInterstitialAd);
+    operation("ShowInterstitialAd", &AdmobManager::ShowInterstitialAd);
+    operation("DestroyInterstitialAd", &AdmobManager::DestroyInterstitialAd);
+    operation("RequestAndLoadRewardedAd", &AdmobManager::RequestAndLoadRewardedAd);
+    operation("DestroyRewardedlAd", &AdmobManager::DestroyRewardedlAd);
+    operation("RequestAndLoadRewarded_InterstitalAd", &AdmobManager::RequestAndLoadRewarded_InterstitalAd);
+    operation("DestroyRewarded_InterstitalAd", &AdmobManager::DestroyRewarded_InterstitalAd);
+    operation("LoadAppOpenAd", &AdmobManager::LoadAppOpenAd);
+    operation("ShowAppOpenAdIfAvailable", &AdmobManager::ShowAppOpenAdIfAvailable);
+    operation("DestroyAppOpenAd", &AdmobManager::DestroyAppOpenAd);
+}
+
+void AdmobManager::awake() {
+    if (ads::AdsNetwork* net = network()) {
+        m_subscribedNetwork = net;
+        m_appStateSubscription =
+            net->appState().subscribe(whileAlive([this](ads::AppState state) { OnAppStateChanged(state); }));
+    }
+}
+
+void AdmobManager::onDestroy() {
+    if (m_subscribedNetwork) {
+        m_subscribedNetwork->appState().unsubscribe(m_appStateSubscription);
+        m_subscribedNetwork = nullptr;
+    }
+    // Nothing of the network may call back into a manager that is gone.
+    m_alive.reset();
+    for (auto& view : _bannerViews) {
+        if (view) {
+            view->destroy();
+        }
+    }
+    auto destroyAll = [](auto& slots) {
+        for (auto& ad : slots) {
+            if (ad) {
+                ad->destroy();
+            }
+        }
+    };
+    destroyAll(_interstitialAd);
+    destroyAll(_rewardedAd);
+    destroyAll(_rewardedInterstitialAd);
+    if (_appOpenAd) {
+        _appOpenAd->destroy();
+    }
+    if (AdsController::Instance && AdsController::Instance->_admobManager == this) {
+        AdsController::Instance->_admobManager = nullptr;
+    }
+}
+
+ads::AdsNetwork* AdmobManager::network() {
+    auto* system = engine().findSystem<ads::AdsNetworkSystem>();
+    ads::AdsNetwork* net = system ? system->network() : nullptr;
+    if (!net && !m_warnedNoNetwork) {
+        m_warnedNoNetwork = true;
+        log().warning("AdmobManager: no ads network is running; no ad will load");
+    }
+    return net;
+}
+
+ads::ConsentInformation* AdmobManager::consent() {
+    if (_consentController) {
+        return _consentController;
+    }
+    ads::AdsNetwork* net = network();
+    return net ? &net->consent() : nullptr;
+}
+
+std::chrono::microseconds AdmobManager::now() const {
+    return std::chrono::microseconds(time().unscaledUs());
+}
+
+void AdmobManager::PrintStatus(const std::string& text) {
+    if (AdsController::debugLogging()) {
+        log().message(text);
+    }
+}
+
+void AdmobManager::RemoteConfigUpdate() {
+    if (_UseRemoteConfig && !_TestMode) {
+        PrintStatus("Import Firebase RemoteConfig Or Check if TextMode is Active");
+    }
+}
+
+void AdmobManager::JsonDataUpdate() {
+    log().error("Import Firebase RemoteConfig");
+}
+
+// ---- Start-up ----
+
+void AdmobManager::StartFunctions() {
+    if (ads::AdsNetwork* net = network()) {
+        net->setPauseAppOnBackground(true);
+        net->setRaiseAdEventsOnMainThread(true);
+    }
+    if (_UseRemoteConfig && !_TestMode) {
+        PrintStatus("Import Firebase RemoteConfig");
+        return;
+    }
+    StartStuff();
+    InitiliazeStuff();
+}
+
+void AdmobManager::StartStuff() {
+    Start_Banner();
+    Start_Interstitial();
+    Start_Rewarded();
+    Start_RewardedInterstitial();
+    Start_AppOpen();
+}
+
+void AdmobManager::Start_Banner() {
+    if (_TestMode) {
+        InitializeTestBannerAdIds();
+    } else {
+        InitializeRealBannerAdIds();
+    }
+    InitializeBannerViews();
+}
+
+void AdmobManager::InitializeTestBannerAdIds() {
+    _BannerAdId.assign(_BannerAdUnit.size(), kTestBannerId);
+}
+void AdmobManager::InitializeRealBannerAdIds() {
+    _BannerAdId = realIds(_BannerAdUnit);
+}
+
+void AdmobManager::InitializeBannerViews() {
+    size_t count = _BannerAdUnit.size();
+    _bannerViews.assign(count, nullptr);
+    _bannerLoaded.assign(count, false);
+    _bannerShowing.assign(count, false);
+    _bannerShowingForAllADs.assign(count, false);
+}
+
+void AdmobManager::Start_Interstitial() {
+    if (_TestMode) {
+        InitializeTestInterstitialAdIds();
+    } else {
+        InitializeRealInterstitialAdIds();
+    }
+    _interstitialAd.assign(_InterstitialAdUnit.size(), nullptr);
+}
+
+void AdmobManager::InitializeTestInterstitialAdIds() {
+    InterstitialAdId.assign(_InterstitialAdUnit.size(), kTestInterstitialId);
+}
+void AdmobManager::InitializeRealInterstitialAdIds() {
+    InterstitialAdId = realIds(_InterstitialAdUnit);
+}
+
+void AdmobManager::Start_Rewarded() {
+    if (_TestMode) {
+        InitializeTestRewardedAdIds();
+    } else {
+        InitializeRealRewardedAdIds();
+    }
+    _rewardedAd.assign(_RewardedAdUnit.size(), nullptr);
+}
+
+void AdmobManager::InitializeTestRewardedAdIds() {
+    RewardedAdId.assign(_RewardedAdUnit.size(), kTestRewardedId);
+}
+void AdmobManager::InitializeRealRewardedAdIds() {
+    RewardedAdId = realIds(_RewardedAdUnit);
+}
+
+void AdmobManager::Start_RewardedInterstitial() {
+    if (_TestMode) {
+        InitializeTestRewardedInterstitialAdIds();
+    } else {
+        InitializeRealRewardedInterstitialAdIds();
+    }
+    _rewardedInterstitialAd.assign(_RewardedInterstitalAdUnit.size(), nullptr);
+}
+
+void AdmobManager::InitializeTestRewardedInterstitialAdIds() {
+    RewardedInterstitialAdId.assign(_RewardedInterstitalAdUnit.size(), kTestRewardedInterstitialId);
+}
+void AdmobManager::InitializeRealRewardedInterstitialAdIds() {
+    RewardedInterstitialAdId = realIds(_RewardedInterstitalAdUnit);
+}
+
+void AdmobManager::Start_AppOpen() {
+    if (_TestMode) {
+        InitializeTestAppOpenAdId();
+    } else {
+        InitializeRealAppOpenAdId();
+    }
+    LoadAppOpenAd();
+}
+
+void AdmobManager::InitializeTestAppOpenAdId() {
+    _AppOpenAdId = kTestAppOpenId;
+}
+void AdmobManager::InitializeRealAppOpenAdId() {
+    _AppOpenAdId = trimmed(_AppOpenAdUnit.ANDROID);
+}
+
+// The low-memory rule, then consent.
+void AdmobManager::InitiliazeStuff() {
+    auto* device = engine().findSystem<Device>();
+    deviceRam = static_cast<float>(device ? device->memoryMB : 0);
+    if (!device) {
+        log().warning("AdmobManager: no device information; memory size taken as 0 MB");
+    }
+    if (StopShowingAdsOnLowEndDevices && deviceRam < static_cast<float>(minRamSize_GB) * 1024.0f) {
+        lowRam = true;
+        return;
+    }
+    Start_UserConsent();
+}
+
+void AdmobManager::Start_UserConsent() {
+    ads::ConsentInformation* form = consent();
+    if (!form || form->canRequestAds()) {
+        InitializeMobileAds();
+        return;
+    }
+    PrintStatus("Google Mobile Ads gathering consent.");
+    form->gatherConsent(whileAlive([this](std::optional<ads::FormError> error) {
+        if (error) {
+            PrintStatus("Failed to gather consent with error: " + error->message);
+        } else {
+            PrintStatus("Google Mobile Ads consent updated.");
+        }
+        InitializeMobileAds();
+    }));
+}
+
+void AdmobManager::InitializeMobileAds() {
+    if (_isInitialized.has_value()) {
+        return;
+    }
+    ads::AdsNetwork* net = network();
+    if (!net) {
+        return;
+    }
+    _isInitialized = false;
+    net->initialize(whileAlive([this](std::optional<ads::InitializationStatus> status) {
+        OnInitializationComplete(std::move(status));
+    }));
+    startSequence("InitiliazeAdUnits", InitiliazeAdUnits());
+    ads::ConsentInformation* form = consent();
+    if (!_TestMode && form && form->canRequestAds()) {
+        ads::RequestConfiguration configuration;
+        configuration.tagForChildDirectedTreatment = ads::TagForChildDirectedTreatment::False;
+        configuration.tagForUnderAgeOfConsent = ads::TagForUnderAgeOfConsent::False;
+        configuration.publisherFirstPartyIdEnabled = true;
+        net->setRequestConfiguration(configuration);
+    }
+}
+
+void AdmobManager::OnInitializationComplete(std::optional<ads::InitializationStatus> status) {
+    if (!status) {
+        log().error("Google Mobile Ads initialization failed.");
+        _isInitialized.reset();
+        return;
+    }
+    for (const auto& [className, adapter] : status->adapters) {
+        log().message("Adapter " + className + " is " + std::string(ads::adapterStateName(adapter.state)));
+    }
+    log().message("Google Mobile Ads initialization complete.");
+    _isInitialized = true;
+}
+
+Sequence AdmobManager::InitiliazeAdUnits() {
+    for (size_t i = 0; i < _InterstitialAdUnit.size(); ++i) {
+        co_await realSeconds(1);
+        RequestAndLoadInterstitialAd(static_cast<int>(i));
+    }
+    for (size_t i = 0; i < _RewardedAdUnit.size(); ++i) {
+        co_await realSeconds(1);
+        RequestAndLoadRewardedAd(static_cast<int>(i));
+    }
+    for (size_t i = 0; i < _RewardedInterstitalAdUnit.size(); ++i) {
+        co_await realSeconds(1);
+        RequestAndLoadRewarded_InterstitalAd(static_cast<int>(i));
+    }
+    co_await nextFrame();
+}
+
+void AdmobManager::OnAppStateChanged(ads::AppState state) {
+    if (lowRam) {
+        PrintStatus("LowRAM so returning without destroy banner");
+        return;
+    }
+    PrintStatus("App State changed to : " + std::string(ads::appStateName(state)));
+    if (state == ads::AppState::Foreground) {
+        ShowAppOpenAdIfAvailable();
+    }
+}
+
+// ---- Banners ----
+
+bool AdmobManager::bannerIndexValid(int index, const char* operation) {
+    size_t count = std::min({_BannerAdUnit.size(), _BannerAdId.size(), _bannerViews.size(),
+                             _bannerLoaded.size(), _bannerShowing.size(), _bannerShowingForAllADs.size()});
+    if (index >= 0 && static_cast<size_t>(index) < count) {
+        return true;
+    }
+    log().warning(std::string(operation) + ": banner " + std::to_string(index) + " is Out of bound (" +
+                  std::to_string(count) + " banner units)");
+    return false;
+}
+
+ads::AdSize AdmobManager::_AdSize(_bannerAd& unit) {
+    switch (unit.adSize) {
+    case BannerAdSize::Banner:
+    case BannerAdSize::collapsible:
+        unit._adsize = ads::AdSize::banner();
+        break;
+    case BannerAdSize::MediumRectangle:
+        unit._adsize = ads::AdSize::mediumRectangle();
+        break;
+    case BannerAdSize::IABBanner:
+        unit._adsize = ads::AdSize::fullBanner();
+        break;
+    case BannerAdSize::Leaderboard:
+        unit._adsize = ads::AdSize::leaderboard();
+        break;
+    case BannerAdSize::adaptiveSize:
+        unit._adsize = ads::AdSize::anchoredAdaptive(ads::AdSize::FullWidth);
+        break;
+    case BannerAdSize::adaptiveCustomSize_500:
+        unit._adsize = ads::AdSize::anchoredAdaptive(500);
+        break;
+    }
+    return unit._adsize;
+}
+
+void AdmobManager::Show_BannerAd(int index) {
+    if (lowRam || !bannerIndexValid(index, "Show_BannerAd")) {
+        return;
+    }
+    auto i = static_cast<size_t>(index);
+    if (_bannerShowing[i]) {
+        return;
+    }
+    _bannerShowing[i] = true;
+    if (_bannerLoaded[i]) {
+        if (_bannerViews[i]) {
+            _bannerViews[i]->show();
+        }
+        return;
+    }
+    _bannerViews[i] = RequestBanner(index);
+}
+
+std::shared_ptr<ads::BannerView> AdmobManager::RequestBanner(int index) {
+    auto i = static_cast<size_t>(index);
+    if (_bannerViews[i]) {
+        _bannerViews[i]->destroy();
+        _bannerViews[i] = nullptr;
+    }
+    ads::AdsNetwork* net = network();
+    if (!net) {
+        return nullptr;
+    }
+    _bannerAd& unit = _BannerAdUnit[i];
+    auto view = ads::BannerView::create(*net, _BannerAdId[i], _AdSize(unit), unit._AdPosition);
+    _bannerViews[i] = view;
+    ads::AdRequest request = CreateAdRequest();
+    if (unit.adSize == BannerAdSize::collapsible) {
+        if (unit._AdPosition == ads::AdPosition::Top) {
+            request.extras["collapsible"] = "top";
+        } else if (unit._AdPosition == ads::AdPosition::Bottom) {
+            request.extras["collapsible"] = "bottom";
+        }
+    }
+    view->loadAd(request);
+    view->onBannerAdLoaded = whileAlive([this, index] { OnBannerAdLoaded(index); });
+    view->onBannerAdLoadFailed =
+        whileAlive([this, index](const ads::LoadAdError& error) { OnBannerAdLoadFailed(error, index); });
+    return view;
+}
+
+void AdmobManager::OnBannerAdLoaded(int index) {
+    if (!bannerIndexValid(index, "OnBannerAdLoaded")) {
+        return;
+    }
+    auto i = static_cast<size_t>(index);
+    _bannerLoaded[i] = true;
+    if (!_bannerShowing[i]) {
+        Hide_BannerAd(index);
+    }
+    const auto& view = _bannerViews[i];
+    std::optional<ads::ResponseInfo> response = view ? view->responseInfo() : std::nullopt;
+    PrintStatus("Banner view loaded an ad with response : " +
+                (response ? response->toString() : std::string()));
+    PrintStatus("Ad Height: " + std::to_string(view ? view->heightInPixels() : 0) +
+                ", width: " + std::to_string(view ? view->widthInPixels() : 0));
+}
+
+void AdmobManager::OnBannerAdLoadFailed(const ads::LoadAdError& error, int index) {
+    if (!bannerIndexValid(index, "OnBannerAdLoadFailed")) {
+        return;
+    }
+    _bannerLoaded[static_cast<size_t>(index)] = false;
+    PrintStatus("_bannerViews " + std::to_string(index) +
+                " Banner ad failed to load with error: " + error.toString());
+}
+
+void AdmobManager::Hide_BannerAd(int index) {
+    if (!bannerIndexValid(index, "Hide_BannerAd")) {
+        return;
+    }
+    auto i = static_cast<size_t>(index);
+    _bannerShowing[i] = false;
+    if (_bannerViews[i]) {
+        _bannerViews[i]->hide();
+    }
+}
+
+void AdmobManager::Destroy_BannerAd(int index) {
+    if (!bannerIndexValid(index, "Destroy_BannerAd")) {
+        return;
+    }
+    auto i = static_cast<size_t>(index);
+    if (_bannerViews[i]) {
+        _bannerViews[i]->destroy();
+        _bannerViews[i] = nullptr;
+    }
+    _bannerLoaded[i] = false;
+    _bannerShowing[i] = false;
+    _bannerShowingForAllADs[i] = false;
+    PrintStatus("_Banner Destroy Called");
+}
+
+void AdmobManager::HideActiveBanners() {
+    if (!HideBannerWhenShowingFullScreenAd) {
+        return;
+    }
+    for (size_t i = 0;
+         i < _bannerViews.size() && i < _bannerShowing.size() && i < _bannerShowingForAllADs.size(); ++i) {
+        if (_bannerViews[i] && _bannerShowing[i]) {
+            _bannerViews[i]->hide();
+            _bannerShowing[i] = false;
+            _bannerShowingForAllADs[i] = true;
+        }
+    }
+}
+
+void AdmobManager::ShowActiveBanners() {
+    if (!HideBannerWhenShowingFullScreenAd) {
+        return;
+    }
+    for (size_t i = 0;
+         i < _bannerViews.size() && i < _bannerShowing.size() && i < _bannerShowingForAllADs.size(); ++i) {
+        if (_bannerViews[i] && _bannerShowingForAllADs[i]) {
+            _bannerViews[i]->show();
+            _bannerShowing[i] = true;
+            _bannerShowingForAllADs[i] = false;
+        }
+    }
+}
+
+void AdmobManager::HideActiveBannersForAppOpen() {
+    if (HideBannerWhenShowingFullScreenAd || !HideTopBannersWhenShowingAppOpen) {
+        return;
+    }
+    for (size_t i = 0; i < _bannerViews.size() && i < _bannerShowing.size() &&
+                       i < _bannerShowingForAllADs.size() && i < _BannerAdUnit.size();
+         ++i) {
+        if (_bannerViews[i] && _bannerShowing[i] && isTopPosition(_BannerAdUnit[i]._AdPosition)) {
+            _bannerViews[i]->hide();
+            _bannerShowing[i] = false;
+            _bannerShowingForAllADs[i] = true;
+        }
+    }
+}
+
+void AdmobManager::ShowActiveBannersForAppOpen() {
+    if (HideBannerWhenShowingFullScreenAd || !HideTopBannersWhenShowingAppOpen) {
+        return;
+    }
+    for (size_t i = 0;
+         i < _bannerViews.size() && i < _bannerShowing.size() && i < _bannerShowingForAllADs.size(); ++i) {
+        if (_bannerViews[i] && _bannerShowingForAllADs[i]) {
+            _bannerViews[i]->show();
+            _bannerShowing[i] = true;
+            _bannerShowingForAllADs[i] = false;
+        }
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "ads/AdUnits.h"
+#include "platform/ads_sdk/AdTypes.h"
+#include "platform/ads_sdk/BannerView.h"
+#include "platform/ads_sdk/FullScreenAd.h"
+#include "platform/engine/Behaviour.h"
+
+#include <any>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+namespace ads {
+class AdsNetwork;
+class ConsentInformation;
+} // namespace ads
+
+class FirebaseRemoteConfigHandler;
+
+// Owns every ad unit of the game on the ad network: start-up (unit ids, the
+// low-memory rule, consent, initialisation, the staggered first loads), one
+// banner per banner unit, and one loaded-ad slot per full-screen unit. The ads
+// controller is its only caller; the network is reached through the engine's
+// AdsNetworkSystem.
+//
+// Index guard: every operation that takes a unit index checks it against the
+// lists it reads, so no caller can make it read or write past a list's end.
+class AdmobManager : public Behaviour {
+public:
+    using Action = std::function<void()>;
+
+    AdmobManager();
+    AdmobManager(const AdmobManager&) = delete;
+    AdmobManager& operator=(const AdmobManager&) = delete;
+
+    FirebaseRemoteConfigHandler* _firebaseRemoteConfigHandler = nullptr;
+    static bool DictUpdated;
+    // The consent component; when the scene leaves it empty, the network's own is used.
+    ads::ConsentInformation* _consentController = nullptr;
+    std::vector<Action> FullScreenAd_Shown;
+    std::vector<Action> FullScreenAd_Closed;
+    bool _UseMediation = false;
+    bool _UseRemoteConfig = false;
+    bool _TestMode = true;
+    bool StopShowingAdsOnLowEndDevices = false;
+    int minRamSize_GB = 1;
+    float deviceRam = 0;
+    bool lowRam = false;
+    std::map<std::string, std::any> tempdict;
+    // Unset: not started (or failed); false: started; true: completed. Once per process.
+    static std::optional<bool> _isInitialized;
+    int bannerInc = 0;
+    bool HideBannerWhenShowingFullScreenAd = false;
+
+    std::vector<std::shared_ptr<ads::BannerView>> _bannerViews;
+    std::vector<bool> _bannerLoaded;
+    std::vector<bool> _bannerShowing;
+    std::vector<bool> _bannerShowingForAllADs;
+    std::vector<std::string> _BannerAdId;
+    std::vector<_bannerAd> _BannerAdUnit;
+
+    std::vector<std::shared_ptr<ads::InterstitialAd>> _interstitialAd;
+    std::vector<std::string> InterstitialAdId;
+    bool isShowingInterstitial = false;
+    std::vector<_InterstitialAd> _InterstitialAdUnit;
+
+    std::vector<std::shared_ptr<ads::RewardedAd>> _rewardedAd;
+    std::vector<std::string> RewardedAdId;
+    bool isShowingRewarded = false;
+    std::vector<_RewardedAd> _RewardedAdUnit;
+
+    std::vector<std::shared_ptr<ads::RewardedInterstitialAd>> _rewardedInterstitialAd;
+    std::vector<std::string> RewardedInterstitialAdId;
+    bool isShowingRewardedInterstitial = false;
+    std::vector<_RewardedInterstitalAd> _RewardedInterstitalAdUnit;
+
+    // App open. Times are on the engine's real clock.
+    std::chrono::microseconds TIMEOUT = std::chrono::hours(4);
+    std::chrono::microseconds _expireTime = std::chrono::microseconds::min();
+    std::shared_ptr<ads::AppOpenAd> _appOpenAd;
+    std::string _AppOpenAdId;
+    bool isShowingAppopen = false;
+    bool CanShowAppOpen = true;
+    bool CanShowAppOpenAtStartup = true;
+    bool HideTopBannersWhenShowingAppOpen = false;
+    _appOpen _AppOpenAdUnit;
+
+    // Start-up.
+    void StartFunctions();
+    void RemoteConfigUpdate();
+    void JsonDataUpdate();
+    void PrintStatus(const std::string& text);
+    void OnAppStateChanged(ads::AppState state);
+
+    // Banners.
+    void Show_BannerAd(int index);
+    void Hide_BannerAd(int index);
+    void Destroy_BannerAd(int index);
+    void HideActiveBanners();
+    void ShowActiveBanners();
+    void HideActiveBannersForAppOpen();
+    void ShowActiveBannersForAppOpen();
+    ads::AdSize _AdSize(_bannerAd& unit);
+
+    // Full-screen ads.
+    void RequestAndLoadInterstitialAd(int index);
+    void ShowInterstitialAd(int index);
+    void DestroyInterstitialAd(int index);
+    void RequestAndLoadRewardedAd(int index);
+    void ShowRewardedAd(int index, Action reward, Action failed);
+    void DestroyRewardedlAd(int index);
+    void RequestAndLoadRewarded_InterstitalAd(int index);
+    void ShowRewardedInterstitalAd(int index, Action reward, Action failed);
+    void DestroyRewarded_InterstitalAd(int index);
+    void LoadAppOpenAd();
+    void ShowAppOpenAdIfAvailable();
+    void DestroyAppOpenAd();
+    bool AnyFullScreenAdShowing() const;
+    bool AnyFullScreenAdShowing_Admob() const { return AnyFullScreenAdShowing(); }
+
+    // Slot queries for the controller: "holds" means a loaded ad is in the slot,
+    // "ready" that the network can also show it now. Out-of-range slots are neither.
+    bool interstitialHolds(int index) const;
+    bool interstitialReady(int index) const;
+    bool rewardedHolds(int index) const;
+    bool rewardedReady(int index) const;
+    bool rewardedInterstitialHolds(int index) const;
+    bool rewardedInterstitialReady(int index) const;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    // Start-up steps, in order.
+    void StartStuff();
+    void Start_Banner();
+    void Start_Interstitial();
+    void Start_Rewarded();
+    void Start_RewardedInterstitial();
+    void Start_AppOpen();
+    void InitializeTestBannerAdIds();
+    void InitializeRealBannerAdIds();
+    void InitializeBannerViews();
+    void InitializeTestInterstitialAdIds();
+    void InitializeRealInterstitialAdIds();
+    void InitializeTestRewardedAdIds();
+    void InitializeRealRewardedAdIds();
+    void InitializeTestRewardedInterstitialAdIds();
+    void InitializeRealRewardedInterstitialAdIds();
+    void InitializeTestAppOpenAdId();
+    void InitializeRealAppOpenAdId();
+    void InitiliazeStuff();
+    void Start_UserConsent();
+    void InitializeMobileAds();
+    void OnInitializationComplete(std::optional<ads::InitializationStatus> status);
+    Sequence InitiliazeAdUnits();
+
+    // Banner steps.
+    std::shared_ptr<ads::BannerView> RequestBanner(int index);
+    ads::AdRequest CreateAdRequest() const { return {}; }
+    void OnBannerAdLoaded(int index);
+    void OnBannerAdLoadFailed(const ads::LoadAdError& error, int index);
+    bool bannerIndexValid(int index, const char* operation);
+
+    // Full-screen steps.
+    void RegisterEventHandlers(ads::AppOpenAd& ad);
+    void raise(const std::vector<Action>& event);
+    void logPaid(const ads::AdValue& value, const std::string& formatAndId);
+    void setBlackBackground(bool active);
+
+    ads::AdsNetwork* network();
+    ads::ConsentInformation* consent();
+    std::chrono::microseconds now() const;
+    // Wraps a network callback so it is dropped once this manager is gone.
+    template <class F>
+    auto whileAlive(F f) {
+        return [alive = std::weak_ptr<int>(m_alive), f = std::move(f)](auto&&... args) {
+            if (!alive.expired()) {
+                f(std::forward<decltype(args)>(args)...);
+            }
+        };
+    }
+
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    int m_appStateSubscription = 0;
+    ads::AdsNetwork* m_subscribedNetwork = nullptr;
+    bool m_warnedNoNetwork = false;
+};
+
+} // namespace fw

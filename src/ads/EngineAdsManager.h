@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+// Where the engine vendor's ad network would plug in; it serves nothing.
+class EngineAdsManager : public Behaviour {
+public:
+    EngineAdsManager() : Behaviour("EngineAdsManager") {}
+};
+
+} // namespace fw

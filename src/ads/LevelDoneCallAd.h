@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+class SceneObject;
+
+// On a level-done panel: shows banner 2 while the panel is up, and shortly
+// after it appears flashes AdPanel and asks for an interstitial. Waits in real
+// time, so it runs while the game is paused.
+class LevelDoneCallAd : public Behaviour {
+public:
+    LevelDoneCallAd() : Behaviour("LevelDoneCallAd") {}
+
+    SceneObject* AdPanel = nullptr;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Sequence AdDelayrealtime();
+};
+
+} // namespace fw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+// Where a second mediation network would plug in; it is not part of this game.
+class MaxMediation : public Behaviour {
+public:
+    MaxMediation() : Behaviour("MaxMediation") {}
+};
+
+} // namespace fw

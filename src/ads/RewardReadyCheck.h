@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <vector>
+
+namespace fw {
+
+class Button;
+class SceneObject;
+
+// Keeps a reward button disabled, and its decorations hidden, until a rewarded
+// ad is loaded; checks at once on activation and then every RecheckTime real
+// seconds. Only the rewarded slot counts, not a rewarded interstitial.
+class RewardReadyCheck : public Behaviour {
+public:
+    RewardReadyCheck() : Behaviour("RewardReadyCheck") {}
+
+    Button* RewardedBtn = nullptr;
+    float RecheckTime = 2;
+    // The button's subtree, the button first, inactive descendants included.
+    std::vector<SceneObject*> heirarchy;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Sequence CheckIfRewardReady();
+    bool rewardReady() const;
+};
+
+} // namespace fw

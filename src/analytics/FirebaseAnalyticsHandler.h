@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+#include <span>
+#include <string>
+
+namespace fw {
+
+namespace analytics {
+class AnalyticsService;
+}
+
+// Switches analytics collection on and passes the game's events to the
+// analytics SDK (reached through the engine's AnalyticsSystem). Events logged
+// before InitializeFirebase_Analytics has run are dropped, not queued. The
+// first handler of the process is the instance; a later one removes itself.
+class FirebaseAnalyticsHandler : public Behaviour {
+public:
+    FirebaseAnalyticsHandler() : Behaviour("FirebaseAnalyticsHandler") {}
+
+    static FirebaseAnalyticsHandler* Instance;
+
+    bool isInitialized = false;
+
+    void InitializeFirebase_Analytics();
+    void LogFirebaseEvent(const std::string& eventName);
+    void LogFirebaseEvent(const std::string& eventName, const std::string& parameterName,
+                          const std::string& parameterValue);
+    // Logs the first totalParameters name/value pairs. Lists shorter than the
+    // count give only the pairs they hold, with a warning.
+    void LogFirebaseEvent_Group(const std::string& eventName, int totalParameters,
+                                std::span<const std::string> parameterName,
+                                std::span<const std::string> parameterValue);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    void PrintStatus(const std::string& _string, bool errorLog);
+    analytics::AnalyticsService* service();
+};
+
+} // namespace fw

@@ -1,0 +1,92 @@
+#include "farming/MudArea.h"
+
+#include "farming/FarmingSteps.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+// The cell index along one axis, or -1 when the position is off the grid. A
+// degenerate cell size gives an infinite or undefined quotient: off the grid.
+int cellIndex(float offset, float cellSize, int cells) {
+    float q = std::floor(offset / cellSize);
+    if (!std::isfinite(q) || q < 0.0f || q >= static_cast<float>(cells)) {
+        return -1;
+    }
+    return static_cast<int>(q);
+}
+} // namespace
+
+MudArea::MudArea() : Behaviour("MudArea") {}
+
+void MudArea::start() {
+    if (gridSizeX <= 0 || gridSizeZ <= 0) {
+        log().error("MudArea: grid of " + std::to_string(gridSizeX) + " x " + std::to_string(gridSizeZ) +
+                    " cells has no cells; no coverage is recorded");
+        gridSizeX = std::max(gridSizeX, 0);
+        gridSizeZ = std::max(gridSizeZ, 0);
+    }
+    coveredGrid.assign(static_cast<size_t>(gridSizeX) * static_cast<size_t>(gridSizeZ), false);
+    coveredCount = 0;
+    if (auto* collider = object().getComponent<Collider>()) {
+        Bounds bounds = collider->worldBounds();
+        Vec3 extents = bounds.size() * 0.5f;
+        areaStart = bounds.center() - extents;
+        cellSizeX = gridSizeX > 0 ? 2.0f * extents.x / static_cast<float>(gridSizeX) : 0.0f;
+        cellSizeZ = gridSizeZ > 0 ? 2.0f * extents.z / static_cast<float>(gridSizeZ) : 0.0f;
+    } else {
+        log().warning("MudArea: no collider on \"" + object().name() + "\"; no coverage is recorded");
+        coveredGrid.clear();
+    }
+    totalCells = gridSizeX * gridSizeZ;
+    if (progressSlider) {
+        progressSlider->setValue(0.0f);
+    }
+}
+
+bool MudArea::isCovered(int x, int z) const {
+    if (x < 0 || z < 0 || x >= gridSizeX || z >= gridSizeZ || coveredGrid.empty()) {
+        return false;
+    }
+    return coveredGrid[static_cast<size_t>(x) * static_cast<size_t>(gridSizeZ) + static_cast<size_t>(z)];
+}
+
+void MudArea::MarkCovered(Vec3 position) {
+    // Before its first frame the area has no grid yet.
+    if (coveredGrid.empty() || coveredGrid.size() != static_cast<size_t>(totalCells)) {
+        return;
+    }
+    int cx = cellIndex(position.x - areaStart.x, cellSizeX, gridSizeX);
+    int cz = cellIndex(position.z - areaStart.z, cellSizeZ, gridSizeZ);
+    if (cx < 0 || cz < 0) {
+        return;
+    }
+    auto cell =
+        coveredGrid[static_cast<size_t>(cx) * static_cast<size_t>(gridSizeZ) + static_cast<size_t>(cz)];
+    if (cell) {
+        return;
+    }
+    cell = true;
+    ++coveredCount;
+    float covered = static_cast<float>(coveredCount) / static_cast<float>(totalCells);
+    if (progressSlider) {
+        progressSlider->setValue(kSliderFillFactor * covered);
+    }
+    if (coveredCount >= totalCells) {
+        releaseTractors();
+    }
+}
+
+void MudArea::releaseTractors() {
+    for (SceneObject* tractor : Tractors) {
+        setKinematic(tractor, false);
+    }
+}
+
+} // namespace fw

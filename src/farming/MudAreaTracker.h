@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+class RawImage;
+class Slider;
+class Texture2D;
+
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color32&, const Color32&) = default;
+};
+
+// A square texture over the object's local unit square: each marked position
+// turns its texel from black to white, and the fill slider shows the white share.
+class MudAreaTracker : public Behaviour {
+public:
+    MudAreaTracker();
+    ~MudAreaTracker() override;
+
+    Texture2D* mudTexture = nullptr;
+    RawImage* debugTexturePreview = nullptr;
+    Slider* fillSlider = nullptr;
+    int resolution = 256;
+    std::vector<Color32> pixels;
+    int filledCount = 0;
+    int totalPixels = 0;
+
+    void start() override;
+
+    void MarkPosition(Vec3 position);
+    void UpdateUI();
+
+private:
+    std::unique_ptr<Texture2D> m_texture;
+};
+
+} // namespace fw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+// Placed in the scenes; it has no fields and does nothing.
+class NewBehaviourScript : public Behaviour {
+public:
+    NewBehaviourScript() : Behaviour("NewBehaviourScript") {}
+};
+
+} // namespace fw

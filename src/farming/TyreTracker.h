@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+class MudArea;
+class Rigidbody;
+class WheelCollider;
+
+// On a tracked wheel: five times a second, while the vehicle moves, reports
+// the wheel's contact point on the "Mud" ground to the field's area.
+class TyreTracker : public Behaviour {
+public:
+    TyreTracker() : Behaviour("TyreTracker") {}
+
+    WheelCollider* wheelCollider = nullptr;
+    Rigidbody* tractorRigidbody = nullptr;
+    float checkInterval = 0.2f;
+    float minSpeed = 0.5f;
+    float timer = 0.0f;
+    MudArea* mudArea = nullptr;
+
+    void update() override;
+
+private:
+    void findArea();
+    void sample();
+};
+
+} // namespace fw

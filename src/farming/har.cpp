@@ -1,0 +1,15 @@
+#include "farming/har.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+
+namespace fw {
+
+void har::onTriggerEnter(Collider& other) {
+    SceneObject& spot = other.object();
+    if (spot.compareTag("SunFlowerSeed") && spot.childCount() > 0) {
+        spot.child(0)->setActive(false);
+    }
+}
+
+} // namespace fw
