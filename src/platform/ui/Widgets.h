@@ -4,16 +4,36 @@
 #include "platform/ui/SceneEvent.h"
 
 #include <string>
+#include <vector>
 
 namespace fw {
 
-// A text widget: what the player reads.
+// What a text widget does with lines that do not fit its box's height.
+enum class TextOverflow { Truncate, Overflow };
+
+// A text widget: what the player reads. Laid out with a fixed-width font:
+// every character (UTF-8 code point) advances half the font size, and a line
+// is one font size high.
 class Text : public Behaviour {
 public:
     Text() : Behaviour("Text") {}
     explicit Text(std::string text) : Behaviour("Text"), text(std::move(text)) {}
 
     std::string text;
+    int fontSize = 14;
+    // Break lines at spaces (or inside a word longer than a line) to fit the width.
+    bool wordWrap = false;
+    TextOverflow overflow = TextOverflow::Truncate;
+
+    float characterWidth() const;
+    float lineHeight() const;
+    // The lines as laid out in a box `width` wide; explicit newlines always break.
+    std::vector<std::string> lines(float width) const;
+    // Height the whole text needs at `width`.
+    float preferredHeight(float width) const;
+    // The lines drawn in a box of that size: all of them when overflowing, else
+    // those that fit the height.
+    std::vector<std::string> visibleLines(float width, float height) const;
 };
 
 // A button: presses call its click event when the button can be pressed.

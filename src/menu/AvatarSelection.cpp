@@ -1,0 +1,16 @@
+#include "menu/AvatarSelection.h"
+
+#include "menu/MenuObjects.h"
+
+namespace fw {
+
+AvatarSelection::AvatarSelection() : Behaviour("AvatarSelection") {
+    operation("ItemBtn", &AvatarSelection::ItemBtn);
+}
+
+void AvatarSelection::ItemBtn(int Selectedindex) {
+    SelectedItem = Selectedindex;
+    showOnly(SelectedPngs, Selectedindex, log(), "AvatarSelection.SelectedPngs");
+}
+
+} // namespace fw

@@ -1,0 +1,16 @@
+#include "menu/CountrySelection.h"
+
+#include "menu/MenuObjects.h"
+
+namespace fw {
+
+CountrySelection::CountrySelection() : Behaviour("CountrySelection") {
+    operation("CountryBtn", &CountrySelection::CountryBtn);
+}
+
+void CountrySelection::CountryBtn(int Selectedindex) {
+    SelectedItem = Selectedindex;
+    showOnly(SelectedPngs, Selectedindex, log(), "CountrySelection.SelectedPngs");
+}
+
+} // namespace fw

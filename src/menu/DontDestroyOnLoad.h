@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace fw {
+
+// Keeps its object (a root) alive across scene loads from its first frame on.
+class DontDestroyOnLoad : public Behaviour {
+public:
+    DontDestroyOnLoad() : Behaviour("DontDestroyOnLoad") {}
+    void start() override;
+};
+
+} // namespace fw

@@ -1,0 +1,21 @@
+#include "menu/FPSLimiter.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/render/QualitySettings.h"
+
+namespace fw {
+
+void FPSLimiter::start() {
+    auto& quality = engine().system<QualitySettings>();
+    quality.targetFrameRate = 60;
+    quality.vSyncCount = 0;
+    quality.shadows = ShadowQuality::Disable;
+    quality.shadowDistance = 0.0f;
+    quality.globalTextureMipmapLimit = 1;
+    quality.antiAliasing = 0;
+    quality.anisotropicFiltering = AnisotropicFiltering::Disable;
+    quality.lodBias = 0.5f;
+    quality.unloadUnusedAssets();
+}
+
+} // namespace fw

@@ -1,0 +1,41 @@
+#include "menu/LevelLockImages.h"
+
+#include "core/StoredKeys.h"
+#include "menu/MainMenu.h"
+#include "menu/MenuObjects.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Widgets.h"
+
+namespace fw {
+
+void LevelLockImages::awake() {
+    IntKey key = MainMenu::ModeNo == 1 ? keys::Levels : keys::LevelsTwo;
+    if (read(prefs(), key) == 0) {
+        log().message("If check");
+        write(prefs(), key, 1);
+    } else {
+        log().message("else check");
+    }
+    a = read(prefs(), key);
+    unlock(a);
+}
+
+void LevelLockImages::unlock(int count) {
+    for (int i = 1; i <= count; ++i) {
+        if (SceneObject* levelButton = elementAt(LevelBtns, i - 1)) {
+            if (Button* button = levelButton->getComponent<Button>()) {
+                button->interactable = true;
+            }
+        }
+        setActive(elementAt(LockImage, i - 1), false);
+    }
+    if (SceneObject* newest = elementAt(LevelBtns, count - 1)) {
+        setActive(newest->child(0), true);
+    } else {
+        log().warning("LevelLockImages: no level button " + std::to_string(count) + " to highlight");
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,47 @@
+#include "menu/LevelUnlockSystem.h"
+
+#include "core/StoredKeys.h"
+#include "menu/MenuObjects.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+
+namespace fw {
+
+namespace {
+template <class T>
+T* at(const std::vector<T*>& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : nullptr;
+}
+} // namespace
+
+void LevelUnlockSystem::onEnable() {
+    int unlocked = read(prefs(), keys::UnlockedLevel);
+    int count = static_cast<int>(levelButtons.size());
+    if (lockImages.size() < levelButtons.size() || selectedImages.size() < levelButtons.size() ||
+        animators.size() < levelButtons.size()) {
+        log().warning("LevelUnlockSystem: fewer lock images, highlights or animators than level buttons");
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Button* button = at(levelButtons, i)) {
+            button->interactable = i < unlocked;
+        }
+        setActive(at(lockImages, i), i >= unlocked);
+        setActive(at(selectedImages, i), false);
+        if (Animator* animator = at(animators, i)) {
+            animator->setEnabled(false);
+        }
+    }
+    // The newest open level; none when nothing or everything is open.
+    int newest = unlocked - 1;
+    if (newest >= 0 && newest < count) {
+        setActive(at(selectedImages, newest), true);
+        if (Animator* animator = at(animators, newest)) {
+            animator->setEnabled(true);
+        }
+    }
+}
+
+} // namespace fw

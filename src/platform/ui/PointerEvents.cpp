@@ -1,0 +1,31 @@
+#include "platform/ui/PointerEvents.h"
+
+#include <algorithm>
+
+namespace fw {
+
+SceneEvent& PointerEvents::addEntry(PointerEventType type) {
+    triggers.push_back({type, {}});
+    return triggers.back().callback;
+}
+
+size_t PointerEvents::entryCount(PointerEventType type) const {
+    return static_cast<size_t>(std::count_if(triggers.begin(), triggers.end(),
+                                             [type](const Entry& e) { return e.eventID == type; }));
+}
+
+bool PointerEvents::dispatch(PointerEventType type) {
+    if (!isActiveAndEnabled()) {
+        return false;
+    }
+    // A copy: a listener may clear the entries or destroy this component.
+    std::vector<Entry> entries = triggers;
+    for (const Entry& e : entries) {
+        if (e.eventID == type) {
+            e.callback.invoke();
+        }
+    }
+    return true;
+}
+
+} // namespace fw

@@ -1,0 +1,266 @@
+#pragma once
+
+#include "core/GameManager.h"
+#include "menu/AvatarSelection.h"
+#include "menu/CountrySelection.h"
+#include "menu/LevelUnlockSystem.h"
+#include "menu/MainMenu.h"
+#include "menu/SettingManagerMenu.h"
+#include "menu/WeatherManager.h"
+#include "menu/weatherselection.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "support/RecordingAds.h"
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fw::test {
+
+// What the menu scene holds, wired as the designer wires scene 1: every page
+// starts hidden (the menu's first frame opens the right one), the garage shows
+// its right arrow only, pop-ups and covers are hidden.
+struct MenuScene {
+    MainMenu* menu = nullptr;
+    SceneObject *mainPage, *loadingPanel, *settingPage, *exitPage, *garage, *modePage, *profilePage, *adPanel,
+        *assetsLoad, *levelList, *levelStage, *weatherPage, *adsNotAvailable;
+    Slider* loadingBar;
+    AudioSource* tap;
+    Text *totalCoins, *coinsMenu, *coinsLevel, *coinsMode, *coinsWeather;
+    std::vector<SceneObject*> players, dummies, specs;
+    SceneObject *left, *right, *unlockByAd, *selectButton, *buyButton, *lock, *popUpEnough, *popUpSuccess,
+        *priceTag;
+    Text* price;
+    SceneObject *musicOn, *musicOff, *musicSource;
+    LevelUnlockSystem* levels;
+    std::vector<Button*> levelButtons;
+    std::vector<SceneObject*> levelLocks, levelHighlights;
+    std::vector<Animator*> levelAnimations;
+    weatherselection* weather;
+    SceneObject *weatherNotice, *nightLock, *rainLock, *thunderLock;
+    SettingManagerMenu* settings;
+    std::vector<Button*> optionButtons;
+    std::vector<Image*> optionHighlights;
+    AudioSource *music, *effects;
+    Slider *musicSlider, *effectsSlider;
+    AvatarSelection* avatars;
+    CountrySelection* countries;
+
+    void build(Scene& s) {
+        SceneObject& canvas = s.createObject("Canvas");
+        auto page = [&](const char* name, SceneObject* parent = nullptr) {
+            SceneObject& o = s.createObject(name, parent ? parent : &canvas);
+            o.setActive(false);
+            return &o;
+        };
+        auto text = [&](const char* name, SceneObject* parent) {
+            return &s.createObject(name, parent).addComponent<Text>();
+        };
+        auto list = [&](const char* prefix, SceneObject* parent, int n) {
+            std::vector<SceneObject*> out;
+            for (int i = 0; i < n; ++i) {
+                out.push_back(page((prefix + std::to_string(i)).c_str(), parent));
+            }
+            return out;
+        };
+
+        mainPage = page("MainMenuPanel");
+        loadingPanel = page("LoadingPanel");
+        settingPage = page("SettingPanel");
+        exitPage = page("ExitPanel");
+        garage = page("VehicleSelectionPanel");
+        modePage = page("ModeSelectionPanel");
+        profilePage = page("PrivacyPanel");
+        adPanel = page("AdPanel");
+        assetsLoad = page("AssetsLoad");
+        levelList = page("LevelList");
+        levelStage = page("LevelStage");
+        weatherPage = page("WeatherPage");
+        adsNotAvailable = page("AdsNotAvailable", garage);
+        loadingBar = &s.createObject("LoadingBar", loadingPanel).addComponent<Slider>();
+        tap = &s.createObject("TapSound", &canvas).addComponent<AudioSource>();
+        totalCoins = text("TotalCoins", garage);
+        coinsMenu = text("CoinsMenu", mainPage);
+        coinsLevel = text("CoinsLevel", levelList);
+        coinsMode = text("CoinsMode", modePage);
+        coinsWeather = text("CoinsWeather", weatherPage);
+
+        players = list("Player", garage, 3);
+        dummies = list("Dummy", garage, 3);
+        specs = list("Specs", garage, 3);
+        left = page("Left", garage);
+        right = &s.createObject("Right", garage);
+        unlockByAd = page("UnlockByAd", garage);
+        selectButton = page("Select", garage);
+        buyButton = page("Buy", garage);
+        lock = page("Lock", garage);
+        popUpEnough = page("PopUpEnough", garage);
+        popUpSuccess = page("PopUpSuccess", garage);
+        priceTag = page("PriceTag", garage);
+        price = text("Price", priceTag);
+        musicSource = &s.createObject("Music", &canvas);
+        musicOn = &s.createObject("MusicOn", settingPage);
+        musicOff = page("MusicOff", settingPage);
+
+        levels = &levelList->addComponent<LevelUnlockSystem>();
+        for (int i = 0; i < 10; ++i) {
+            SceneObject& button = s.createObject("Level" + std::to_string(i + 1), levelList);
+            levelButtons.push_back(&button.addComponent<Button>());
+            levelLocks.push_back(&s.createObject("Lock", &button));
+            levelHighlights.push_back(page("Selected", &button));
+            levelAnimations.push_back(&button.addComponent<Animator>());
+        }
+        levels->levelButtons = levelButtons;
+        levels->lockImages = levelLocks;
+        levels->selectedImages = levelHighlights;
+        levels->animators = levelAnimations;
+
+        weather = &weatherPage->addComponent<weatherselection>();
+        weatherNotice = page("AdsNotAvailable", weatherPage);
+        nightLock = &s.createObject("NightLock", weatherPage);
+        rainLock = &s.createObject("RainLock", weatherPage);
+        thunderLock = &s.createObject("ThunderLock", weatherPage);
+        weather->ADSNOTAVAILABLE = weatherNotice;
+        weather->nightLock = nightLock;
+        weather->rainLock = rainLock;
+        weather->thunderLock = thunderLock;
+
+        settings = &settingPage->addComponent<SettingManagerMenu>();
+        for (const char* name : {"SteeringOption", "ButtonsOption", "TiltOption"}) {
+            SceneObject& button = s.createObject(name, settingPage);
+            optionButtons.push_back(&button.addComponent<Button>());
+            optionHighlights.push_back(&s.createObject("Highlight", &button).addComponent<Image>());
+        }
+        optionButtons[0]->onClick.bind(*settings, "Steering");
+        optionButtons[1]->onClick.bind(*settings, "Buttons");
+        optionButtons[2]->onClick.bind(*settings, "Tilt");
+        music = &musicSource->addComponent<AudioSource>();
+        music->volume = 0.8f;
+        effects = &s.createObject("Effects", &canvas).addComponent<AudioSource>();
+        effects->volume = 0.6f;
+        musicSlider = &s.createObject("MusicSlider", settingPage).addComponent<Slider>();
+        effectsSlider = &s.createObject("EffectsSlider", settingPage).addComponent<Slider>();
+        settings->buttons = optionButtons;
+        settings->buttonImages = optionHighlights;
+        settings->targetAudioSource = music;
+        settings->volumeSlider = musicSlider;
+        settings->SFXtargetAudioSource = effects;
+        settings->SFXvolumeSlider = effectsSlider;
+
+        avatars = &profilePage->addComponent<AvatarSelection>();
+        avatars->SelectedPngs = list("Avatar", profilePage, 3);
+        countries = &profilePage->addComponent<CountrySelection>();
+        countries->SelectedPngs = list("Country", profilePage, 4);
+
+        MainMenu& m = canvas.addComponent<MainMenu>();
+        menu = &m;
+        m.loadingBar = loadingBar;
+        m.mainMenuPanel = mainPage;
+        m.loadingPanel = loadingPanel;
+        m.settingPanel = settingPage;
+        m.exitPanel = exitPage;
+        m.VehicleSelectionPanel = garage;
+        m.ModeSelectionPanel = modePage;
+        m.PrivacyPanel = profilePage;
+        m.AdPanel = adPanel;
+        m.AssetsLoad = assetsLoad;
+        m.LevelSelectPanel = {levelList, levelStage};
+        m.Player = players;
+        m.DummyPlanes = dummies;
+        m.Specs = specs;
+        m.left = left;
+        m.right = right;
+        m.PlaneUnlockRewardBtn = unlockByAd;
+        m.musicOn = musicOn;
+        m.musicOff = musicOff;
+        m.musicSource = musicSource;
+        m.BtnTapSound = tap;
+        m.SelectButton = selectButton;
+        m.BuyButton = buyButton;
+        m.Lock = lock;
+        m.PopUpEnough = popUpEnough;
+        m.PopUpSuccess = popUpSuccess;
+        m.CarCoins = price;
+        m.TotalCoins = totalCoins;
+        m.TotalCoinsMenu = coinsMenu;
+        m.CoinsLevelSelection = coinsLevel;
+        m.CoinsModeSelection = coinsMode;
+        m.CoinsWeatherSelection = coinsWeather;
+        m.weatherselection = weatherPage;
+        m.ADSNOTAVAILABLE = adsNotAvailable;
+    }
+};
+
+// Scene 1 is the menu above; scene 2 stands for the gameplay scene with the
+// behaviours that read what the menu stored. The ads controller survives loads.
+class MenuTest : public ::testing::Test {
+protected:
+    MemoryPreferenceBackend* backend = nullptr;
+    PreferenceStore store{[this] {
+        auto b = std::make_unique<MemoryPreferenceBackend>();
+        backend = b.get();
+        return b;
+    }()};
+    Engine engine;
+    RecordingAds* ads = nullptr;
+    MenuScene scene;
+    int gameplayLoads = 0;
+    // Without it a load of scene 2 never completes and the menu stays on screen.
+    bool withGameplayScene = true;
+
+    void SetUp() override {
+        MainMenu::ModeNo = 0;
+        MainMenu::SoundNo = 0;
+        engine.setPrefs(store);
+        SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
+        ads = &adsObject.addComponent<RecordingAds>();
+        engine.scenes().dontDestroyOnLoad(adsObject);
+        engine.scenes().registerScene(1, "MainMenu", [this](Scene& s) {
+            scene = MenuScene{};
+            scene.build(s);
+        });
+        if (!withGameplayScene) {
+            return;
+        }
+        engine.scenes().registerScene(2, "Gameplay", [this](Scene& s) {
+            ++gameplayLoads;
+            SceneObject& canvas = s.createObject("Canvas");
+            canvas.addComponent<GameManager>();
+            SceneObject& sky = s.createObject("Sky");
+            auto& weather = sky.addComponent<WeatherManager>();
+            weather.nightSkybox.name = "night sky";
+            weather.nightLight = &s.createObject("NightLight", &sky).addComponent<Light>();
+        });
+    }
+
+    // A start of the game straight into the menu scene.
+    void openMenu() {
+        engine.scenes().loadScene(1);
+        engine.frame(kFrame);
+    }
+    void run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
+            engine.frame(kFrame);
+        }
+    }
+    MainMenu& menu() { return *scene.menu; }
+    Device& device() { return engine.system<Device>(); }
+    // Presses a button bound to `operation` of the menu, as the scene's buttons do.
+    void press(const std::string& operation, OpArg argument = {}) { menu().call(operation, argument); }
+    std::vector<bool> shown(const std::vector<SceneObject*>& objects) const {
+        std::vector<bool> out;
+        for (SceneObject* o : objects) {
+            out.push_back(o->activeSelf());
+        }
+        return out;
+    }
+};
+
+} // namespace fw::test
