@@ -29,14 +29,18 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     device.reachability =
         m_options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalAreaNetwork;
 
-    m_ads = std::make_unique<ads::AdsNetwork>(dataDir, m_options.seed, &log());
-    m_ads->settings().fillRate = m_options.adsFill;
-    m_ads->settings().latencySeconds = m_options.adsLatency;
-    m_ads->setOffline(m_options.offline);
-    m_engine->system<ads::AdsNetworkSystem>().attach(m_ads.get());
+    // The engine's systems own the SDKs, so they outlive every behaviour that
+    // talks to them while the scenes are freed.
+    auto network = std::make_unique<ads::AdsNetwork>(dataDir, m_options.seed, &log());
+    network->settings().fillRate = m_options.adsFill;
+    network->settings().latencySeconds = m_options.adsLatency;
+    network->setOffline(m_options.offline);
+    m_ads = network.get();
+    m_engine->system<ads::AdsNetworkSystem>().own(std::move(network));
 
-    m_analytics = std::make_unique<analytics::AnalyticsService>(dataDir, &log());
-    m_engine->system<analytics::AnalyticsSystem>().attach(m_analytics.get());
+    auto analytics = std::make_unique<analytics::AnalyticsService>(dataDir, &log());
+    m_analytics = analytics.get();
+    m_engine->system<analytics::AnalyticsSystem>().own(std::move(analytics));
 
     if (registerScenes) {
         registerScenes(m_engine->scenes());
@@ -44,14 +48,10 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
 }
 
 Game::~Game() {
-    // Scenes go first: their behaviours may still talk to the ad network, the
-    // analytics service and the store while they are destroyed.
+    // Scenes go first: their behaviours may still write the store while they
+    // are destroyed, and the store goes before the engine.
     m_engine->scenes().unloadAll();
-    m_engine->system<ads::AdsNetworkSystem>().attach(nullptr);
-    m_engine->system<analytics::AnalyticsSystem>().attach(nullptr);
     m_analytics->flush();
-    m_analytics.reset();
-    m_ads.reset();
     m_prefs->save();
 }
 
