@@ -45,7 +45,8 @@ constexpr std::array<std::string_view, 10> kForward = {
 // Buttons a player who only wants to play on leaves alone: leaving, going back,
 // spending coins or watching optional ads, settings and the HUD's own controls.
 constexpr std::array<std::string_view, 14> kLeaveAloneExact = {
-    "<", ">", "no", "yes", "back", "exit", "home", "retry", "restart", "pause", "horn", "buy", "settings", "steering",
+    "<",     ">",       "no",    "yes",  "back", "exit",     "home",
+    "retry", "restart", "pause", "horn", "buy",  "settings", "steering",
 };
 constexpr std::array<std::string_view, 10> kLeaveAloneWords = {
     "watch ad", "skip", "rate us", "more games", "privacy", "install", "music", "track", "parking", "coins",
@@ -171,7 +172,8 @@ void Autopilot::pressButtons(double now) {
         if (leaveAlone(label)) {
             continue;
         }
-        size_t rank = static_cast<size_t>(std::find(kForward.begin(), kForward.end(), label) - kForward.begin());
+        size_t rank =
+            static_cast<size_t>(std::find(kForward.begin(), kForward.end(), label) - kForward.begin());
         int number = -1;
         if (rank == kForward.size()) {
             // The newest entry of a numbered list (the last level open), then
@@ -211,6 +213,21 @@ VehicleController* Autopilot::playerVehicle() const {
         }
     }
     return m_view.vehicles.empty() ? nullptr : m_view.vehicles.front();
+}
+
+void Autopilot::arrived(const Collider& zone) {
+    if (m_visited.insert(&zone).second) {
+        const std::string& tag = zone.object().tag();
+        event("reached " + (isTaskZoneTag(tag) ? tag + " zone" : zone.object().name()));
+    }
+}
+
+bool Autopilot::touchesNearly(const VehicleController& vehicle, const Collider& zone) const {
+    Bounds area = zone.worldBounds();
+    const Vec3 slack{2, 0, 2};
+    area.min = area.min - slack;
+    area.max = area.max + slack;
+    return area.containsXZ(vehicle.object().position()) || touches(vehicle, zone);
 }
 
 bool Autopilot::touches(const VehicleController& vehicle, const Collider& zone) const {
@@ -283,7 +300,12 @@ void Autopilot::drive(double now) {
             vehicle = nullptr;
         }
     }
-    if (m_driving && m_driving != vehicle && m_driving->isAlive()) {
+    if (m_driving && m_driving != vehicle) {
+        // Control taken away: the zone driven to has stopped the vehicle.
+        if (m_goal && touchesNearly(*m_driving, *m_goal)) {
+            arrived(*m_goal);
+        }
+        m_goal = nullptr;
         Driver::apply(*m_driving, {});
     }
     m_driving = vehicle;
@@ -303,9 +325,7 @@ void Autopilot::drive(double now) {
     }
     for (const Collider* target : m_view.targets) {
         if (!m_visited.count(target) && target->object().activeInHierarchy() && touches(*vehicle, *target)) {
-            m_visited.insert(target);
-            const std::string& tag = target->object().tag();
-            event("reached " + (isTaskZoneTag(tag) ? tag + " zone" : target->object().name()));
+            arrived(*target);
         }
     }
 

@@ -50,6 +50,8 @@ private:
     void drive(double now);
     VehicleController* playerVehicle() const;
     bool touches(const VehicleController& vehicle, const Collider& zone) const;
+    bool touchesNearly(const VehicleController& vehicle, const Collider& zone) const;
+    void arrived(const Collider& zone);
     const Collider* nearestTarget(const VehicleController& vehicle) const;
     Slider* unfinishedSlider() const;
     BoxCollider* fieldNear(const VehicleController& vehicle) const;
@@ -64,7 +66,7 @@ private:
 
     // Buttons.
     std::map<const Button*, double> m_firstSeen;
-    std::set<const Button*> m_pressed; // pressed and still on screen: not pressed again
+    std::set<const Button*> m_pressed;    // pressed and still on screen: not pressed again
     std::set<const Button*> m_hudButtons; // on screen when the player got control: the HUD's own
     bool m_handedOver = false;
     double m_lastPress = -1e9;

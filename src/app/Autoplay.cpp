@@ -24,8 +24,8 @@ GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem:
 std::string summary(double gameSeconds, double wallSeconds) {
     const double ratio = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
     char text[128];
-    std::snprintf(text, sizeof text, "game time %.2f s, wall time %.3f s, %.0fx real time", gameSeconds, wallSeconds,
-                  ratio);
+    std::snprintf(text, sizeof text, "game time %.2f s, wall time %.3f s, %.0fx real time", gameSeconds,
+                  wallSeconds, ratio);
     return text;
 }
 
@@ -67,7 +67,8 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
             settle = kSettleFrames;
             continue;
         }
-        if (report.levelsCompleted() != completedAtLastProgress || report.activeScene() != sceneAtLastProgress) {
+        if (report.levelsCompleted() != completedAtLastProgress ||
+            report.activeScene() != sceneAtLastProgress) {
             completedAtLastProgress = report.levelsCompleted();
             sceneAtLastProgress = report.activeScene();
             lastProgress = game.gameTime();
@@ -79,7 +80,8 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
             break;
         }
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     print(summary(game.gameTime(), wallSeconds));
     return exitCode;
 }

@@ -58,7 +58,8 @@ std::string setInt(int& target, const std::string& text, int min, int max, const
 std::string setDouble(double& target, const std::string& text, double min, double max, const char* what) {
     auto value = parseNumber<double>(text);
     if (!value || !std::isfinite(*value) || *value < min || *value > max) {
-        return std::string(what) + " must be a number from " + std::to_string(min) + " to " + std::to_string(max);
+        return std::string(what) + " must be a number from " + std::to_string(min) + " to " +
+               std::to_string(max);
     }
     target = *value;
     return {};
@@ -76,11 +77,16 @@ const std::map<std::string, ValueSetter>& autoplayValueOptions() {
              c.autoplay.seed = *seed;
              return {};
          }},
-        {"--levels", [](CommandLine& c, const std::string& v) { return setInt(c.autoplay.levels, v, 1, 1000, "--levels"); }},
+        {"--levels", [](CommandLine& c,
+                        const std::string& v) { return setInt(c.autoplay.levels, v, 1, 1000, "--levels"); }},
         {"--memory-mb",
-         [](CommandLine& c, const std::string& v) { return setInt(c.autoplay.memoryMB, v, 1, 1 << 20, "--memory-mb"); }},
+         [](CommandLine& c, const std::string& v) {
+             return setInt(c.autoplay.memoryMB, v, 1, 1 << 20, "--memory-mb");
+         }},
         {"--ads-fill",
-         [](CommandLine& c, const std::string& v) { return setDouble(c.autoplay.adsFill, v, 0.0, 1.0, "--ads-fill"); }},
+         [](CommandLine& c, const std::string& v) {
+             return setDouble(c.autoplay.adsFill, v, 0.0, 1.0, "--ads-fill");
+         }},
         {"--ads-latency",
          [](CommandLine& c, const std::string& v) {
              return setDouble(c.autoplay.adsLatency, v, 0.0, 60.0, "--ads-latency");
@@ -129,7 +135,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             command.autoplay.quiet = true;
             continue;
         }
-        if (auto found = autoplayValueOptions().find(arg); autoplay && found != autoplayValueOptions().end()) {
+        if (auto found = autoplayValueOptions().find(arg);
+            autoplay && found != autoplayValueOptions().end()) {
             if (i + 1 >= args.size()) {
                 return {std::nullopt, arg + " needs a value"};
             }

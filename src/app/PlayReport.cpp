@@ -19,7 +19,8 @@ bool startsWith(const std::string& text, std::string_view prefix) {
 
 // "interstitial ca-app-pub-...": the kind without the unit id.
 std::string adKindOf(const std::string& what) {
-    for (std::string_view kind : {"rewarded interstitial", "interstitial", "rewarded", "app open", "banner"}) {
+    for (std::string_view kind :
+         {"rewarded interstitial", "interstitial", "rewarded", "app open", "banner"}) {
         if (startsWith(what, kind)) {
             return std::string(kind);
         }
@@ -58,6 +59,7 @@ void PlayReport::observe(Engine& engine, ads::AdsNetwork* network, const SceneVi
         }
         if (name == "LevelCompletePanel" && m_level > 0 && !m_levelComplete) {
             m_levelComplete = true;
+            m_leftCompletedLevel = false;
             ++m_levelsCompleted;
             char text[96];
             std::snprintf(text, sizeof text, "level %d complete in %.2f s", m_level,
@@ -93,7 +95,6 @@ void PlayReport::sceneLoaded(Engine& engine) {
         m_level = (stored >= 0 && stored < keys::kLevelCount ? stored : 0) + 1;
         m_levelStart = engine.time().unscaledTime();
         m_coinsAtStart = coins;
-        m_leftCompletedLevel = false;
         line(engine, "level " + std::to_string(m_level) + " started");
     }
 }

@@ -19,8 +19,8 @@ constexpr std::string_view kSeedSpotTag = "SunFlowerSeed";
 // The zones of the tractor's and the harvester's trigger tables ("Mud" is the
 // field's ground, worked rather than driven to).
 constexpr std::array<std::string_view, 12> kTaskZoneTags = {
-    "Pick",  "Cltivator", "Tank",    "WaterTank",   "Seeder",        "Seeding",
-    "SprayMachine", "Spray", "Trolly1", "Trolly2", "WheatTrolly", "HarvesterStart",
+    "Pick",         "Cltivator", "Tank",    "WaterTank", "Seeder",      "Seeding",
+    "SprayMachine", "Spray",     "Trolly1", "Trolly2",   "WheatTrolly", "HarvesterStart",
 };
 
 bool endsWith(std::string_view text, std::string_view suffix) {

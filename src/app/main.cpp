@@ -1,9 +1,9 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "scenes/Scenes.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "scenes/Scenes.h"
 
 #include <charconv>
 #include <cstdio>

@@ -49,8 +49,9 @@ TEST(CommandLine, UnderstandsItsCommandsAndRefusesTheRest) {
 }
 
 TEST(CommandLine, AutoplayTakesEveryOptionOfItsOwn) {
-    ParseResult r = parseCommandLine({"--autoplay", "--seed", "18446744073709551615", "--levels", "3", "--offline",
-                                      "--memory-mb", "2047", "--ads-fill", "0.25", "--ads-latency", "0", "--quiet"});
+    ParseResult r =
+        parseCommandLine({"--autoplay", "--seed", "18446744073709551615", "--levels", "3", "--offline",
+                          "--memory-mb", "2047", "--ads-fill", "0.25", "--ads-latency", "0", "--quiet"});
     ASSERT_TRUE(r.command) << r.error;
     const AutoplaySettings& a = r.command->autoplay;
     EXPECT_EQ(a.seed, 18446744073709551615ull);
