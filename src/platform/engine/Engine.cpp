@@ -40,7 +40,7 @@ void Engine::frameMicros(int64_t realDtUs) {
 
     m_time.advance(realDtUs);
     m_log.setFrame(m_time.frameCount());
-    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs());
+    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs(), m_time.frameCount());
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->frameStart(*this);
     }
@@ -66,7 +66,7 @@ void Engine::frameMicros(int64_t realDtUs) {
     runList(Update, &Behaviour::update);
 
     m_calls.fire(m_time.scaledUs());
-    m_sequences.resumeTimed(m_time.scaledUs(), m_time.unscaledUs());
+    m_sequences.resumeTimed();
 
     runList(Late, &Behaviour::lateUpdate);
 

@@ -77,6 +77,7 @@ void SequenceRunner::suspend(uint32_t slot, const Wait& wait) {
     }
     e.wait = wait;
     e.waiting = true;
+    e.sinceFrame = m_frame;
     switch (wait.kind) {
     case Wait::Kind::ScaledSeconds:
         e.dueUs = m_scaledNow + wait.micros;
@@ -180,6 +181,9 @@ void SequenceRunner::stopOwner(const Behaviour& owner) {
 }
 
 bool SequenceRunner::isDue(const Entry& e, int64_t scaledNow, int64_t realNow) const {
+    if (e.sinceFrame >= m_frame) {
+        return false; // began waiting earlier in this frame (a physics step, an update)
+    }
     switch (e.wait.kind) {
     case Wait::Kind::ScaledSeconds:
         return scaledNow >= e.dueUs;
@@ -190,8 +194,8 @@ bool SequenceRunner::isDue(const Entry& e, int64_t scaledNow, int64_t realNow) c
     }
 }
 
-void SequenceRunner::resumeTimed(int64_t scaledNow, int64_t realNow) {
-    setClocks(scaledNow, realNow);
+void SequenceRunner::resumeTimed() {
+    int64_t scaledNow = m_scaledNow, realNow = m_realNow;
     // Sequences that start waiting during this pass land in m_timed and wait for a later frame.
     std::vector<uint32_t> current;
     current.swap(m_timed);

@@ -90,13 +90,14 @@ public:
 
     // Frame phases: sequences waiting for the next frame or for time (either clock),
     // then, at the end of the frame, those waiting for the frame end.
-    void resumeTimed(int64_t scaledNowUs, int64_t realNowUs);
+    void resumeTimed();
     void resumeEndOfFrame();
 
-    // Engine use: the clocks a wait measures from.
-    void setClocks(int64_t scaledNowUs, int64_t realNowUs) {
+    // Engine use: the clocks a wait measures from, and the frame it is in.
+    void setClocks(int64_t scaledNowUs, int64_t realNowUs, int64_t frame) {
         m_scaledNow = scaledNowUs;
         m_realNow = realNowUs;
+        m_frame = frame;
     }
 
 private:
@@ -109,6 +110,7 @@ private:
         uint32_t generation = 0;
         Wait wait{Wait::Kind::NextFrame, 0};
         int64_t dueUs = 0;
+        int64_t sinceFrame = 0; // a frame or time wait never ends in the frame it began
         bool waiting = false;
         bool running = false;
         bool stopped = false;
@@ -129,6 +131,7 @@ private:
     size_t m_liveCount = 0;
     int64_t m_scaledNow = 0;
     int64_t m_realNow = 0;
+    int64_t m_frame = 0;
 };
 
 } // namespace fw

@@ -150,3 +150,40 @@ TEST_F(SequenceTest, AStaleHandleIsHarmless) {
 }
 
 } // namespace fw
+
+namespace fw {
+namespace {
+// Starts a sequence from a physics step, as a trigger contact would.
+struct StartsInPhysics : Behaviour {
+    std::vector<int64_t>* frames;
+    bool started = false;
+    explicit StartsInPhysics(std::vector<int64_t>& f) : Behaviour("StartsInPhysics"), frames(&f) {}
+    void fixedUpdate() override {
+        if (!started) {
+            started = true;
+            startSequence(run());
+        }
+    }
+    Sequence run() {
+        frames->push_back(time().frameCount());
+        co_await nextFrame();
+        frames->push_back(time().frameCount());
+        co_await seconds(0);
+        frames->push_back(time().frameCount());
+    }
+};
+} // namespace
+
+TEST(SequenceFrames, AWaitBegunDuringAPhysicsStepEndsInALaterFrame) {
+    std::vector<int64_t> frames;
+    Engine engine;
+    engine.scenes().activeScene().createObject("o").addComponent<StartsInPhysics>(frames);
+    for (int i = 0; i < 6; ++i) {
+        engine.frame(0.02);
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    EXPECT_EQ(frames[2], frames[1] + 1);
+}
+
+} // namespace fw

@@ -1,0 +1,428 @@
+#include "scenes/gameplay/GameplayScene.h"
+
+#include "ads/LevelDoneCallAd.h"
+#include "core/GameManager.h"
+#include "core/GameplayCanvas.h"
+#include "core/LevelHandler.h"
+#include "core/Spawner.h"
+#include "farming/ActivateSeedChild.h"
+#include "farming/AxisRotator.h"
+#include "farming/Control.h"
+#include "farming/Horn.h"
+#include "farming/Tractor.h"
+#include "farming/TractorSeedCollector.h"
+#include "farming/Train.h"
+#include "farming/TyreTracker.h"
+#include "farming/WaypointFollower.h"
+#include "farming/har.h"
+#include "farming/harvester.h"
+#include "levels/CameraDistanceAdjuster.h"
+#include "levels/Fade.h"
+#include "levels/LevelOneSkip.h"
+#include "levels/Timer.h"
+#include "menu/WeatherManager.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Render.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/gameplay/FollowActiveVehicle.h"
+#include "scenes/gameplay/GameplayLevels.h"
+#include "scenes/gameplay/GameplayRig.h"
+
+#include <string>
+
+namespace fw {
+namespace {
+
+// The farm, in metres: +Z is north, the yard at the south, fields around the
+// crossing of the two farm roads. Everything stands on one flat ground.
+constexpr float kGroundSize = 300;
+
+struct Place {
+    FarmArea GameplayRig::*area;
+    const char* name;
+    const char* mesh;
+    FarmArea value;
+};
+const Place kPlaces[] = {
+    {&GameplayRig::yard, "Yard", "ground", {{0, 0, -20}, 40, 30}},
+    {&GameplayRig::mudField, "MudFieldPlot", "field", {{60, 0, 80}, 40, 40}},
+    {&GameplayRig::wateringField, "WateringFieldPlot", "field", {{-60, 0, 80}, 40, 40}},
+    {&GameplayRig::sowingField, "SowingFieldPlot", "field", {{-60, 0, -60}, 40, 50}},
+    {&GameplayRig::wheatField, "WheatFieldPlot", "field", {{60, 0, -60}, 40, 50}},
+    {&GameplayRig::unloadingPoint, "UnloadingPoint", "ground", {{110, 0, 10}, 16, 16}},
+};
+
+struct Scenery {
+    const char* name;
+    const char* mesh;
+    Vec3 at;
+    Vec3 size;
+};
+const Scenery kScenery[] = {
+    {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
+    {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
+    {"House", "building", {-32, 0, -12}, {8, 6, 8}},
+    {"NorthRoad", "road", {0, 0, 45}, {6, 0.05f, 130}},
+    {"CrossRoad", "road", {0, 0, 40}, {220, 0.05f, 6}},
+    {"EastRoad", "road", {95, 0, 10}, {30, 0.05f, 6}},
+    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 1.5f, 30}},
+    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 1.5f, 30}},
+    {"Oak1", "tree", {-10, 0, 20}, {4, 8, 4}},
+    {"Oak2", "tree", {12, 0, 18}, {4, 8, 4}},
+    {"Oak3", "tree", {-30, 0, 45}, {4, 8, 4}},
+    {"Oak4", "tree", {30, 0, 45}, {4, 8, 4}},
+    {"Poplar1", "tree", {-95, 0, 20}, {3, 10, 3}},
+    {"Poplar2", "tree", {95, 0, -20}, {3, 10, 3}},
+    {"Haystack", "prop", {-8, 0, -35}, {3, 2, 3}},
+    {"TrainTrack", "road", {0, 0, 130}, {280, 0.05f, 3}},
+};
+
+// The train shuttles along the track north of the fields; its sound zone
+// reaches over the two northern fields.
+const Vec3 kTrainStops[] = {{-130, 0, 130}, {130, 0, 130}};
+constexpr float kTrainSpeed = 12;
+const Vec3 kTrainSoundZone{260, 6, 60};
+
+// The tractor: body, wheels (the rear pair tracks coverage) and its tools,
+// hidden until a level attaches them.
+const Vec3 kTractorBody{2.4f, 2.0f, 4.0f};
+struct Wheel {
+    const char* name;
+    Vec3 at;
+    float radius;
+};
+const Wheel kTractorWheels[] = {
+    {"WheelFL", {-1.1f, 0.5f, 1.3f}, 0.5f},
+    {"WheelFR", {1.1f, 0.5f, 1.3f}, 0.5f},
+    {"WheelRL", {-1.2f, 0.8f, -1.2f}, 0.8f},
+    {"WheelRR", {1.2f, 0.8f, -1.2f}, 0.8f},
+};
+struct Tool {
+    SceneObject* Tractor::*field;
+    const char* name;
+    const char* mesh;
+    Vec3 at;
+    Vec3 size;
+};
+const Tool kTools[] = {
+    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}},
+    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}},
+    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}},
+    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}},
+    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}},
+    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}},
+};
+struct TractorModel {
+    const char* name;
+    float maxSpeed;
+};
+// The garage's three tractors: the dearer ones are quicker.
+const TractorModel kTractorModels[] = {{"Tractor1", 8}, {"Tractor2", 9}, {"Tractor3", 10}};
+
+const Vec3 kHarvesterBody{3.4f, 3.0f, 6.5f};
+const Vec3 kCutterSize{6, 1.2f, 1.5f};
+
+// What the weather manager switches.
+struct LightSetup {
+    Light* WeatherManager::*field;
+    const char* name;
+    Color color;
+    float intensity;
+};
+const LightSetup kLights[] = {
+    {&WeatherManager::dayLight, "DayLight", {1, 0.96f, 0.88f, 1}, 1.0f},
+    {&WeatherManager::nightLight, "NightLight", {0.55f, 0.6f, 0.9f, 1}, 0.35f},
+    {&WeatherManager::rainLight, "RainLight", {0.8f, 0.82f, 0.85f, 1}, 0.6f},
+    {&WeatherManager::thunderLight, "ThunderLight", {0.6f, 0.6f, 0.7f, 1}, 0.45f},
+};
+
+void buildFarm(GameplayRig& rig) {
+    rig.farm = &rig.object("Farm");
+    // Solid, its top at height 0: the wheels stand on it.
+    rig.ground = &rig.object("Ground", rig.farm);
+    rig.ground->addComponent<Renderer>().mesh = "ground";
+    rig.ground->addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{kGroundSize, 1, kGroundSize}, false);
+    for (const Place& p : kPlaces) {
+        rig.*p.area = p.value;
+        rig.visible(p.name, p.mesh, p.value.center, {p.value.sizeX, 0.02f, p.value.sizeZ}, rig.farm);
+    }
+    for (const Scenery& s : kScenery) {
+        rig.visible(s.name, s.mesh, s.at, s.size, rig.farm);
+    }
+    rig.yardStart = &rig.pose("YardStart", rig.yard.center, 0, rig.farm);
+
+    SceneObject& train = rig.object("Train", rig.farm, false, kTrainStops[0]);
+    train.addComponent<Renderer>().mesh = "train";
+    train.addComponent<BoxCollider>(Vec3{0, 2, 0}, Vec3{30, 4, 3}, false);
+    auto& route = train.addComponent<WaypointFollower>();
+    for (const Vec3& stop : kTrainStops) {
+        route.waypoints.push_back(&rig.object("TrainStop", rig.farm, true, stop));
+    }
+    route.moveSpeed = kTrainSpeed;
+    // Moved by its route, not by physics; its sound zone moves with it.
+    train.addComponent<Rigidbody>().isKinematic = true;
+    SceneObject& sound = rig.object("TrainSoundZone", &train);
+    sound.addComponent<BoxCollider>(Vec3{0, 3, -kTrainSoundZone.z / 2}, kTrainSoundZone, true);
+    auto& horn = sound.addComponent<AudioSource>();
+    horn.clip = "train";
+    horn.loop = true;
+    horn.playOnAwake = true;
+    horn.setEnabled(false);
+    sound.addComponent<Train>();
+    rig.train = &train;
+
+    for (SceneObject** holder :
+         {&rig.waypoint1, &rig.waypoint2, &rig.waterwaypoint2, &rig.waterwaypoint6, &rig.waterwaypoint7}) {
+        *holder = &rig.object("Waypoints", rig.farm);
+    }
+    rig.waypoint1->setName("waypoint1");
+    rig.waypoint2->setName("waypoint2");
+    rig.waterwaypoint2->setName("waterwaypoint2");
+    rig.waterwaypoint6->setName("waterwaypoint6");
+    rig.waterwaypoint7->setName("waterwaypoint7");
+}
+
+void buildHud(GameplayRig& rig) {
+    rig.uiRoot = &rig.object("UI");
+    rig.canvas = &rig.object("Canvas", rig.uiRoot, false);
+    rig.levelText = &rig.text("LevelText", "", rig.canvas);
+
+    rig.mobileControl = &rig.object("MobileControl", rig.canvas);
+    for (const char* pedal : {"Throttle", "Brake", "SteerLeft", "SteerRight"}) {
+        rig.object(pedal, rig.mobileControl).addComponent<Image>().sprite = pedal;
+    }
+    SceneObject& toggle = rig.object("SteeringToggle", rig.canvas);
+    Control& control = toggle.addComponent<Control>();
+    rig.button("Steering", &toggle, control, "ToggleControl");
+    rig.steeringToggle = &toggle;
+
+    // The horn sounds while it is held: pointer events, not a click.
+    SceneObject& hornButton = rig.object("Horn", rig.canvas);
+    hornButton.addComponent<Image>();
+    rig.text("Label", "Horn", &hornButton);
+    Horn& horn = hornButton.addComponent<Horn>();
+    SceneObject& hornSound = rig.object("HornSound", &hornButton, false);
+    auto& honk = hornSound.addComponent<AudioSource>();
+    honk.clip = "horn";
+    honk.loop = true;
+    honk.playOnAwake = true;
+    horn._hornsound = &hornSound;
+    auto& pointer = hornButton.addComponent<PointerEvents>();
+    pointer.addEntry(PointerEventType::PointerDown).bind(horn, "OnPointerDown");
+    pointer.addEntry(PointerEventType::PointerUp).bind(horn, "OnPointerUp");
+    rig.horn = &hornButton;
+
+    rig.coverageSlider = &rig.progressSlider("CoverageSlider", "Field worked", 1);
+    rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 1400);
+    rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 1400);
+    rig.harvestSlider = &rig.progressSlider("HarvestSlider", "Wheat harvested", 1400);
+
+    rig.timer = &rig.object("Timer", rig.canvas, false);
+    Timer& timer = rig.timer->addComponent<Timer>();
+    timer.duration = 120;
+    timer.timerText = &rig.text("TimerText", "02:00", rig.timer);
+
+    rig.fade = &rig.panel("Fade", rig.uiRoot);
+    rig.fade->addComponent<Fade>();
+    rig.adPanel = &rig.panel("AdPanel", rig.uiRoot);
+    rig.text("Message", "Advertisement", rig.adPanel);
+    rig.countdownPanel = &rig.panel("CountdownPanel", rig.uiRoot);
+    rig.text("Message", "Ad starts in a moment", rig.countdownPanel);
+    rig.adsNotAvailable = &rig.panel("AdsNotAvailablePanel", rig.uiRoot);
+    rig.text("Message", "Ads not available. Check your connection.", rig.adsNotAvailable);
+}
+
+void buildManagers(GameplayRig& rig) {
+    SceneObject& managers = rig.object("Managers");
+    GameManager& gm = rig.object("GameManager", &managers).addComponent<GameManager>();
+    rig.gameManager = &gm;
+    gm.leveltxt = rig.levelText;
+    gm.AdPanel = rig.adPanel;
+
+    rig.pauseButton = &rig.button("Pause", rig.canvas, gm, "pause").object();
+    rig.pausePanel = &rig.panel("PausePanel", rig.uiRoot);
+    gm.pausePanel = rig.pausePanel;
+    rig.text("Title", "Paused", rig.pausePanel);
+    rig.button("Resume", rig.pausePanel, gm, "resume");
+    rig.button("Restart", rig.pausePanel, gm, "retry");
+    rig.button("Home", rig.pausePanel, gm, "home");
+    struct Steering {
+        const char* label;
+        const char* operation;
+        SceneObject* GameManager::*marker;
+    };
+    for (const Steering& s : {Steering{"Steering Wheel", "Steering", &GameManager::SteeringSelected},
+                              Steering{"Buttons", "Buttons", &GameManager::ButtonsSelected},
+                              Steering{"Tilt", "Tilt", &GameManager::TiltSelected}}) {
+        Button& option = rig.button(s.label, rig.pausePanel, gm, s.operation);
+        gm.*s.marker = &rig.object("Selected", &option.object(), false);
+        (gm.*s.marker)->addComponent<Image>().sprite = "tick";
+    }
+
+    rig.levelCompletePanel = &rig.panel("LevelCompletePanel", rig.uiRoot);
+    rig.text("Title", "Level Complete!", rig.levelCompletePanel);
+    rig.text("Reward", "+500 coins", rig.levelCompletePanel);
+    rig.button("Next", rig.levelCompletePanel, gm, "nextbutton");
+    rig.button("Retry", rig.levelCompletePanel, gm, "retry");
+    rig.button("Home", rig.levelCompletePanel, gm, "home");
+    rig.levelCompletePanel->addComponent<LevelDoneCallAd>().AdPanel = rig.adPanel;
+
+    WeatherManager& weather = rig.object("WeatherManager", &managers).addComponent<WeatherManager>();
+    weather.daySkybox.name = "DaySky";
+    weather.nightSkybox.name = "NightSky";
+    weather.rainSkybox.name = "RainSky";
+    weather.thunderSkybox.name = "ThunderSky";
+    for (const LightSetup& l : kLights) {
+        // The authored look is the day's.
+        Light& light =
+            rig.object(l.name, rig.farm, l.field == &WeatherManager::dayLight).addComponent<Light>();
+        light.color = l.color;
+        light.intensity = l.intensity;
+        weather.*l.field = &light;
+    }
+    weather.rainPartical = &rig.object("RainEffect", rig.farm, false);
+    weather.rain = &weather.rainPartical->addComponent<ParticleSystem>();
+    weather.ThunderRainPartical = &rig.object("ThunderRainEffect", rig.farm, false);
+    weather.thunder = &weather.ThunderRainPartical->addComponent<ParticleSystem>();
+    rig.weatherManager = &weather;
+
+    rig.spawner = &rig.object("Spawner", &managers).addComponent<Spawner>();
+    rig.levelHandler = &rig.object("LevelHandler", &managers).addComponent<LevelHandler>();
+}
+
+void addWheels(GameplayRig& rig, SceneObject& vehicle, Rigidbody& body) {
+    for (const Wheel& w : kTractorWheels) {
+        SceneObject& wheel = rig.object(w.name, &vehicle);
+        wheel.setLocalPosition(w.at);
+        auto& collider = wheel.addComponent<WheelCollider>();
+        collider.radius = w.radius;
+        TyreTracker& tyre = wheel.addComponent<TyreTracker>();
+        tyre.wheelCollider = &collider;
+        tyre.tractorRigidbody = &body;
+    }
+}
+
+// A drivable vehicle: body, controller and the task controller with its seed-spot pair.
+Tractor& drivable(GameplayRig& rig, const std::string& name, const std::string& tag, const std::string& mesh,
+                  Vec3 size, float maxSpeed) {
+    SceneObject& v = rig.object(name, rig.playerVehicles, false, rig.yard.center);
+    v.setTag(tag);
+    v.addComponent<Renderer>().mesh = mesh;
+    Rigidbody& body = v.addComponent<Rigidbody>();
+    v.addComponent<BoxCollider>(Vec3{0, size.y / 2, 0}, size, false);
+    v.addComponent<VehicleController>().maxSpeed = maxSpeed;
+    addWheels(rig, v, body);
+    v.addComponent<TractorSeedCollector>();
+    v.addComponent<ActivateSeedChild>();
+    Tractor& t = v.addComponent<Tractor>();
+    t.rccCamera = rig.gameplayCamera;
+    t.Camera = rig.gameplayCamera;
+    t.fade = rig.fade;
+    t.Canvas = rig.canvas;
+    t.GameCompleted = rig.levelCompletePanel;
+    t.mobilecontrol = rig.mobileControl;
+    t.waypoint1 = rig.waypoint1;
+    t.waypoint2 = rig.waypoint2;
+    t.waterwaypoint2 = rig.waterwaypoint2;
+    t.waterwaypoint6 = rig.waterwaypoint6;
+    t.waterwaypoint7 = rig.waterwaypoint7;
+    return t;
+}
+
+void buildVehicles(GameplayRig& rig) {
+    rig.gameplayCamera = &rig.object("GameplayCamera", nullptr, false);
+    rig.gameplayCamera->setTag("MainCamera");
+    Camera& camera = rig.gameplayCamera->addComponent<Camera>();
+    rig.vehicleCamera = &rig.gameplayCamera->addComponent<VehicleCamera>();
+    rig.gameplayCamera->addComponent<CameraDistanceAdjuster>().cameras = {&camera};
+    auto& follow = rig.gameplayCamera->addComponent<FollowActiveVehicle>();
+
+    // Inactive until the hand-over shows the one the level setup picked.
+    rig.playerVehicles = &rig.object("PlayerVehicles", nullptr, false);
+    for (size_t i = 0; i < rig.tractors.size(); ++i) {
+        const TractorModel& model = kTractorModels[i];
+        Tractor& t = drivable(rig, model.name, "Tractor", "tractor", kTractorBody, model.maxSpeed);
+        SceneObject& v = t.object();
+        for (const Tool& tool : kTools) {
+            SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
+            o.setLocalPosition(tool.at);
+            o.addComponent<Animator>().setEnabled(false);
+            t.*tool.field = &o;
+        }
+        auto& seeds = *v.getComponent<TractorSeedCollector>();
+        seeds.seedSlider = rig.seedSlider;
+        seeds.spraySlider = rig.spraySlider;
+        t.seedSlider = &rig.seedSlider->object();
+        t.SpraySlider = &rig.spraySlider->object();
+        rig.tractors[i] = &v;
+    }
+
+    Tractor& h = drivable(rig, "Harvester", "Harvester", "harvester", kHarvesterBody, 6);
+    SceneObject& hv = h.object();
+    auto& harvestCount = *hv.getComponent<TractorSeedCollector>();
+    harvestCount.seedSlider = rig.harvestSlider;
+    harvestCount.spraySlider = rig.harvestSlider;
+    harvester& hc = hv.addComponent<harvester>();
+    hc.fade = rig.fade;
+    hc.Canvas = rig.canvas;
+    hc.HavSlider = &rig.harvestSlider->object();
+    SceneObject& cutter = rig.object("Cutter", &hv);
+    cutter.setLocalPosition({0, 0.6f, kHarvesterBody.z / 2 + 1});
+    cutter.addComponent<Renderer>().mesh = "tool";
+    cutter.addComponent<BoxCollider>(Vec3{}, kCutterSize, false);
+    cutter.addComponent<har>();
+    hc.Havmachine = &rig.object("CuttingMachine", &cutter, false);
+    hc.Havmachine->addComponent<Animator>().setEnabled(false);
+    hc.Havmachinerotation = &rig.object("Reel", &cutter);
+    hc.Havmachinerotation->addComponent<AxisRotator>().setEnabled(false);
+    rig.harvesterVehicle = &hv;
+    rig.harvesterController = &hc;
+
+    follow.vehicles = {rig.tractors[0], rig.tractors[1], rig.tractors[2], rig.harvesterVehicle};
+    rig.spawner->objectToSpawn = follow.vehicles;
+
+    LevelHandler& handler = *rig.levelHandler;
+    handler.Tractors = follow.vehicles;
+    handler.rccCamera = rig.gameplayCamera;
+    handler.Train = rig.train;
+}
+
+void buildLevelRoots(GameplayRig& rig) {
+    LevelHandler& handler = *rig.levelHandler;
+    for (int i = 0; i < GameplayRig::kLevels; ++i) {
+        std::string n = std::to_string(i + 1);
+        rig.levelRoots[i] = &rig.object("Level" + n, nullptr, false);
+        // The skip control: a button that trades a rewarded ad for the introduction.
+        SceneObject& skip = rig.object("Skip" + n, rig.uiRoot, false);
+        auto& skipper = skip.addComponent<LevelOneSkip>();
+        skipper.ADSNOTAVAILABLE = rig.adsNotAvailable;
+        rig.button("Skip", &skip, skipper, "SkipRewardBtn");
+        rig.skips[i] = &skip;
+        handler.Level.push_back(rig.levelRoots[i]);
+        handler.SKIP.push_back(&skip);
+    }
+    // Once the HUD is up there is no introduction left to skip.
+    rig.canvas->addComponent<GameplayCanvas>().objectsToDisable.assign(rig.skips.begin(), rig.skips.end());
+}
+
+} // namespace
+
+void buildGameplayScene(Scene& scene) {
+    GameplayRig rig(scene);
+    buildFarm(rig);
+    buildHud(rig);
+    buildManagers(rig);
+    buildVehicles(rig);
+    buildLevelRoots(rig);
+    for (auto* build : {buildLevel1, buildLevel2, buildLevel3, buildLevel4, buildLevel5, buildLevel6,
+                        buildLevel7, buildLevel8, buildLevel9, buildLevel10}) {
+        build(rig);
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,9 @@
+#include "scenes/gameplay/GameplayLevels.h"
+#include "scenes/gameplay/GameplayRig.h"
+
+namespace fw {
+
+// Level 10 is laid out in its own change; until then its root stays empty.
+void buildLevel10(GameplayRig&) {}
+
+} // namespace fw

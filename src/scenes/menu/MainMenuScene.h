@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fw {
+
+class Scene;
+
+// Scene 1, the main menu: every page and panel of the menu with its buttons
+// bound to the menu's operations. The labels the player reads are in
+// scenes/menu/MenuLabels.h.
+void buildMainMenuScene(Scene& scene);
+
+} // namespace fw

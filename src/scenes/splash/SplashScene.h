@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fw {
+
+class Scene;
+
+// Scene 0, the splash: the services that live for the whole game (the ads
+// controller with its ad manager, analytics, the plug-in holder and the
+// remote-configuration holder), and the progress image that leads to scene 1.
+void buildSplashScene(Scene& scene);
+
+} // namespace fw

@@ -1,0 +1,145 @@
+#include "support/AdsScene.h"
+
+namespace fw::test {
+namespace {
+
+class AdmobBannerTest : public AdsFixture {
+protected:
+    size_t bannerLoads() const { return calls("load banner"); }
+};
+
+TEST_F(AdmobBannerTest, ShowingTwiceLoadsOneBannerThatAppearsWhenLoaded) {
+    boot();
+    ads->ShowBannerAd_Admob(0);
+    ads->ShowBannerAd_Admob(0);
+    EXPECT_EQ(bannerLoads(), 1u);
+    EXPECT_TRUE(visibleBanners().empty()) << "not drawn before its ad has loaded";
+    run(1);
+    ASSERT_EQ(visibleBanners().size(), 1u);
+    EXPECT_EQ(visibleBanners()[0].position, ads::AdPosition::Top);
+    EXPECT_TRUE(logged("Ad Height: 150, width: 960"));
+}
+
+TEST_F(AdmobBannerTest, ABannerHiddenWhileItLoadsStaysHiddenAndLaterShowsWithoutReloading) {
+    boot();
+    ads->ShowBannerAd_Admob(2);
+    ads->HideBannerAd_Admob(2);
+    run(1);
+    EXPECT_TRUE(manager->_bannerLoaded[2]);
+    EXPECT_TRUE(visibleBanners().empty());
+    ads->ShowBannerAd_Admob(2);
+    EXPECT_EQ(visibleBanners().size(), 1u);
+    EXPECT_EQ(bannerLoads(), 1u);
+}
+
+TEST_F(AdmobBannerTest, CollapsibleBannersAskForTheExtraOnlyAtTopOrBottom) {
+    designer = [](AdsController&, AdmobManager& m) {
+        m._BannerAdUnit[0] = {"", "", ads::AdPosition::Bottom, BannerAdSize::collapsible, {}};
+        m._BannerAdUnit[1] = {"", "", ads::AdPosition::Center, BannerAdSize::collapsible, {}};
+        m._BannerAdUnit[2] = {"", "", ads::AdPosition::Top, BannerAdSize::collapsible, {}};
+    };
+    boot();
+    for (int i = 0; i < 3; ++i) {
+        ads->ShowBannerAd_Admob(i);
+    }
+    const std::string load = "load banner " + std::string(kTestBannerId);
+    EXPECT_TRUE(network.callLog().contains(load + " collapsible=bottom"));
+    EXPECT_TRUE(network.callLog().contains(load));
+    EXPECT_TRUE(network.callLog().contains(load + " collapsible=top"));
+    EXPECT_EQ(calls(load), 3u);
+}
+
+TEST_F(AdmobBannerTest, DestroyThenShowCreatesAndLoadsANewView) {
+    boot();
+    ads->ShowBannerAd_Admob(1);
+    run(1);
+    ads->DestroyBannerAd_Admob(1);
+    EXPECT_TRUE(network.banners().empty());
+    EXPECT_TRUE(logged("_Banner Destroy Called"));
+    ads->ShowBannerAd_Admob(1);
+    run(1);
+    EXPECT_EQ(bannerLoads(), 2u);
+    EXPECT_EQ(visibleBanners().size(), 1u);
+}
+
+TEST_F(AdmobBannerTest, AFailedLoadIsNotRetriedUntilTheBannerIsHiddenAndShownAgain) {
+    network.settings().errorForEveryLoad = ads::LoadErrorCode::NoFill;
+    boot();
+    ads->ShowBannerAd_Admob(0);
+    run(1);
+    network.settings().errorForEveryLoad.reset();
+    EXPECT_FALSE(manager->_bannerLoaded[0]);
+    ads->ShowBannerAd_Admob(0);
+    EXPECT_EQ(bannerLoads(), 1u);
+    ads->HideBannerAd_Admob(0);
+    ads->ShowBannerAd_Admob(0);
+    run(1);
+    EXPECT_EQ(bannerLoads(), 2u);
+    EXPECT_EQ(visibleBanners().size(), 1u);
+}
+
+TEST_F(AdmobBannerTest, AnyBannerIndexOutsideTheUnitsIsRefusedWithAWarning) {
+    boot();
+    for (int index : {-1, 3, 1000}) {
+        SCOPED_TRACE(index);
+        ads->ShowBannerAd_Admob(index);
+        ads->HideBannerAd_Admob(index);
+        ads->DestroyBannerAd_Admob(index);
+    }
+    EXPECT_TRUE(network.banners().empty());
+    EXPECT_EQ(manager->_bannerShowing.size(), 3u);
+    size_t warnings = 0;
+    for (const LogEntry& entry : engine.log().entries()) {
+        warnings +=
+            entry.level == LogLevel::Warning && entry.text.find("is Out of bound") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 9u);
+}
+
+TEST_F(AdmobBannerTest, WithHidingOnEveryFullScreenAdShowingBannersLeaveAndComeBack) {
+    designer = [](AdsController&, AdmobManager& m) { m.HideBannerWhenShowingFullScreenAd = true; };
+    boot();
+    ads->ShowBannerAd_Admob(0);
+    ads->ShowBannerAd_Admob(1);
+    ads->ShowBannerAd_Admob(2);
+    run(1);
+    ads->HideBannerAd_Admob(2);
+    ASSERT_EQ(visibleBanners().size(), 2u);
+
+    ads->ShowInterstitialAd_Admob();
+    EXPECT_TRUE(visibleBanners().empty());
+    EXPECT_TRUE(black->activeSelf());
+    watchAndClose();
+    EXPECT_FALSE(black->activeSelf());
+    EXPECT_EQ(visibleBanners().size(), 2u);
+    EXPECT_FALSE(manager->_bannerShowing[2]) << "a banner hidden before the ad stays hidden";
+
+    network.appState().raise(ads::AppState::Background);
+    network.appState().raise(ads::AppState::Foreground);
+    ASSERT_TRUE(network.showingAd());
+    EXPECT_TRUE(visibleBanners().empty()) << "app open takes every banner off screen too";
+    watchAndClose();
+    EXPECT_EQ(visibleBanners().size(), 2u);
+}
+
+TEST_F(AdmobBannerTest, WithTopHidingOnlyAppOpenTakesTopBannersOff) {
+    designer = [](AdsController&, AdmobManager& m) { m.HideTopBannersWhenShowingAppOpen = true; };
+    boot();
+    ads->ShowBannerAd_Admob(0);
+    ads->ShowBannerAd_Admob(1);
+    run(1);
+    ads->ShowInterstitialAd_Admob();
+    EXPECT_EQ(visibleBanners().size(), 2u) << "banners stay during interstitials";
+    watchAndClose();
+
+    network.appState().raise(ads::AppState::Background);
+    network.appState().raise(ads::AppState::Foreground);
+    ASSERT_TRUE(network.showingAd());
+    ASSERT_EQ(visibleBanners().size(), 1u);
+    EXPECT_EQ(visibleBanners()[0].position, ads::AdPosition::Bottom);
+    watchAndClose();
+    EXPECT_EQ(visibleBanners().size(), 2u);
+}
+
+} // namespace
+} // namespace fw::test

@@ -1,0 +1,188 @@
+#include "support/AdsScene.h"
+
+#include <gmock/gmock.h>
+
+namespace fw::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class AdmobStartupTest : public AdsFixture {
+protected:
+    // Real-clock times of the network calls that start with the prefix.
+    std::vector<int64_t> callTimes(const std::string& prefix) const {
+        std::vector<int64_t> times;
+        for (const ads::CallLogEntry& entry : network.callLog().entries()) {
+            if (entry.text.rfind(prefix, 0) == 0) {
+                times.push_back(entry.timeUs);
+            }
+        }
+        return times;
+    }
+};
+
+TEST_F(AdmobStartupTest, TestModeGivesEveryUnitThePublishedIdAndLoadsOneSecondApart) {
+    designer = [](AdsController&, AdmobManager& m) {
+        m._InterstitialAdUnit = {{"real-1", ""}, {"real-2", ""}};
+    };
+    boot(1, 0.1);
+    EXPECT_THAT(manager->InterstitialAdId, ElementsAre(kTestInterstitialId, kTestInterstitialId));
+    EXPECT_THAT(manager->_BannerAdId, ElementsAre(kTestBannerId, kTestBannerId, kTestBannerId));
+    EXPECT_EQ(manager->_AppOpenAdId, kTestAppOpenId);
+    run(5);
+    std::vector<int64_t> init = callTimes("initialize"); // the call, then its answer "initialized"
+    ASSERT_EQ(callsExactly("initialize"), 1u);
+    std::vector<int64_t> interstitials = callTimes("load interstitial");
+    ASSERT_EQ(interstitials.size(), 2u);
+    // The engine's real waits end on the first frame at or after the second.
+    EXPECT_GE(interstitials[0] - init[0], 1'000'000);
+    EXPECT_LT(interstitials[0] - init[0], 1'000'000 + 20'000);
+    EXPECT_GE(interstitials[1] - interstitials[0], 1'000'000);
+    EXPECT_LT(interstitials[1] - interstitials[0], 1'000'000 + 20'000);
+    std::vector<int64_t> rewarded = callTimes("load rewarded " + std::string(kTestRewardedId));
+    std::vector<int64_t> rewardedInterstitial = callTimes("load rewarded interstitial");
+    ASSERT_EQ(rewarded.size(), 1u);
+    ASSERT_EQ(rewardedInterstitial.size(), 1u);
+    EXPECT_GE(rewarded[0] - interstitials[1], 1'000'000);
+    EXPECT_GE(rewardedInterstitial[0] - rewarded[0], 1'000'000);
+    EXPECT_TRUE(calls("load banner") == 0) << "banners load on their first show";
+    EXPECT_LT(callTimes("load app open").at(0), init[0]) << "the app-open load comes before consent and init";
+}
+
+TEST_F(AdmobStartupTest, RealIdsAreTrimmedAndTheRequestConfigurationIsSetOutsideTestMode) {
+    designer = [](AdsController& c, AdmobManager& m) {
+        c.TestMode = false;
+        m._InterstitialAdUnit = {{"  ca-app-pub-1/2 \t", ""}};
+        m._AppOpenAdUnit = {" ca-app-pub-1/9\n", ""};
+    };
+    boot();
+    EXPECT_THAT(manager->InterstitialAdId, ElementsAre("ca-app-pub-1/2"));
+    EXPECT_EQ(manager->_AppOpenAdId, "ca-app-pub-1/9");
+    EXPECT_TRUE(calls("load interstitial ca-app-pub-1/2") == 1);
+    const ads::RequestConfiguration& configuration = network.requestConfiguration();
+    EXPECT_EQ(configuration.tagForChildDirectedTreatment, ads::TagForChildDirectedTreatment::False);
+    EXPECT_EQ(configuration.tagForUnderAgeOfConsent, ads::TagForUnderAgeOfConsent::False);
+    EXPECT_EQ(configuration.publisherFirstPartyIdEnabled, true);
+    EXPECT_TRUE(network.pauseAppOnBackground());
+    EXPECT_TRUE(network.raiseAdEventsOnMainThread());
+}
+
+TEST_F(AdmobStartupTest, TestModeSetsNoRequestConfiguration) {
+    boot();
+    EXPECT_EQ(network.requestConfiguration(), ads::RequestConfiguration{});
+}
+
+TEST_F(AdmobStartupTest, RemoteConfigOutsideTestModeStopsStartUp) {
+    designer = [](AdsController& c, AdmobManager& m) {
+        c.TestMode = false;
+        m._UseRemoteConfig = true;
+    };
+    boot();
+    EXPECT_TRUE(logged("Import Firebase RemoteConfig"));
+    EXPECT_TRUE(manager->InterstitialAdId.empty());
+    EXPECT_EQ(callsExactly("initialize"), 0u);
+    EXPECT_EQ(calls("load"), 0u);
+    ads->ShowInterstitialAd_Admob();
+    ads->ShowBannerAd_Admob(0);
+    EXPECT_TRUE(logged("_interstitialAd 0 is Out of bound"));
+    EXPECT_TRUE(network.banners().empty());
+}
+
+struct LowMemoryCase {
+    int memoryMB;
+    bool switchOn;
+    bool lowRam;
+};
+
+class LowMemoryTest : public AdsFixture, public ::testing::WithParamInterface<LowMemoryCase> {};
+
+TEST_P(LowMemoryTest, TheRuleDecidesAtTheGigabyteBoundaryWhetherAdsStart) {
+    const LowMemoryCase c = GetParam();
+    engine.system<Device>().memoryMB = c.memoryMB;
+    designer = [c](AdsController&, AdmobManager& m) {
+        m.StopShowingAdsOnLowEndDevices = c.switchOn;
+        m.minRamSize_GB = 2;
+    };
+    answerConsent = false;
+    boot(1, 1);
+    EXPECT_EQ(manager->deviceRam, static_cast<float>(c.memoryMB)) << "stored whatever the switch says";
+    EXPECT_EQ(manager->lowRam, c.lowRam);
+    EXPECT_EQ(network.consent().formShowing(), !c.lowRam) << "consent is asked only when ads start";
+    if (c.lowRam) {
+        ads->ShowBannerAd_Admob(0);
+        ads->ShowRewardedAd_Admob(nullptr, nullptr);
+        network.appState().raise(ads::AppState::Background);
+        EXPECT_TRUE(network.banners().empty());
+        EXPECT_FALSE(network.showingAd());
+        EXPECT_TRUE(logged("LowRAM so returning without destroy banner"));
+        EXPECT_EQ(callsExactly("initialize"), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, LowMemoryTest,
+                         ::testing::Values(LowMemoryCase{2047, true, true}, LowMemoryCase{2048, true, false},
+                                           LowMemoryCase{512, false, false}));
+
+TEST_F(AdmobStartupTest, ConsentIsGatheredBeforeInitialisationAndAnErrorDoesNotStopIt) {
+    answerConsent = false;
+    boot(1, 1);
+    EXPECT_TRUE(logged("Google Mobile Ads gathering consent."));
+    EXPECT_TRUE(network.consent().formShowing());
+    EXPECT_EQ(callsExactly("initialize"), 0u) << "initialisation waits for the answer";
+    network.consent().answerForm(ads::ConsentChoice::DoNotConsent);
+    run(1);
+    EXPECT_TRUE(logged("Google Mobile Ads consent updated."));
+    EXPECT_EQ(callsExactly("initialize"), 1u);
+    EXPECT_EQ(AdmobManager::_isInitialized, std::optional<bool>(true));
+}
+
+TEST_F(AdmobStartupTest, AConsentErrorIsLoggedAndInitialisationGoesAhead) {
+    network.consent().setGatherError(ads::FormError{ads::FormErrorCode::NetworkError, "offline"});
+    boot();
+    EXPECT_TRUE(logged("Failed to gather consent with error: offline"));
+    EXPECT_EQ(callsExactly("initialize"), 1u);
+    EXPECT_TRUE(manager->interstitialReady(0));
+}
+
+TEST_F(AdmobStartupTest, AFailedInitialisationIsLoggedUnsetAndRetriedOnTheNextStart) {
+    network.settings().initializationFails = true;
+    boot();
+    EXPECT_TRUE(logged("Google Mobile Ads initialization failed."));
+    EXPECT_FALSE(AdmobManager::_isInitialized.has_value());
+    EXPECT_EQ(calls("load interstitial"), 1u) << "the staggered loads go ahead";
+    EXPECT_TRUE(loggedStartingWith("Interstitial ad 0 failed to load an ad with error : "));
+
+    network.settings().initializationFails = false;
+    manager->StartFunctions();
+    run(1);
+    EXPECT_EQ(callsExactly("initialize"), 2u);
+    EXPECT_EQ(AdmobManager::_isInitialized, std::optional<bool>(true));
+    EXPECT_TRUE(logged("Adapter fw.ads.SimulatedNetworkAdapter is Ready"));
+    EXPECT_TRUE(logged("Google Mobile Ads initialization complete."));
+
+    manager->StartFunctions();
+    run(1);
+    EXPECT_EQ(callsExactly("initialize"), 2u) << "once completed it is not initialised again";
+}
+
+TEST_F(AdmobStartupTest, InitialisationMessagesGoOutWithoutDebugModeButStatusMessagesDoNot) {
+    designer = [](AdsController& c, AdmobManager&) { c.DebugMode = false; };
+    boot();
+    EXPECT_TRUE(logged("Google Mobile Ads initialization complete."));
+    EXPECT_FALSE(logged("Google Mobile Ads gathering consent."));
+    EXPECT_FALSE(logged("Loading app open ad."));
+}
+
+TEST_F(AdmobStartupTest, BackgroundAndForegroundAreLoggedAndTheForegroundTriesTheAppOpenAd) {
+    boot();
+    network.appState().raise(ads::AppState::Background);
+    network.appState().raise(ads::AppState::Foreground);
+    EXPECT_TRUE(logged("App State changed to : Background"));
+    EXPECT_TRUE(logged("App State changed to : Foreground"));
+    EXPECT_TRUE(logged("Showing app open ad."));
+    ASSERT_TRUE(network.showingAd());
+    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::AppOpen);
+}
+
+} // namespace
+} // namespace fw::test
