@@ -4,6 +4,9 @@
 #include "app/terminal/TerminalScreen.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
+#include "scenes/gameplay/GameplayScene.h"
+#include "scenes/menu/MainMenuScene.h"
+#include "scenes/splash/SplashScene.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +54,18 @@ int playInTerminal(Game& game) {
         std::this_thread::sleep_until(now + kFrame);
     }
     return 0;
+}
+
+int playGameInTerminal(const std::string& dataDir) {
+    GameOptions options;
+    options.dataDir = dataDir;
+    Game game(options, [](SceneManager& scenes) {
+        scenes.registerScene(0, "Splash", buildSplashScene);
+        scenes.registerScene(1, "MainMenu", buildMainMenuScene);
+        scenes.registerScene(2, "Gameplay", buildGameplayScene);
+    });
+    game.start();
+    return playInTerminal(game);
 }
 
 } // namespace fw::terminal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace fw {
 class Game;
 }
@@ -12,5 +14,9 @@ namespace fw::terminal {
 // application-state change the ads hear) and fg brings it back. Returns the
 // program's exit code.
 int playInTerminal(Game& game);
+
+// The whole program with no arguments in a terminal: a game on the data folder
+// with the three scenes, played in the terminal from the splash.
+int playGameInTerminal(const std::string& dataDir);
 
 } // namespace fw::terminal
