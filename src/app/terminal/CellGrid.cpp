@@ -31,7 +31,7 @@ void CellGrid::put(int x, int y, Cell cell) {
 int CellGrid::text(int x, int y, std::string_view text, Ink ink, uint8_t attrs, int maxWidth) {
     int written = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (maxWidth >= 0 && written >= maxWidth) {
+        if ((maxWidth >= 0 && written >= maxWidth) || x + written >= m_width) {
             break;
         }
         auto byte = static_cast<unsigned char>(text[i]);
