@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/terminal/TerminalScreen.h"
+#include "app/terminal/TerminalSession.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -67,6 +69,9 @@ int autoplay(const fw::AutoplaySettings& settings, const std::string& dataDir) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() && fw::terminal::terminalAvailable()) {
+        return fw::terminal::playGameInTerminal(fw::defaultDataDir());
+    }
     fw::ParseResult parsed = fw::parseCommandLine(args);
     if (!parsed.command) {
         std::cerr << "fieldwork: " << parsed.error << "\n" << fw::usage();
