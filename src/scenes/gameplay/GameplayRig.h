@@ -126,12 +126,11 @@ struct GameplayRig {
     Slider* seedSlider = nullptr;     // sowing, 0..1400
     Slider* spraySlider = nullptr;    // spraying, 0..1400
     Slider* harvestSlider = nullptr;  // harvest, 0..1400
-    SceneObject* timer = nullptr;     // a countdown on the HUD, inactive
+    SceneObject* timer = nullptr;     // a countdown on the HUD for levels against the clock, inactive
     SceneObject* fade = nullptr;      // the self-hiding fade overlay
     SceneObject* pausePanel = nullptr;
     SceneObject* levelCompletePanel = nullptr;
     SceneObject* adPanel = nullptr;
-    SceneObject* countdownPanel = nullptr;
     SceneObject* adsNotAvailable = nullptr;
 
     // ---- Vehicles and camera ------------------------------------------------------
