@@ -89,6 +89,7 @@ void Autopilot::enterScene(Scene& scene) {
     m_scene = &scene;
     m_firstSeen.clear();
     m_pressed.clear();
+    m_panels.clear();
     m_hudButtons.clear();
     m_handedOver = false;
     m_driving = nullptr;
@@ -143,7 +144,29 @@ bool Autopilot::handleAds(ads::AdsNetwork& network, double now) {
     return true;
 }
 
+// Panels in the order they came up: the newest lies on top of the others.
+void Autopilot::stackPanels() {
+    std::erase_if(m_panels, [&](const SceneObject* panel) {
+        return std::find(m_view.panels.begin(), m_view.panels.end(), panel) == m_view.panels.end();
+    });
+    for (const SceneObject* panel : m_view.panels) {
+        if (std::find(m_panels.begin(), m_panels.end(), panel) == m_panels.end()) {
+            m_panels.push_back(panel);
+        }
+    }
+}
+
+const SceneObject* Autopilot::panelOf(const Button& button) const {
+    for (const SceneObject* o = &button.object(); o; o = o->parent()) {
+        if (std::find(m_panels.begin(), m_panels.end(), o) != m_panels.end()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 void Autopilot::pressButtons(double now) {
+    stackPanels();
     if (!m_pressing) {
         return;
     }
@@ -161,11 +184,25 @@ void Autopilot::pressButtons(double now) {
         return;
     }
 
+    // A player presses what lies on top: the buttons of the newest panel, or
+    // when that panel has none (a cover while something loads) only those
+    // outside every panel.
+    const SceneObject* top = nullptr;
+    for (auto it = m_panels.rbegin(); it != m_panels.rend() && !top; ++it) {
+        top = *it;
+    }
+    bool topHasButtons = false;
+    for (Button* button : m_view.buttons) {
+        topHasButtons = topHasButtons || (top && panelOf(*button) == top);
+    }
+    const SceneObject* reachable = topHasButtons ? top : nullptr;
+
     Button* best = nullptr;
     size_t bestRank = std::numeric_limits<size_t>::max();
     int bestNumber = -1;
     for (Button* button : m_view.buttons) {
-        if (!button->pressable() || m_pressed.count(button) || now - m_firstSeen[button] < kReactionSeconds) {
+        if (!button->pressable() || m_pressed.count(button) || now - m_firstSeen[button] < kReactionSeconds ||
+            panelOf(*button) != reachable) {
             continue;
         }
         const std::string label = lower(buttonLabel(*button));

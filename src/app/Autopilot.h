@@ -47,6 +47,8 @@ public:
 private:
     bool handleAds(ads::AdsNetwork& network, double now);
     void pressButtons(double now);
+    void stackPanels();
+    const SceneObject* panelOf(const Button& button) const;
     void drive(double now);
     VehicleController* playerVehicle() const;
     bool touches(const VehicleController& vehicle, const Collider& zone) const;
@@ -66,8 +68,9 @@ private:
 
     // Buttons.
     std::map<const Button*, double> m_firstSeen;
-    std::set<const Button*> m_pressed;    // pressed and still on screen: not pressed again
-    std::set<const Button*> m_hudButtons; // on screen when the player got control: the HUD's own
+    std::set<const Button*> m_pressed;        // pressed and still on screen: not pressed again
+    std::vector<const SceneObject*> m_panels; // active panels, in the order they came up
+    std::set<const Button*> m_hudButtons;     // on screen when the player got control: the HUD's own
     bool m_handedOver = false;
     double m_lastPress = -1e9;
 

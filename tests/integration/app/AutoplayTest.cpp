@@ -63,8 +63,11 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         for (int n = 1; n <= keys::kLevelCount; ++n) {
             EXPECT_TRUE(outcome.printed("level " + std::to_string(n) + " complete in ")) << n;
         }
-        ASSERT_GE(outcome.lines.size(), 2u);
-        EXPECT_NE(outcome.lines[outcome.lines.size() - 2].find("scene 1 MainMenu"), std::string::npos);
+        std::string lastScene;
+        for (const std::string& line : outcome.lines) {
+            lastScene = line.find("  scene ") != std::string::npos ? line : lastScene;
+        }
+        EXPECT_NE(lastScene.find("scene 1 MainMenu"), std::string::npos) << lastScene;
         auto prefs = storedPrefs(folder.path() / "data");
         EXPECT_EQ(read(*prefs, keys::UnlockedLevel), 11);
         EXPECT_EQ(read(*prefs, keys::Coin), 5000);
