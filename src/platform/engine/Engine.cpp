@@ -240,6 +240,15 @@ void Engine::forgetScene(Scene& scene) {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
+    // Behaviours search every frame for objects that may not exist yet; the
+    // answer stands until an object is made, switched, retagged or destroyed.
+    if (m_tagSearchEpoch != SceneObject::searchEpoch()) {
+        m_tagSearches.clear();
+        m_tagSearchEpoch = SceneObject::searchEpoch();
+    }
+    if (auto kept = m_tagSearches.find(tag); kept != m_tagSearches.end()) {
+        return kept->second;
+    }
     SceneObject* found = nullptr;
     m_scenes.forEachScene([&](const Scene& scene) {
         for (auto& o : scene.objects()) {
@@ -248,6 +257,7 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
             }
         }
     });
+    m_tagSearches.emplace(std::string(tag), found);
     return found;
 }
 
