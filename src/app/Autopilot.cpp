@@ -355,6 +355,14 @@ void Autopilot::drive(double now) {
         event("took the wheel of " + vehicle->object().name());
     }
 
+    // A marker that vanished as the vehicle drove into it was reached.
+    if (m_goal && !m_goal->object().activeInHierarchy()) {
+        if (touchesNearly(*vehicle, *m_goal)) {
+            arrived(*m_goal);
+        }
+        m_goal = nullptr;
+    }
+
     // Zones already driven into stay visited while they remain on screen.
     for (auto it = m_visited.begin(); it != m_visited.end();) {
         bool shown = std::find(m_view.targets.begin(), m_view.targets.end(), *it) != m_view.targets.end();
