@@ -19,6 +19,11 @@ public:
 
     void own(std::unique_ptr<AdsNetwork> network);
     void use(AdsNetwork& network);
+    // Lends a network, or none (nullptr) before the program lets it go.
+    void attach(AdsNetwork* network) {
+        m_owned.reset();
+        m_network = network;
+    }
     AdsNetwork* network() const { return m_network; }
 
     void frameStart(Engine& engine) override;

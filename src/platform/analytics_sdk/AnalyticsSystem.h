@@ -18,6 +18,11 @@ public:
 
     void own(std::unique_ptr<AnalyticsService> service);
     void use(AnalyticsService& service);
+    // Lends a service, or none (nullptr) before the program lets it go.
+    void attach(AnalyticsService* service) {
+        m_owned.reset();
+        m_service = service;
+    }
     AnalyticsService* service() const { return m_service; }
 
     void frameStart(Engine& engine) override;

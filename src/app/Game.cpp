@@ -1,0 +1,107 @@
+#include "app/Game.h"
+
+#include "ads/AdmobManager.h"
+#include "menu/MainMenu.h"
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/ads_sdk/AdsNetworkSystem.h"
+#include "platform/analytics_sdk/AnalyticsService.h"
+#include "platform/analytics_sdk/AnalyticsSystem.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/FilePreferenceBackend.h"
+#include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <system_error>
+
+namespace fw {
+
+namespace {
+
+// The game keeps a few values for the life of its process (the menu's choices,
+// whether the ad network was initialised). A Game is a fresh start of the
+// program, with a new ad network, so these begin again as at process start;
+// otherwise a second game in one process (tests, benchmarks) would play
+// differently from the first.
+void startProcessValuesAfresh() {
+    AdmobManager::_isInitialized.reset();
+    AdmobManager::DictUpdated = false;
+    MainMenu::carNumber = 1;
+    MainMenu::levelNo = 1;
+    MainMenu::ModeNo = 0;
+    MainMenu::SoundNo = 0;
+}
+
+} // namespace
+
+Game::Game(GameOptions options, const SceneRegistration& registerScenes)
+    : m_options(std::move(options)), m_engine(std::make_unique<Engine>()) {
+    startProcessValuesAfresh();
+    const std::filesystem::path dataDir = prepareDataDir();
+    if (dataDir.empty()) {
+        m_prefs = std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBackend>(), &log());
+    } else {
+        m_prefs = std::make_unique<PreferenceStore>(
+            std::make_unique<FilePreferenceBackend>(dataDir / "prefs.txt"), &log());
+    }
+    m_engine->setPrefs(*m_prefs);
+
+    Device& device = m_engine->system<Device>();
+    device.memoryMB = m_options.memoryMB;
+    device.reachability =
+        m_options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalAreaNetwork;
+
+    // The engine's systems own the SDKs, so they outlive every behaviour that
+    // talks to them while the scenes are freed.
+    auto network = std::make_unique<ads::AdsNetwork>(dataDir, m_options.seed, &log());
+    network->settings().fillRate = m_options.adsFill;
+    network->settings().latencySeconds = m_options.adsLatency;
+    network->setOffline(m_options.offline);
+    m_ads = network.get();
+    m_engine->system<ads::AdsNetworkSystem>().own(std::move(network));
+
+    auto analytics = std::make_unique<analytics::AnalyticsService>(dataDir, &log());
+    m_analytics = analytics.get();
+    m_engine->system<analytics::AnalyticsSystem>().own(std::move(analytics));
+
+    if (registerScenes) {
+        registerScenes(m_engine->scenes());
+    }
+}
+
+Game::~Game() {
+    // Scenes go first: their behaviours may still write the store while they
+    // are destroyed, and the store goes before the engine.
+    m_engine->scenes().unloadAll();
+    m_analytics->flush();
+    m_prefs->save();
+}
+
+void Game::start() {
+    m_engine->scenes().loadScene(0);
+}
+
+void Game::frame(double realDtSeconds) {
+    m_engine->frame(realDtSeconds);
+}
+
+Device& Game::device() {
+    return m_engine->system<Device>();
+}
+
+// A data folder that cannot be made (a file in its place, no rights) does not
+// stop the game: it plays with everything in memory and says so.
+std::filesystem::path Game::prepareDataDir() {
+    if (m_options.dataDir.empty()) {
+        return {};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(m_options.dataDir, error);
+    if (error || !std::filesystem::is_directory(m_options.dataDir, error)) {
+        log().error("data folder " + m_options.dataDir.string() +
+                    " cannot be used; this game keeps its data in memory only");
+        return {};
+    }
+    return m_options.dataDir;
+}
+
+} // namespace fw

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace fw {
+
+class Device;
+class PreferenceStore;
+namespace ads {
+class AdsNetwork;
+}
+namespace analytics {
+class AnalyticsService;
+}
+
+// How the program sets up one game: where it keeps its data and how the
+// simulated device and ad network behave.
+struct GameOptions {
+    std::filesystem::path dataDir; // preferences, consent answer, analytics events; empty: memory only
+    uint64_t seed = 1;
+    bool offline = false;
+    int memoryMB = 4096;
+    double adsFill = 1.0;    // chance that a load of a real ad unit fills
+    double adsLatency = 0.5; // real seconds from an ad load to its answer
+};
+
+// One running game: the engine with its scenes, the preference store in the
+// data folder, the simulated ads network and analytics service stepped by their
+// engine systems, and the device as the options describe it. Front ends and the
+// autopilot drive it frame by frame, with a fixed step or measured time.
+class Game {
+public:
+    using SceneRegistration = std::function<void(SceneManager&)>;
+
+    static constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
+    Game(GameOptions options, const SceneRegistration& registerScenes);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Asks for scene 0; the next frame loads it.
+    void start();
+    // One frame of the given real time (a front end's measured frame time).
+    void frame(double realDtSeconds);
+    // One frame of the fixed step.
+    void step() { frame(kFixedFrameSeconds); }
+
+    Engine& engine() { return *m_engine; }
+    Log& log() { return m_engine->log(); }
+    PreferenceStore& prefs() { return *m_prefs; }
+    ads::AdsNetwork& adsNetwork() { return *m_ads; }
+    analytics::AnalyticsService& analytics() { return *m_analytics; }
+    Device& device();
+    const GameOptions& options() const { return m_options; }
+
+    // Real seconds the engine has run.
+    double gameTime() const { return m_engine->time().unscaledTime(); }
+    int activeScene() const { return m_engine->scenes().activeSceneIndex(); }
+
+private:
+    std::filesystem::path prepareDataDir();
+
+    GameOptions m_options;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<PreferenceStore> m_prefs;
+    ads::AdsNetwork* m_ads = nullptr;                   // owned by its engine system
+    analytics::AnalyticsService* m_analytics = nullptr; // owned by its engine system
+};
+
+} // namespace fw

@@ -1,0 +1,119 @@
+#include "app/terminal/SceneQueries.h"
+
+#include "platform/render/Render.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace fw::terminal {
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+namespace {
+
+VehicleCamera* followingCamera(const Engine& engine) {
+    Camera* camera = Camera::main(engine);
+    if (!camera) {
+        return nullptr;
+    }
+    auto* follow = camera->object().getComponent<VehicleCamera>();
+    if (follow && follow->isActiveAndEnabled() && follow->target && follow->target->isAlive() &&
+        follow->target->activeInHierarchy()) {
+        return follow;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+VehicleController* drivenVehicle(const Engine& engine) {
+    if (VehicleCamera* follow = followingCamera(engine)) {
+        auto* controller = follow->target->getComponent<VehicleController>();
+        if (controller && controller->isActiveAndEnabled()) {
+            return controller;
+        }
+    }
+    VehicleController* first = nullptr;
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        if (first) {
+            return;
+        }
+        auto* controller = object.getComponent<VehicleController>();
+        if (controller && controller->isActiveAndEnabled()) {
+            first = controller;
+        }
+    });
+    return first;
+}
+
+Vec3 viewCentre(const Engine& engine) {
+    if (VehicleCamera* follow = followingCamera(engine)) {
+        return follow->target->position();
+    }
+    Camera* camera = Camera::main(engine);
+    if (!camera) {
+        if (VehicleController* vehicle = drivenVehicle(engine)) {
+            return vehicle->object().position();
+        }
+        return Vec3::zero();
+    }
+    Vec3 eye = camera->object().position();
+    Vec3 look = camera->object().forward();
+    constexpr float kFarthest = 40.0f;
+    float along = kFarthest;
+    if (look.y < -0.05f && eye.y > 0.0f) {
+        along = std::min(eye.y / -look.y, kFarthest);
+    }
+    Vec3 ground = eye + look * along;
+    return {ground.x, 0.0f, ground.z};
+}
+
+std::string Weather::label() const {
+    std::string out;
+    auto add = [&](const char* word) { out += out.empty() ? word : std::string(" ") + word; };
+    if (night) {
+        add("Night");
+    }
+    if (thunder) {
+        add("Thunder");
+    } else if (rain) {
+        add("Rain");
+    }
+    if (fog) {
+        add("Fog");
+    }
+    return out;
+}
+
+Weather readWeather(const Engine& engine) {
+    Weather weather;
+    if (auto* settings = engine.findSystem<RenderSettings>()) {
+        weather.night = lowerCase(settings->skybox.name).find("night") != std::string::npos;
+        weather.fog = settings->fog;
+        weather.fogDensity = settings->fogDensity;
+    }
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        auto* effect = object.getComponent<ParticleSystem>();
+        if (!effect || !effect->isPlaying()) {
+            return;
+        }
+        std::string name = lowerCase(object.name());
+        if (name.find("thunder") != std::string::npos) {
+            weather.thunder = true;
+            weather.rain = true;
+        } else if (name.find("rain") != std::string::npos) {
+            weather.rain = true;
+        }
+    });
+    return weather;
+}
+
+} // namespace fw::terminal

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+
+#include <string>
+
+namespace fw {
+class VehicleController;
+}
+
+namespace fw::terminal {
+
+// Calls fn(SceneObject&) for every live object active in the hierarchy, the
+// surviving objects first, each scene in creation order.
+template <class Fn>
+void forEachActiveObject(const Engine& engine, Fn&& fn) {
+    engine.scenes().forEachScene([&](const Scene& scene) {
+        for (const auto& object : scene.objects()) {
+            if (object->isAlive() && object->activeInHierarchy()) {
+                fn(*object);
+            }
+        }
+    });
+}
+
+// The vehicle the player drives: the one the active camera follows when it has
+// an enabled controller, else the first enabled controller on screen.
+VehicleController* drivenVehicle(const Engine& engine);
+
+// The ground point the active camera shows: the vehicle it follows, or where it
+// looks at the ground (a few metres ahead when it looks at the horizon).
+Vec3 viewCentre(const Engine& engine);
+
+// The weather as the scene shows it. Read from the render state the weather
+// behaviours switch: a playing rain or thunder effect, a night sky, fog.
+struct Weather {
+    bool night = false;
+    bool rain = false;
+    bool thunder = false;
+    bool fog = false;
+    float fogDensity = 0.0f;
+
+    std::string label() const; // "Night Rain", "" for a clear day
+};
+Weather readWeather(const Engine& engine);
+
+// Lower-case copy, for matching designer names.
+std::string lowerCase(std::string_view text);
+
+} // namespace fw::terminal

@@ -1,0 +1,533 @@
+#include "app/terminal/TerminalFrontEnd.h"
+
+#include "app/terminal/SceneQueries.h"
+#include "farming/Horn.h"
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Render.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw::terminal {
+
+namespace {
+
+constexpr double kHornSeconds = 0.4;
+
+std::string bar(float fill, int width) {
+    int full = static_cast<int>(std::lround(std::clamp(fill, 0.0f, 1.0f) * static_cast<float>(width)));
+    return "[" + std::string(static_cast<size_t>(full), '#') + std::string(static_cast<size_t>(width - full), '.') +
+           "]";
+}
+
+std::vector<std::string> wrap(const std::string& text, int width) {
+    std::vector<std::string> out;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        std::string word = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        i = end == std::string::npos ? text.size() : end + 1;
+        while (static_cast<int>(word.size()) > width) {
+            if (!line.empty()) {
+                out.push_back(line);
+                line.clear();
+            }
+            out.push_back(word.substr(0, static_cast<size_t>(width)));
+            word = word.substr(static_cast<size_t>(width));
+        }
+        if (line.empty()) {
+            line = word;
+        } else if (static_cast<int>(line.size() + 1 + word.size()) <= width) {
+            line += " " + word;
+        } else {
+            out.push_back(line);
+            line = word;
+        }
+    }
+    if (!line.empty()) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::string_view steeringName(MobileInputMode mode) {
+    switch (mode) {
+    case MobileInputMode::TouchScreen: return "buttons";
+    case MobileInputMode::Gyro: return "tilt";
+    case MobileInputMode::SteeringWheel: return "wheel";
+    }
+    return "wheel";
+}
+
+// One piece of a flowing row: a text, a bar or a button.
+struct Chip {
+    std::string text;
+    bool focused = false;
+    bool locked = false;
+};
+
+} // namespace
+
+TerminalFrontEnd::TerminalFrontEnd(Engine& engine, ads::AdsNetwork* network) : m_engine(engine), m_network(network) {}
+
+TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
+    if (m_askingToQuit) {
+        return Overlay::Quit;
+    }
+    if (m_network && m_network->consent().formShowing()) {
+        return Overlay::Consent;
+    }
+    if (m_network && m_network->showingAd()) {
+        return Overlay::Ad;
+    }
+    return Overlay::None;
+}
+
+void TerminalFrontEnd::refreshChoices() {
+    m_choices.clear();
+    switch (overlay()) {
+    case Overlay::Quit:
+        m_choices.push_back({"Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed});
+        m_choices.push_back({"Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit});
+        break;
+    case Overlay::Consent:
+        m_choices.push_back(
+            {"Consent", [this] { m_network->consent().answerForm(ads::ConsentChoice::Consent); }, m_network});
+        m_choices.push_back({"Do not consent",
+                             [this] { m_network->consent().answerForm(ads::ConsentChoice::DoNotConsent); },
+                             &m_network->consent()});
+        break;
+    case Overlay::Ad:
+        if (m_network->showingAd()->closable) {
+            m_choices.push_back({"Close ad", [this] { m_network->closeShowingAd(); }, m_network});
+        }
+        break;
+    case Overlay::None:
+        m_choices = readUi(m_engine).choices;
+        break;
+    }
+    m_choicesStale = false;
+}
+
+int TerminalFrontEnd::focusIndex() const {
+    for (size_t i = 0; i < m_choices.size(); ++i) {
+        if (m_choices[i].identity == m_focus) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TerminalFrontEnd::moveFocus(int by) {
+    if (m_choicesStale) {
+        refreshChoices();
+    }
+    if (m_choices.empty()) {
+        return;
+    }
+    int count = static_cast<int>(m_choices.size());
+    int index = focusIndex();
+    index = index < 0 ? (by > 0 ? 0 : count - 1) : ((index + by) % count + count) % count;
+    m_focus = m_choices[static_cast<size_t>(index)].identity;
+}
+
+void TerminalFrontEnd::pressChoice(int index) {
+    if (m_choicesStale) {
+        refreshChoices();
+    }
+    if (index < 0 || index >= static_cast<int>(m_choices.size())) {
+        return;
+    }
+    // Copy first: a press may change the screen the list was read from.
+    Choice choice = m_choices[static_cast<size_t>(index)];
+    m_focus = choice.identity;
+    m_choicesStale = true;
+    choice.press();
+}
+
+// Presses the first on-screen button bound to `first`, else one bound to `second`.
+void TerminalFrontEnd::pressBound(std::string_view first, std::string_view second) {
+    for (std::string_view wanted : {first, second}) {
+        Button* found = nullptr;
+        forEachActiveObject(m_engine, [&](SceneObject& object) {
+            auto* button = object.getComponent<Button>();
+            if (found || !button || !button->pressable()) {
+                return;
+            }
+            for (const Binding& binding : button->onClick.bindings()) {
+                if (binding.operation == wanted) {
+                    found = button;
+                }
+            }
+        });
+        if (found) {
+            m_choicesStale = true;
+            found->press();
+            return;
+        }
+    }
+}
+
+void TerminalFrontEnd::soundHorn() {
+    Horn* horn = m_engine.findObjectOfType<Horn>();
+    if (!horn) {
+        return;
+    }
+    auto* events = horn->object().getComponent<PointerEvents>();
+    if (!events) {
+        m_engine.log().warning("terminal: the horn button has no pointer events");
+        return;
+    }
+    if (m_hornLeft <= 0.0) {
+        events->dispatch(PointerEventType::PointerDown);
+    }
+    m_hornObject = &horn->object();
+    m_hornLeft = kHornSeconds;
+}
+
+void TerminalFrontEnd::handle(const Key& key) {
+    using K = Key::Kind;
+    MobileInputMode mode = m_engine.system<MobileInput>().mode();
+    Overlay shown = overlay();
+    if (shown == Overlay::Quit && key.kind == K::Char && (key.ch == 'y' || key.ch == 'n')) {
+        key.ch == 'y' ? m_quitConfirmed = true : m_askingToQuit = false;
+        return;
+    }
+    switch (key.kind) {
+    case K::Up: m_drive.press(DriveKey::Up, mode); return;
+    case K::Down: m_drive.press(DriveKey::Down, mode); return;
+    case K::Left: m_drive.press(DriveKey::Left, mode); return;
+    case K::Right: m_drive.press(DriveKey::Right, mode); return;
+    case K::Brake: m_drive.press(DriveKey::Brake, mode); return;
+    case K::Tab: moveFocus(1); return;
+    case K::BackTab: moveFocus(-1); return;
+    case K::Enter:
+        if (m_choicesStale) {
+            refreshChoices();
+        }
+        pressChoice(std::max(focusIndex(), m_choices.size() == 1 ? 0 : -1));
+        return;
+    case K::Escape:
+        if (shown == Overlay::Quit) {
+            m_askingToQuit = false;
+        } else if (m_help) {
+            m_help = false;
+        } else {
+            m_engine.system<Device>().pressBackKey();
+        }
+        return;
+    case K::Digit: pressChoice(key.digit == 0 ? 9 : key.digit - 1); return;
+    case K::Char: break;
+    }
+    switch (key.ch) {
+    case 'w': m_drive.press(DriveKey::Up, mode); break;
+    case 's': m_drive.press(DriveKey::Down, mode); break;
+    case 'a': m_drive.press(DriveKey::Left, mode); break;
+    case 'd': m_drive.press(DriveKey::Right, mode); break;
+    case 'p': pressBound("pause", "resume"); break;
+    case 'h': soundHorn(); break;
+    case 'x':
+        if (m_network && m_network->closeShowingAd()) {
+            m_choicesStale = true;
+        }
+        break;
+    case 'q':
+        m_askingToQuit = true;
+        m_choicesStale = true;
+        break;
+    case '?': m_help = !m_help; break;
+    case '+': m_world.zoomIn(); break;
+    case '-': m_world.zoomOut(); break;
+    default: break;
+    }
+}
+
+void TerminalFrontEnd::beforeFrame(double realDtSeconds) {
+    if (realDtSeconds > 0.0) {
+        float now = static_cast<float>(1.0 / realDtSeconds);
+        m_fps = m_fps <= 0.0f ? now : m_fps * 0.9f + now * 0.1f;
+    }
+    if (m_hornLeft > 0.0) {
+        m_hornLeft -= realDtSeconds;
+        if (m_hornLeft <= 0.0 && m_hornObject && m_hornObject->isAlive()) {
+            if (auto* events = m_hornObject->getComponent<PointerEvents>()) {
+                events->dispatch(PointerEventType::PointerUp);
+            }
+        }
+    }
+    MobileInputMode mode = m_engine.system<MobileInput>().mode();
+    // Nobody drives while an ad, the consent form or the quit question covers the game.
+    VehicleController* vehicle = overlay() == Overlay::None ? drivenVehicle(m_engine) : nullptr;
+    m_drive.apply(realDtSeconds, mode, vehicle);
+    m_choicesStale = true;
+}
+
+std::string TerminalFrontEnd::choiceTag(int choice) const {
+    if (choice < 0) {
+        return "[ ]";
+    }
+    if (choice < 10) {
+        return "[" + std::to_string((choice + 1) % 10) + "]";
+    }
+    return "[-]";
+}
+
+void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
+    std::string left = " fieldwork  " + m_engine.scenes().activeScene().name();
+    if (!weather.label().empty()) {
+        left += "  | " + weather.label();
+    }
+    if (drivenVehicle(m_engine)) {
+        left += "  | steering: " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
+        left += "  | " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "% gas";
+    }
+    std::string right = "? help  q quit ";
+    grid.fill({0, 0, grid.width(), 1}, Cell{' ', Ink::Hud, AttrReverse});
+    grid.text(0, 0, left, Ink::Hud, AttrReverse, grid.width());
+    int x = grid.width() - static_cast<int>(right.size());
+    if (x > static_cast<int>(left.size())) {
+        grid.text(x, 0, right, Ink::Hud, AttrReverse);
+    }
+}
+
+int TerminalFrontEnd::drawHud(CellGrid& grid, const UiSection& hud) {
+    int focus = focusIndex();
+    std::vector<Chip> chips;
+    for (const UiItem& item : hud.items) {
+        switch (item.kind) {
+        case UiItem::Kind::Line: chips.push_back({item.text}); break;
+        case UiItem::Kind::Bar: chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value}); break;
+        case UiItem::Kind::Button:
+            chips.push_back({choiceTag(item.choice) + " " + item.text + (item.locked ? " (locked)" : ""),
+                             item.choice >= 0 && item.choice == focus, item.locked});
+            break;
+        }
+    }
+    // Flow the chips into rows from the bottom of the screen, at most a third of it.
+    std::vector<std::vector<const Chip*>> rows(1);
+    int used = 0;
+    for (const Chip& chip : chips) {
+        int w = std::min(static_cast<int>(chip.text.size()), grid.width() - 2);
+        if (used > 0 && used + 2 + w > grid.width() - 1) {
+            rows.emplace_back();
+            used = 0;
+        }
+        used += (used > 0 ? 2 : 1) + w;
+        rows.back().push_back(&chip);
+    }
+    if (chips.empty()) {
+        return 0;
+    }
+    int count = std::min(static_cast<int>(rows.size()), std::max(1, grid.height() / 3));
+    int top = grid.height() - count;
+    grid.fill({0, top, grid.width(), count}, Cell{' ', Ink::Hud});
+    for (int r = 0; r < count; ++r) {
+        int x = 1;
+        for (const Chip* chip : rows[static_cast<size_t>(r)]) {
+            uint8_t attrs = chip->focused ? AttrReverse : AttrNone;
+            x += grid.text(x, top + r, chip->text, Ink::Hud, attrs, grid.width() - x) + 2;
+        }
+    }
+    return count;
+}
+
+void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<UiSection>& panels, int top, int bottom) {
+    int focus = focusIndex();
+    int y = top;
+    for (const UiSection& panel : panels) {
+        if (y >= bottom - 2) {
+            break;
+        }
+        int inner = std::max(20, std::min(grid.width() - 6, 60));
+        std::vector<Chip> lines;
+        std::vector<Chip> buttons;
+        auto flushButtons = [&] {
+            std::string row;
+            for (const Chip& b : buttons) {
+                if (!row.empty() && static_cast<int>(row.size() + 2 + b.text.size()) > inner) {
+                    lines.push_back({row});
+                    row.clear();
+                }
+                row += (row.empty() ? "" : "  ") + b.text;
+            }
+            if (!row.empty()) {
+                lines.push_back({row});
+            }
+            buttons.clear();
+        };
+        for (const UiItem& item : panel.items) {
+            if (item.kind == UiItem::Kind::Button) {
+                // Focused buttons get a line of their own marker ('>'), so focus never rests on colour.
+                bool focused = item.choice >= 0 && item.choice == focus;
+                buttons.push_back({(focused ? ">" : "") + choiceTag(item.choice) + " " + item.text +
+                                       (item.locked ? " (locked)" : ""),
+                                   focused, item.locked});
+                continue;
+            }
+            flushButtons();
+            if (item.kind == UiItem::Kind::Line) {
+                for (std::string& l : wrap(item.text, inner)) {
+                    lines.push_back({l});
+                }
+            } else {
+                lines.push_back({item.text + " " + bar(item.fill, 16) + " " + item.value});
+            }
+        }
+        flushButtons();
+        int width = inner + 4;
+        int height = std::min(static_cast<int>(lines.size()) + 2, bottom - y);
+        int x = (grid.width() - width) / 2;
+        grid.box({x, y, width, height}, Ink::Panel);
+        grid.text(x + 2, y, " " + panel.title + " ", Ink::Panel, AttrBold);
+        for (int i = 0; i + 2 < height + 0 && i < static_cast<int>(lines.size()); ++i) {
+            if (i + 1 >= height - 1) {
+                break;
+            }
+            grid.text(x + 2, y + 1 + i, lines[static_cast<size_t>(i)].text, Ink::Panel, AttrNone, inner);
+        }
+        y += height;
+    }
+}
+
+void TerminalFrontEnd::drawBanners(CellGrid& grid, int top, int bottom) {
+    if (!m_network) {
+        return;
+    }
+    for (const ads::BannerState& banner : m_network->banners()) {
+        if (!banner.visible) {
+            continue;
+        }
+        std::string text = "[ advertisement: banner " + std::to_string(banner.pixels.width) + "x" +
+                           std::to_string(banner.pixels.height) + " ]";
+        bool atTop = banner.position == ads::AdPosition::Top || banner.position == ads::AdPosition::TopLeft ||
+                     banner.position == ads::AdPosition::TopRight;
+        int y = atTop ? top : bottom - 1;
+        grid.fill({0, y, grid.width(), 1}, Cell{' ', Ink::Ad});
+        grid.text(std::max(0, (grid.width() - static_cast<int>(text.size())) / 2), y, text, Ink::Ad, AttrBold);
+    }
+}
+
+void TerminalFrontEnd::drawAd(CellGrid& grid) {
+    std::optional<ads::ShowingAd> ad = m_network->showingAd();
+    if (!ad) {
+        return;
+    }
+    const ads::NetworkSettings& settings = m_network->settings();
+    double closeDelay = 0.0;
+    switch (ad->kind) {
+    case ads::AdKind::Interstitial: closeDelay = settings.interstitial.closeDelaySeconds; break;
+    case ads::AdKind::Rewarded: closeDelay = settings.rewarded.closeDelaySeconds; break;
+    case ads::AdKind::RewardedInterstitial: closeDelay = settings.rewardedInterstitial.closeDelaySeconds; break;
+    case ads::AdKind::AppOpen: closeDelay = settings.appOpen.closeDelaySeconds; break;
+    case ads::AdKind::Banner: break;
+    }
+    double onScreen = static_cast<double>(ad->onScreenUs) / 1e6;
+    std::vector<std::string> lines = {"ADVERTISEMENT", std::string(ads::adKindName(ad->kind)), ""};
+    if (ad->watchLengthUs > 0) {
+        double left = static_cast<double>(ad->watchLengthUs) / 1e6 - onScreen;
+        lines.push_back(ad->rewardEarned ? "Reward earned"
+                                         : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+    }
+    if (ad->closable) {
+        lines.push_back("Press x to close");
+    } else {
+        int left = std::max(1, static_cast<int>(std::ceil(closeDelay - onScreen)));
+        lines.push_back("You can close this ad in " + std::to_string(left) + " s");
+    }
+    grid.box({0, 0, grid.width(), grid.height()}, Ink::Ad, AttrBold);
+    int y = std::max(1, (grid.height() - static_cast<int>(lines.size())) / 2);
+    for (const std::string& line : lines) {
+        grid.text(std::max(1, (grid.width() - static_cast<int>(line.size())) / 2), y++, line, Ink::Ad, AttrBold);
+    }
+}
+
+void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title, const std::vector<std::string>& lines) {
+    int width = std::min(grid.width() - 2, 56);
+    std::vector<std::string> body;
+    for (const std::string& line : lines) {
+        for (std::string& l : wrap(line, width - 4)) {
+            body.push_back(l);
+        }
+    }
+    std::string buttons;
+    int focus = focusIndex();
+    for (size_t i = 0; i < m_choices.size(); ++i) {
+        bool focused = static_cast<int>(i) == focus;
+        buttons += (buttons.empty() ? "" : "  ") + std::string(focused ? ">" : "") + choiceTag(static_cast<int>(i)) +
+                   " " + m_choices[i].label;
+    }
+    body.push_back("");
+    body.push_back(buttons);
+    int height = std::min(static_cast<int>(body.size()) + 2, grid.height());
+    Rect area{(grid.width() - width) / 2, std::max(0, (grid.height() - height) / 2), width, height};
+    grid.box(area, Ink::Warning, AttrBold);
+    grid.text(area.x + 2, area.y, " " + title + " ", Ink::Warning, AttrBold);
+    for (int i = 0; i < static_cast<int>(body.size()) && i < height - 2; ++i) {
+        grid.text(area.x + 2, area.y + 1 + i, body[static_cast<size_t>(i)], Ink::Warning, AttrNone, width - 4);
+    }
+}
+
+void TerminalFrontEnd::drawHelp(CellGrid& grid) {
+    std::vector<std::string> lines = {
+        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or 1-9 press",
+        "Esc back   p pause   h horn   x close ad   +/- zoom   Ctrl-Z background   q quit", ""};
+    std::string legend;
+    for (const MeshLook& look : meshLooks()) {
+        std::string entry = std::string(1, look.glyph) + " " + std::string(look.legend);
+        if (legend.size() + entry.size() + 2 > 70) {
+            lines.push_back(legend);
+            legend.clear();
+        }
+        legend += (legend.empty() ? "" : "  ") + entry;
+    }
+    lines.push_back(legend + "  + task zone  / rain");
+    int width = std::min(grid.width() - 2, 78);
+    int height = std::min(static_cast<int>(lines.size()) + 2, grid.height());
+    Rect area{(grid.width() - width) / 2, 1, width, height};
+    grid.box(area, Ink::Panel);
+    grid.text(area.x + 2, area.y, " Help ", Ink::Panel, AttrBold);
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < height - 2; ++i) {
+        grid.text(area.x + 1, area.y + 1 + i, lines[static_cast<size_t>(i)], Ink::Panel, AttrNone, width - 2);
+    }
+}
+
+void TerminalFrontEnd::draw(CellGrid& grid) {
+    grid.clear();
+    if (grid.width() < 20 || grid.height() < 6) {
+        grid.text(0, 0, "fieldwork: enlarge the terminal", Ink::Warning);
+        return;
+    }
+    refreshChoices();
+    Overlay shown = overlay();
+    if (shown == Overlay::Ad) {
+        drawAd(grid);
+        return;
+    }
+    Weather weather = readWeather(m_engine);
+    UiModel ui = readUi(m_engine);
+    drawStatus(grid, weather);
+    int hudRows = drawHud(grid, ui.hud);
+    Rect worldArea{0, 1, grid.width(), grid.height() - 1 - hudRows};
+    if (Camera::main(m_engine)) {
+        m_world.draw(m_engine, grid, worldArea, weather, m_engine.time().unscaledTime());
+    }
+    drawBanners(grid, worldArea.y, worldArea.y + worldArea.height);
+    drawPanels(grid, ui.panels, worldArea.y + 1, worldArea.y + worldArea.height);
+    if (m_help) {
+        drawHelp(grid);
+    }
+    if (shown == Overlay::Consent) {
+        drawDialog(grid, "Privacy",
+                   {"This game shows ads. May our partners use data from this device to show ads that fit you?"});
+    } else if (shown == Overlay::Quit) {
+        drawDialog(grid, "Quit", {"Quit fieldwork? Your progress is saved. (y / n)"});
+    }
+}
+
+} // namespace fw::terminal

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/terminal/CellGrid.h"
+#include "app/terminal/DriveControls.h"
+#include "app/terminal/UiModel.h"
+#include "app/terminal/WorldView.h"
+
+#include <string>
+#include <vector>
+
+namespace fw {
+class Engine;
+namespace ads {
+class AdsNetwork;
+}
+} // namespace fw
+
+namespace fw::terminal {
+
+// A key as the front end understands it, decoded from the terminal.
+struct Key {
+    enum class Kind { Up, Down, Left, Right, Brake, Tab, BackTab, Enter, Escape, Digit, Char };
+    Kind kind = Kind::Char;
+    int digit = 0; // Digit: 0..9
+    char ch = 0;   // Char: the (lower-case) letter or sign
+};
+
+// The game as a terminal player sees and plays it, apart from the terminal
+// itself: it turns keys into the player's inputs before a frame and draws the
+// scene into a grid after it. The program (or a test) owns the engine, the ad
+// network and the screen.
+class TerminalFrontEnd {
+public:
+    TerminalFrontEnd(Engine& engine, ads::AdsNetwork* network);
+
+    void handle(const Key& key);
+    // Before each frame, with the real time since the last one.
+    void beforeFrame(double realDtSeconds);
+    void draw(CellGrid& grid);
+
+    bool quitConfirmed() const { return m_quitConfirmed; }
+    bool askingToQuit() const { return m_askingToQuit; }
+    const std::vector<Choice>& choices() const { return m_choices; }
+    const WorldView& world() const { return m_world; }
+    float framesPerSecond() const { return m_fps; }
+
+private:
+    enum class Overlay { None, Quit, Consent, Ad };
+    Overlay overlay() const;
+    void refreshChoices();
+    void pressChoice(int index);
+    void moveFocus(int by);
+    int focusIndex() const;
+    void pressBound(std::string_view first, std::string_view second);
+    void soundHorn();
+
+    void drawStatus(CellGrid& grid, const Weather& weather);
+    int drawHud(CellGrid& grid, const UiSection& hud);
+    void drawPanels(CellGrid& grid, const std::vector<UiSection>& panels, int top, int bottom);
+    void drawBanners(CellGrid& grid, int top, int bottom);
+    void drawAd(CellGrid& grid);
+    void drawDialog(CellGrid& grid, const std::string& title, const std::vector<std::string>& lines);
+    void drawHelp(CellGrid& grid);
+    std::string choiceTag(int choice) const;
+
+    Engine& m_engine;
+    ads::AdsNetwork* m_network;
+    WorldView m_world;
+    DriveControls m_drive;
+    std::vector<Choice> m_choices;
+    bool m_choicesStale = true;
+    const void* m_focus = nullptr;
+    bool m_askingToQuit = false;
+    bool m_quitConfirmed = false;
+    bool m_help = false;
+    double m_hornLeft = 0.0;
+    SceneObject* m_hornObject = nullptr;
+    float m_fps = 0.0f;
+};
+
+} // namespace fw::terminal

@@ -1,0 +1,169 @@
+#include "app/terminal/UiModel.h"
+
+#include "app/terminal/SceneQueries.h"
+#include "platform/ui/Widgets.h"
+
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+namespace fw::terminal {
+
+namespace {
+
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool blank(const std::string& text) {
+    for (char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasActiveLock(const SceneObject& object) {
+    for (SceneObject* child : object.children()) {
+        if (!child->isAlive() || !child->activeInHierarchy()) {
+            continue;
+        }
+        if (lowerCase(child->name()).find("lock") != std::string::npos || hasActiveLock(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string barValue(float value, float min, float max, bool whole) {
+    std::ostringstream out;
+    if (whole || max > 1.0f) {
+        out << static_cast<long>(std::lround(value)) << "/" << static_cast<long>(std::lround(max));
+    } else {
+        float span = max - min;
+        float share = span > 0.0f ? (value - min) / span : 0.0f;
+        out << static_cast<long>(std::lround(share * 100.0f)) << "%";
+    }
+    return out.str();
+}
+
+// A pressable button, numbered once all sections are read: panels first.
+struct PendingChoice {
+    Choice choice;
+    int section;
+    size_t item;
+};
+
+class Reader {
+public:
+    UiModel model;
+
+    void visit(const SceneObject& object, int section) {
+        if (!object.isAlive() || !object.activeInHierarchy()) {
+            return;
+        }
+        if (endsWith(object.name(), "Panel")) {
+            model.panels.push_back({panelTitle(object.name()), true, {}});
+            section = static_cast<int>(model.panels.size()) - 1;
+        }
+        if (auto* button = object.getComponent<Button>(); button && button->isActiveAndEnabled()) {
+            addButton(object, *button, section);
+            return; // its texts are its label
+        }
+        if (auto* text = object.getComponent<Text>(); text && text->isActiveAndEnabled() && !blank(text->text)) {
+            std::istringstream lines(text->text);
+            for (std::string line; std::getline(lines, line);) {
+                if (!blank(line)) {
+                    at(section).items.push_back({UiItem::Kind::Line, line, 0, {}, -1, false});
+                }
+            }
+        }
+        if (auto* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+            at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
+                                         barValue(slider->value(), slider->minValue(), slider->maxValue(),
+                                                  slider->wholeNumbers()),
+                                         -1, false});
+        }
+        if (auto* image = object.getComponent<Image>();
+            image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
+            at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), image->fillAmount(),
+                                         barValue(image->fillAmount(), 0, 1, false), -1, false});
+        }
+        for (SceneObject* child : object.children()) {
+            visit(*child, section);
+        }
+    }
+
+    void finish() {
+        for (auto& pending : m_pending) {
+            if (pending.section >= 0) {
+                take(pending);
+            }
+        }
+        for (auto& pending : m_pending) {
+            if (pending.section < 0) {
+                take(pending);
+            }
+        }
+    }
+
+private:
+    UiSection& at(int section) { return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)]; }
+
+    void addButton(const SceneObject& object, Button& button, int section) {
+        auto* label = object.getComponentInChildren<Text>();
+        std::string text = label && !blank(label->text) ? label->text : panelTitle(object.name());
+        for (char& c : text) {
+            if (c == '\n') {
+                c = ' ';
+            }
+        }
+        UiItem item{UiItem::Kind::Button, text, 0, {}, -1, hasActiveLock(object)};
+        at(section).items.push_back(item);
+        if (button.pressable()) {
+            // Sections grow while reading; remember the item by position.
+            m_pending.push_back({{text, [&button] { button.press(); }, &button}, section, at(section).items.size() - 1});
+        }
+    }
+
+    void take(PendingChoice& pending) {
+        at(pending.section).items[pending.item].choice = static_cast<int>(model.choices.size());
+        model.choices.push_back(std::move(pending.choice));
+    }
+
+    std::vector<PendingChoice> m_pending;
+};
+
+} // namespace
+
+std::string panelTitle(const std::string& objectName) {
+    std::string name = endsWith(objectName, "Panel") ? objectName.substr(0, objectName.size() - 5) : objectName;
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c == '_') {
+            c = ' ';
+        }
+        bool boundary = i > 0 && std::isupper(static_cast<unsigned char>(c)) &&
+                        std::islower(static_cast<unsigned char>(name[i - 1]));
+        if (boundary) {
+            out += ' ';
+        }
+        out += out.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    }
+    return out;
+}
+
+UiModel readUi(const Engine& engine) {
+    Reader reader;
+    engine.scenes().forEachScene([&](const Scene& scene) {
+        for (SceneObject* root : scene.roots()) {
+            reader.visit(*root, -1);
+        }
+    });
+    reader.finish();
+    return std::move(reader.model);
+}
+
+} // namespace fw::terminal

@@ -1,0 +1,254 @@
+#include "app/terminal/WorldView.h"
+
+#include "farming/MudArea.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw::terminal {
+
+namespace {
+
+constexpr int kZoneLayer = 8;
+constexpr int kVehicleLayer = 9;
+
+// Tags on trigger zones that are part of no task (seed spots are drawn as plants).
+bool isTaskZoneTag(const std::string& tag) { return tag != "Untagged" && tag != "SunFlowerSeed"; }
+
+struct Footprint {
+    float minX, maxX, minZ, maxZ;
+};
+
+Footprint footprintOf(const SceneObject& object) {
+    for (BoxCollider* box : object.getComponents<BoxCollider>()) {
+        if (box->enabled()) {
+            Bounds b = box->worldBounds();
+            return {b.min.x, b.max.x, b.min.z, b.max.z};
+        }
+    }
+    Vec3 p = object.position();
+    Vec3 half = object.lossyScale() * 0.5f;
+    return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z), p.z + std::fabs(half.z)};
+}
+
+// Maps world ground points to cells of the view's area and back.
+struct Projection {
+    Rect area;
+    Vec3 centre;
+    float perColumn;
+    float perRow;
+
+    int column(float x) const {
+        return area.x + static_cast<int>(std::floor((x - centre.x) / perColumn + area.width * 0.5f));
+    }
+    int row(float z) const {
+        return area.y + static_cast<int>(std::floor((centre.z - z) / perRow + area.height * 0.5f));
+    }
+    float worldX(int column) const { return centre.x + (column - area.x + 0.5f - area.width * 0.5f) * perColumn; }
+    float worldZ(int row) const { return centre.z - (row - area.y + 0.5f - area.height * 0.5f) * perRow; }
+};
+
+struct Drawable {
+    const SceneObject* object;
+    Footprint footprint;
+    const MeshLook* look;
+    const MudArea* mud;
+    bool outline;
+    bool vehicle;
+};
+
+// Whether any covered cell of the mud grid lies under a view cell.
+bool coveredUnder(const MudArea& mud, const Projection& view, int column, int row) {
+    if (mud.cellSizeX <= 0.0f || mud.cellSizeZ <= 0.0f) {
+        return false;
+    }
+    float x0 = view.worldX(column) - view.perColumn * 0.5f;
+    float z0 = view.worldZ(row) - view.perRow * 0.5f;
+    int gx0 = static_cast<int>(std::floor((x0 - mud.areaStart.x) / mud.cellSizeX));
+    int gz0 = static_cast<int>(std::floor((z0 - mud.areaStart.z) / mud.cellSizeZ));
+    int gx1 = static_cast<int>(std::floor((x0 + view.perColumn - mud.areaStart.x) / mud.cellSizeX));
+    int gz1 = static_cast<int>(std::floor((z0 + view.perRow - mud.areaStart.z) / mud.cellSizeZ));
+    // Zoomed far out a cell spans many grid cells: sample a few steps across it.
+    int stepX = std::max(1, (gx1 - gx0) / 4);
+    int stepZ = std::max(1, (gz1 - gz0) / 4);
+    for (int gx = gx0; gx <= gx1; gx += stepX) {
+        for (int gz = gz0; gz <= gz1; gz += stepZ) {
+            if (mud.isCovered(gx, gz)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
+    int c0 = std::max(view.column(d.footprint.minX), view.area.x);
+    int c1 = std::min(view.column(d.footprint.maxX), view.area.x + view.area.width - 1);
+    int r0 = std::max(view.row(d.footprint.maxZ), view.area.y);
+    int r1 = std::min(view.row(d.footprint.minZ), view.area.y + view.area.height - 1);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            bool edge = r == r0 || r == r1 || c == c0 || c == c1;
+            if (d.outline && !edge) {
+                continue;
+            }
+            if (d.mud && coveredUnder(*d.mud, view, c, r)) {
+                grid.put(c, r, '=', Ink::Worked);
+                continue;
+            }
+            uint8_t attrs = d.look->ink == Ink::Marker ? AttrBold : AttrNone;
+            grid.put(c, r, d.look->glyph, d.look->ink, attrs);
+        }
+    }
+    if (d.vehicle) {
+        Vec3 forward = d.object->forward();
+        float half = std::max(d.footprint.maxX - d.footprint.minX, d.footprint.maxZ - d.footprint.minZ) * 0.4f;
+        Vec3 nose = d.object->position() + Vec3{forward.x, 0, forward.z}.normalized() * half;
+        grid.put(view.column(nose.x), view.row(nose.z), WorldView::headingGlyph(forward), d.look->ink, AttrBold);
+    }
+}
+
+const MeshLook kZoneLook{"zone", '+', Ink::Zone, kZoneLayer, "task zone"};
+
+bool isOpenGround(Ink ink) {
+    return ink == Ink::Ground || ink == Ink::Field || ink == Ink::Mud || ink == Ink::Worked || ink == Ink::Road;
+}
+
+// Weather over the drawn world. Each effect changes glyphs or attributes, not
+// only colours: fog blanks what lies beyond sight, night dims what lies beyond
+// the headlights, rain streaks the open ground, thunder flashes the whole view.
+void applyWeather(CellGrid& grid, const Projection& view, const Weather& weather, double clockSeconds) {
+    if (!weather.night && !weather.fog && !weather.rain) {
+        return;
+    }
+    constexpr float kHeadlights = 14.0f;
+    float sight = weather.fog ? std::clamp(3.0f / std::max(weather.fogDensity, 1e-3f), 10.0f, 200.0f) : 1e9f;
+    auto tick = static_cast<int64_t>(std::floor(clockSeconds * 8.0));
+    bool flash = weather.thunder && std::fmod(clockSeconds, 7.0) < 0.15;
+    for (int r = view.area.y; r < view.area.y + view.area.height; ++r) {
+        for (int c = view.area.x; c < view.area.x + view.area.width; ++c) {
+            Cell cell = grid.at(c, r);
+            bool open = isOpenGround(cell.ink);
+            float dx = view.worldX(c) - view.centre.x;
+            float dz = view.worldZ(r) - view.centre.z;
+            float distance = std::sqrt(dx * dx + dz * dz);
+            if (distance > sight) {
+                cell = Cell{' ', Ink::Fog};
+            } else if (weather.fog && distance > sight * 0.6f && open) {
+                cell.ink = Ink::Fog;
+            }
+            if (weather.night && distance > kHeadlights && cell.ink != Ink::Fog) {
+                cell.ink = cell.ink == Ink::Marker || cell.ink == Ink::Player ? cell.ink : Ink::Night;
+                cell.attrs |= AttrDim;
+            }
+            if (weather.rain && open && cell.glyph != '=') {
+                // A fixed scatter that falls one row per tick.
+                uint32_t h = static_cast<uint32_t>(c) * 73856093u ^ static_cast<uint32_t>(r - tick) * 19349663u;
+                if (h % 23u == 0u) {
+                    cell = Cell{'/', Ink::Rain};
+                }
+            }
+            if (flash) {
+                cell.attrs |= AttrReverse;
+            }
+            grid.put(c, r, cell);
+        }
+    }
+}
+
+} // namespace
+
+const std::vector<MeshLook>& meshLooks() {
+    static const std::vector<MeshLook> looks = {
+        {"ground", '.', Ink::Ground, 0, "ground"},     {"field", ',', Ink::Field, 1, "field"},
+        {"mud", '~', Ink::Mud, 1, "mud (= worked)"},   {"road", ':', Ink::Road, 2, "road"},
+        {"wall", '#', Ink::Wall, 3, "wall"},           {"building", '%', Ink::Wall, 3, "building"},
+        {"tree", 'Y', Ink::Plant, 4, "tree"},          {"plant", '"', Ink::Plant, 4, "plant"},
+        {"wheat", 'w', Ink::Wheat, 4, "wheat"},        {"prop", 'o', Ink::Prop, 5, "prop"},
+        {"tool", 't', Ink::Prop, 5, "tool"},           {"trolley", 'u', Ink::Prop, 5, "trolley"},
+        {"tank", 'O', Ink::Water, 5, "tank"},          {"seeder", 's', Ink::Prop, 5, "seeder"},
+        {"sprayer", 'y', Ink::Prop, 5, "sprayer"},     {"car", 'c', Ink::Vehicle, 6, "car"},
+        {"train", 'n', Ink::Vehicle, 6, "train"},      {"marker", '*', Ink::Marker, 7, "go here"},
+        {"tractor", 'T', Ink::Vehicle, kVehicleLayer, "tractor"},
+        {"harvester", 'H', Ink::Vehicle, kVehicleLayer, "harvester"},
+    };
+    return looks;
+}
+
+const MeshLook& lookOf(std::string_view mesh) {
+    for (const MeshLook& look : meshLooks()) {
+        if (look.mesh == mesh) {
+            return look;
+        }
+    }
+    static const MeshLook prop{"prop", 'o', Ink::Prop, 5, "prop"};
+    return prop;
+}
+
+void WorldView::zoomIn() { metresPerColumn = std::max(0.25f, metresPerColumn * 0.5f); }
+void WorldView::zoomOut() { metresPerColumn = std::min(8.0f, metresPerColumn * 2.0f); }
+
+char WorldView::headingGlyph(const Vec3& forward) {
+    if (std::fabs(forward.x) < 1e-6f && std::fabs(forward.z) < 1e-6f) {
+        return 'o';
+    }
+    float degrees = std::atan2(forward.x, forward.z) * 57.29578f; // 0 north, 90 east
+    int sector = static_cast<int>(std::floor((degrees + 22.5f + 360.0f) / 45.0f)) % 8;
+    static constexpr char arrows[8] = {'^', '/', '>', '\\', 'v', '/', '<', '\\'};
+    return arrows[sector];
+}
+
+void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
+                     double clockSeconds) const {
+    Projection view{area, viewCentre(engine), metresPerColumn, metresPerColumn * 2.0f};
+    grid.fill(area, Cell{' ', Ink::Ground});
+    VehicleController* driven = drivenVehicle(engine);
+
+    std::vector<Drawable> drawables;
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        auto* renderer = object.getComponent<Renderer>();
+        if (renderer && renderer->enabled()) {
+            const MeshLook& look = lookOf(renderer->mesh);
+            auto* mud = object.getComponent<MudArea>();
+            bool vehicle = look.layer == kVehicleLayer;
+            drawables.push_back({&object, footprintOf(object), &look, mud && mud->enabled() ? mud : nullptr, false,
+                                 vehicle});
+            return;
+        }
+        auto* box = object.getComponent<BoxCollider>();
+        if (box && box->enabled() && box->isTrigger && isTaskZoneTag(object.tag())) {
+            Bounds b = box->worldBounds();
+            drawables.push_back({&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
+        }
+    });
+    // Lower layers first; the driven vehicle last of all, so nothing hides it.
+    std::stable_sort(drawables.begin(), drawables.end(), [&](const Drawable& a, const Drawable& b) {
+        bool aDriven = driven && a.object == &driven->object();
+        bool bDriven = driven && b.object == &driven->object();
+        if (aDriven != bDriven) {
+            return bDriven;
+        }
+        return a.look->layer < b.look->layer;
+    });
+    float viewHalfX = area.width * 0.5f * view.perColumn;
+    float viewHalfZ = area.height * 0.5f * view.perRow;
+    for (const Drawable& d : drawables) {
+        if (d.footprint.maxX < view.centre.x - viewHalfX || d.footprint.minX > view.centre.x + viewHalfX ||
+            d.footprint.maxZ < view.centre.z - viewHalfZ || d.footprint.minZ > view.centre.z + viewHalfZ) {
+            continue;
+        }
+        Drawable shown = d;
+        MeshLook playerLook = *d.look;
+        if (driven && d.object == &driven->object()) {
+            playerLook.ink = Ink::Player;
+            shown.look = &playerLook;
+        }
+        drawOne(grid, view, shown);
+    }
+    applyWeather(grid, view, weather, clockSeconds);
+}
+
+} // namespace fw::terminal

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/terminal/CellGrid.h"
+#include "app/terminal/SceneQueries.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw::terminal {
+
+// How one kind of visible thing is drawn: its glyph tells what it is, its ink
+// colours it, and its layer decides what lies on top.
+struct MeshLook {
+    std::string_view mesh;
+    char glyph;
+    Ink ink;
+    int layer;
+    std::string_view legend;
+};
+// Every mesh name the scenes use; an unknown one draws as a prop.
+const std::vector<MeshLook>& meshLooks();
+const MeshLook& lookOf(std::string_view mesh);
+
+// The world seen from above around the camera's centre, north (+Z) up. One
+// column spans `metresPerColumn`; a row spans twice that, as terminal cells are
+// about twice as tall as wide.
+class WorldView {
+public:
+    float metresPerColumn = 1.0f;
+
+    void zoomIn();
+    void zoomOut();
+
+    // clockSeconds (the unscaled clock) moves the rain and times the lightning.
+    void draw(const Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
+              double clockSeconds) const;
+
+    // The arrow glyph of a heading (a forward direction in the ground plane).
+    static char headingGlyph(const Vec3& forward);
+};
+
+} // namespace fw::terminal

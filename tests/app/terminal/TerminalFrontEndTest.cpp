@@ -1,0 +1,231 @@
+#include "app/terminal/TerminalFrontEnd.h"
+
+#include "farming/MudArea.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <gtest/gtest.h>
+
+namespace fw::terminal {
+namespace {
+
+// A farm corner as the designer would wire it: a followed tractor facing north
+// at the origin, a mud field east of it, a marker north of it, and a pause panel.
+class TerminalFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.scenes().registerScene(0, "Farm", [this](Scene& scene) { build(scene); });
+        engine.scenes().loadScene(0);
+        engine.frame(1.0 / 60);
+        engine.frame(1.0 / 60);
+    }
+
+    void build(Scene& scene) {
+        tractor = &scene.createObject("Tractor");
+        tractor->setTag("Tractor");
+        tractor->addComponent<Renderer>().mesh = "tractor";
+        tractor->addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 3}, false);
+        tractor->addComponent<Rigidbody>();
+        vehicle = &tractor->addComponent<VehicleController>();
+
+        SceneObject& camera = scene.createObject("Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<Camera>();
+        camera.addComponent<VehicleCamera>().target = tractor;
+
+        SceneObject& mud = scene.createObject("MudField");
+        mud.setPosition({20, 0, 0});
+        mud.addComponent<Renderer>().mesh = "mud";
+        mud.addComponent<BoxCollider>(Vec3{}, Vec3{10, 0.1f, 10}, true);
+        mudArea = &mud.addComponent<MudArea>();
+
+        SceneObject& marker = scene.createObject("Marker");
+        marker.setPosition({0, 0, 12});
+        marker.setTag("Pick");
+        marker.addComponent<Renderer>().mesh = "marker";
+        marker.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
+
+        SceneObject& panel = scene.createObject("PausePanel");
+        scene.createObject("Title", &panel).addComponent<Text>("Paused");
+        SceneObject& resume = scene.createObject("ResumeButton", &panel);
+        resumeButton = &resume.addComponent<Button>();
+        resumeButton->onClick.addListener([this] { ++resumed; });
+        scene.createObject("Label", &resume).addComponent<Text>("Resume");
+        SceneObject& locked = scene.createObject("Level2Button", &panel);
+        locked.addComponent<Button>().interactable = false;
+        scene.createObject("Label", &locked).addComponent<Text>("Level 2");
+        scene.createObject("Lock", &locked);
+        SceneObject& home = scene.createObject("HomeButton", &panel);
+        home.addComponent<Button>().onClick.addListener([this] { ++wentHome; });
+        scene.createObject("Label", &home).addComponent<Text>("Home");
+
+        SceneObject& progress = scene.createObject("Progress");
+        slider = &progress.addComponent<Slider>();
+    }
+
+    std::string screenText() {
+        frontEnd.draw(grid);
+        std::string all;
+        for (int y = 0; y < grid.height(); ++y) {
+            all += grid.row(y) + "\n";
+        }
+        return all;
+    }
+    Key digit(int d) { return Key{Key::Kind::Digit, d}; }
+    Key letter(char c) { return Key{Key::Kind::Char, 0, c}; }
+
+    Engine engine;
+    TerminalFrontEnd frontEnd{engine, nullptr};
+    CellGrid grid{80, 24};
+    SceneObject* tractor = nullptr;
+    VehicleController* vehicle = nullptr;
+    MudArea* mudArea = nullptr;
+    Button* resumeButton = nullptr;
+    Slider* slider = nullptr;
+    int resumed = 0;
+    int wentHome = 0;
+};
+
+TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
+    Rect area{0, 1, 80, 20};
+    WorldView view;
+    view.draw(engine, grid, area, Weather{}, 0.0);
+    // The view centre is the tractor: column 40, row 1 + 10. North (+Z) is up.
+    EXPECT_EQ(grid.at(40, 10).glyph, '^') << "the nose shows the heading";
+    EXPECT_EQ(grid.at(39, 11).glyph, 'T');
+    // The marker 12 m north is 6 rows up; the mud field 15..25 m east.
+    EXPECT_EQ(grid.at(40, 11 - 6).glyph, '*');
+    EXPECT_EQ(grid.at(60, 11).glyph, '~');
+    EXPECT_EQ(grid.at(54, 11).glyph, ' ') << "open ground without a renderer";
+
+    mudArea->MarkCovered({20.2f, 0, -0.5f});
+    view.draw(engine, grid, area, Weather{}, 0.0);
+    EXPECT_EQ(grid.at(60, 11).glyph, '=') << "a worked cell of the mud field";
+    EXPECT_EQ(grid.at(62, 11).glyph, '~');
+}
+
+TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
+    Rect area{0, 1, 80, 20};
+    WorldView view;
+    Weather fog;
+    fog.fog = true;
+    fog.fogDensity = 0.3f; // sight of 10 m
+    view.draw(engine, grid, area, fog, 0.0);
+    EXPECT_EQ(grid.at(40, 5).glyph, ' ') << "the marker 12 m away is lost in the fog";
+    EXPECT_EQ(grid.at(39, 11).glyph, 'T');
+
+    Weather rain;
+    rain.rain = true;
+    view.draw(engine, grid, area, rain, 0.0);
+    int drops = 0;
+    for (int y = 1; y < 21; ++y) {
+        for (char c : grid.row(y)) {
+            drops += c == '/';
+        }
+    }
+    EXPECT_GT(drops, 20);
+    EXPECT_EQ(grid.at(39, 11).glyph, 'T') << "rain never hides the vehicle";
+}
+
+TEST(WorldViewHeading, EightArrows) {
+    struct Case {
+        Vec3 forward;
+        char glyph;
+    };
+    for (auto [forward, glyph] : {Case{{0, 0, 1}, '^'}, Case{{1, 0, 0}, '>'}, Case{{0, 0, -1}, 'v'},
+                                  Case{{-1, 0, 0}, '<'}, Case{{1, 0, 1}, '/'}, Case{{1, 0, -1}, '\\'},
+                                  Case{{-1, 0, -1}, '/'}, Case{{0, 0, 0}, 'o'}}) {
+        EXPECT_EQ(WorldView::headingGlyph(forward), glyph) << forward.x << "," << forward.z;
+    }
+}
+
+TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("Pause"), std::string::npos);
+    EXPECT_NE(screen.find("Paused"), std::string::npos);
+    EXPECT_NE(screen.find("[1] Resume"), std::string::npos);
+    EXPECT_NE(screen.find("[ ] Level 2 (locked)"), std::string::npos) << "not pressable: no number";
+    EXPECT_NE(screen.find("[2] Home"), std::string::npos);
+    EXPECT_NE(screen.find("Progress [....."), std::string::npos);
+
+    frontEnd.handle(digit(2));
+    EXPECT_EQ(wentHome, 1);
+    frontEnd.handle(Key{Key::Kind::Tab}); // from Home, the last, round to the first
+    screen = screenText();
+    EXPECT_NE(screen.find(">[1] Resume"), std::string::npos) << "focus wraps and is shown with a marker";
+    frontEnd.handle(Key{Key::Kind::Enter});
+    EXPECT_EQ(resumed, 1);
+    frontEnd.handle(digit(7));
+    EXPECT_EQ(resumed + wentHome, 2) << "a digit past the list presses nothing";
+}
+
+TEST_F(TerminalFixture, QuitAsksFirst) {
+    frontEnd.handle(letter('q'));
+    EXPECT_NE(screenText().find("Quit fieldwork?"), std::string::npos);
+    frontEnd.handle(letter('n'));
+    EXPECT_FALSE(frontEnd.askingToQuit());
+    EXPECT_FALSE(frontEnd.quitConfirmed());
+    frontEnd.handle(letter('q'));
+    frontEnd.handle(digit(1));
+    EXPECT_TRUE(frontEnd.quitConfirmed());
+}
+
+TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
+    engine.system<MobileInput>().setMode(MobileInputMode::TouchScreen);
+    frontEnd.handle(Key{Key::Kind::Up});
+    frontEnd.beforeFrame(1.0 / 60);
+    EXPECT_EQ(vehicle->throttleInput, 1.0f);
+    for (int i = 0; i < 60; ++i) {
+        frontEnd.beforeFrame(1.0 / 60);
+        engine.frame(1.0 / 60);
+    }
+    EXPECT_EQ(vehicle->throttleInput, 0.0f) << "a touch button is let go when its key stops repeating";
+    EXPECT_GT(tractor->position().z, 0.1f);
+}
+
+TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
+    using M = MobileInputMode;
+    using D = DriveKey;
+    struct Case {
+        const char* what;
+        M mode;
+        std::vector<D> keys;
+        double after;
+        float throttle, steer;
+    };
+    const Case cases[] = {
+        {"buttons: held while pressed", M::TouchScreen, {D::Up, D::Left}, 0.1, 1.0f, -1.0f},
+        {"buttons: released after a second", M::TouchScreen, {D::Up, D::Left}, 1.0, 0.0f, 0.0f},
+        {"wheel: stays turned", M::SteeringWheel, {D::Left, D::Left}, 2.0, 0.0f, -0.5f},
+        {"wheel: pedal held", M::SteeringWheel, {D::Up, D::Right}, 0.1, 1.0f, 0.25f},
+        {"tilt: steps stay", M::Gyro, {D::Up, D::Up, D::Right}, 2.0, 0.5f, 0.25f},
+        {"tilt: brake levels the device", M::Gyro, {D::Up, D::Right, D::Brake}, 2.0, 0.0f, 0.0f},
+        {"tilt: clamped at full tilt", M::Gyro, {D::Down, D::Down, D::Down, D::Down, D::Down}, 0.0, -1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        DriveControls drive;
+        for (D key : c.keys) {
+            drive.press(key, c.mode);
+        }
+        drive.apply(c.after, c.mode, nullptr);
+        EXPECT_FLOAT_EQ(drive.throttle(), c.throttle) << c.what;
+        EXPECT_FLOAT_EQ(drive.steer(), c.steer) << c.what;
+    }
+}
+
+TEST(CellGridTest, WritesOutsideAreDroppedAndTextIsPrintable) {
+    CellGrid grid(5, 2);
+    grid.put(-1, 0, 'x', Ink::Plain);
+    grid.put(5, 1, 'x', Ink::Plain);
+    EXPECT_EQ(grid.text(3, 0, "ab\tc", Ink::Plain), 2) << "cut at the edge";
+    EXPECT_EQ(grid.text(0, 1, "\xC3\xA9t\x01", Ink::Plain), 3);
+    EXPECT_EQ(grid.row(0), "   ab");
+    EXPECT_EQ(grid.row(1), "?t?  ");
+}
+
+} // namespace
+} // namespace fw::terminal
