@@ -77,6 +77,20 @@ std::string replaceFile(const std::filesystem::path& path, const std::string& co
 
 } // namespace
 
+std::optional<ConsentChoice> parseConsentAnswer(std::string_view text) {
+    std::istringstream lines{std::string(text)};
+    std::string header;
+    std::string answer;
+    std::string rest;
+    std::getline(lines, header);
+    std::getline(lines, answer);
+    const bool extra = static_cast<bool>(std::getline(lines, rest));
+    if (header != kHeader || !answer.starts_with("answer ") || extra) {
+        return std::nullopt;
+    }
+    return parseChoice(std::string_view(answer).substr(7));
+}
+
 ConsentStore::ConsentStore(const std::filesystem::path& dataFolder, Log* log)
     : m_path(dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName), m_log(log) {}
 
@@ -99,17 +113,7 @@ std::optional<ConsentChoice> ConsentStore::load() {
     }
     std::ostringstream contents;
     contents << in.rdbuf();
-    std::istringstream lines(contents.str());
-    std::string header;
-    std::string answer;
-    std::string rest;
-    std::getline(lines, header);
-    std::getline(lines, answer);
-    bool extra = static_cast<bool>(std::getline(lines, rest));
-    std::optional<ConsentChoice> choice;
-    if (header == kHeader && answer.starts_with("answer ") && !extra) {
-        choice = parseChoice(std::string_view(answer).substr(7));
-    }
+    std::optional<ConsentChoice> choice = parseConsentAnswer(contents.str());
     if (!choice) {
         setAside("its contents are not a consent answer");
     }

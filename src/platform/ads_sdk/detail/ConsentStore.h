@@ -4,12 +4,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace fw {
 class Log;
 }
 
 namespace fw::ads::detail {
+
+// Reads the consent file's text: the answer it holds, or nothing when the
+// text is not exactly a header line and an answer line.
+std::optional<ConsentChoice> parseConsentAnswer(std::string_view text);
 
 // The file that keeps the player's consent answer between runs. It is replaced
 // whole (temporary file, sync, rename), so a crash leaves the old answer or the

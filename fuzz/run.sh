@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS (default 20) at once, each starting from its
+# fixed corpus in fuzz/corpus/<target>/. New inputs go to a scratch folder, so
+# the fixed corpus never changes; a finding is left in build/fuzz/runs/<target>/.
+#   cmake --preset fuzz && cmake --build --preset fuzz && fuzz/run.sh 600
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+targets=(preferences consent command_line)
+runs="${FUZZ_RUNS:-build/fuzz/runs}"
+rm -rf "$runs"
+pids=()
+for target in "${targets[@]}"; do
+  mkdir -p "$runs/$target/corpus"
+  build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$runs/$target/" "$runs/$target/corpus" "fuzz/corpus/$target" \
+    >"$runs/$target/log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  target="${targets[$i]}"
+  if wait "${pids[$i]}"; then status=ok; else status=FAILED; failed=1; fi
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$runs/$target/log" | grep -o '[0-9]*$' || echo 0)
+  echo "fuzz_$target: $status, $execs executions in ${seconds} s"
+  if [ "$status" = FAILED ]; then tail -n 40 "$runs/$target/log"; fi
+done
+exit "$failed"
