@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool dataDirGiven = std::find(args.begin(), args.end(), "--data-dir") != args.end();
     require(command.dataDir.empty() || dataDirGiven, "a data folder only when one is named");
     // A data folder is taken as given, never read as an option or split.
-    require(command.dataDir.empty() ||
-                std::find(args.begin(), args.end(), command.dataDir) != args.end(),
+    require(command.dataDir.empty() || std::find(args.begin(), args.end(), command.dataDir) != args.end(),
             "the data folder is one argument as given");
     return 0;
 }

@@ -26,8 +26,8 @@ void checkStore(std::string_view text, std::optional<ConsentChoice> expected) {
     fuzz::require(expected.has_value() == std::filesystem::exists(store.path()),
                   "a refused file is moved out of the way");
 
-    const ConsentChoice next = expected == ConsentChoice::Consent ? ConsentChoice::DoNotConsent
-                                                                  : ConsentChoice::Consent;
+    const ConsentChoice next =
+        expected == ConsentChoice::Consent ? ConsentChoice::DoNotConsent : ConsentChoice::Consent;
     store.save(next);
     fuzz::require(store.load() == next, "a new answer replaces whatever was there");
 }

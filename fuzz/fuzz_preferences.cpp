@@ -87,18 +87,17 @@ void checkFile(std::string_view text, const DecodedPreferences& expected) {
         store.save();
         fuzz::require(!store.dirty(), "the state is written over the old file");
     }
-    const DecodedPreferences written = decodePreferences(
-        [&] {
-            std::string bytes;
-            std::FILE* in = std::fopen(file.c_str(), "rb");
-            fuzz::require(in != nullptr, "the written file exists");
-            char buffer[4096];
-            for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
-                bytes.append(buffer, got);
-            }
-            std::fclose(in);
-            return bytes;
-        }());
+    const DecodedPreferences written = decodePreferences([&] {
+        std::string bytes;
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        fuzz::require(in != nullptr, "the written file exists");
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+            bytes.append(buffer, got);
+        }
+        std::fclose(in);
+        return bytes;
+    }());
     fuzz::require(written.error.empty(), "the written file is sound");
     const auto level = written.entries.find("Level");
     fuzz::require(level != written.entries.end() && std::get_if<int32_t>(&level->second) &&

@@ -18,11 +18,13 @@ for target in "${targets[@]}"; do
   pids+=($!)
 done
 failed=0
+passed=0
 for i in "${!targets[@]}"; do
   target="${targets[$i]}"
-  if wait "${pids[$i]}"; then status=ok; else status=FAILED; failed=1; fi
+  if wait "${pids[$i]}"; then status=ok; passed=$((passed + 1)); else status=FAILED; failed=$((failed + 1)); fi
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$runs/$target/log" | grep -o '[0-9]*$' || echo 0)
   echo "fuzz_$target: $status, $execs executions in ${seconds} s"
   if [ "$status" = FAILED ]; then tail -n 40 "$runs/$target/log"; fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

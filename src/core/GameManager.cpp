@@ -80,7 +80,7 @@ void GameManager::nextbutton() {
         return;
     }
     m_leaving = startSequence("AdDelayNext", AdDelayNext());
-    write(prefs(), keys::Coin, read(prefs(), keys::Coin) + 500);
+    addCoins(prefs(), 500);
 }
 
 void GameManager::InterstitialAd() {

@@ -3,6 +3,9 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace fw {
 
 int read(const PreferenceStore& store, IntKey key) {
@@ -26,6 +29,11 @@ void write(PreferenceStore& store, StringKey key, std::string_view value) {
 
 std::string buyCarKey(int tractorNumber) {
     return std::string(keys::BuyCarPrefix) + std::to_string(tractorNumber);
+}
+
+void addCoins(PreferenceStore& store, int amount) {
+    const int64_t sum = int64_t{read(store, keys::Coin)} + amount;
+    write(store, keys::Coin, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 int storedIndex(const PreferenceStore& store, IntKey key, int count, Log& log) {

@@ -56,6 +56,10 @@ void write(PreferenceStore& store, FloatKey key, float value);
 void write(PreferenceStore& store, StringKey key, std::string_view value);
 std::string buyCarKey(int tractorNumber);
 
+// Adds to the "Coin" balance. A balance edited to near the top of the int range
+// stays at the top instead of wrapping round to a negative one.
+void addCoins(PreferenceStore& store, int amount);
+
 // "Level" as an index into a list of `count` entries: a stored value outside
 // the list is read as 0, with a warning in the log.
 int storedIndex(const PreferenceStore& store, IntKey key, int count, Log& log);

@@ -8,6 +8,9 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace fw {
 
 void LevelLockImages::awake() {
@@ -23,7 +26,10 @@ void LevelLockImages::awake() {
 }
 
 void LevelLockImages::unlock(int count) {
-    for (int i = 1; i <= count; ++i) {
+    // No more steps than there are buttons or locks, whatever count the store held.
+    const int last =
+        std::min<int64_t>(count, static_cast<int64_t>(std::max(LevelBtns.size(), LockImage.size())));
+    for (int i = 1; i <= last; ++i) {
         if (SceneObject* levelButton = elementAt(LevelBtns, i - 1)) {
             if (Button* button = levelButton->getComponent<Button>()) {
                 button->interactable = true;

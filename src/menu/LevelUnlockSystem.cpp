@@ -19,6 +19,12 @@ T* at(const std::vector<T*>& list, int index) {
 
 void LevelUnlockSystem::onEnable() {
     int unlocked = read(prefs(), keys::UnlockedLevel);
+    // The first level is always open; a stored count below one would leave nothing to play.
+    if (unlocked < 1) {
+        log().warning("Stored \"UnlockedLevel\" " + std::to_string(unlocked) +
+                      " is below 1; level 1 stays open");
+        unlocked = 1;
+    }
     int count = static_cast<int>(levelButtons.size());
     if (lockImages.size() < levelButtons.size() || selectedImages.size() < levelButtons.size() ||
         animators.size() < levelButtons.size()) {

@@ -160,7 +160,7 @@ void MainMenu::CoinRewardBtn() {
 }
 
 void MainMenu::GiveCoinReward() {
-    write(prefs(), keys::Coin, read(prefs(), keys::Coin) + kCoinReward);
+    addCoins(prefs(), kCoinReward);
     CointUpdated();
 }
 

@@ -1,6 +1,8 @@
 #include "menu/LevelLockImages.h"
 #include "menu/MenuFixture.h"
 
+#include <climits>
+
 namespace fw {
 using test::kFrame;
 
@@ -50,7 +52,7 @@ TEST_F(LevelSelectionTest, TheLocksFollowTheUnlockedLevelCount) {
         int open;
         int highlighted; // -1: none
     };
-    for (const Case& c : {Case{-1, 1, 0}, Case{3, 3, 2}, Case{10, 10, 9}, Case{11, 10, -1}, Case{0, 0, -1}}) {
+    for (const Case& c : {Case{-1, 1, 0}, Case{3, 3, 2}, Case{10, 10, 9}, Case{11, 10, -1}, Case{0, 1, 0}}) {
         SCOPED_TRACE("UnlockedLevel " + std::to_string(c.unlocked));
         if (c.unlocked >= 0) {
             store.setInt("UnlockedLevel", c.unlocked);
@@ -145,11 +147,15 @@ TEST_F(LevelLockImagesTest, AFreshInstallationOpensOnlyTheFirstLevelOfItsMode) {
 }
 
 TEST_F(LevelLockImagesTest, AStoredCountBeyondTheListOpensWhatThereIs) {
-    store.setInt("levelsTwo", 9);
-    LevelLockImages& display = create();
-    EXPECT_EQ(display.a, 9);
-    EXPECT_EQ(shown(locks), (std::vector<bool>{false, false, false, false}));
-    EXPECT_TRUE(engine.log().contains("LevelLockImages: no level button 9 to highlight"));
+    // The largest count must not walk two billion steps or overflow its counter.
+    for (int count : {9, INT_MAX}) {
+        store.setInt("levelsTwo", count);
+        LevelLockImages& display = create();
+        EXPECT_EQ(display.a, count);
+        EXPECT_EQ(shown(locks), (std::vector<bool>{false, false, false, false}));
+        EXPECT_TRUE(engine.log().contains("LevelLockImages: no level button " + std::to_string(count) +
+                                          " to highlight"));
+    }
 }
 
 } // namespace fw
