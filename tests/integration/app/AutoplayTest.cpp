@@ -115,7 +115,8 @@ TEST(Autoplay, BadStoredStateStillPlaysALevel) {
         {"damaged preferences file",
          [](const std::filesystem::path& dir) {
              std::filesystem::create_directories(dir);
-             writeBytes(dir / "prefs.txt", std::string("\x01\x02 not a preferences file \xff\n", 30));
+             const char damaged[] = "\x01\x02 not a preferences file \xff\n";
+             writeBytes(dir / "prefs.txt", std::string(damaged, sizeof damaged - 1));
          }},
         {"damaged consent answer",
          [](const std::filesystem::path& dir) {
