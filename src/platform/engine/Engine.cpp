@@ -40,7 +40,7 @@ void Engine::frameMicros(int64_t realDtUs) {
 
     m_time.advance(realDtUs);
     m_log.setFrame(m_time.frameCount());
-    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs(), m_time.frameCount());
+    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs());
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->frameStart(*this);
     }
@@ -66,7 +66,7 @@ void Engine::frameMicros(int64_t realDtUs) {
     runList(Update, &Behaviour::update);
 
     m_calls.fire(m_time.scaledUs());
-    m_sequences.resumeTimed();
+    m_sequences.resumeTimed(m_time.scaledUs(), m_time.unscaledUs());
 
     runList(Late, &Behaviour::lateUpdate);
 
@@ -178,8 +178,6 @@ void Engine::destroy(Behaviour& behaviour) {
     behaviour.m_destroyed = true;
     behaviour.refreshLive();
     m_sequences.stopOwner(behaviour);
-    // Dead from the call on: lookups on its object no longer find it.
-    behaviour.m_alive = false;
     m_destroyBehaviours.push_back(&behaviour);
 }
 
@@ -198,7 +196,7 @@ void Engine::destroyDeferred() {
             }
             for (SceneObject* o : subtree) {
                 for (auto& c : o->components()) {
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->m_destroyNotified) {
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isAlive()) {
                         dying.push_back(b);
                     }
                 }
@@ -211,10 +209,9 @@ void Engine::destroyDeferred() {
             }
         }
         for (Behaviour* b : dying) {
-            if (b->m_destroyNotified) {
+            if (!b->isAlive()) {
                 continue;
             }
-            b->m_destroyNotified = true;
             b->m_alive = false;
             m_calls.cancelOwner(*b);
             m_sequences.stopOwner(*b);
@@ -240,33 +237,27 @@ void Engine::forgetScene(Scene& scene) {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-    // Behaviours search every frame for objects that may not exist yet; the
-    // answer stands until an object is made, switched, retagged or destroyed.
-    if (m_tagSearchEpoch != SceneObject::searchEpoch()) {
-        m_tagSearches.clear();
-        m_tagSearchEpoch = SceneObject::searchEpoch();
-    }
-    if (auto kept = m_tagSearches.find(tag); kept != m_tagSearches.end()) {
-        return kept->second;
-    }
     SceneObject* found = nullptr;
     m_scenes.forEachScene([&](const Scene& scene) {
-        for (auto& o : scene.objects()) {
-            if (!found && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
-                found = o.get();
+        const auto* tagged = scene.taggedWith(tag);
+        for (size_t i = 0; !found && tagged && i < tagged->size(); ++i) {
+            SceneObject* o = (*tagged)[i];
+            if (&o->scene() == &scene && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
+                found = o;
             }
         }
     });
-    m_tagSearches.emplace(std::string(tag), found);
     return found;
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
     m_scenes.forEachScene([&](const Scene& scene) {
-        for (auto& o : scene.objects()) {
-            if (o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
-                found.push_back(o.get());
+        if (const auto* tagged = scene.taggedWith(tag)) {
+            for (SceneObject* o : *tagged) {
+                if (&o->scene() == &scene && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
+                    found.push_back(o);
+                }
             }
         }
     });

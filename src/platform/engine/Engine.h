@@ -8,9 +8,7 @@
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Time.h"
 
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -130,9 +128,6 @@ private:
     std::vector<SceneObject*> m_destroyObjects;
     std::vector<Behaviour*> m_destroyBehaviours;
     int64_t m_fixedAccumulatorUs = 0;
-    // Answers of findWithTag, kept while SceneObject::searchEpoch() stands still.
-    mutable std::map<std::string, SceneObject*, std::less<>> m_tagSearches;
-    mutable uint64_t m_tagSearchEpoch = ~uint64_t{0};
 };
 
 } // namespace fw

@@ -8,13 +8,9 @@
 
 namespace fw {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {
-    ++s_searchEpoch;
-}
+SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
 
-SceneObject::~SceneObject() {
-    ++s_searchEpoch;
-}
+SceneObject::~SceneObject() = default;
 
 Engine& SceneObject::engine() const {
     return m_scene->engine();
@@ -40,7 +36,6 @@ void SceneObject::propagateActivation(bool activating) {
         }
         m_activeInHierarchy = true;
         m_everActive = true;
-        ++s_searchEpoch;
         for (size_t i = 0; i < m_components.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
             if (b && b->isAlive()) {
@@ -67,7 +62,6 @@ void SceneObject::propagateActivation(bool activating) {
             }
         }
         m_activeInHierarchy = false;
-        ++s_searchEpoch;
         for (size_t i = 0; i < m_components.size(); ++i) {
             if (auto* b = dynamic_cast<Behaviour*>(m_components[i].get())) {
                 b->refreshLive();
@@ -93,7 +87,6 @@ void SceneObject::markDead() {
     }
     propagateActivation(false);
     m_alive = false;
-    ++s_searchEpoch;
     for (auto& c : m_components) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             b->m_destroyed = true;
@@ -104,9 +97,13 @@ void SceneObject::markDead() {
     }
 }
 
+void SceneObject::setTag(std::string tag) {
+    m_tag = std::move(tag);
+    m_scene->indexTag(*this);
+}
+
 void SceneObject::setScene(Scene& scene) {
     m_scene = &scene;
-    ++s_searchEpoch;
     for (SceneObject* c : m_children) {
         c->setScene(scene);
     }

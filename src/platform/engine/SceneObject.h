@@ -30,20 +30,13 @@ public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
-    void setTag(std::string tag) {
-        m_tag = std::move(tag);
-        ++s_searchEpoch;
-    }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return m_tag == tag; }
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
     void setActive(bool active);
     bool isAlive() const { return m_alive; }
-    // Moves on whenever what a search by tag could find changes (an object made,
-    // activated, deactivated, retagged, moved to another scene or destroyed), so
-    // a search's answer may be kept until it does.
-    static uint64_t searchEpoch() { return s_searchEpoch; }
 
     Scene& scene() const { return *m_scene; }
     Engine& engine() const;
@@ -166,7 +159,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_alive = true;
     bool m_everActive = false;
-    inline static uint64_t s_searchEpoch = 0;
+    uint64_t m_serial = 0; // order of joining its scene's object list
 };
 
 } // namespace fw
