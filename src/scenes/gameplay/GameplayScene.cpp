@@ -376,7 +376,11 @@ Tractor& drivable(GameplayRig& rig, const std::string& name, const std::string& 
     v.addComponent<VehicleController>().maxSpeed = maxSpeed;
     addWheels(rig, v, body);
     v.addComponent<TractorSeedCollector>();
-    v.addComponent<ActivateSeedChild>();
+    // Only the tractors show what they sow: on the harvester it would stand the
+    // plant up again on the very contact its cutter cuts it.
+    if (tag == "Tractor") {
+        v.addComponent<ActivateSeedChild>();
+    }
     Tractor& t = v.addComponent<Tractor>();
     t.rccCamera = rig.gameplayCamera;
     t.Camera = rig.gameplayCamera;
