@@ -12,7 +12,8 @@ namespace fw::terminal {
 namespace {
 
 bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool blank(const std::string& text) {
@@ -71,7 +72,8 @@ public:
             addButton(object, *button, section);
             return; // its texts are its label
         }
-        if (auto* text = object.getComponent<Text>(); text && text->isActiveAndEnabled() && !blank(text->text)) {
+        if (auto* text = object.getComponent<Text>();
+            text && text->isActiveAndEnabled() && !blank(text->text)) {
             std::istringstream lines(text->text);
             for (std::string line; std::getline(lines, line);) {
                 if (!blank(line)) {
@@ -80,10 +82,10 @@ public:
             }
         }
         if (auto* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
-            at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
-                                         barValue(slider->value(), slider->minValue(), slider->maxValue(),
-                                                  slider->wholeNumbers()),
-                                         -1, false});
+            at(section).items.push_back(
+                {UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
+                 barValue(slider->value(), slider->minValue(), slider->maxValue(), slider->wholeNumbers()),
+                 -1, false});
         }
         if (auto* image = object.getComponent<Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
@@ -109,7 +111,9 @@ public:
     }
 
 private:
-    UiSection& at(int section) { return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)]; }
+    UiSection& at(int section) {
+        return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)];
+    }
 
     void addButton(const SceneObject& object, Button& button, int section) {
         auto* label = object.getComponentInChildren<Text>();
@@ -123,7 +127,8 @@ private:
         at(section).items.push_back(item);
         if (button.pressable()) {
             // Sections grow while reading; remember the item by position.
-            m_pending.push_back({{text, [&button] { button.press(); }, &button}, section, at(section).items.size() - 1});
+            m_pending.push_back(
+                {{text, [&button] { button.press(); }, &button}, section, at(section).items.size() - 1});
         }
     }
 
@@ -138,7 +143,8 @@ private:
 } // namespace
 
 std::string panelTitle(const std::string& objectName) {
-    std::string name = endsWith(objectName, "Panel") ? objectName.substr(0, objectName.size() - 5) : objectName;
+    std::string name =
+        endsWith(objectName, "Panel") ? objectName.substr(0, objectName.size() - 5) : objectName;
     std::string out;
     for (size_t i = 0; i < name.size(); ++i) {
         char c = name[i];

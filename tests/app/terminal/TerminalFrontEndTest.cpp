@@ -136,9 +136,9 @@ TEST(WorldViewHeading, EightArrows) {
         Vec3 forward;
         char glyph;
     };
-    for (auto [forward, glyph] : {Case{{0, 0, 1}, '^'}, Case{{1, 0, 0}, '>'}, Case{{0, 0, -1}, 'v'},
-                                  Case{{-1, 0, 0}, '<'}, Case{{1, 0, 1}, '/'}, Case{{1, 0, -1}, '\\'},
-                                  Case{{-1, 0, -1}, '/'}, Case{{0, 0, 0}, 'o'}}) {
+    for (auto [forward, glyph] :
+         {Case{{0, 0, 1}, '^'}, Case{{1, 0, 0}, '>'}, Case{{0, 0, -1}, 'v'}, Case{{-1, 0, 0}, '<'},
+          Case{{1, 0, 1}, '/'}, Case{{1, 0, -1}, '\\'}, Case{{-1, 0, -1}, '/'}, Case{{0, 0, 0}, 'o'}}) {
         EXPECT_EQ(WorldView::headingGlyph(forward), glyph) << forward.x << "," << forward.z;
     }
 }
@@ -204,7 +204,12 @@ TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
         {"wheel: pedal held", M::SteeringWheel, {D::Up, D::Right}, 0.1, 1.0f, 0.25f},
         {"tilt: steps stay", M::Gyro, {D::Up, D::Up, D::Right}, 2.0, 0.5f, 0.25f},
         {"tilt: brake levels the device", M::Gyro, {D::Up, D::Right, D::Brake}, 2.0, 0.0f, 0.0f},
-        {"tilt: clamped at full tilt", M::Gyro, {D::Down, D::Down, D::Down, D::Down, D::Down}, 0.0, -1.0f, 0.0f},
+        {"tilt: clamped at full tilt",
+         M::Gyro,
+         {D::Down, D::Down, D::Down, D::Down, D::Down},
+         0.0,
+         -1.0f,
+         0.0f},
     };
     for (const Case& c : cases) {
         DriveControls drive;

@@ -120,7 +120,8 @@ protected:
             if (shown.find(text) != std::string::npos) {
                 return true;
             }
-            if (shown.find("Press x to close") != std::string::npos && shown.find("Reward in") == std::string::npos) {
+            if (shown.find("Press x to close") != std::string::npos &&
+                shown.find("Reward in") == std::string::npos) {
                 keys("x");
             }
             std::this_thread::sleep_for(100ms);
