@@ -187,6 +187,21 @@ TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
     EXPECT_GT(tractor->position().z, 0.1f);
 }
 
+TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
+    engine.system<MobileInput>().setMode(MobileInputMode::SteeringWheel);
+    frontEnd.handle(Key{Key::Kind::Left});
+    frontEnd.beforeFrame(1.0 / 60);
+    EXPECT_EQ(vehicle->steerInput, -0.25f);
+
+    SceneObject& next = engine.scenes().activeScene().createObject("Harvester");
+    next.addComponent<Renderer>().mesh = "harvester";
+    next.addComponent<Rigidbody>();
+    auto& harvester = next.addComponent<VehicleController>();
+    Camera::main(engine)->object().getComponent<VehicleCamera>()->target = &next;
+    frontEnd.beforeFrame(1.0 / 60);
+    EXPECT_EQ(harvester.steerInput, 0.0f);
+}
+
 TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
     using M = MobileInputMode;
     using D = DriveKey;
