@@ -1,17 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace fw {
 
+// How a headless game is played.
+struct AutoplaySettings {
+    uint64_t seed = 1;
+    int levels = 0; // levels to complete; 0: through the last level and back to the main menu
+    bool offline = false;
+    int memoryMB = 4096;
+    double adsFill = 1.0;
+    double adsLatency = 0.5;
+    bool quiet = false; // the summary line only
+};
+
 // What the player asked the program to do.
 struct CommandLine {
-    enum class Action { Help, Version, Prefs };
+    // Play: no arguments, the terminal when there is one, else Autoplay.
+    enum class Action { Help, Version, Prefs, Autoplay, Play };
 
     Action action = Action::Help;
     std::string dataDir; // empty: the user's data directory
+    AutoplaySettings autoplay;
 };
 
 struct ParseResult {

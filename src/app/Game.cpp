@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "ads/AdmobManager.h"
+#include "menu/MainMenu.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/analytics_sdk/AnalyticsService.h"
@@ -13,8 +15,27 @@
 
 namespace fw {
 
+namespace {
+
+// The game keeps a few values for the life of its process (the menu's choices,
+// whether the ad network was initialised). A Game is a fresh start of the
+// program, with a new ad network, so these begin again as at process start;
+// otherwise a second game in one process (tests, benchmarks) would play
+// differently from the first.
+void startProcessValuesAfresh() {
+    AdmobManager::_isInitialized.reset();
+    AdmobManager::DictUpdated = false;
+    MainMenu::carNumber = 1;
+    MainMenu::levelNo = 1;
+    MainMenu::ModeNo = 0;
+    MainMenu::SoundNo = 0;
+}
+
+} // namespace
+
 Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     : m_options(std::move(options)), m_engine(std::make_unique<Engine>()) {
+    startProcessValuesAfresh();
     const std::filesystem::path dataDir = prepareDataDir();
     if (dataDir.empty()) {
         m_prefs = std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBackend>(), &log());
@@ -29,14 +50,18 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     device.reachability =
         m_options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalAreaNetwork;
 
-    m_ads = std::make_unique<ads::AdsNetwork>(dataDir, m_options.seed, &log());
-    m_ads->settings().fillRate = m_options.adsFill;
-    m_ads->settings().latencySeconds = m_options.adsLatency;
-    m_ads->setOffline(m_options.offline);
-    m_engine->system<ads::AdsNetworkSystem>().attach(m_ads.get());
+    // The engine's systems own the SDKs, so they outlive every behaviour that
+    // talks to them while the scenes are freed.
+    auto network = std::make_unique<ads::AdsNetwork>(dataDir, m_options.seed, &log());
+    network->settings().fillRate = m_options.adsFill;
+    network->settings().latencySeconds = m_options.adsLatency;
+    network->setOffline(m_options.offline);
+    m_ads = network.get();
+    m_engine->system<ads::AdsNetworkSystem>().own(std::move(network));
 
-    m_analytics = std::make_unique<analytics::AnalyticsService>(dataDir, &log());
-    m_engine->system<analytics::AnalyticsSystem>().attach(m_analytics.get());
+    auto analytics = std::make_unique<analytics::AnalyticsService>(dataDir, &log());
+    m_analytics = analytics.get();
+    m_engine->system<analytics::AnalyticsSystem>().own(std::move(analytics));
 
     if (registerScenes) {
         registerScenes(m_engine->scenes());
@@ -44,14 +69,10 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
 }
 
 Game::~Game() {
-    // Scenes go first: their behaviours may still talk to the ad network, the
-    // analytics service and the store while they are destroyed.
+    // Scenes go first: their behaviours may still write the store while they
+    // are destroyed, and the store goes before the engine.
     m_engine->scenes().unloadAll();
-    m_engine->system<ads::AdsNetworkSystem>().attach(nullptr);
-    m_engine->system<analytics::AnalyticsSystem>().attach(nullptr);
     m_analytics->flush();
-    m_analytics.reset();
-    m_ads.reset();
     m_prefs->save();
 }
 

@@ -69,8 +69,8 @@ private:
     GameOptions m_options;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<PreferenceStore> m_prefs;
-    std::unique_ptr<ads::AdsNetwork> m_ads;
-    std::unique_ptr<analytics::AnalyticsService> m_analytics;
+    ads::AdsNetwork* m_ads = nullptr;                   // owned by its engine system
+    analytics::AnalyticsService* m_analytics = nullptr; // owned by its engine system
 };
 
 } // namespace fw

@@ -1,9 +1,11 @@
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/terminal/TerminalScreen.h"
 #include "app/terminal/TerminalSession.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "scenes/Scenes.h"
 
 #include <charconv>
 #include <cstdio>
@@ -56,6 +58,13 @@ int printPrefs(const std::string& dataDir) {
     return 0;
 }
 
+int autoplay(const fw::AutoplaySettings& settings, const std::string& dataDir) {
+    return fw::AutoplayRun::play(settings, dataDir, fw::registerScenes, [](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +84,9 @@ int main(int argc, char** argv) {
         return 0;
     case fw::CommandLine::Action::Prefs:
         return printPrefs(command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
+    case fw::CommandLine::Action::Autoplay:
+    case fw::CommandLine::Action::Play:
+        return autoplay(command.autoplay, command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
     case fw::CommandLine::Action::Help:
         break;
     }

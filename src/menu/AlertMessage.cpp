@@ -6,6 +6,8 @@
 #include "platform/ui/RectSize.h"
 #include "platform/ui/Widgets.h"
 
+#include <algorithm>
+
 namespace fw {
 
 AlertMessage* AlertMessage::Instance = nullptr;
@@ -154,11 +156,29 @@ float AlertMessage::GetCanvasMaxWidth() const {
     return canvasWidth * (1.0f - static_cast<float>(paddingPercentageHorizontal) / 100.0f);
 }
 
+PointerEvents* AlertMessage::closeEvents() {
+    std::vector<PointerEvents*> present = alertPanel->getComponents<PointerEvents>();
+    auto retired = [this](PointerEvents* e) {
+        return std::find(m_retiredCloseEvents.begin(), m_retiredCloseEvents.end(), e) !=
+               m_retiredCloseEvents.end();
+    };
+    // Once the engine has swept a retired dispatcher it is no longer listed and need not be remembered.
+    std::erase_if(m_retiredCloseEvents, [&](PointerEvents* e) {
+        return std::find(present.begin(), present.end(), e) == present.end();
+    });
+    for (PointerEvents* e : present) {
+        if (!retired(e)) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
 void AlertMessage::RegisterCloseEvent() {
     if (!alertPanel) {
         return;
     }
-    auto* events = alertPanel->getComponent<PointerEvents>();
+    PointerEvents* events = closeEvents();
     if (!events) {
         events = &alertPanel->addComponent<PointerEvents>();
     }
@@ -169,9 +189,10 @@ void AlertMessage::UnregisterCloseEvent() {
     if (!alertPanel) {
         return;
     }
-    if (auto* events = alertPanel->getComponent<PointerEvents>()) {
+    if (PointerEvents* events = closeEvents()) {
         events->triggers.clear();
         engine().destroy(*events);
+        m_retiredCloseEvents.push_back(events);
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fw {
 
 class Button;
+class PointerEvents;
 class RectSize;
 class SceneObject;
 class Text;
@@ -63,9 +65,12 @@ private:
     Sequence ShowAndHideAlert(float displayTime);
 
     void showTitleBox(const std::string& title);
+    PointerEvents* closeEvents();
 
     SequenceHandle m_autoHide;
     bool m_showAlertCalled = false;
+    // Dispatchers this panel destroyed that the engine still lists until the frame ends.
+    std::vector<PointerEvents*> m_retiredCloseEvents;
 };
 
 } // namespace fw

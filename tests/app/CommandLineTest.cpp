@@ -12,7 +12,8 @@ TEST(CommandLine, UnderstandsItsCommandsAndRefusesTheRest) {
         std::string dataDir;
     };
     const Case cases[] = {
-        {{}, true, CommandLine::Action::Help, ""},
+        {{}, true, CommandLine::Action::Play, ""},
+        {{"--help"}, true, CommandLine::Action::Help, ""},
         {{"--version"}, true, CommandLine::Action::Version, ""},
         {{"prefs"}, true, CommandLine::Action::Prefs, ""},
         {{"prefs", "--data-dir", "/tmp/x y"}, true, CommandLine::Action::Prefs, "/tmp/x y"},
@@ -20,6 +21,19 @@ TEST(CommandLine, UnderstandsItsCommandsAndRefusesTheRest) {
         {{"--data-dir", ""}, false, {}, ""},
         {{"--autopilot"}, false, {}, ""},
         {{"prefs", "extra"}, false, {}, ""},
+        {{"prefs", "--offline"}, false, {}, ""},
+        {{"--offline"}, false, {}, ""},
+        {{"--autoplay", "--data-dir", "d", "--quiet"}, true, CommandLine::Action::Autoplay, "d"},
+        {{"--autoplay", "--seed"}, false, {}, ""},
+        {{"--autoplay", "--seed", "-1"}, false, {}, ""},
+        {{"--autoplay", "--seed", "12x"}, false, {}, ""},
+        {{"--autoplay", "--levels", "0"}, false, {}, ""},
+        {{"--autoplay", "--levels", "3.5"}, false, {}, ""},
+        {{"--autoplay", "--memory-mb", "0"}, false, {}, ""},
+        {{"--autoplay", "--ads-fill", "1.5"}, false, {}, ""},
+        {{"--autoplay", "--ads-fill", "nan"}, false, {}, ""},
+        {{"--autoplay", "--ads-latency", "inf"}, false, {}, ""},
+        {{"--autoplay", "--ads-latency", " 1"}, false, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -32,6 +46,21 @@ TEST(CommandLine, UnderstandsItsCommandsAndRefusesTheRest) {
             EXPECT_FALSE(r.error.empty());
         }
     }
+}
+
+TEST(CommandLine, AutoplayTakesEveryOptionOfItsOwn) {
+    ParseResult r =
+        parseCommandLine({"--autoplay", "--seed", "18446744073709551615", "--levels", "3", "--offline",
+                          "--memory-mb", "2047", "--ads-fill", "0.25", "--ads-latency", "0", "--quiet"});
+    ASSERT_TRUE(r.command) << r.error;
+    const AutoplaySettings& a = r.command->autoplay;
+    EXPECT_EQ(a.seed, 18446744073709551615ull);
+    EXPECT_EQ(a.levels, 3);
+    EXPECT_TRUE(a.offline);
+    EXPECT_EQ(a.memoryMB, 2047);
+    EXPECT_DOUBLE_EQ(a.adsFill, 0.25);
+    EXPECT_DOUBLE_EQ(a.adsLatency, 0.0);
+    EXPECT_TRUE(a.quiet);
 }
 
 TEST(CommandLine, TheDataFolderFollowsTheUsersDataDirectory) {

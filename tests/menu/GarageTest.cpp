@@ -37,7 +37,8 @@ TEST_F(GarageTest, BrowsingShowsEachTractorStoresItAndTapsTwicePerPress) {
     EXPECT_EQ(store.getInt("Tractor"), 1) << "a locked tractor is stored too";
     EXPECT_EQ(shown(scene.players), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(shown(scene.specs), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(shown(scene.dummies), (std::vector<bool>{true, false, false})) << "the tractor shown before the press";
+    EXPECT_EQ(shown(scene.dummies), (std::vector<bool>{true, false, false}))
+        << "the tractor shown before the press";
     EXPECT_EQ(display(), (Display{false, true, true, true, true, "3000$"}));
     EXPECT_TRUE(scene.left->activeSelf());
     EXPECT_TRUE(scene.right->activeSelf());

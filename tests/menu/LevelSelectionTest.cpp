@@ -80,8 +80,9 @@ TEST_F(LevelSelectionTest, ALevelButtonStoresItsIndexAndOpensTheWeatherPage) {
         bool listStays;
         int levelNo;
     };
-    for (const Case& c : {Case{"Level1", 0, false, 1}, Case{"Level7", 6, true, 7}, Case{"Level10", 9, true, 10},
-                          Case{"Level11", -1, true, 1}, Case{"level3", -1, true, 1}, Case{"Level02", -1, true, 1}}) {
+    for (const Case& c :
+         {Case{"Level1", 0, false, 1}, Case{"Level7", 6, true, 7}, Case{"Level10", 9, true, 10},
+          Case{"Level11", -1, true, 1}, Case{"level3", -1, true, 1}, Case{"Level02", -1, true, 1}}) {
         SCOPED_TRACE(c.value);
         store.setInt("Level", -1);
         openLevelList();

@@ -184,7 +184,8 @@ TEST_F(MainMenuTest, AWeatherPressStoresTheWeatherAndLoadsTheGameBehindATimedBar
     EXPECT_LT(scene.loadingBar->value(), 0.85f);
     EXPECT_GT(scene.loadingBar->value(), 0.8f);
     run(0.1);
-    EXPECT_TRUE(engine.scenes().loadPending() || gameplayLoads == 1) << "the load begins 2.5 s after the press";
+    EXPECT_TRUE(engine.scenes().loadPending() || gameplayLoads == 1)
+        << "the load begins 2.5 s after the press";
     EXPECT_EQ(gameplayLoads, 1);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
 }
@@ -202,7 +203,8 @@ TEST_F(MainMenuLoadingTest, TheLoadingBarFillsOverThreeSecondsAndTheMenuWaitsOnT
     EXPECT_LT(scene.loadingBar->value(), 1.0f);
     run(0.15);
     EXPECT_EQ(scene.loadingBar->value(), 1.0f);
-    EXPECT_TRUE(engine.log().contains("Scene with build index 2 cannot be loaded: it is not registered")) << "asked for at 2.5 s";
+    EXPECT_TRUE(engine.log().contains("Scene with build index 2 cannot be loaded: it is not registered"))
+        << "asked for at 2.5 s";
     run(5.0);
     EXPECT_TRUE(scene.loadingPanel->activeSelf());
     EXPECT_EQ(scene.loadingBar->value(), 1.0f);
@@ -227,13 +229,24 @@ TEST_F(MainMenuTest, ASecondWeatherPressWhileLoadingStartsNoSecondLoad) {
 
 TEST_F(MainMenuTest, TheGameplaySceneReadsWhatTheMenuStored) {
     store.setInt("ProfilePanel", 1);
+    store.setInt("Coin", 5000);
     openMenu();
+    press("MainMenuSelection", std::string("play"));
+    press("CarNumberIncrease");
+    press("CarNumberIncrease");
+    press("BuyMethod");
+    press("PlayerSelection", std::string("select"));
+    press("CityMode");
     press("LevelsSelection", std::string("Level4"));
     scene.settings->Tilt();
     press("WeatherSelection", std::string("Night"));
     run(2.6);
     ASSERT_EQ(engine.scenes().activeSceneIndex(), 2);
-    EXPECT_EQ(store.getInt("Level"), 3);
+    Scene& gameplay = engine.scenes().activeScene();
+    EXPECT_TRUE(gameplay.find("Level4")->activeSelf());
+    EXPECT_FALSE(gameplay.find("Level1")->activeSelf());
+    EXPECT_TRUE(gameplay.find("Tractor3")->activeSelf()) << "the tractor bought and shown in the garage";
+    EXPECT_FALSE(gameplay.find("Tractor1")->activeSelf());
     EXPECT_EQ(engine.system<MobileInput>().mode(), MobileInputMode::Gyro);
     engine.frame(kFrame);
     auto& render = engine.system<RenderSettings>();

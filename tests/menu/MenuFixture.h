@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameManager.h"
+#include "core/LevelHandler.h"
 #include "menu/AvatarSelection.h"
 #include "menu/CountrySelection.h"
 #include "menu/LevelUnlockSystem.h"
@@ -14,8 +15,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
-#include "support/RecordingAds.h"
 #include "support/Recorder.h"
+#include "support/RecordingAds.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,15 @@ protected:
             ++gameplayLoads;
             SceneObject& canvas = s.createObject("Canvas");
             canvas.addComponent<GameManager>();
+            auto& setup = s.createObject("LevelSetup").addComponent<LevelHandler>();
+            for (int i = 0; i < 10; ++i) {
+                setup.Level.push_back(&s.createObject("Level" + std::to_string(i + 1)));
+                setup.Level.back()->setActive(false);
+            }
+            for (int i = 0; i < 3; ++i) {
+                setup.Tractors.push_back(&s.createObject("Tractor" + std::to_string(i + 1)));
+                setup.Tractors.back()->setActive(false);
+            }
             SceneObject& sky = s.createObject("Sky");
             auto& weather = sky.addComponent<WeatherManager>();
             weather.nightSkybox.name = "night sky";

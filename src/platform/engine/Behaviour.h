@@ -99,6 +99,7 @@ private:
     friend class SceneObject;
     friend class DelayedCalls;
     friend class SequenceRunner;
+    friend class SceneManager;
 
     static constexpr unsigned kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4,
                               kHookTriggerEnter = 8, kHookTriggerExit = 16;
@@ -117,6 +118,7 @@ private:
     bool m_started = false;
     bool m_live = false;
     bool m_destroyed = false;
+    bool m_destroyNotified = false; // onDestroy has run
     unsigned m_hooks =
         kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookTriggerEnter | kHookTriggerExit;
     int32_t m_slot[3] = {-1, -1, -1}; // positions in the engine's update, late and fixed lists

@@ -66,11 +66,10 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     std::vector<Behaviour*> dying;
     for (auto& object : scene->objects()) {
         for (auto& c : object->components()) {
-            if (!c->m_alive) {
-                continue; // destroyed earlier; it has had its onDestroy
-            }
             c->m_alive = false;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && !b->m_destroyNotified) { // destroyed earlier ones have had their onDestroy
+                b->m_destroyNotified = true;
                 dying.push_back(b);
             }
         }

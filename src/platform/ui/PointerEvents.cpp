@@ -1,5 +1,7 @@
 #include "platform/ui/PointerEvents.h"
 
+#include "platform/engine/SceneObject.h"
+
 #include <algorithm>
 
 namespace fw {
@@ -26,6 +28,14 @@ bool PointerEvents::dispatch(PointerEventType type) {
         }
     }
     return true;
+}
+
+bool PointerEvents::dispatchTo(const SceneObject& target, PointerEventType type) {
+    bool received = false;
+    for (PointerEvents* events : target.getComponents<PointerEvents>()) {
+        received = events->dispatch(type) || received;
+    }
+    return received;
 }
 
 } // namespace fw

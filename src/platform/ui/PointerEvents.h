@@ -28,6 +28,10 @@ public:
     // A pointer event from the player; ignored (false) while the object is off screen.
     bool dispatch(PointerEventType type);
     bool click() { return dispatch(PointerEventType::PointerClick); }
+
+    // A pointer event on `target`: every dispatcher on screen there receives it.
+    // Returns whether any did.
+    static bool dispatchTo(const SceneObject& target, PointerEventType type);
 };
 
 } // namespace fw

@@ -3,6 +3,9 @@
 #include "core/LevelSpawnPoint.h"
 #include "core/Spawner.h"
 #include "farming/Tractor.h"
+#include "levels/Fade.h"
+#include "levels/LevelOneSkip.h"
+#include "levels/SimpleHUD.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -76,6 +79,42 @@ Slider& GameplayRig::progressSlider(const std::string& name, const std::string& 
     s.setRange(0, max);
     text("Caption", caption, &o);
     return s;
+}
+
+SceneObject& GameplayRig::cutCamera(const std::string& name, const Shot& shot, SceneObject* parent,
+                                    bool active) {
+    SceneObject& o = object(name, parent, active, shot.camera);
+    o.lookAt(shot.lookAt);
+    o.addComponent<Camera>();
+    text("Caption", shot.caption, &o);
+    return o;
+}
+
+std::vector<SceneObject*> GameplayRig::shots(std::span<const Shot> list, SceneObject& startScene,
+                                             std::vector<float>& delays) {
+    std::vector<SceneObject*> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        out.push_back(&cutCamera("Shot" + std::to_string(i + 1), list[i], &startScene));
+        delays.push_back(list[i].seconds);
+    }
+    return out;
+}
+
+SceneObject& GameplayRig::introduction(int level, const std::string& line) {
+    SceneObject& o = panel("Introduction" + std::to_string(level + 1), uiRoot);
+    o.addComponent<Text>(line);
+    o.addComponent<SimpleHUD>();
+    o.addComponent<Fade>();
+    return o;
+}
+
+void GameplayRig::setSkip(int level, std::vector<SceneObject*> toDisable,
+                          std::vector<SceneObject*> toEnable) {
+    SceneObject* skip = level >= 0 && level < kLevels ? skips[static_cast<size_t>(level)] : nullptr;
+    if (auto* skipper = skip ? skip->getComponent<LevelOneSkip>() : nullptr) {
+        skipper->objectsToDisable = std::move(toDisable);
+        skipper->objectsToEnable = std::move(toEnable);
+    }
 }
 
 std::vector<Tractor*> GameplayRig::taskControllers() const {

@@ -3,6 +3,7 @@
 #include "platform/engine/Math.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ struct FarmArea {
     Vec3 center;
     float sizeX = 0;
     float sizeZ = 0;
+};
+
+// One shot of a cut scene: a camera placed at `camera` looking at `lookAt`,
+// with a caption the player reads, on screen for `seconds`.
+struct Shot {
+    const char* caption;
+    Vec3 camera;
+    Vec3 lookAt;
+    float seconds;
 };
 
 // The objects of the gameplay scene that every level shares, built by
@@ -64,6 +74,18 @@ struct GameplayRig {
                    const std::string& operation);
     // A progress slider with its caption, on the HUD canvas, inactive.
     Slider& progressSlider(const std::string& name, const std::string& caption, float max);
+
+    // A cut-scene camera with its caption; inactive unless asked.
+    SceneObject& cutCamera(const std::string& name, const Shot& shot, SceneObject* parent,
+                           bool active = false);
+    // The shots of a level's introduction under its start scene, in playing order,
+    // with their times appended to `delays`.
+    std::vector<SceneObject*> shots(std::span<const Shot> list, SceneObject& startScene,
+                                    std::vector<float>& delays);
+    // A level's introduction panel: its line typed out on screen, gone 4 s after it shows.
+    SceneObject& introduction(int level, const std::string& line);
+    // The skip control of `level` (counted from 0): what a granted skip hides and shows.
+    void setSkip(int level, std::vector<SceneObject*> toDisable, std::vector<SceneObject*> toEnable);
 
     // Every drivable vehicle's task controller (the three tractors and the harvester),
     // for the level builders to wire the fields of their rows on all of them.
@@ -104,12 +126,11 @@ struct GameplayRig {
     Slider* seedSlider = nullptr;     // sowing, 0..1400
     Slider* spraySlider = nullptr;    // spraying, 0..1400
     Slider* harvestSlider = nullptr;  // harvest, 0..1400
-    SceneObject* timer = nullptr;     // a countdown on the HUD, inactive
+    SceneObject* timer = nullptr;     // a countdown on the HUD for levels against the clock, inactive
     SceneObject* fade = nullptr;      // the self-hiding fade overlay
     SceneObject* pausePanel = nullptr;
     SceneObject* levelCompletePanel = nullptr;
     SceneObject* adPanel = nullptr;
-    SceneObject* countdownPanel = nullptr;
     SceneObject* adsNotAvailable = nullptr;
 
     // ---- Vehicles and camera ------------------------------------------------------

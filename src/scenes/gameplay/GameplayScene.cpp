@@ -231,8 +231,6 @@ void buildHud(GameplayRig& rig) {
     rig.fade->addComponent<Fade>();
     rig.adPanel = &rig.panel("AdPanel", rig.uiRoot);
     rig.text("Message", "Advertisement", rig.adPanel);
-    rig.countdownPanel = &rig.panel("CountdownPanel", rig.uiRoot);
-    rig.text("Message", "Ad starts in a moment", rig.countdownPanel);
     rig.adsNotAvailable = &rig.panel("AdsNotAvailablePanel", rig.uiRoot);
     rig.text("Message", "Ads not available. Check your connection.", rig.adsNotAvailable);
 }

@@ -1,9 +1,114 @@
+#include "farming/Tractor.h"
+#include "levels/Level10.h"
+#include "levels/Level10StartSceneEnd.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Render.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
 
-// Level 10 is laid out in its own change; until then its root stays empty.
-void buildLevel10(GameplayRig&) {}
+namespace {
+constexpr int kLevel = 10;
+
+// Haul the wheat: hitch the two trolleys parked in the yard, then take them
+// to the harvester waiting at the unloading point east of the farm.
+struct TrolleyPlace {
+    const char* name;
+    const char* tag;
+    Vec3 at;
+};
+const TrolleyPlace kTrolleys[] = {{"PickTrolly1", "Trolly1", {12, 0, -14}},
+                                  {"PickTrolly2", "Trolly2", {12, 0, -28}}};
+const Vec3 kTrolleyZone{5, 2, 5};
+const Vec3 kTrolleySize{2.4f, 2, 4};
+// Where a hitch leaves the tractor: by the yard's gate, facing the road.
+const Vec3 kHitchedAt{4, 0, -21};
+
+const Vec3 kUnloadingMarkerAt{102, 0, 10};
+const Vec3 kUnloadingHarvesterAt{108, 0, 16};
+const Vec3 kWheatSpoutAt{104, 4, 10};
+const Vec3 kHarvesterSize{3.4f, 3, 6.5f};
+const Vec3 kTractorSize{2.4f, 2, 4};
+// In the trolley's own scale: a heap filling its bed.
+const Vec3 kWheatLoad{0.9f, 0.4f, 0.9f};
+const Vec3 kWheatOnTop{0, 0.6f, 0};
+
+// Seven and a half seconds to the hand-over. Shot 1 brings the empty tractor
+// in after the harvest, shot 2 the loaded one (the script's extra steps).
+const Shot kShots[] = {
+    {"The harvester's tank is full.", {44, 14, -24}, {60, 0, -60}, 2.5f},
+    {"Two trolleys wait in the yard.", {18, 5, -6}, {12, 0, -21}, 2.5f},
+    {"Hitch both and load the wheat at the harvester.", {96, 8, 2}, kUnloadingHarvesterAt, 2.5f},
+};
+
+const Vec3 kEndCamera{94, 10, 0};
+} // namespace
+
+void buildLevel10(GameplayRig& rig) {
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    StartScene start = buildStartScene(rig, kLevel, kShots);
+    auto& script = start.root->addComponent<Level10>();
+    script.CutSequence = start.shots;
+    script.delays = start.delays;
+    script.fade = rig.fade;
+    script.Tractor1 = &prop(rig, "Tractor1", "tractor", {6, 0, -10}, 90, kTractorSize, start.root);
+    script.Harvestor = &prop(rig, "Harvestor", "harvester", {60, 0, -50}, 0, kHarvesterSize, start.root);
+    script.Tractor2 = &prop(rig, "Tractor2", "tractor", {6, 0, -21}, 90, kTractorSize, start.root, false);
+    script.Tractor3 =
+        &prop(rig, "Tractor3", "tractor", kUnloadingMarkerAt, 90, kTractorSize, start.root, false);
+
+    std::vector<SceneObject*> pickUps;
+    for (const TrolleyPlace& place : kTrolleys) {
+        SceneObject& zone = rig.zone(place.name, place.tag, place.at, kTrolleyZone, &root, false);
+        prop(rig, "TrolleyOnGround", "trolley", place.at, 0, kTrolleySize, &zone);
+        pickUps.push_back(&zone);
+    }
+    // The first marker goes with its trolley's zone; the second one shows with its zone.
+    SceneObject& firstMarker = rig.marker("TrolleyMarker", kTrolleys[0].at, pickUps[0]);
+    rig.marker("TrolleyMarker", kTrolleys[1].at, pickUps[1], true);
+
+    SceneObject& unloading = rig.marker("UnloadingMarker", kUnloadingMarkerAt, &root);
+    unloading.setTag("WheatTrolly");
+    SceneObject& harvesterAt = prop(rig, "HarvesterAtUnloading", "harvester", kUnloadingHarvesterAt, 270,
+                                    kHarvesterSize, &root, false);
+    harvesterAt.addComponent<Animator>().setEnabled(false);
+    SceneObject& spout = effect(rig, "WheatSpout", kWheatSpoutAt, &root);
+    SceneObject& hitched = rig.pose("TrolleyHitch", kHitchedAt, 0, &root);
+    SceneObject& endScene = fw::endScene(
+        rig, kLevel, Shot{"The wheat is on its way to market!", kEndCamera, kUnloadingHarvesterAt, 0});
+
+    for (Tractor* t : rig.taskControllers()) {
+        t->Target = &hitched;
+        t->HarvesterLevel10 = &harvesterAt;
+        t->Harvester = &harvesterAt;
+        t->EndPointLevel10 = &unloading;
+        t->EndScenLevel10 = &endScene;
+        t->wheatPs = &spout;
+        // The loads fill the tractor's own trolleys.
+        t->wheat.clear();
+        for (SceneObject* trolley : {t->Trolly1, t->Trolly2}) {
+            if (trolley) {
+                SceneObject& load = rig.visible("WheatLoad", "wheat", {}, kWheatLoad, trolley, false);
+                load.setLocalPosition(kWheatOnTop);
+                t->wheat.push_back(&load);
+            }
+        }
+    }
+
+    auto& end = start.root->addComponent<Level10StartSceneEnd>();
+    end.Introduction = &rig.introduction(kLevel - 1, "Hitch both trolleys, then drive to the harvester.");
+    end.Canvas = rig.canvas;
+    end.Tractor = rig.playerVehicles;
+    end.Camera = rig.gameplayCamera;
+    end.wayPoint1 = &firstMarker;
+    end.PickTrolly1 = pickUps[0];
+    end.PickTrolly2 = pickUps[1];
+    end.startScene = start.root;
+    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.PickTrolly1,
+                 end.PickTrolly2});
+    rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
+}
 
 } // namespace fw

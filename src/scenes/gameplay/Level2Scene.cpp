@@ -1,9 +1,142 @@
+#include "core/GameStart.h"
+#include "farming/LerpPlayerOnParkingPoint.h"
+#include "farming/MudArea.h"
+#include "farming/ProgressChecker.h"
+#include "farming/StartGamePlay.h"
+#include "farming/Tractor.h"
+#include "farming/entranceLevel1.h"
+#include "levels/Level2.h"
+#include "levels/Level2StartSceneEnd.h"
+#include "levels/LevelComplete.h"
+#include "levels/levelendscene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/GameplayRig.h"
 
-namespace fw {
+#include <string>
 
-// Level 2 is laid out in its own change; until then its root stays empty.
-void buildLevel2(GameplayRig&) {}
+namespace fw {
+namespace {
+
+// Level 2: drive through the gate of the mud field, stop at its parking spot,
+// start the cultivator and work the field until its slider is full.
+constexpr int kLevel = 1;
+const Vec3 kStart{60, 0, 30};
+const Vec3 kGate{60, 0, 57};
+const Vec3 kGateSize{30, 2, 4};
+const Vec3 kParking{60, 0, 66};
+// The worked ground inside the fence: 48 x 48 cells of 0.75 m; a twelfth of
+// them fills the slider.
+const Vec3 kSoilSize{36, 1, 36};
+constexpr int kSoilCells = 48;
+
+struct Fence {
+    Vec3 at;
+    Vec3 size;
+};
+// Around the 40 m plot, with a 16 m gate in the south side.
+const Fence kFence[] = {
+    {{40, 0, 80}, {0.5f, 1.5f, 40}}, {{80, 0, 80}, {0.5f, 1.5f, 40}}, {{60, 0, 100}, {40, 1.5f, 0.5f}},
+    {{46, 0, 60}, {12, 1.5f, 0.5f}}, {{74, 0, 60}, {12, 1.5f, 0.5f}},
+};
+
+// Eight seconds, the hand-over delay.
+const Shot kIntro[] = {
+    {"The mud field needs working before it can be sown.", {30, 25, 40}, {60, 0, 80}, 3.0f},
+    {"The cultivator is already hitched to your tractor.", {66, 4, 24}, kStart, 2.5f},
+    {"Drive through the gate onto the field.", {60, 8, 42}, kGate, 2.5f},
+};
+const Shot kEnd{"The field is worked and ready for sowing!", {30, 20, 50}, {60, 0, 80}, 0};
+
+} // namespace
+
+void buildLevel2(GameplayRig& rig) {
+    SceneObject& root = *rig.levelRoots[kLevel];
+    rig.addSpawnPoint(kLevel, rig.pose("Start", kStart, 0, &root));
+
+    // The field opens when the tractor drives in at the gate: the fence, the
+    // plot and the parking spot appear.
+    SceneObject& walls = rig.object("Fence", &root, false);
+    for (const Fence& f : kFence) {
+        rig.visible("FenceWall", "wall", f.at, f.size, &walls);
+    }
+    SceneObject& area = rig.visible("MudPlot", "mud", rig.mudField.center,
+                                    {rig.mudField.sizeX, 0.02f, rig.mudField.sizeZ}, &root, false);
+    // The parking spot pulls the tractor straight and, tagged "Cltivator",
+    // starts the cultivation; it disappears 1.5 s after the tractor arrives.
+    SceneObject& parking = rig.zone("MudParking", "Cltivator", kParking, {4, 2, 4}, &root, false);
+    parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(),
+                                                                     rig.tractors.end());
+    SceneObject& gate = rig.zone("Gate", "Untagged", kGate, kGateSize, &root, false);
+    auto& entrance = gate.addComponent<entranceLevel1>();
+    entrance.mudGameParking = &parking;
+    entrance.walls = &walls;
+    entrance.Area = &area;
+    SceneObject& marker = rig.marker("ParkingMarker", kParking, rig.waypoint2);
+
+    // The worked ground, tagged "Mud": shown when the tractor is released onto
+    // it, with the coverage slider.
+    SceneObject& soil = rig.object("MudField", &root, false, rig.mudField.center);
+    soil.setTag("Mud");
+    soil.addComponent<Renderer>().mesh = "mud";
+    soil.addComponent<BoxCollider>(Vec3{0, -kSoilSize.y / 2 + 0.05f, 0}, kSoilSize, false);
+    auto& mud = soil.addComponent<MudArea>();
+    mud.gridSizeX = mud.gridSizeZ = kSoilCells;
+    mud.progressSlider = rig.coverageSlider;
+    mud.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    soil.addComponent<GameStart>()._environment = &rig.coverageSlider->object();
+
+    // Each tractor has its own start sequence, bound to its own cultivator.
+    for (size_t i = 0; i < rig.tractors.size(); ++i) {
+        auto* t = rig.tractors[i]->getComponent<Tractor>();
+        SceneObject& starter = rig.object("CultivationStart" + std::to_string(i + 1), rig.uiRoot, false);
+        auto& start = starter.addComponent<StartGamePlay>();
+        start.Cltivator = t->Cltivator;
+        start.Canvas = rig.canvas;
+        start.mud = &soil;
+        start.Tractor = rig.tractors[i];
+        start.Bar = &rig.panel("StartBar", &starter);
+        start.rccCamera = rig.gameplayCamera;
+        rig.text("Prompt", "Lower the cultivator and start working the field.", start.Bar);
+        rig.button("Start", start.Bar, start, "StartGame");
+        t->startGameplay = &starter;
+    }
+
+    SceneObject& end = rig.cutCamera("EndScene", kEnd, &root);
+    end.addComponent<levelendscene>().contrller = rig.mobileControl;
+    end.addComponent<LevelComplete>().Levels = rig.gameplayCamera;
+    auto& check = rig.object("FieldCheck", &root).addComponent<ProgressChecker>();
+    check.progressSlider = rig.coverageSlider;
+    check.controller = rig.mobileControl;
+    check.bg = &rig.coverageSlider->object();
+    check.filler = rig.steeringToggle;
+    check.levelCompleteUI = rig.levelCompletePanel;
+    check.levelCompleteScene = &end;
+    check.mudOn = &rig.visible("WorkedSoil", "field", rig.mudField.center, {kSoilSize.x, 0.02f, kSoilSize.z},
+                               &root, false);
+    check.Tractor = rig.playerVehicles;
+
+    SceneObject& startScene = rig.object("StartScene", &root);
+    rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
+    auto& script = startScene.addComponent<Level2>();
+    script.CutSequence = rig.shots(kIntro, startScene, script.delays);
+    script.fade = rig.fade;
+
+    SceneObject& introduction = rig.introduction(kLevel, "Level 2: work the mud field with the cultivator.");
+    auto& handOver = startScene.addComponent<Level2StartSceneEnd>();
+    handOver.Introduction = &introduction;
+    handOver.Canvas = rig.canvas;
+    handOver.Tractor = rig.playerVehicles;
+    handOver.Camera = rig.gameplayCamera;
+    handOver.entrance = &gate;
+    handOver.wayPoint2 = &marker;
+    handOver.startScene = &startScene;
+
+    rig.setSkip(kLevel, {&startScene, rig.skips[kLevel]},
+                {&introduction, rig.canvas, rig.playerVehicles, rig.gameplayCamera, &gate, &marker});
+}
 
 } // namespace fw

@@ -1,9 +1,80 @@
+#include "farming/LerpPlayerOnParkingPoint.h"
+#include "farming/Tractor.h"
+#include "levels/Level3.h"
+#include "levels/Level3StartSceneEnd.h"
+#include "platform/engine/SceneObject.h"
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/GameplayRig.h"
 
 namespace fw {
+namespace {
 
-// Level 3 is laid out in its own change; until then its root stays empty.
-void buildLevel3(GameplayRig&) {}
+// Level 3: the water tank is delivered by the house; park at it to hitch it.
+constexpr int kLevel = 2;
+const Vec3 kStart{0, 0, -20};
+const Vec3 kTankAt{-28, 0, 8};
+const Vec3 kTankSize{2.2f, 2, 3};
+const Vec3 kDeliveryTruck{-60, 0, 8};
+
+// Ten seconds, the hand-over delay. Shot 3 swaps the delivered tank for the
+// one standing by the house; shot 2 the dry fields for the farmyard.
+const Shot kIntro[] = {
+    {"The crops are thirsty this morning.", {-90, 18, 40}, {-60, 0, 80}, 2.5f},
+    {"A water tank is on its way to the farm.", {-50, 5, -4}, kDeliveryTruck, 2.5f},
+    {"It is unloaded by the house.", {-16, 6, -6}, kTankAt, 2.5f},
+    {"Drive to the tank and hitch it up!", {-6, 4, -28}, kStart, 2.5f},
+};
+const Shot kHitching{"Water tank hitched. The fields can be watered now!", {-18, 6, 20}, kTankAt, 0};
+
+} // namespace
+
+void buildLevel3(GameplayRig& rig) {
+    SceneObject& root = *rig.levelRoots[kLevel];
+    rig.addSpawnPoint(kLevel, rig.pose("Start", kStart, 0, &root));
+
+    // Shown by the introduction's last shot (or by a skip).
+    SceneObject& tank = rig.visible("WaterTankPickUp", "tank", kTankAt, kTankSize, &root, false);
+    // Tagged "Tank": it stops the tractor, and its pull lines the tractor up with the tank.
+    SceneObject& parking = rig.zone("TankParking", "Tank", kTankAt + Vec3{0, 0, -4}, {4, 2, 4}, &root, false);
+    parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(),
+                                                                     rig.tractors.end());
+    // The tractor hides `waypoint1` when it reaches the tank.
+    SceneObject& marker = rig.marker("TankMarker", parking.position(), rig.waypoint1);
+    SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);
+    for (Tractor* t : rig.taskControllers()) {
+        t->WaterTankPickUp = &tank;
+        t->Level3TankCamera = &hitching;
+    }
+
+    SceneObject& startScene = rig.object("StartScene", &root);
+    SceneObject& dryFields = rig.object("DryFields", &startScene);
+    rig.visible("DryPlot", "field", {-60, 0, 80}, {40, 0.02f, 40}, &dryFields);
+    SceneObject& farmyard = rig.object("Farmyard", &startScene, false);
+    rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &farmyard);
+    SceneObject& delivery = rig.object("Delivery", &startScene);
+    rig.visible("DeliveryTruck", "car", kDeliveryTruck, {2.5f, 3, 6}, &delivery);
+    rig.visible("DeliveredTank", "tank", kDeliveryTruck + Vec3{0, 0, -4.5f}, kTankSize, &delivery);
+    auto& script = startScene.addComponent<Level3>();
+    script.CutSequence = rig.shots(kIntro, startScene, script.delays);
+    script.fade = rig.fade;
+    script.scene1 = &dryFields;
+    script.scene2 = &farmyard;
+    script.Water = &delivery;
+    script.PickUp = &tank;
+
+    SceneObject& introduction = rig.introduction(kLevel, "Level 3: fetch the water tank by the house.");
+    auto& handOver = startScene.addComponent<Level3StartSceneEnd>();
+    handOver.Introduction = &introduction;
+    handOver.Canvas = rig.canvas;
+    handOver.Tractor = rig.playerVehicles;
+    handOver.Camera = rig.gameplayCamera;
+    handOver.wayPoint2 = &marker;
+    handOver.ParkingArea = &parking;
+    handOver.startScene = &startScene;
+
+    rig.setSkip(
+        kLevel, {&startScene, rig.skips[kLevel]},
+        {&introduction, rig.canvas, rig.playerVehicles, rig.gameplayCamera, &marker, &parking, &tank});
+}
 
 } // namespace fw

@@ -1,9 +1,59 @@
+#include "farming/Tractor.h"
+#include "levels/Level5.h"
+#include "levels/Level5StartSceneEnd.h"
+#include "platform/engine/SceneObject.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
 
-// Level 5 is laid out in its own change; until then its root stays empty.
-void buildLevel5(GameplayRig&) {}
+namespace {
+constexpr int kLevel = 5;
+
+// Fetch the seeder: it waits by the cross road, east of the farm road.
+const Vec3 kSeederAt{28, 0, 34};
+const Vec3 kSeederZone{5, 2, 5};
+const Vec3 kSeederSize{3.5f, 1.2f, 2};
+// The hitching shot the level ends on.
+const Shot kHitching{"Seeder hitched. Well done!", {36, 5, 26}, kSeederAt, 0};
+
+// Nine seconds to the hand-over; the shots fill them.
+const Shot kShots[] = {
+    {"Spring has come to the farm.", {0, 12, -45}, {0, 0, -20}, 3},
+    {"The new seeder stands by the cross road.", {22, 4, 28}, kSeederAt, 3},
+    {"Drive up the farm road and hitch it.", {0, 6, 10}, {20, 0, 36}, 3},
+};
+} // namespace
+
+void buildLevel5(GameplayRig& rig) {
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    StartScene start = buildStartScene(rig, kLevel, kShots);
+    auto& script = start.root->addComponent<Level5>();
+    script.CutSequence = start.shots;
+    script.delays = start.delays;
+    script.fade = rig.fade;
+
+    // The seeder on the ground is the pick-up zone's own model: the zone goes
+    // at the hitch and the tractor's own seeder appears.
+    SceneObject& pickUp = rig.zone("SeederPickUp", "Seeder", kSeederAt, kSeederZone, &root, false);
+    prop(rig, "SeederOnGround", "seeder", kSeederAt, 90, kSeederSize, &pickUp);
+    SceneObject& marker = rig.marker("SeederMarker", kSeederAt, rig.waterwaypoint2);
+    SceneObject& hitchCamera = rig.cutCamera("LevelFiveCamera", kHitching, &root);
+    for (Tractor* t : rig.taskControllers()) {
+        t->LevelFiveCamera = &hitchCamera;
+    }
+
+    auto& end = start.root->addComponent<Level5StartSceneEnd>();
+    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the seeder by the cross road and hitch it.");
+    end.Canvas = rig.canvas;
+    end.Tractor = rig.playerVehicles;
+    end.Camera = rig.gameplayCamera;
+    end.wayPoint2 = &marker;
+    end.ParkingArea = &pickUp;
+    end.startScene = start.root;
+    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint2, end.ParkingArea});
+    rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
+}
 
 } // namespace fw

@@ -1,9 +1,90 @@
+#include "core/LevelHandler.h"
+#include "farming/SprayCheck.h"
+#include "farming/Tractor.h"
+#include "levels/Level8.h"
+#include "levels/Level8StartSceneEnd.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
 
-// Level 8 is laid out in its own change; until then its root stays empty.
-void buildLevel8(GameplayRig&) {}
+namespace {
+constexpr int kLevel = 8;
+
+// Spray the sunflowers sown in level 6, on the same field and from the same corner.
+const Vec3 kFieldZoneAt{-36, 0, -40};
+const Vec3 kFieldZone{6, 2, 6};
+// The sprouts stand small until sprayed; spraying grows each one it passes.
+const SpotLayout kSprouts{1.25f, 1.0f, "plant", {0.5f, 0.5f, 0.5f}, true};
+
+const Vec3 kFieldViewAt{-40, 14, -30};
+const Vec3 kFieldSize{40, 0.3f, 50};
+
+// Nine seconds to the hand-over. Shot 2 shows the field as it will look once
+// sprayed (the script's extra step swaps the two field views).
+const Shot kShots[] = {
+    {"Pests are at the young sunflowers.", kFieldViewAt, {-60, 0, -60}, 3},
+    {"The sprayer is filled and ready.", {-6, 4, -14}, {0, 0, -20}, 3},
+    {"Spray every row and the field will thrive.", kFieldViewAt, {-60, 0, -60}, 3},
+};
+
+const Vec3 kEndCamera{-36, 16, -28};
+} // namespace
+
+void buildLevel8(GameplayRig& rig) {
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    StartScene start = buildStartScene(rig, kLevel, kShots);
+    auto& script = start.root->addComponent<Level8>();
+    script.CutSequence = start.shots;
+    script.delays = start.delays;
+    script.fade = rig.fade;
+    script.Field1 = &prop(rig, "Field1", "plant", rig.sowingField.center, 0, kFieldSize, start.root);
+    script.Field2 = &prop(rig, "Field2", "plant", rig.sowingField.center, 0, kFieldSize, start.root, false);
+
+    SceneObject& field = workedField(rig, "SprayingField", rig.sowingField, &root, false);
+    seedSpots(rig, "Sprouts", rig.sowingField, kSprouts, &field, true);
+    SceneObject& zone = rig.zone("SprayingStart", "Spray", kFieldZoneAt, kFieldZone, &root, false);
+    SceneObject& marker = rig.marker("SprayingMarker", kFieldZoneAt, rig.waterwaypoint7);
+
+    fieldTaskStarts(rig, "SprayingStartBar", "Open the sprayer and press Start to spray.",
+                    &Tractor::startGameplaySpray, "SprayStart");
+    SceneObject& pose = sowingFieldStart(rig);
+    for (SceneObject* vehicle : rig.tractors) {
+        Tractor* t = vehicle->getComponent<Tractor>();
+        t->targetObject = &pose;
+        t->Ps7 = &effect(rig, "SprayMist", {}, t->Spraymachine);
+        t->Spraywater = &effect(rig, "SprayJets", {}, t->Spraymachine);
+        rig.levelHandler->SprayMachine.push_back(t->Spraymachine);
+    }
+
+    SprayCheck& check = rig.object("SprayCheck", &root).addComponent<SprayCheck>();
+    check.progressSlider = rig.spraySlider;
+    check.levelCompletePanel = rig.levelCompletePanel;
+    check.levelCompleteScene =
+        &endScene(rig, kLevel, Shot{"The sunflowers are safe!", kEndCamera, rig.sowingField.center, 0});
+    // The end scene shows the grown field in place of the worked one.
+    prop(rig, "GrownField", "plant", rig.sowingField.center, 0, kFieldSize, check.levelCompleteScene);
+    check.Control = rig.mobileControl;
+    check.Main = &rig.spraySlider->object();
+    check.BG = rig.pauseButton;
+    check.Tractor = rig.playerVehicles;
+    check.Field = &field;
+
+    auto& end = start.root->addComponent<Level8StartSceneEnd>();
+    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the sunflower field and spray it.");
+    end.Canvas = rig.canvas;
+    end.Tractor = rig.playerVehicles;
+    end.Camera = rig.gameplayCamera;
+    end.wayPoint1 = &marker;
+    end.ParkingArea = &zone;
+    end.startScene = start.root;
+    end.field = &field;
+    rig.setSkip(
+        kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+        {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
+    rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
+}
 
 } // namespace fw

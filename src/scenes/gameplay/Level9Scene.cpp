@@ -1,9 +1,100 @@
+#include "farming/HarCheck.h"
+#include "farming/harvester.h"
+#include "levels/Level9.h"
+#include "levels/Level9StartSceneEnd.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
+
+#include <string>
 
 namespace fw {
 
-// Level 9 is laid out in its own change; until then its root stays empty.
-void buildLevel9(GameplayRig&) {}
+namespace {
+constexpr int kLevel = 9;
+
+// Harvest the wheat field east of the yard; the zone at its north-west corner starts the cut.
+const Vec3 kFieldZoneAt{36, 0, -40};
+const Vec3 kFieldZone{7, 3, 7};
+// 1 m rows: about 1,900 ears, so one sweep of the field passes the 1,400
+// contacts the harvest check asks for even with rows missed at the edges.
+const SpotLayout kWheat{1.0f, 1.0f, "wheat", {0.4f, 1.0f, 0.4f}, true};
+// The harvester starts at the field's south-west corner, its cutter at the edge.
+constexpr float kStartInsetX = 3;
+constexpr float kStartInsetZ = 5;
+
+const Vec3 kFieldSize{40, 1, 50};
+const Vec3 kHarvesterSize{3.4f, 3, 6.5f};
+const Vec3 kFieldViewAt{40, 16, -20};
+
+// Seven seconds to the hand-over. Shot 2 shows the ripe field in place of the
+// green one and sends the waiting harvester off screen (the script's extra step).
+const Shot kShots[] = {
+    {"All summer the wheat grew tall.", kFieldViewAt, {60, 0, -60}, 2},
+    {"The harvester is serviced and fuelled.", {26, 4, -30}, {32, 0, -38}, 2.5f},
+    {"Now it is golden. Time to bring it in.", kFieldViewAt, {60, 0, -60}, 2.5f},
+};
+
+const Vec3 kEndCamera{44, 18, -28};
+const std::string kBarName = "HarvestStartBar";
+} // namespace
+
+void buildLevel9(GameplayRig& rig) {
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    StartScene start = buildStartScene(rig, kLevel, kShots);
+    auto& script = start.root->addComponent<Level9>();
+    script.CutSequence = start.shots;
+    script.delays = start.delays;
+    script.fade = rig.fade;
+    script.Field1 = &prop(rig, "Field1", "plant", rig.wheatField.center, 0, kFieldSize, start.root);
+    script.Field2 = &prop(rig, "Field2", "wheat", rig.wheatField.center, 0, kFieldSize, start.root, false);
+    script.Harvester = &prop(rig, "Harvester", "harvester", {32, 0, -38}, 180, kHarvesterSize, start.root);
+
+    SceneObject& field = workedField(rig, "WheatField", rig.wheatField, &root, false);
+    seedSpots(rig, "Wheat", rig.wheatField, kWheat, &field, true);
+    SceneObject& zone = rig.zone("HarvestStart", "HarvesterStart", kFieldZoneAt, kFieldZone, &root, false);
+    SceneObject& marker = rig.marker("HarvestMarker", kFieldZoneAt, &root);
+
+    const FarmArea& wheat = rig.wheatField;
+    Vec3 corner = wheat.center + Vec3{kStartInsetX - wheat.sizeX / 2, 0, kStartInsetZ - wheat.sizeZ / 2};
+    if (harvester* h = rig.harvesterController) {
+        h->waterwaypoint = &marker;
+        h->targetObject = &rig.pose("HarvestFieldStart", corner, 0, &root);
+        h->Ps = &effect(rig, "Chaff", {}, &h->object());
+        // The bar stays until the cut starts: its button then hides it on the next frame.
+        SceneObject& bar = rig.panel(kBarName, rig.uiRoot);
+        rig.text("Caption", "Lower the cutter and press Start to harvest.", &bar);
+        rig.button("Start", &bar, *h, "HavesterStart")
+            .onClick.bind(*h, "DeactivateAfterDelay", OpArg{"UI/" + kBarName});
+        h->startGameplayHarvester = &bar;
+    }
+
+    HarCheck& check = rig.object("HarCheck", &root).addComponent<HarCheck>();
+    check.progressSlider = rig.harvestSlider;
+    check.levelCompletePanel = rig.levelCompletePanel;
+    check.levelCompleteScene =
+        &endScene(rig, kLevel, Shot{"The harvest is in!", kEndCamera, wheat.center, 0});
+    check.Control = rig.mobileControl;
+    check.Main = &rig.harvestSlider->object();
+    check.BG = rig.pauseButton;
+    check.Tractor = rig.playerVehicles;
+    check.Field = &field;
+
+    auto& end = start.root->addComponent<Level9StartSceneEnd>();
+    end.Introduction =
+        &rig.introduction(kLevel - 1, "Drive the harvester to the wheat field and harvest it.");
+    end.Canvas = rig.canvas;
+    end.Tractor = rig.playerVehicles;
+    end.Camera = rig.gameplayCamera;
+    end.wayPoint1 = &marker;
+    end.ParkingArea = &zone;
+    end.startScene = start.root;
+    end.field = &field;
+    rig.setSkip(
+        kLevel - 1, {start.root, rig.skips[kLevel - 1]},
+        {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
+    rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
+}
 
 } // namespace fw

@@ -24,32 +24,33 @@ namespace {
 // The progress image fills in 10 x waitTime seconds.
 constexpr float kSplashWaitTime = 0.3f;
 
-// The game's own ad units, used when test mode is off; the scene runs in test
-// mode, where every unit of a kind loads the network's public test unit.
+// The game's own ad units, used when test mode is off (the publisher's ids go
+// here for a release); the scene runs in test mode, where every unit of a kind
+// loads the network's public test unit.
 const _bannerAd kBannerUnits[] = {
     // 0 and 1: shown while the menu and a level run.
-    {"ca-app-pub-7305127845528631/4015662219", "", ads::AdPosition::Top, BannerAdSize::adaptiveSize, {}},
-    {"ca-app-pub-7305127845528631/5830418093", "", ads::AdPosition::BottomLeft, BannerAdSize::Banner, {}},
+    {"ca-app-pub-0000000000000000/1000000001", "", ads::AdPosition::Top, BannerAdSize::adaptiveSize, {}},
+    {"ca-app-pub-0000000000000000/1000000002", "", ads::AdPosition::BottomLeft, BannerAdSize::Banner, {}},
     // 2: shown beside the level-complete panel.
-    {"ca-app-pub-7305127845528631/2204254752",
+    {"ca-app-pub-0000000000000000/1000000003",
      "",
      ads::AdPosition::BottomRight,
      BannerAdSize::MediumRectangle,
      {}},
 };
-const _InterstitialAd kInterstitialUnit = {"ca-app-pub-7305127845528631/8578091411", ""};
-const _RewardedAd kRewardedUnit = {"ca-app-pub-7305127845528631/6951928070", ""};
-const _RewardedInterstitalAd kRewardedInterstitialUnit = {"ca-app-pub-7305127845528631/3325764738", ""};
-const _appOpen kAppOpenUnit = {"ca-app-pub-7305127845528631/1699601396", ""};
+const _InterstitialAd kInterstitialUnit = {"ca-app-pub-0000000000000000/2000000001", ""};
+const _RewardedAd kRewardedUnit = {"ca-app-pub-0000000000000000/3000000001", ""};
+const _RewardedInterstitalAd kRewardedInterstitialUnit = {"ca-app-pub-0000000000000000/4000000001", ""};
+const _appOpen kAppOpenUnit = {"ca-app-pub-0000000000000000/5000000001", ""};
 
 // Devices below this memory size show no ads at all.
 constexpr int kMinRamSizeGB = 1;
 
 // The remote values the game knows, with their defaults (nothing fetches them).
 const FirebaseRemoteConfigHandler::remoteData kRemoteValues[] = {
-    {"Admob_Interstitial_ANDROID_0", "", "ca-app-pub-7305127845528631/8578091411",
+    {"Admob_Interstitial_ANDROID_0", "", "ca-app-pub-0000000000000000/2000000001",
      FirebaseRemoteConfigHandler::remoteData::Type::String},
-    {"Admob_Rewarded_ANDROID_0", "", "ca-app-pub-7305127845528631/6951928070",
+    {"Admob_Rewarded_ANDROID_0", "", "ca-app-pub-0000000000000000/3000000001",
      FirebaseRemoteConfigHandler::remoteData::Type::String},
     {"ads_enabled", "", "true", FirebaseRemoteConfigHandler::remoteData::Type::Bool},
 };

@@ -1,30 +1,107 @@
-#include "scenes/gameplay/GameplayScene.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/prefs/MemoryPreferenceBackend.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Widgets.h"
+#include "platform/render/Render.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/vehicle/MobileInput.h"
+#include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace fw {
 
-TEST(GameplaySceneTest, TheStoredLevelAndTractorAreSetUpOnTheFirstFrame) {
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
-    engine.setPrefs(store);
-    store.setInt("Level", 0);
-    engine.scenes().registerScene(2, "Gameplay", buildGameplayScene);
-    engine.scenes().loadScene(2);
-    engine.frame(1.0 / 60);
-    engine.frame(1.0 / 60);
-    Scene& scene = engine.scenes().activeScene();
-    EXPECT_TRUE(scene.find("Level1")->activeSelf());
-    EXPECT_FALSE(scene.find("Level2")->activeSelf());
-    EXPECT_TRUE(scene.find("UI/Skip1")->activeSelf());
-    EXPECT_TRUE(scene.find("PlayerVehicles/Tractor1")->activeSelf());
-    EXPECT_FALSE(scene.find("Farm/Train")->activeSelf());
-    EXPECT_EQ(scene.find("UI/Canvas/LevelText")->getComponent<Text>()->text, "1");
+void expectNear(const Vec3& actual, const Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3);
+}
+
+class GameplaySceneTest : public ::testing::Test {
+protected:
+    test::GameplayDriver game;
+};
+
+struct LevelStart {
+    int level;
+    Vec3 at;
+    float heading;
+    float cameraDistance;
+};
+
+class LevelStartTest : public GameplaySceneTest, public ::testing::WithParamInterface<LevelStart> {};
+
+// What the level setup shows on the first frame: only the stored level's root
+// and skip control, the vehicles at the level's start, the camera distance of
+// the level, and the train everywhere but in the first level.
+TEST_P(LevelStartTest, OnlyTheStoredLevelIsSetUp) {
+    const LevelStart& c = GetParam();
+    game.startLevel(c.level);
+    for (int i = 0; i < 10; ++i) {
+        std::string n = std::to_string(i + 1);
+        EXPECT_EQ(game.find("Level" + n)->activeSelf(), i == c.level) << n;
+        EXPECT_EQ(game.find("UI/Skip" + n)->activeSelf(), i == c.level) << n;
+    }
+    SceneObject* tractor = game.find("PlayerVehicles/Tractor1");
+    EXPECT_TRUE(tractor->activeSelf());
+    EXPECT_FALSE(tractor->activeInHierarchy()) << "it waits for the hand-over";
+    expectNear(tractor->position(), c.at);
+    EXPECT_NEAR(tractor->eulerAngles().y, c.heading < 0 ? c.heading + 360 : c.heading, 1e-3);
+    EXPECT_EQ(game.find("GameplayCamera")->getComponent<VehicleCamera>()->distance, c.cameraDistance);
+    EXPECT_EQ(game.find("Farm/Train")->activeSelf(), c.level != 0);
+    EXPECT_EQ(game.find("UI/Canvas/LevelText")->getComponent<Text>()->text, std::to_string(c.level + 1));
+    EXPECT_EQ(game.ads->count("banner 0"), 1u);
+    EXPECT_EQ(game.ads->count("banner 1"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
+                         ::testing::Values(LevelStart{0, {0, 0, -20}, 0, 7},
+                                           LevelStart{1, {60, 0, 30}, 0, 7.5f},
+                                           LevelStart{2, {0, 0, -20}, 0, 7},
+                                           LevelStart{3, {-5, 0, 40}, -90, 9}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level + 1); });
+
+TEST_F(GameplaySceneTest, AStoredLevelOutOfRangePlaysTheFirstLevel) {
+    game.startLevel(42);
+    EXPECT_TRUE(game.shown("Level1"));
+    EXPECT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+}
+
+TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
+    game.store.setString("Weather", "Rain");
+    game.startLevel(1);
+    game.frame();
+    EXPECT_FALSE(game.shown("Farm/DayLight"));
+    EXPECT_TRUE(game.shown("Farm/RainLight"));
+    EXPECT_TRUE(game.shown("Farm/RainEffect"));
+    EXPECT_TRUE(game.find("Farm/RainEffect")->getComponent<ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(game.engine.system<RenderSettings>().fog);
+    EXPECT_EQ(game.engine.system<RenderSettings>().skybox.name, "RainSky");
+}
+
+// The pause panel stops the level's clock, offers the steering methods and
+// resumes where the level stood.
+TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
+    game.startLevel(0);
+    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    game.frame(); // the HUD's first frame
+    auto marked = [&](const std::string& option) {
+        return game.find("UI/PausePanel/" + option + "Button/Selected")->activeSelf();
+    };
+    EXPECT_TRUE(marked("Steering Wheel")) << "the default method";
+    ASSERT_TRUE(game.press("Pause"));
+    EXPECT_TRUE(game.shown("UI/PausePanel"));
+    EXPECT_EQ(game.engine.time().timeScale(), 0);
+    ASSERT_TRUE(game.press("Tilt"));
+    EXPECT_EQ(game.store.getString("Control", ""), "Gyro");
+    EXPECT_EQ(game.engine.system<MobileInput>().mode(), MobileInputMode::Gyro);
+    EXPECT_TRUE(marked("Tilt"));
+    EXPECT_FALSE(marked("Steering Wheel"));
+    game.seconds(5);
+    ASSERT_TRUE(game.press("Resume"));
+    EXPECT_FALSE(game.shown("UI/PausePanel"));
+    EXPECT_EQ(game.engine.time().timeScale(), 1);
+    ASSERT_TRUE(game.press("Steering"));
+    EXPECT_EQ(game.store.getString("Control", ""), "TouchScreen")
+        << "the HUD toggle cycles from the method it read when the level started";
 }
 
 } // namespace fw

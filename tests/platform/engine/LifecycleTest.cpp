@@ -160,3 +160,24 @@ TEST_F(Lifecycle, NamedOperationsArePressedByDescriptionAndUnknownNamesAreLogged
 }
 
 } // namespace fw
+
+namespace fw {
+
+TEST(Destroy, ADestroyedBehaviourIsGoneFromItsObjectAtOnceAndHearsOnDestroyOnce) {
+    std::vector<std::string> journal;
+    Engine engine;
+    SceneObject& o = engine.scenes().activeScene().createObject("o");
+    auto& first = o.addComponent<test::Recorder>(journal, "first");
+    engine.destroy(first);
+    EXPECT_FALSE(first.isAlive());
+    EXPECT_EQ(o.getComponent<test::Recorder>(), nullptr);
+    auto& second = o.addComponent<test::Recorder>(journal, "second");
+    EXPECT_EQ(o.getComponent<test::Recorder>(), &second);
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "first.onDestroy"), 1);
+    engine.scenes().unloadAll();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "first.onDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.onDestroy"), 1);
+}
+
+} // namespace fw

@@ -1,0 +1,391 @@
+#include "app/Autopilot.h"
+
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace fw {
+
+namespace {
+
+// How often the scenes are looked at; in between the autopilot keeps steering
+// toward what it saw last.
+constexpr int64_t kFramesBetweenLooks = 4;
+constexpr float kCruiseSpeed = 7.0f;
+constexpr float kArrivalSpeed = 4.0f;
+constexpr float kSlowDownMetres = 12.0f;
+constexpr float kWorkSpeed = 4.0f;
+// A goal that comes no nearer for this long is backed away from and tried again.
+constexpr double kStuckSeconds = 8.0;
+constexpr double kReverseSeconds = 1.5;
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// What a player presses to move on, best first.
+constexpr std::array<std::string_view, 10> kForward = {
+    "next", "ok", "save", "play", "select", "city mode", "day", "resume", "continue", "start",
+};
+
+// Buttons a player who only wants to play on leaves alone: leaving, going back,
+// spending coins or watching optional ads, settings and the HUD's own controls.
+constexpr std::array<std::string_view, 14> kLeaveAloneExact = {
+    "<",     ">",       "no",    "yes",  "back", "exit",     "home",
+    "retry", "restart", "pause", "horn", "buy",  "settings", "steering",
+};
+constexpr std::array<std::string_view, 10> kLeaveAloneWords = {
+    "watch ad", "skip", "rate us", "more games", "privacy", "install", "music", "track", "parking", "coins",
+};
+
+bool leaveAlone(const std::string& label) {
+    if (std::find(kLeaveAloneExact.begin(), kLeaveAloneExact.end(), label) != kLeaveAloneExact.end()) {
+        return true;
+    }
+    return std::any_of(kLeaveAloneWords.begin(), kLeaveAloneWords.end(),
+                       [&](std::string_view word) { return label.find(word) != std::string::npos; });
+}
+
+// The number a list entry carries ("Level 7" -> 7), or -1.
+int entryNumber(const std::string& label) {
+    size_t end = label.size();
+    size_t start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(label[start - 1]))) {
+        --start;
+    }
+    if (start == end || end - start > 4) {
+        return -1;
+    }
+    return std::stoi(label.substr(start));
+}
+
+bool rewarded(ads::AdKind kind) {
+    return kind == ads::AdKind::Rewarded || kind == ads::AdKind::RewardedInterstitial;
+}
+
+} // namespace
+
+std::vector<std::string> Autopilot::takeEvents() {
+    std::vector<std::string> out;
+    out.swap(m_events);
+    return out;
+}
+
+void Autopilot::enterScene(Scene& scene) {
+    m_scene = &scene;
+    m_firstSeen.clear();
+    m_pressed.clear();
+    m_hudButtons.clear();
+    m_handedOver = false;
+    m_driving = nullptr;
+    m_visited.clear();
+    m_goal = nullptr;
+    m_sweep.reset();
+    m_sweptField = nullptr;
+    m_workSlider = nullptr;
+    m_framesSinceLook = kFramesBetweenLooks;
+}
+
+void Autopilot::act(Engine& engine, ads::AdsNetwork* network) {
+    const double now = engine.time().unscaledTime();
+    if (!m_scene || m_scene != &engine.scenes().activeScene()) {
+        enterScene(engine.scenes().activeScene());
+    }
+    if (++m_framesSinceLook >= kFramesBetweenLooks) {
+        m_view = SceneView::look(engine);
+        m_framesSinceLook = 0;
+    }
+    if (network && handleAds(*network, now)) {
+        if (m_driving) {
+            Driver::apply(*m_driving, Driver::halt(*m_driving));
+        }
+    } else {
+        drive(now);
+        pressButtons(now);
+    }
+    // A load requested in the last frame replaces the scene in the next one:
+    // nothing seen here may be touched afterwards.
+    if (engine.scenes().loadPending()) {
+        m_scene = nullptr;
+        m_view = SceneView();
+    }
+}
+
+// The consent form and full-screen ads cover everything: answer, watch, close.
+bool Autopilot::handleAds(ads::AdsNetwork& network, double now) {
+    if (network.consent().formShowing()) {
+        network.consent().answerForm(ads::ConsentChoice::Consent);
+        event("consent form answered: consent");
+        return true;
+    }
+    std::optional<ads::ShowingAd> ad = network.showingAd();
+    if (!ad) {
+        return false;
+    }
+    const bool watched = !rewarded(ad->kind) || ad->rewardEarned || ad->onScreenUs >= ad->watchLengthUs;
+    if (ad->closable && watched && network.closeShowingAd()) {
+        m_lastPress = now;
+    }
+    return true;
+}
+
+void Autopilot::pressButtons(double now) {
+    if (!m_pressing) {
+        return;
+    }
+    // Remember when each button came on screen; forget those that left.
+    std::map<const Button*, double> seen;
+    for (Button* button : m_view.buttons) {
+        auto found = m_firstSeen.find(button);
+        seen[button] = found != m_firstSeen.end() ? found->second : now;
+    }
+    m_firstSeen.swap(seen);
+    for (auto it = m_pressed.begin(); it != m_pressed.end();) {
+        it = m_firstSeen.count(*it) ? std::next(it) : m_pressed.erase(it);
+    }
+    if (now - m_lastPress < kBetweenPresses) {
+        return;
+    }
+
+    Button* best = nullptr;
+    size_t bestRank = std::numeric_limits<size_t>::max();
+    int bestNumber = -1;
+    for (Button* button : m_view.buttons) {
+        if (!button->pressable() || m_pressed.count(button) || now - m_firstSeen[button] < kReactionSeconds) {
+            continue;
+        }
+        const std::string label = lower(buttonLabel(*button));
+        if (leaveAlone(label)) {
+            continue;
+        }
+        size_t rank =
+            static_cast<size_t>(std::find(kForward.begin(), kForward.end(), label) - kForward.begin());
+        int number = -1;
+        if (rank == kForward.size()) {
+            // The newest entry of a numbered list (the last level open), then
+            // a prompt that appeared after the player got control.
+            number = entryNumber(label);
+            if (number >= 0) {
+                rank = kForward.size();
+            } else if (m_handedOver && !m_hudButtons.count(button)) {
+                rank = kForward.size() + 1;
+            } else {
+                continue;
+            }
+        }
+        if (rank < bestRank || (rank == bestRank && number > bestNumber)) {
+            best = button;
+            bestRank = rank;
+            bestNumber = number;
+        }
+    }
+    if (best) {
+        const std::string label = buttonLabel(*best);
+        if (best->press()) {
+            event("pressed \"" + label + "\"");
+        }
+        m_lastPress = now;
+        m_pressed.insert(best);
+    }
+}
+
+VehicleController* Autopilot::playerVehicle() const {
+    // The vehicle the camera follows, if it takes input; else any that does.
+    for (VehicleCamera* camera : m_view.cameras) {
+        for (VehicleController* vehicle : m_view.vehicles) {
+            if (camera->target == &vehicle->object()) {
+                return vehicle;
+            }
+        }
+    }
+    return m_view.vehicles.empty() ? nullptr : m_view.vehicles.front();
+}
+
+void Autopilot::arrived(const Collider& zone) {
+    if (m_visited.insert(&zone).second) {
+        const std::string& tag = zone.object().tag();
+        event("reached " + (isTaskZoneTag(tag) ? tag + " zone" : zone.object().name()));
+    }
+}
+
+bool Autopilot::touchesNearly(const VehicleController& vehicle, const Collider& zone) const {
+    Bounds area = zone.worldBounds();
+    const Vec3 slack{2, 0, 2};
+    area.min = area.min - slack;
+    area.max = area.max + slack;
+    return area.containsXZ(vehicle.object().position()) || touches(vehicle, zone);
+}
+
+bool Autopilot::touches(const VehicleController& vehicle, const Collider& zone) const {
+    const Bounds area = zone.worldBounds();
+    if (const auto* body = vehicle.object().getComponent<BoxCollider>(); body && body->isActiveAndEnabled()) {
+        Bounds own = body->worldBounds();
+        return own.min.x <= area.max.x && own.max.x >= area.min.x && own.min.z <= area.max.z &&
+               own.max.z >= area.min.z;
+    }
+    return area.containsXZ(vehicle.object().position());
+}
+
+const Collider* Autopilot::nearestTarget(const VehicleController& vehicle) const {
+    const Vec3 at = vehicle.object().position();
+    const Collider* best = nullptr;
+    bool bestIsMarker = false;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Collider* target : m_view.targets) {
+        const SceneObject& object = target->object();
+        if (m_visited.count(target) || object.isChildOf(vehicle.object()) || &object == &vehicle.object() ||
+            !object.activeInHierarchy()) {
+            continue;
+        }
+        // A visible marker shows the way; a bare task zone is driven to when no marker is up.
+        const bool marker = !isTaskZoneTag(object.tag());
+        const float d = groundDistance(target->worldBounds().center(), at);
+        if ((marker && !bestIsMarker) || (marker == bestIsMarker && d < bestDistance)) {
+            best = target;
+            bestIsMarker = marker;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Slider* Autopilot::unfinishedSlider() const {
+    for (Slider* slider : m_view.sliders) {
+        if (slider->isActiveAndEnabled() && slider->value() < slider->maxValue()) {
+            return slider;
+        }
+    }
+    return nullptr;
+}
+
+BoxCollider* Autopilot::fieldNear(const VehicleController& vehicle) const {
+    const Vec3 at = vehicle.object().position();
+    BoxCollider* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (BoxCollider* field : m_view.fields) {
+        const Bounds b = field->worldBounds();
+        const float dx = std::max({b.min.x - at.x, 0.0f, at.x - b.max.x});
+        const float dz = std::max({b.min.z - at.z, 0.0f, at.z - b.max.z});
+        const float d = std::sqrt(dx * dx + dz * dz);
+        if (d < bestDistance) {
+            best = field;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void Autopilot::drive(double now) {
+    VehicleController* vehicle = playerVehicle();
+    if (vehicle && !vehicle->isActiveAndEnabled()) {
+        vehicle = nullptr;
+    }
+    if (vehicle) {
+        const auto* body = vehicle->object().getComponent<Rigidbody>();
+        if (!body || body->isKinematic) {
+            vehicle = nullptr;
+        }
+    }
+    if (m_driving && m_driving != vehicle) {
+        // Control taken away: the zone driven to has stopped the vehicle.
+        if (m_goal && touchesNearly(*m_driving, *m_goal)) {
+            arrived(*m_goal);
+        }
+        m_goal = nullptr;
+        Driver::apply(*m_driving, {});
+    }
+    m_driving = vehicle;
+    if (!vehicle) {
+        return;
+    }
+    if (!m_handedOver) {
+        m_handedOver = true;
+        m_hudButtons.insert(m_view.buttons.begin(), m_view.buttons.end());
+        event("took the wheel of " + vehicle->object().name());
+    }
+
+    // Zones already driven into stay visited while they remain on screen.
+    for (auto it = m_visited.begin(); it != m_visited.end();) {
+        bool shown = std::find(m_view.targets.begin(), m_view.targets.end(), *it) != m_view.targets.end();
+        it = shown ? std::next(it) : m_visited.erase(it);
+    }
+    for (const Collider* target : m_view.targets) {
+        if (!m_visited.count(target) && target->object().activeInHierarchy() && touches(*vehicle, *target)) {
+            arrived(*target);
+        }
+    }
+
+    const Vec3 at = vehicle->object().position();
+    Vec3 goal;
+    float speed = kCruiseSpeed;
+    const Collider* target = nearestTarget(*vehicle);
+    Slider* work = target ? nullptr : unfinishedSlider();
+    BoxCollider* field = work ? fieldNear(*vehicle) : nullptr;
+    if (target) {
+        m_sweep.reset();
+        goal = target->worldBounds().center();
+        if (groundDistance(goal, at) < kSlowDownMetres) {
+            speed = kArrivalSpeed;
+        }
+        if (target != m_goal) {
+            m_goal = target;
+            m_bestDistance = groundDistance(goal, at);
+            m_lastProgress = now;
+        }
+    } else if (field) {
+        if (!m_sweep || m_sweptField != field || m_workSlider != work) {
+            float width = 2.5f;
+            if (const auto* box = vehicle->object().getComponent<BoxCollider>()) {
+                const Bounds own = box->worldBounds();
+                width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
+            }
+            m_sweep.emplace(field->worldBounds(), width, Driver::turningRadius(*vehicle), at);
+            m_sweptField = field;
+            m_workSlider = work;
+            event("working " + field->object().name() + " until " + work->object().name() + " is full");
+        }
+        goal = m_sweep->target(at);
+        speed = kWorkSpeed;
+        m_goal = nullptr;
+        m_lastProgress = now;
+    } else {
+        m_sweep.reset();
+        m_goal = nullptr;
+        Driver::apply(*vehicle, Driver::halt(*vehicle));
+        return;
+    }
+
+    // A goal that comes no nearer (circling it, say) is backed away from.
+    if (m_goal) {
+        const float d = groundDistance(goal, at);
+        if (d < m_bestDistance - 0.5f) {
+            m_bestDistance = d;
+            m_lastProgress = now;
+        } else if (now - m_lastProgress > kStuckSeconds) {
+            m_reverseUntil = now + kReverseSeconds;
+            m_lastProgress = now + kReverseSeconds;
+            m_bestDistance = d;
+        }
+    }
+    if (now < m_reverseUntil) {
+        Driver::apply(*vehicle, {-1.0f, 0.0f, 0.0f});
+        return;
+    }
+    Driver::apply(*vehicle, Driver::toward(*vehicle, goal, speed));
+}
+
+} // namespace fw

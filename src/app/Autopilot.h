@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/Driver.h"
+#include "app/FieldSweep.h"
+#include "app/SceneView.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class Engine;
+class Scene;
+namespace ads {
+class AdsNetwork;
+}
+
+// Plays the game from what the scenes show, through a player's inputs only:
+// the vehicle controller's throttle, steering and brake, and button presses.
+// Before each frame it answers the consent form, closes a full-screen ad once
+// it has been watched, presses the button a player would press next (after a
+// moment to read the screen), drives to the active marker or task zone, and
+// works a field in passes while its progress slider is not full. It knows no
+// level by number: the scenes tell it what to do.
+class Autopilot {
+public:
+    // Things a player would notice doing, in order; taken with takeEvents().
+    std::vector<std::string> takeEvents();
+
+    // Look at the scenes and set the inputs for the next frame.
+    void act(Engine& engine, ads::AdsNetwork* network);
+
+    // When false the autopilot presses no more buttons (the game is over for it)
+    // but still drives and closes ads.
+    void setPressing(bool pressing) { m_pressing = pressing; }
+
+    // What the autopilot saw at its last look.
+    const SceneView& view() const { return m_view; }
+
+    // Seconds a button must be on screen before it is pressed, and between presses.
+    static constexpr double kReactionSeconds = 0.4;
+    static constexpr double kBetweenPresses = 0.6;
+
+private:
+    bool handleAds(ads::AdsNetwork& network, double now);
+    void pressButtons(double now);
+    void drive(double now);
+    VehicleController* playerVehicle() const;
+    bool touches(const VehicleController& vehicle, const Collider& zone) const;
+    bool touchesNearly(const VehicleController& vehicle, const Collider& zone) const;
+    void arrived(const Collider& zone);
+    const Collider* nearestTarget(const VehicleController& vehicle) const;
+    Slider* unfinishedSlider() const;
+    BoxCollider* fieldNear(const VehicleController& vehicle) const;
+    void enterScene(Scene& scene);
+    void event(std::string text) { m_events.push_back(std::move(text)); }
+
+    SceneView m_view;
+    const Scene* m_scene = nullptr;
+    int64_t m_framesSinceLook = 0;
+    bool m_pressing = true;
+    std::vector<std::string> m_events;
+
+    // Buttons.
+    std::map<const Button*, double> m_firstSeen;
+    std::set<const Button*> m_pressed;    // pressed and still on screen: not pressed again
+    std::set<const Button*> m_hudButtons; // on screen when the player got control: the HUD's own
+    bool m_handedOver = false;
+    double m_lastPress = -1e9;
+
+    // Driving.
+    VehicleController* m_driving = nullptr;
+    std::set<const Collider*> m_visited;
+    const Collider* m_goal = nullptr;
+    float m_bestDistance = 0;
+    double m_lastProgress = 0;
+    double m_reverseUntil = -1;
+    std::optional<FieldSweep> m_sweep;
+    const BoxCollider* m_sweptField = nullptr;
+    const Slider* m_workSlider = nullptr;
+};
+
+} // namespace fw

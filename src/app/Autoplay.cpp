@@ -1,0 +1,89 @@
+#include "app/Autoplay.h"
+
+#include "app/Autopilot.h"
+#include "app/PlayReport.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace fw {
+
+namespace {
+
+GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem::path& dataDir) {
+    GameOptions options;
+    options.dataDir = dataDir;
+    options.seed = settings.seed;
+    options.offline = settings.offline;
+    options.memoryMB = settings.memoryMB;
+    options.adsFill = settings.adsFill;
+    options.adsLatency = settings.adsLatency;
+    return options;
+}
+
+std::string summary(double gameSeconds, double wallSeconds) {
+    const double ratio = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+    char text[128];
+    std::snprintf(text, sizeof text, "game time %.2f s, wall time %.3f s, %.0fx real time", gameSeconds,
+                  wallSeconds, ratio);
+    return text;
+}
+
+} // namespace
+
+int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
+                      const Game::SceneRegistration& registerScenes, const Printer& print) {
+    // The wall clock is read for the summary only; the game runs on fixed steps.
+    const auto wallStart = std::chrono::steady_clock::now();
+    const Printer quietOrNot = settings.quiet ? Printer([](const std::string&) {}) : print;
+
+    Game game(gameOptions(settings, dataDir), registerScenes);
+    Autopilot autopilot;
+    PlayReport report(quietOrNot);
+    game.start();
+
+    int exitCode = 0;
+    int settle = -1;
+    int completedAtLastProgress = 0;
+    int sceneAtLastProgress = -1;
+    double lastProgress = 0;
+    while (settle != 0) {
+        autopilot.act(game.engine(), &game.adsNetwork());
+        game.step();
+        for (const std::string& event : autopilot.takeEvents()) {
+            report.tell(game.engine(), event);
+        }
+        report.observe(game.engine(), &game.adsNetwork(), autopilot.view());
+
+        if (settle > 0) {
+            --settle;
+            continue;
+        }
+        const bool goalReached =
+            report.leftCompletedLevel() &&
+            (settings.levels > 0 ? report.levelsCompleted() >= settings.levels : report.activeScene() == 1);
+        if (goalReached) {
+            autopilot.setPressing(false);
+            settle = kSettleFrames;
+            continue;
+        }
+        if (report.levelsCompleted() != completedAtLastProgress ||
+            report.activeScene() != sceneAtLastProgress) {
+            completedAtLastProgress = report.levelsCompleted();
+            sceneAtLastProgress = report.activeScene();
+            lastProgress = game.gameTime();
+        } else if (game.gameTime() - lastProgress > kGiveUpSeconds) {
+            char text[96];
+            std::snprintf(text, sizeof text, "autopilot gave up: no progress for %.0f s", kGiveUpSeconds);
+            print(text);
+            exitCode = 1;
+            break;
+        }
+    }
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    print(summary(game.gameTime(), wallSeconds));
+    return exitCode;
+}
+
+} // namespace fw

@@ -1,0 +1,110 @@
+#include "app/SceneView.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kSeedSpotTag = "SunFlowerSeed";
+
+// The zones of the tractor's and the harvester's trigger tables ("Mud" is the
+// field's ground, worked rather than driven to).
+constexpr std::array<std::string_view, 12> kTaskZoneTags = {
+    "Pick",         "Cltivator", "Tank",    "WaterTank", "Seeder",      "Seeding",
+    "SprayMachine", "Spray",     "Trolly1", "Trolly2",   "WheatTrolly", "HarvesterStart",
+};
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+class Walker {
+public:
+    explicit Walker(SceneView& view) : m_view(view) {}
+
+    void visit(SceneObject& object) {
+        if (!object.isAlive() || !object.activeInHierarchy() || object.compareTag(kSeedSpotTag)) {
+            return;
+        }
+        if (endsWith(object.name(), "Panel")) {
+            m_view.panels.push_back(&object);
+        }
+        BoxCollider* trigger = nullptr;
+        BoxCollider* box = nullptr;
+        Renderer* renderer = nullptr;
+        for (const auto& component : object.components()) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
+                continue;
+            }
+            const std::string_view type = behaviour->typeName();
+            if (type == "Button") {
+                auto* button = static_cast<Button*>(behaviour);
+                if (button->pressable()) {
+                    m_view.buttons.push_back(button);
+                }
+            } else if (type == "Slider") {
+                m_view.sliders.push_back(static_cast<Slider*>(behaviour));
+            } else if (type == "BoxCollider") {
+                box = static_cast<BoxCollider*>(behaviour);
+                if (box->isTrigger && !trigger) {
+                    trigger = box;
+                }
+            } else if (type == "Renderer") {
+                renderer = static_cast<Renderer*>(behaviour);
+            } else if (type == "VehicleController") {
+                m_view.vehicles.push_back(static_cast<VehicleController*>(behaviour));
+            } else if (type == "VehicleCamera") {
+                m_view.cameras.push_back(static_cast<VehicleCamera*>(behaviour));
+            }
+        }
+        const bool marker = renderer && renderer->mesh == "marker";
+        if (trigger && (marker || isTaskZoneTag(object.tag()))) {
+            m_view.targets.push_back(trigger);
+        }
+        if (box && renderer && (renderer->mesh == "field" || renderer->mesh == "mud")) {
+            m_view.fields.push_back(box);
+        }
+        for (SceneObject* child : object.children()) {
+            visit(*child);
+        }
+    }
+
+private:
+    SceneView& m_view;
+};
+
+} // namespace
+
+SceneView SceneView::look(const Engine& engine) {
+    SceneView view;
+    Walker walker(view);
+    engine.scenes().forEachScene([&](const Scene& scene) {
+        for (SceneObject* root : scene.roots()) {
+            walker.visit(*root);
+        }
+    });
+    return view;
+}
+
+std::string buttonLabel(const Button& button) {
+    if (const Text* text = button.object().getComponentInChildren<Text>()) {
+        return text->text;
+    }
+    return {};
+}
+
+bool isTaskZoneTag(const std::string& tag) {
+    return std::find(kTaskZoneTags.begin(), kTaskZoneTags.end(), tag) != kTaskZoneTags.end();
+}
+
+} // namespace fw

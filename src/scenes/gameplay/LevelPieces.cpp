@@ -1,0 +1,108 @@
+#include "scenes/gameplay/LevelPieces.h"
+
+#include "farming/StartGamePlaySeeding.h"
+#include "farming/Tractor.h"
+#include "levels/LevelComplete.h"
+#include "levels/levelendscene.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+
+#include <cmath>
+
+namespace fw {
+
+namespace {
+const Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
+// Room for the tractor and its tool between the pose and the field's edge.
+constexpr float kFieldStartInset = 3;
+
+int spotsAlong(float size, const SpotLayout& layout) {
+    float usable = size - 2 * layout.margin;
+    return usable < 0 ? 0 : static_cast<int>(std::floor(usable / layout.spacing)) + 1;
+}
+} // namespace
+
+StartScene buildStartScene(GameplayRig& rig, int level, std::span<const Shot> shots) {
+    StartScene start;
+    start.root = &rig.object("StartScene", rig.levelRoots[level - 1]);
+    start.shots = rig.shots(shots, *start.root, start.delays);
+    return start;
+}
+
+SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh, Vec3 at, float heading,
+                  Vec3 size, SceneObject* parent, bool active) {
+    SceneObject& o = rig.visible(name, mesh, at, size, parent, active);
+    o.setEulerAngles({0, heading, 0});
+    return o;
+}
+
+SceneObject& effect(GameplayRig& rig, const std::string& name, Vec3 at, SceneObject* parent) {
+    SceneObject& o = rig.object(name, parent, false, at);
+    o.addComponent<ParticleSystem>().playOnAwake = true;
+    return o;
+}
+
+SceneObject& workedField(GameplayRig& rig, const std::string& name, const FarmArea& area, SceneObject* parent,
+                         bool active) {
+    SceneObject& field = rig.object(name, parent, active, area.center);
+    field.addComponent<Renderer>().mesh = "field";
+    field.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{area.sizeX, 1, area.sizeZ}, false);
+    return field;
+}
+
+SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
+                       const SpotLayout& layout, SceneObject* parent, bool active) {
+    SceneObject& group = rig.object(name, parent, active, area.center);
+    int columns = spotsAlong(area.sizeX, layout);
+    int rows = spotsAlong(area.sizeZ, layout);
+    Vec3 corner = area.center + Vec3{layout.margin - area.sizeX / 2, 0, layout.margin - area.sizeZ / 2};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            Vec3 at = corner + Vec3{column * layout.spacing, 0, row * layout.spacing};
+            SceneObject& spot = rig.zone("Spot", "SunFlowerSeed", at, kSpotSize, &group);
+            rig.visible("Plant", layout.plant, at, layout.plantScale, &spot, layout.plantsShown);
+        }
+    }
+    return group;
+}
+
+SceneObject& endScene(GameplayRig& rig, int level, const Shot& view) {
+    SceneObject& end = rig.cutCamera("EndScene", view, rig.levelRoots[level - 1]);
+    end.addComponent<levelendscene>().contrller = rig.mobileControl;
+    end.addComponent<LevelComplete>().Levels = rig.gameplayCamera;
+    return end;
+}
+
+void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::string& caption,
+                     SceneObject* Tractor::*startField, const std::string& tractorOperation) {
+    for (size_t i = 0; i < rig.tractors.size(); ++i) {
+        SceneObject* vehicle = rig.tractors[i];
+        Tractor* tractor = vehicle ? vehicle->getComponent<Tractor>() : nullptr;
+        if (!tractor) {
+            continue;
+        }
+        SceneObject& starter = rig.object(name + std::to_string(i + 1), rig.uiRoot, false);
+        auto& sequence = starter.addComponent<StartGamePlaySeeding>();
+        sequence.Canvas = rig.canvas;
+        sequence.Tractor = vehicle;
+        sequence.Bar = &rig.panel("Bar", &starter);
+        rig.text("Caption", caption, sequence.Bar);
+        rig.button("Start", sequence.Bar, sequence, "StartGame").onClick.bind(*tractor, tractorOperation);
+        tractor->*startField = &starter;
+    }
+}
+
+SceneObject& sowingFieldStart(GameplayRig& rig) {
+    if (SceneObject* existing = rig.scene.find("Farm/SowingFieldStart")) {
+        return *existing;
+    }
+    const FarmArea& field = rig.sowingField;
+    Vec3 corner =
+        field.center + Vec3{kFieldStartInset - field.sizeX / 2, 0, kFieldStartInset - field.sizeZ / 2};
+    return rig.pose("SowingFieldStart", corner, 0, rig.farm);
+}
+
+} // namespace fw

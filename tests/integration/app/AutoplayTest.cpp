@@ -1,0 +1,167 @@
+#include "AutoplayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fw {
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+class EachLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EachLevel, IsPlayedToItsEndFromItsOwnStoredState) {
+    const int number = GetParam();
+    if (!levelBuilt(number)) {
+        GTEST_SKIP() << "level " << number << " is not laid out in the gameplay scene yet";
+    }
+    TempFolder folder;
+    storeProgressBefore(folder.path(), number);
+    AutoplaySettings settings;
+    settings.levels = 1;
+    AutoplayOutcome outcome = autoplay(folder.path(), settings);
+    SCOPED_TRACE(joined(outcome.lines));
+
+    ASSERT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.printed("level " + std::to_string(number) + " started"));
+    EXPECT_TRUE(outcome.printed("level " + std::to_string(number) + " complete in "));
+    auto prefs = storedPrefs(folder.path());
+    EXPECT_EQ(read(*prefs, keys::Coin), 500 * number);
+    EXPECT_EQ(read(*prefs, keys::UnlockedLevel), number + 1);
+    EXPECT_EQ(read(*prefs, keys::Level), number < keys::kLevelCount ? number : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Autoplay, EachLevel, ::testing::Range(1, keys::kLevelCount + 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// From an empty data folder through every level and back to the main menu,
+// online (ad revenue reaches analytics) and with no network at all.
+TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpen) {
+    if (levelsBuilt() < keys::kLevelCount) {
+        GTEST_SKIP() << "the gameplay scene lays out " << levelsBuilt() << " of the ten levels so far";
+    }
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        TempFolder folder;
+        AutoplaySettings settings;
+        settings.offline = offline;
+        AutoplayOutcome outcome = autoplay(folder.path() / "data", settings);
+        SCOPED_TRACE(joined(outcome.lines));
+
+        ASSERT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(outcome.printed("consent form answered"));
+        EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
+        for (int n = 1; n <= keys::kLevelCount; ++n) {
+            EXPECT_TRUE(outcome.printed("level " + std::to_string(n) + " complete in ")) << n;
+        }
+        ASSERT_GE(outcome.lines.size(), 2u);
+        EXPECT_NE(outcome.lines[outcome.lines.size() - 2].find("scene 1 MainMenu"), std::string::npos);
+        auto prefs = storedPrefs(folder.path() / "data");
+        EXPECT_EQ(read(*prefs, keys::UnlockedLevel), 11);
+        EXPECT_EQ(read(*prefs, keys::Coin), 5000);
+        EXPECT_EQ(read(*prefs, keys::Level), 0);
+        std::ifstream events(folder.path() / "data" / "analytics.jsonl");
+        std::stringstream text;
+        text << events.rdbuf();
+        EXPECT_EQ(text.str().find("adValue") != std::string::npos, !offline);
+    }
+}
+
+TEST(Autoplay, TheSummaryLineComesLastAndOnlyItWhenQuiet) {
+    TempFolder folder;
+    storeProgressBefore(folder.path(), 1);
+    AutoplaySettings settings;
+    settings.levels = 1;
+    settings.quiet = true;
+    AutoplayOutcome outcome = autoplay(folder.path(), settings);
+    ASSERT_EQ(outcome.exitCode, 0);
+    ASSERT_EQ(outcome.lines.size(), 1u);
+    const std::string& summary = outcome.lines[0];
+    EXPECT_EQ(summary.rfind("game time ", 0), 0u) << summary;
+    EXPECT_NE(summary.find(" s, wall time "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("x real time"), std::string::npos) << summary;
+}
+
+// Out-of-range values and a damaged preferences file do not stop a game.
+TEST(Autoplay, BadStoredStateStillPlaysALevel) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"values out of range",
+         [](const std::filesystem::path& dir) {
+             storeProgressBefore(dir, 1);
+             auto prefs = storedPrefs(dir);
+             write(*prefs, keys::Level, 42);
+             write(*prefs, keys::Tractor, 7);
+             write(*prefs, keys::Coin, -5);
+             write(*prefs, keys::Weather, "Fog");
+             write(*prefs, keys::Control, "Joystick");
+             prefs->save();
+         }},
+        {"damaged preferences file",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_directories(dir);
+             writeBytes(dir / "prefs.txt", std::string("\x01\x02 not a preferences file \xff\n", 30));
+         }},
+        {"damaged consent answer",
+         [](const std::filesystem::path& dir) {
+             storeProgressBefore(dir, 1);
+             writeBytes(dir / "consent.txt", "maybe\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.damage(folder.path());
+        AutoplaySettings settings;
+        settings.levels = 1;
+        AutoplayOutcome outcome = autoplay(folder.path(), settings);
+        SCOPED_TRACE(joined(outcome.lines));
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(outcome.printed("level 1 complete in "));
+    }
+}
+
+// Two games with one seed print the same lines; one of them is kept as the
+// golden log of level 1 (FIELDWORK_UPDATE_GOLDEN=1 rewrites it after an
+// intended change).
+TEST(Autoplay, OneSeedPlaysTheSameGameAndMatchesTheGoldenLog) {
+    auto play = [] {
+        TempFolder folder;
+        storeProgressBefore(folder.path(), 1);
+        AutoplaySettings settings;
+        settings.levels = 1;
+        settings.seed = 7;
+        settings.adsFill = 0.6;
+        return autoplay(folder.path(), settings);
+    };
+    AutoplayOutcome first = play();
+    AutoplayOutcome second = play();
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.played(), second.played());
+
+    const std::filesystem::path golden =
+        std::filesystem::path(FIELDWORK_SOURCE_DIR) / "tests/integration/app/golden/level1.log";
+    if (const char* update = std::getenv("FIELDWORK_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::ofstream(golden) << joined(first.played());
+    }
+    std::ifstream in(golden);
+    ASSERT_TRUE(in) << "no golden log at " << golden;
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), joined(first.played()));
+}
+
+} // namespace
+} // namespace fw

@@ -1,0 +1,72 @@
+#include "platform/device/Device.h"
+#include "support/GameplayDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace fw {
+
+class Level3PlayTest : public ::testing::Test {
+protected:
+    test::GameplayDriver game;
+};
+
+// The tank appears with the last introduction shot, the hand-over comes at
+// 10 s, the tank is hitched 3 s after the tractor parks at it and the panel
+// follows 10 s after the arrival; Home leads back to the main menu.
+TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
+    game.startLevel(2);
+    game.frame();
+    EXPECT_TRUE(game.textShown("The crops are thirsty this morning."));
+    EXPECT_TRUE(game.shown("Level3/StartScene/DryFields"));
+    game.seconds(5.1);
+    EXPECT_TRUE(game.textShown("It is unloaded by the house."));
+    EXPECT_FALSE(game.shown("Level3/StartScene/DryFields"));
+    EXPECT_TRUE(game.shown("Level3/StartScene/Farmyard"));
+    EXPECT_FALSE(game.shown("Level3/WaterTankPickUp"));
+    game.seconds(2.5);
+    EXPECT_TRUE(game.shown("Level3/WaterTankPickUp"));
+    EXPECT_FALSE(game.shown("Level3/StartScene/Delivery"));
+    EXPECT_TRUE(game.shown("Farm/Train")) << "the train runs in every level but the first";
+
+    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 3));
+    EXPECT_NEAR(game.sinceLoad(), 10, 0.05);
+    SceneObject* marker = game.marker();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(game.driveTo(*marker, 30));
+    double contact = game.now();
+    EXPECT_FALSE(game.driving());
+    EXPECT_EQ(game.marker(), nullptr);
+    EXPECT_FALSE(game.shown("UI/Canvas"));
+
+    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/WaterTank"); }, 4));
+    EXPECT_NEAR(game.now() - contact, 3, 0.05);
+    EXPECT_TRUE(game.textShown("Water tank hitched. The fields can be watered now!"));
+    EXPECT_FALSE(game.shown("Level3/WaterTankPickUp"));
+    ASSERT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, 8));
+    EXPECT_NEAR(game.now() - contact, 10, 0.05);
+
+    ASSERT_TRUE(game.press("Home"));
+    EXPECT_TRUE(game.shown("UI/AdPanel"));
+    game.seconds(2.6);
+    EXPECT_EQ(game.engine.scenes().activeSceneIndex(), test::GameplayDriver::kMainMenu);
+    EXPECT_EQ(game.store.getInt("Level", 0), 2) << "home changes no progress";
+}
+
+// Offline with no rewarded ad the skip is refused: the notice shows for 3 s
+// and the introduction plays on to its hand-over.
+TEST_F(Level3PlayTest, ASkipRefusedOfflineShowsTheNoticeAndTheIntroductionGoesOn) {
+    game.engine.system<Device>().reachability = NetworkReachability::NotReachable;
+    game.startLevel(2);
+    game.seconds(1);
+    ASSERT_TRUE(game.press("Skip"));
+    game.ads->failReward();
+    EXPECT_TRUE(game.textShown("Ads not available. Check your connection."));
+    game.seconds(3.05);
+    EXPECT_FALSE(game.textShown("Ads not available. Check your connection."));
+    EXPECT_TRUE(game.shown("Level3/StartScene"));
+    EXPECT_NE(game.button("Skip"), nullptr) << "it can be tried again";
+    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 7));
+    EXPECT_NEAR(game.sinceLoad(), 10, 0.05);
+}
+
+} // namespace fw

@@ -1,0 +1,218 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/gameplay/GameplayScene.h"
+#include "support/RecordingAds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace fw::test {
+
+// Plays the gameplay scene the way a player does: it reads what is on screen
+// (active markers, fields, sliders, buttons and texts), drives the active
+// vehicle with the vehicle controller's inputs only and presses buttons. The
+// main menu is an empty stand-in; the ads controller a recording double that
+// survives scene loads. Frames are 1/60 s.
+class GameplayDriver {
+public:
+    static constexpr double kStep = 1.0 / 60;
+    static constexpr int kGameplay = 2;
+    static constexpr int kMainMenu = 1;
+
+    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
+    Engine engine;
+    RecordingAds* ads = nullptr;
+
+    GameplayDriver() {
+        engine.setPrefs(store);
+        engine.scenes().registerScene(kMainMenu, "MainMenu", [](Scene&) {});
+        engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
+        SceneObject& holder = engine.scenes().activeScene().createObject("Ads");
+        ads = &holder.addComponent<RecordingAds>();
+        engine.scenes().dontDestroyOnLoad(holder);
+    }
+
+    // Loads the gameplay scene for a stored level and tractor; returns after the load's frame.
+    void startLevel(int level, int tractor = 0) {
+        store.setInt("Level", level);
+        store.setInt("Tractor", tractor);
+        engine.scenes().loadScene(kGameplay);
+        frame();
+        loadedAt = now();
+    }
+
+    Scene& scene() { return engine.scenes().activeScene(); }
+    Log& log() { return engine.log(); }
+    double now() { return engine.time().time(); }
+    double sinceLoad() { return now() - loadedAt; }
+    void frame() { engine.frame(kStep); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s / kStep))); }
+    // Steps until `done` holds; false when it did not within `timeout` seconds of game time.
+    bool until(const std::function<bool()>& done, double timeout) {
+        int limit = static_cast<int>(timeout / kStep);
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            frame();
+        }
+        return done();
+    }
+
+    SceneObject* find(const std::string& path) { return scene().find(path); }
+    bool shown(const std::string& path) {
+        SceneObject* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    // What the player sees.
+    template <class T>
+    std::vector<T*> onScreen() {
+        std::vector<T*> out;
+        for (const auto& o : scene().objects()) {
+            if (o->isAlive() && o->activeInHierarchy()) {
+                for (T* c : o->getComponents<T>()) {
+                    if (c->enabled()) {
+                        out.push_back(c);
+                    }
+                }
+            }
+        }
+        return out;
+    }
+    bool textShown(const std::string& line) {
+        auto texts = onScreen<Text>();
+        return std::any_of(texts.begin(), texts.end(), [&](Text* t) { return t->text == line; });
+    }
+    Button* button(const std::string& label) {
+        for (Button* b : onScreen<Button>()) {
+            Text* t = b->object().getComponentInChildren<Text>();
+            if (b->pressable() && t && t->text == label) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+    bool press(const std::string& label) {
+        Button* b = button(label);
+        return b && b->press();
+    }
+    // The progress slider the HUD shows, if any.
+    Slider* progressSlider() {
+        auto sliders = onScreen<Slider>();
+        return sliders.empty() ? nullptr : sliders.front();
+    }
+    SceneObject* marker() {
+        for (Renderer* r : onScreen<Renderer>()) {
+            if (r->mesh == "marker") {
+                return &r->object();
+            }
+        }
+        return nullptr;
+    }
+    // The field being worked: an active field or mud with its collider.
+    BoxCollider* field() {
+        for (Renderer* r : onScreen<Renderer>()) {
+            auto* box = r->object().getComponent<BoxCollider>();
+            if ((r->mesh == "field" || r->mesh == "mud") && box && box->enabled()) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+    // The vehicle on screen, driving or stopped.
+    SceneObject* vehicle() {
+        for (const auto& o : scene().objects()) {
+            if (o->isAlive() && o->activeInHierarchy() && o->getComponent<VehicleController>()) {
+                return o.get();
+            }
+        }
+        return nullptr;
+    }
+    bool driving() {
+        SceneObject* v = vehicle();
+        return v && v->getComponent<VehicleController>()->enabled();
+    }
+
+    // Drives toward a point for one frame: steer at the heading error, slow in tight turns.
+    void steerToward(SceneObject& v, Vec3 target, float cruise = 1.0f) {
+        auto& c = *v.getComponent<VehicleController>();
+        Vec3 f = v.forward();
+        Vec3 d = target - v.position();
+        double error = std::atan2(d.x, d.z) - std::atan2(f.x, f.z);
+        while (error > std::numbers::pi) {
+            error -= 2 * std::numbers::pi;
+        }
+        while (error < -std::numbers::pi) {
+            error += 2 * std::numbers::pi;
+        }
+        double degrees = error * 180 / std::numbers::pi;
+        c.steerInput = static_cast<float>(std::clamp(degrees / 20.0, -1.0, 1.0));
+        c.throttleInput = std::fabs(degrees) > 45 ? 0.25f : cruise;
+        c.brakeInput = 0;
+        frame();
+    }
+    // Drives to `target` until it leaves the screen or a task zone stops the
+    // vehicle; false when neither happened within `timeout` seconds.
+    bool driveTo(SceneObject& target, double timeout = 60) {
+        return until(
+            [&] {
+                SceneObject* v = vehicle();
+                if (!target.activeInHierarchy() || !v || !v->getComponent<VehicleController>()->enabled()) {
+                    return true;
+                }
+                steerToward(*v, target.position());
+                return false;
+            },
+            timeout);
+    }
+    // Works the field in back-and-forth passes along Z until `progress` is
+    // full; false when it is not full within `timeout` seconds.
+    bool sweep(Slider& progress, BoxCollider& area, double timeout = 300, float laneSpacing = 6) {
+        Bounds b = area.worldBounds();
+        std::vector<Vec3> points;
+        bool up = true;
+        for (float x = b.min.x + 2; x <= b.max.x - 2; x += laneSpacing, up = !up) {
+            points.push_back({x, 0, up ? b.min.z + 2 : b.max.z - 2});
+            points.push_back({x, 0, up ? b.max.z - 2 : b.min.z + 2});
+        }
+        size_t next = 0;
+        return until(
+            [&] {
+                SceneObject* v = vehicle();
+                if (progress.value() >= progress.maxValue() || !v || points.empty()) {
+                    return true;
+                }
+                Vec3 d = points[next] - v->position();
+                if (std::hypot(d.x, d.z) < 3) {
+                    next = (next + 1) % points.size();
+                }
+                steerToward(*v, points[next], 0.8f);
+                return false;
+            },
+            timeout);
+    }
+
+    double loadedAt = 0;
+};
+
+} // namespace fw::test
