@@ -326,13 +326,23 @@ std::string TerminalFrontEnd::choiceTag(int choice) const {
 }
 
 void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
-    std::string left = " fieldwork  " + m_engine.scenes().activeScene().name();
+    std::string left = " " + m_engine.scenes().activeScene().name();
     if (!weather.label().empty()) {
-        left += "  | " + weather.label();
+        left += " | " + weather.label();
     }
-    if (drivenVehicle(m_engine)) {
-        left += "  | steering: " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
-        left += "  | " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "% gas";
+    if (VehicleController* vehicle = drivenVehicle(m_engine)) {
+        left += " | steer " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
+        left += " | gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "%";
+        SceneObject& body = vehicle->object();
+        int facing = bearingDegrees(body.forward());
+        left += " | facing " + std::to_string(facing) + " " + std::string(compassPoint(facing));
+        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
+            Vec3 to = *marker - body.position();
+            to.y = 0;
+            int bearing = bearingDegrees(to);
+            left += " | * " + std::to_string(static_cast<int>(std::lround(to.length()))) + "m at " +
+                    std::to_string(bearing) + " " + std::string(compassPoint(bearing));
+        }
     }
     std::string right = "? help  q quit ";
     grid.fill({0, 0, grid.width(), 1}, Cell{' ', Ink::Hud, AttrReverse});

@@ -118,6 +118,31 @@ void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
     }
 }
 
+// A marker beyond the view's edge: a '*' on the edge towards it, with its distance.
+void pointAt(CellGrid& grid, const Projection& view, const SceneObject& marker) {
+    Vec3 p = marker.position();
+    float dx = (p.x - view.centre.x) / view.perColumn;
+    float dy = (view.centre.z - p.z) / view.perRow;
+    float halfW = view.area.width * 0.5f;
+    float halfH = view.area.height * 0.5f;
+    if (halfW <= 0.0f || halfH <= 0.0f) {
+        return;
+    }
+    float scale = std::min(std::fabs(dx) > 0 ? halfW / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 0 ? halfH / std::fabs(dy) : 1e9f);
+    int column = view.area.x + static_cast<int>(std::lround(view.area.width * 0.5f + dx * scale));
+    int row = view.area.y + static_cast<int>(std::lround(view.area.height * 0.5f + dy * scale));
+    column = std::clamp(column, view.area.x, view.area.x + view.area.width - 1);
+    row = std::clamp(row, view.area.y, view.area.y + view.area.height - 1);
+    float metres = std::sqrt((p.x - view.centre.x) * (p.x - view.centre.x) +
+                             (p.z - view.centre.z) * (p.z - view.centre.z));
+    std::string label = std::to_string(static_cast<int>(std::lround(metres))) + "m";
+    grid.put(column, row, '*', Ink::Marker, AttrBold);
+    int labelX = dx > 0 ? column - 1 - static_cast<int>(label.size()) : column + 2;
+    labelX = std::clamp(labelX, view.area.x, view.area.x + view.area.width - static_cast<int>(label.size()));
+    grid.text(labelX, row, label, Ink::Marker, AttrBold);
+}
+
 const MeshLook kZoneLook{"zone", '+', Ink::Zone, kZoneLayer, "task zone"};
 
 bool isOpenGround(Ink ink) {
@@ -258,9 +283,13 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
     });
     float viewHalfX = area.width * 0.5f * view.perColumn;
     float viewHalfZ = area.height * 0.5f * view.perRow;
+    std::vector<const Drawable*> offScreen;
     for (const Drawable& d : drawables) {
         if (d.footprint.maxX < view.centre.x - viewHalfX || d.footprint.minX > view.centre.x + viewHalfX ||
             d.footprint.maxZ < view.centre.z - viewHalfZ || d.footprint.minZ > view.centre.z + viewHalfZ) {
+            if (d.look->ink == Ink::Marker) {
+                offScreen.push_back(&d);
+            }
             continue;
         }
         Drawable shown = d;
@@ -272,6 +301,9 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
         drawOne(grid, view, shown);
     }
     applyWeather(grid, view, weather, clockSeconds);
+    for (const Drawable* d : offScreen) {
+        pointAt(grid, view, *d->object);
+    }
 }
 
 } // namespace fw::terminal

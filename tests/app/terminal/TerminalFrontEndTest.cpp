@@ -106,6 +106,13 @@ TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
     view.draw(engine, grid, area, Weather{}, 0.0);
     EXPECT_EQ(grid.at(60, 11).glyph, '=') << "a worked cell of the mud field";
     EXPECT_EQ(grid.at(62, 11).glyph, '~');
+
+    // A marker beyond the edge is pointed at from the edge, with its distance.
+    engine.scenes().activeScene().find("Marker")->setPosition({0, 0, 100});
+    view.draw(engine, grid, area, Weather{}, 0.0);
+    EXPECT_EQ(grid.at(40, 1).glyph, '*');
+    EXPECT_EQ(grid.row(1).substr(42, 4), "100m");
+    EXPECT_NE(screenText().find("* 100m at 0 N"), std::string::npos) << "the status line's bearing";
 }
 
 TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {

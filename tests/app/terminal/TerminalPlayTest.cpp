@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -155,6 +156,31 @@ protected:
         return false;
     }
 
+    // Drives with the touch buttons, as a player reading the status line would:
+    // turn towards the marker's bearing, keep the gas on, until `arrived` shows.
+    bool driveToTheMarker(const std::string& arrived, std::chrono::seconds limit) {
+        std::regex facing("facing ([0-9]+)");
+        std::regex marker("\\* ([0-9]+)m at ([0-9]+)");
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            std::string shown = screen();
+            if (shown.find(arrived) != std::string::npos) {
+                return true;
+            }
+            std::smatch f, m;
+            if (std::regex_search(shown, f, facing) && std::regex_search(shown, m, marker)) {
+                int turn = (std::stoi(m[2]) - std::stoi(f[1]) + 540) % 360 - 180;
+                keys("Up");
+                if (std::abs(turn) > 10) {
+                    keys(turn > 0 ? "Right" : "Left");
+                }
+            }
+            std::this_thread::sleep_for(80ms);
+        }
+        ADD_FAILURE() << "never arrived (\"" << arrived << "\"); the screen:\n" << screen();
+        return false;
+    }
+
     std::string tmux;
     std::string socket;
     fs::path dataHome;
@@ -181,6 +207,14 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(press("Day"));
 
     ASSERT_TRUE(waitFor(" Gameplay ", 30s));
+    // The introduction plays, then the player takes over.
+    ASSERT_TRUE(waitFor("The cultivator is waiting by the shed.", 30s));
+    ASSERT_TRUE(waitFor("steer wheel", 30s));
+    ASSERT_TRUE(press("Steering"));
+    ASSERT_TRUE(waitFor("steer buttons"));
+    ASSERT_TRUE(driveToTheMarker("Cultivator hitched", 120s));
+    ASSERT_TRUE(waitFor("Level Complete", 30s));
+    ASSERT_TRUE(waitFor("Next"));
 
     // Leaving asks first; the terminal is given back and the program ends well.
     keys("q");
