@@ -2,6 +2,9 @@
 
 #include "app/terminal/SceneQueries.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/menu/LockCover.h"
+
+#include <algorithm>
 
 #include <cctype>
 #include <cmath>
@@ -60,9 +63,15 @@ class Reader {
 public:
     UiModel model;
 
-    void visit(const SceneObject& object, int section) {
+    // Buttons under an active lock cover: shown locked.
+    std::vector<const Button*> covered;
+
+    void visit(const SceneObject& object, int section, bool inCover = false) {
         if (!object.isAlive() || !object.activeInHierarchy()) {
             return;
+        }
+        if (auto* cover = object.getComponent<LockCover>(); cover && cover->isActiveAndEnabled()) {
+            inCover = true;
         }
         if (endsWith(object.name(), "Panel")) {
             model.panels.push_back({panelTitle(object.name()), true, {}});
@@ -87,13 +96,18 @@ public:
                  barValue(slider->value(), slider->minValue(), slider->maxValue(), slider->wholeNumbers()),
                  -1, false});
         }
+        bool lockImage = lowerCase(object.name()).find("lock") != std::string::npos;
+        if (auto* image = object.getComponent<Image>();
+            image && image->isActiveAndEnabled() && lockImage && !inCover) {
+            at(section).items.push_back({UiItem::Kind::Line, "(locked)", 0, {}, -1, true});
+        }
         if (auto* image = object.getComponent<Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
             at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), image->fillAmount(),
                                          barValue(image->fillAmount(), 0, 1, false), -1, false});
         }
         for (SceneObject* child : object.children()) {
-            visit(*child, section);
+            visit(*child, section, inCover);
         }
     }
 
@@ -111,6 +125,10 @@ public:
     }
 
 private:
+    bool isCovered(const Button& button) const {
+        return std::find(covered.begin(), covered.end(), &button) != covered.end();
+    }
+
     UiSection& at(int section) {
         return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)];
     }
@@ -123,7 +141,7 @@ private:
                 c = ' ';
             }
         }
-        UiItem item{UiItem::Kind::Button, text, 0, {}, -1, hasActiveLock(object)};
+        UiItem item{UiItem::Kind::Button, text, 0, {}, -1, hasActiveLock(object) || isCovered(button)};
         at(section).items.push_back(item);
         if (button.pressable()) {
             // Sections grow while reading; remember the item by position.
@@ -163,6 +181,12 @@ std::string panelTitle(const std::string& objectName) {
 
 UiModel readUi(const Engine& engine) {
     Reader reader;
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        if (auto* cover = object.getComponent<LockCover>();
+            cover && cover->isActiveAndEnabled() && cover->covered) {
+            reader.covered.push_back(cover->covered);
+        }
+    });
     engine.scenes().forEachScene([&](const Scene& scene) {
         for (SceneObject* root : scene.roots()) {
             reader.visit(*root, -1);

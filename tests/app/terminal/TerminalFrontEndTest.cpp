@@ -7,6 +7,7 @@
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/menu/LockCover.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ protected:
         locked.addComponent<Button>().interactable = false;
         scene.createObject("Label", &locked).addComponent<Text>("Level 2");
         scene.createObject("Lock", &locked);
+        SceneObject& night = scene.createObject("NightButton", &panel);
+        Button& nightButton = night.addComponent<Button>();
+        scene.createObject("Label", &night).addComponent<Text>("Night");
+        SceneObject& cover = scene.createObject("NightLock", &panel);
+        scene.createObject("LockImage", &cover).addComponent<Image>();
+        cover.addComponent<LockCover>().covered = &nightButton;
         SceneObject& home = scene.createObject("HomeButton", &panel);
         home.addComponent<Button>().onClick.addListener([this] { ++wentHome; });
         scene.createObject("Label", &home).addComponent<Text>("Home");
@@ -156,6 +163,8 @@ TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
     EXPECT_NE(screen.find("Paused"), std::string::npos);
     EXPECT_NE(screen.find("[1] Resume"), std::string::npos);
     EXPECT_NE(screen.find("[ ] Level 2 (locked)"), std::string::npos) << "not pressable: no number";
+    EXPECT_NE(screen.find("[ ] Night (locked)"), std::string::npos) << "a lock drawn over the button";
+    EXPECT_EQ(screen.find("(locked)  [2]"), std::string::npos) << "the cover's own image adds nothing";
     EXPECT_NE(screen.find("[2] Home"), std::string::npos);
     EXPECT_NE(screen.find("Progress [....."), std::string::npos);
 

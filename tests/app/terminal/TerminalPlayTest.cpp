@@ -203,7 +203,7 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     EXPECT_TRUE(waitFor("Level 2 (locked)"));
     ASSERT_TRUE(press("Level 1"));
     ASSERT_TRUE(waitFor("Choose the weather"));
-    EXPECT_TRUE(waitFor("Night  "));
+    EXPECT_TRUE(waitFor("[ ] Night (locked)"));
     ASSERT_TRUE(press("Day"));
 
     ASSERT_TRUE(waitFor(" Gameplay ", 30s));
