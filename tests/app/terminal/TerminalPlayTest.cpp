@@ -4,11 +4,12 @@
 // stepping frames.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -67,6 +68,35 @@ std::string run(const std::vector<std::string>& args) {
     int status = 0;
     waitpid(child, &status, 0);
     return text;
+}
+
+// The whole number printed right after `prefix`, if any.
+std::optional<int> numberAfter(const std::string& text, const std::string& prefix) {
+    size_t at = text.find(prefix);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    at += prefix.size();
+    size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+        ++end;
+    }
+    return end > at ? std::optional<int>(std::stoi(text.substr(at, end - at))) : std::nullopt;
+}
+
+// The digit of a numbered button "[d] label" (the label whole, not a prefix of a longer one).
+std::optional<char> buttonDigit(const std::string& shown, const std::string& label) {
+    for (size_t at = shown.find("] " + label); at != std::string::npos;
+         at = shown.find("] " + label, at + 1)) {
+        size_t after = at + 2 + label.size();
+        bool whole = after >= shown.size() || shown.compare(after, 2, "  ") == 0 || shown[after] == '\n' ||
+                     shown.compare(after, 2, " |") == 0;
+        if (at >= 2 && shown[at - 2] == '[' && std::isdigit(static_cast<unsigned char>(shown[at - 1])) &&
+            whole) {
+            return shown[at - 1];
+        }
+    }
+    return std::nullopt;
 }
 
 std::string shellQuoted(const std::string& text) {
@@ -137,17 +167,17 @@ protected:
         if (!waitFor(label)) {
             return false;
         }
-        std::smatch match;
-        std::string shown = screen();
-        std::regex numbered("\\[([0-9])\\] " + label + "(  |\\s*\\||\\s*$)");
-        if (std::regex_search(shown, match, numbered)) {
-            keys(match[1]);
+        if (std::optional<char> digit = buttonDigit(screen(), label)) {
+            keys(std::string(1, *digit));
             return true;
         }
         for (int i = 0; i < 40; ++i) {
             keys("Tab");
             std::this_thread::sleep_for(60ms);
-            if (std::regex_search(screen(), std::regex(">\\[.\\] " + label))) {
+            std::string shown = screen();
+            size_t focused = shown.find(">[");
+            if (focused != std::string::npos &&
+                shown.compare(focused + 4, label.size() + 1, " " + label) == 0) {
                 keys("Enter");
                 return true;
             }
@@ -159,17 +189,18 @@ protected:
     // Drives with the touch buttons, as a player reading the status line would:
     // turn towards the marker's bearing, keep the gas on, until `arrived` shows.
     bool driveToTheMarker(const std::string& arrived, std::chrono::seconds limit) {
-        std::regex facing("facing ([0-9]+)");
-        std::regex marker("\\* ([0-9]+)m at ([0-9]+)");
         auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             std::string shown = screen();
             if (shown.find(arrived) != std::string::npos) {
                 return true;
             }
-            std::smatch f, m;
-            if (std::regex_search(shown, f, facing) && std::regex_search(shown, m, marker)) {
-                int turn = (std::stoi(m[2]) - std::stoi(f[1]) + 540) % 360 - 180;
+            std::optional<int> facing = numberAfter(shown, "facing ");
+            size_t marker = shown.find("* ");
+            std::optional<int> bearing =
+                marker == std::string::npos ? std::nullopt : numberAfter(shown.substr(marker), "m at ");
+            if (facing && bearing) {
+                int turn = (*bearing - *facing + 540) % 360 - 180;
                 keys("Up");
                 if (std::abs(turn) > 10) {
                     keys(turn > 0 ? "Right" : "Left");
