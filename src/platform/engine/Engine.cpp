@@ -40,7 +40,7 @@ void Engine::frameMicros(int64_t realDtUs) {
 
     m_time.advance(realDtUs);
     m_log.setFrame(m_time.frameCount());
-    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs());
+    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs(), m_time.frameCount());
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->frameStart(*this);
     }
@@ -66,7 +66,7 @@ void Engine::frameMicros(int64_t realDtUs) {
     runList(Update, &Behaviour::update);
 
     m_calls.fire(m_time.scaledUs());
-    m_sequences.resumeTimed(m_time.scaledUs(), m_time.unscaledUs());
+    m_sequences.resumeTimed();
 
     runList(Late, &Behaviour::lateUpdate);
 
@@ -178,6 +178,8 @@ void Engine::destroy(Behaviour& behaviour) {
     behaviour.m_destroyed = true;
     behaviour.refreshLive();
     m_sequences.stopOwner(behaviour);
+    // Dead from the call on: lookups on its object no longer find it.
+    behaviour.m_alive = false;
     m_destroyBehaviours.push_back(&behaviour);
 }
 
@@ -196,7 +198,7 @@ void Engine::destroyDeferred() {
             }
             for (SceneObject* o : subtree) {
                 for (auto& c : o->components()) {
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isAlive()) {
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->m_destroyNotified) {
                         dying.push_back(b);
                     }
                 }
@@ -209,9 +211,10 @@ void Engine::destroyDeferred() {
             }
         }
         for (Behaviour* b : dying) {
-            if (!b->isAlive()) {
+            if (b->m_destroyNotified) {
                 continue;
             }
+            b->m_destroyNotified = true;
             b->m_alive = false;
             m_calls.cancelOwner(*b);
             m_sequences.stopOwner(*b);
