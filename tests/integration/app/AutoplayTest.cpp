@@ -60,6 +60,9 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         ASSERT_EQ(outcome.exitCode, 0);
         EXPECT_TRUE(outcome.printed("consent form answered"));
         EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
+        // Online every ad cover has an ad behind it; offline none has.
+        EXPECT_EQ(outcome.printed("ad shown: interstitial"), !offline);
+        EXPECT_EQ(outcome.printed("ad failed: none to show"), offline);
         for (int n = 1; n <= keys::kLevelCount; ++n) {
             EXPECT_TRUE(outcome.printed("level " + std::to_string(n) + " complete in ")) << n;
         }
