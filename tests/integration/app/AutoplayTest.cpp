@@ -157,6 +157,10 @@ TEST(Autoplay, OneSeedPlaysTheSameGameAndMatchesTheGoldenLog) {
     AutoplayOutcome second = play();
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.played(), second.played());
+    auto gameTime = [](const AutoplayOutcome& o) {
+        return o.lines.back().substr(0, o.lines.back().find(','));
+    };
+    EXPECT_EQ(gameTime(first), gameTime(second));
 
     const std::filesystem::path golden =
         std::filesystem::path(FIELDWORK_SOURCE_DIR) / "tests/integration/app/golden/level1.log";
