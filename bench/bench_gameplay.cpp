@@ -1,11 +1,15 @@
-// Costs of the gameplay scene: building it with all ten levels, and one frame
-// of play after the hand-over, the player's vehicle driving at full throttle.
-// Level index 8 is the harvest, the busiest level: its field holds the most
-// seed spots.
+// Costs of the gameplay scene: building it with all ten levels, one frame of
+// play after the hand-over with the player's vehicle driving, and one frame of
+// the busiest level, the harvest, with the harvester cutting its way round the
+// wheat field among all its seed spots.
+#include "farming/HarCheck.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Render.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
 
@@ -31,6 +35,22 @@ struct Game {
     void load() {
         engine.scenes().loadScene(kGameplay);
         engine.frame(kStep);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.frame(kStep);
+        }
+    }
+    // Steps to the hand-over (at most 13 s) and returns the vehicle handed over.
+    VehicleController* handOver() {
+        load();
+        for (int i = 0; i < 60 * 13; ++i) {
+            engine.frame(kStep);
+            if (VehicleController* c = vehicleOnScreen()) {
+                return c;
+            }
+        }
+        return nullptr;
     }
     VehicleController* vehicleOnScreen() {
         for (const auto& o : engine.scenes().activeScene().objects()) {
@@ -59,12 +79,7 @@ BENCHMARK(BM_BuildGameplayScene)->Unit(benchmark::kMillisecond);
 // One frame of a level after its hand-over (at most 12 s in), vehicle driving.
 void BM_GameplayFrame(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
-    game.load();
-    VehicleController* driving = nullptr;
-    for (int i = 0; i < 60 * 13 && !driving; ++i) {
-        game.engine.frame(kStep);
-        driving = game.vehicleOnScreen();
-    }
+    VehicleController* driving = game.handOver();
     if (driving) {
         driving->throttleInput = 1;
         driving->steerInput = 0.3f;
@@ -74,7 +89,43 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     state.counters["driving"] = driving ? 1 : 0;
 }
-BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(3)->Arg(8)->ArgName("level");
+BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(3)->ArgName("level");
+
+// One frame of the harvest: the harvester circles over the wheat field, its
+// body and cutter meeting seed spots every frame. The completion check is
+// switched off so the harvest lasts as long as the benchmark.
+void BM_HarvestFrame(benchmark::State& state) {
+    constexpr int kHarvest = 8;
+    Game game(kHarvest);
+    VehicleController* harvester = game.handOver();
+    auto* check = game.engine.findObjectOfType<HarCheck>();
+    // The wheat field, shown at the hand-over: the field with a collider on screen.
+    BoxCollider* field = nullptr;
+    for (const auto& o : game.engine.scenes().activeScene().objects()) {
+        auto* r = o->getComponent<Renderer>();
+        if (!field && r && r->mesh == "field" && o->activeInHierarchy()) {
+            field = o->getComponent<BoxCollider>();
+        }
+    }
+    if (!harvester || !check || !field) {
+        state.SkipWithError("the harvest level is not laid out");
+        return;
+    }
+    check->setEnabled(false);
+    // A 15 m circle round the field's centre at full throttle and half steer.
+    Bounds b = field->worldBounds();
+    Vec3 c = b.center();
+    harvester->object().setPosition({c.x - 15, 0, c.z});
+    harvester->object().setEulerAngles({0, 0, 0});
+    harvester->throttleInput = 1;
+    harvester->steerInput = 0.5f;
+    game.frames(120);
+    for (auto _ : state) {
+        game.engine.frame(kStep);
+    }
+    state.counters["contacts"] = static_cast<double>(game.engine.system<PhysicsWorld>().contactCount());
+}
+BENCHMARK(BM_HarvestFrame);
 
 } // namespace
 } // namespace fw

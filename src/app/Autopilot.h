@@ -47,11 +47,14 @@ public:
 private:
     bool handleAds(ads::AdsNetwork& network, double now);
     void pressButtons(double now);
+    void stackPanels();
+    const SceneObject* panelOf(const Button& button) const;
     void drive(double now);
     VehicleController* playerVehicle() const;
     bool touches(const VehicleController& vehicle, const Collider& zone) const;
     bool touchesNearly(const VehicleController& vehicle, const Collider& zone) const;
     void arrived(const Collider& zone);
+    void arrivedNear(const VehicleController& vehicle);
     const Collider* nearestTarget(const VehicleController& vehicle) const;
     Slider* unfinishedSlider() const;
     BoxCollider* fieldNear(const VehicleController& vehicle) const;
@@ -66,14 +69,17 @@ private:
 
     // Buttons.
     std::map<const Button*, double> m_firstSeen;
-    std::set<const Button*> m_pressed;    // pressed and still on screen: not pressed again
-    std::set<const Button*> m_hudButtons; // on screen when the player got control: the HUD's own
+    std::set<const Button*> m_pressed;        // pressed and still on screen: not pressed again
+    std::vector<const SceneObject*> m_panels; // active panels, in the order they came up
+    std::set<const Button*> m_hudButtons;     // on screen when the player got control: the HUD's own
     bool m_handedOver = false;
     double m_lastPress = -1e9;
 
     // Driving.
     VehicleController* m_driving = nullptr;
     std::set<const Collider*> m_visited;
+    std::vector<Collider*> m_lastTargets; // the targets of the look before the last
+    Vec3 m_lastAt;                        // where the vehicle was when last driven
     const Collider* m_goal = nullptr;
     float m_bestDistance = 0;
     double m_lastProgress = 0;

@@ -242,9 +242,11 @@ void Engine::forgetScene(Scene& scene) {
 SceneObject* Engine::findWithTag(std::string_view tag) const {
     SceneObject* found = nullptr;
     m_scenes.forEachScene([&](const Scene& scene) {
-        for (auto& o : scene.objects()) {
-            if (!found && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
-                found = o.get();
+        const auto* tagged = scene.taggedWith(tag);
+        for (size_t i = 0; !found && tagged && i < tagged->size(); ++i) {
+            SceneObject* o = (*tagged)[i];
+            if (&o->scene() == &scene && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
+                found = o;
             }
         }
     });
@@ -254,9 +256,11 @@ SceneObject* Engine::findWithTag(std::string_view tag) const {
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
     m_scenes.forEachScene([&](const Scene& scene) {
-        for (auto& o : scene.objects()) {
-            if (o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
-                found.push_back(o.get());
+        if (const auto* tagged = scene.taggedWith(tag)) {
+            for (SceneObject* o : *tagged) {
+                if (&o->scene() == &scene && o->isAlive() && o->activeInHierarchy() && o->compareTag(tag)) {
+                    found.push_back(o);
+                }
             }
         }
     });

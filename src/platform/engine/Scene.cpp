@@ -15,6 +15,7 @@ Scene::~Scene() = default;
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *m_objects.back();
+    enlist(object);
     if (parent && &parent->scene() == this) {
         object.m_parent = parent;
         parent->m_children.push_back(&object);
@@ -33,6 +34,7 @@ SceneObject& Scene::copyTree(const SceneObject& source, SceneObject* parent) {
     copy.m_activeInHierarchy = false;
     copy.m_activeSelf = source.activeSelf();
     copy.m_tag = source.m_tag;
+    indexTag(copy);
     copy.m_localPosition = source.m_localPosition;
     copy.m_localRotation = source.m_localRotation;
     copy.m_localScale = source.m_localScale;
@@ -89,6 +91,25 @@ SceneObject* Scene::find(std::string_view path) const {
     return current;
 }
 
+void Scene::enlist(SceneObject& object) {
+    object.m_serial = m_nextSerial++;
+    indexTag(object);
+}
+
+void Scene::indexTag(SceneObject& object) {
+    auto& list = m_tagged[object.tag()];
+    auto at = std::lower_bound(list.begin(), list.end(), object.m_serial,
+                               [](const SceneObject* o, uint64_t serial) { return o->m_serial < serial; });
+    if (at == list.end() || *at != &object) {
+        list.insert(at, &object);
+    }
+}
+
+const std::vector<SceneObject*>* Scene::taggedWith(std::string_view tag) const {
+    auto found = m_tagged.find(tag);
+    return found == m_tagged.end() ? nullptr : &found->second;
+}
+
 void Scene::goLive() {
     m_live = true;
     auto roots = m_roots;
@@ -117,8 +138,12 @@ void Scene::transfer(SceneObject& root, Scene& destination) {
     for (SceneObject* o : subtree) {
         auto it = std::find_if(m_objects.begin(), m_objects.end(), [o](auto& p) { return p.get() == o; });
         if (it != m_objects.end()) {
+            for (auto& [tag, list] : m_tagged) {
+                std::erase(list, o);
+            }
             destination.m_objects.push_back(std::move(*it));
             m_objects.erase(it);
+            destination.enlist(*o);
         }
     }
     removeRoot(root);

@@ -2,7 +2,9 @@
 
 #include "platform/engine/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,10 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
     // Find by a slash-separated path of names from a root ("Canvas/PausePanel").
     SceneObject* find(std::string_view path) const;
+    // Objects that carry or once carried `tag`, in the order of objects(); the
+    // caller checks the tag, life and scene of each. Lookups by tag read this
+    // instead of walking every object, since scenes hold thousands of them.
+    const std::vector<SceneObject*>* taggedWith(std::string_view tag) const;
 
 private:
     friend class SceneObject;
@@ -49,6 +55,9 @@ private:
     // Move a root and its subtree into `destination`.
     void transfer(SceneObject& root, Scene& destination);
     SceneObject& copyTree(const SceneObject& source, SceneObject* parent);
+    // An object joins the object list: it takes the next place and is listed under its tag.
+    void enlist(SceneObject& object);
+    void indexTag(SceneObject& object);
 
     Engine* m_engine;
     int m_buildIndex;
@@ -56,6 +65,8 @@ private:
     bool m_live = false;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;
+    std::map<std::string, std::vector<SceneObject*>, std::less<>> m_tagged;
+    uint64_t m_nextSerial = 0;
 };
 
 } // namespace fw

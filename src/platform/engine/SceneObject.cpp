@@ -97,6 +97,11 @@ void SceneObject::markDead() {
     }
 }
 
+void SceneObject::setTag(std::string tag) {
+    m_tag = std::move(tag);
+    m_scene->indexTag(*this);
+}
+
 void SceneObject::setScene(Scene& scene) {
     m_scene = &scene;
     for (SceneObject* c : m_children) {

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
-    void setTag(std::string tag) { m_tag = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return m_tag == tag; }
 
     bool activeSelf() const { return m_activeSelf; }
@@ -158,6 +159,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_alive = true;
     bool m_everActive = false;
+    uint64_t m_serial = 0; // order of joining its scene's object list
 };
 
 } // namespace fw

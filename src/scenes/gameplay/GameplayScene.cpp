@@ -9,16 +9,22 @@
 #include "farming/AxisRotator.h"
 #include "farming/Control.h"
 #include "farming/Horn.h"
+#include "farming/ToolAttachEnabler.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
+#include "farming/TractorWaypointFollower.h"
 #include "farming/Train.h"
 #include "farming/TyreTracker.h"
+#include "farming/Waypoint.h"
 #include "farming/WaypointFollower.h"
 #include "farming/har.h"
 #include "farming/harvester.h"
+#include "levels/AutoRotater.h"
+#include "levels/AxisMove.h"
 #include "levels/CameraDistanceAdjuster.h"
 #include "levels/Fade.h"
 #include "levels/LevelOneSkip.h"
+#include "levels/RectangleControl.h"
 #include "levels/Timer.h"
 #include "menu/WeatherManager.h"
 #include "platform/engine/Scene.h"
@@ -88,6 +94,58 @@ const Vec3 kTrainStops[] = {{-130, 0, 130}, {130, 0, 130}};
 constexpr float kTrainSpeed = 12;
 const Vec3 kTrainSoundZone{260, 6, 60};
 
+// Life around the farm, moving by itself (no controller, no colliders, so
+// nothing here is mistaken for the player's vehicle or a task).
+// A neighbour works the field east of the wheat in passes.
+const Vec3 kNeighbourFieldCorner{100, 0, -90};
+constexpr float kNeighbourFieldWidth = 30;
+constexpr float kNeighbourFieldLength = 40;
+// A car drives in along the east road and parks by the house.
+const Vec3 kCarRoute[] = {{140, 0, 40}, {3, 0, 40}, {3, 0, -2}, {-26, 0, -2}};
+const Vec3 kCarParked{-26, 0, -2};
+// A delivery van shuttles between the yard and the unloading point.
+const Vec3 kVanRoute[] = {{10, 0, -5}, {10, 0, 37}, {104, 0, 37}, {104, 0, 10}};
+// A windmill turns and the yard's weather vane swings.
+const Vec3 kWindmill{-110, 0, -20};
+const Vec3 kVane{0, 9, -32};
+
+void buildAmbientLife(GameplayRig& rig) {
+    SceneObject& life = rig.object("AmbientLife", rig.farm);
+    rig.visible("NeighbourField", "field",
+                kNeighbourFieldCorner + Vec3{kNeighbourFieldWidth / 2, 0, kNeighbourFieldLength / 2},
+                {kNeighbourFieldWidth + 4, 0.02f, kNeighbourFieldLength + 4}, &life);
+    SceneObject& neighbour =
+        rig.visible("NeighbourTractor", "tractor", kNeighbourFieldCorner, {2.4f, 2, 4}, &life);
+    auto& passes = neighbour.addComponent<TractorWaypointFollower>();
+    passes.fieldWidth = kNeighbourFieldWidth;
+    passes.fieldLength = kNeighbourFieldLength;
+
+    SceneObject& car = rig.visible("Car", "car", kCarRoute[0], {2, 1.5f, 4.5f}, &life);
+    auto& drive = car.addComponent<Waypoint>();
+    for (const Vec3& at : kCarRoute) {
+        drive.waypoints.push_back(&rig.object("CarWaypoint", &life, true, at));
+    }
+    drive.moveSpeed = 10;
+    drive.Idle = &rig.visible("ParkedCar", "car", kCarParked, {2, 1.5f, 4.5f}, &life, false);
+
+    SceneObject& van = rig.visible("Van", "car", kVanRoute[0], {2.2f, 2.5f, 5}, &life);
+    auto& shuttle = van.addComponent<WaypointFollower>();
+    for (const Vec3& at : kVanRoute) {
+        shuttle.waypoints.push_back(&rig.object("VanWaypoint", &life, true, at));
+    }
+    shuttle.moveSpeed = 7;
+
+    rig.visible("Windmill", "prop", kWindmill, {3, 14, 3}, &life);
+    SceneObject& blades =
+        rig.visible("WindmillBlades", "prop", kWindmill + Vec3{0, 12, 2}, {10, 10, 0.3f}, &life);
+    blades.addComponent<AutoRotater>().zspeed = 40;
+    SceneObject& vane = rig.visible("WeatherVane", "prop", kVane, {0.3f, 0.3f, 1.5f}, &life);
+    auto& swing = vane.addComponent<AxisMove>();
+    swing.moveAxis = AxisMove::Axis::Y;
+    swing.moveDistance = 0.3f;
+    swing.moveSpeed = 0.5f;
+}
+
 // The tractor: body, wheels (the rear pair tracks coverage) and its tools,
 // hidden until a level attaches them.
 const Vec3 kTractorBody{2.4f, 2.0f, 4.0f};
@@ -108,14 +166,15 @@ struct Tool {
     const char* mesh;
     Vec3 at;
     Vec3 size;
+    bool animatesOnAttach; // the cultivator waits for its start button instead
 };
 const Tool kTools[] = {
-    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}},
-    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}},
-    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}},
-    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}},
-    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}},
-    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}},
+    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false},
+    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true},
+    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true},
+    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true},
+    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true},
+    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true},
 };
 struct TractorModel {
     const char* name;
@@ -244,6 +303,7 @@ void buildManagers(GameplayRig& rig) {
 
     rig.pauseButton = &rig.button("Pause", rig.canvas, gm, "pause").object();
     rig.pausePanel = &rig.panel("PausePanel", rig.uiRoot);
+    rig.pausePanel->addComponent<RectangleControl>(); // a banner while paused
     gm.pausePanel = rig.pausePanel;
     rig.text("Title", "Paused", rig.pausePanel);
     rig.button("Resume", rig.pausePanel, gm, "resume");
@@ -316,7 +376,11 @@ Tractor& drivable(GameplayRig& rig, const std::string& name, const std::string& 
     v.addComponent<VehicleController>().maxSpeed = maxSpeed;
     addWheels(rig, v, body);
     v.addComponent<TractorSeedCollector>();
-    v.addComponent<ActivateSeedChild>();
+    // Only the tractors show what they sow: on the harvester it would stand the
+    // plant up again on the very contact its cutter cuts it.
+    if (tag == "Tractor") {
+        v.addComponent<ActivateSeedChild>();
+    }
     Tractor& t = v.addComponent<Tractor>();
     t.rccCamera = rig.gameplayCamera;
     t.Camera = rig.gameplayCamera;
@@ -350,6 +414,9 @@ void buildVehicles(GameplayRig& rig) {
             SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
             o.setLocalPosition(tool.at);
             o.addComponent<Animator>().setEnabled(false);
+            if (tool.animatesOnAttach) {
+                o.addComponent<ToolAttachEnabler>().set = &o;
+            }
             t.*tool.field = &o;
         }
         auto& seeds = *v.getComponent<TractorSeedCollector>();
@@ -413,6 +480,7 @@ void buildLevelRoots(GameplayRig& rig) {
 void buildGameplayScene(Scene& scene) {
     GameplayRig rig(scene);
     buildFarm(rig);
+    buildAmbientLife(rig);
     buildHud(rig);
     buildManagers(rig);
     buildVehicles(rig);

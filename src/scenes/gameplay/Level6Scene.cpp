@@ -62,15 +62,19 @@ void buildLevel6(GameplayRig& rig) {
     fieldTaskStarts(rig, "SowingStartBar", "Lower the seeder and press Start to sow.",
                     &Tractor::startGameplaySeeder, "SeederStart");
     SceneObject& pose = sowingFieldStart(rig);
-    for (SceneObject* vehicle : rig.tractors) {
-        Tractor* t = vehicle->getComponent<Tractor>();
+    std::vector<SceneObject*> tools;
+    for (Tractor* t : garageTractors(rig)) {
         t->targetObject = &pose;
         t->Seedslvl6 = &spots;
         // The seeder's own effects: seed pouring, dust, and the hopper opening at the start.
         t->seed = &effect(rig, "SeedPour", {}, t->seeder);
         t->Ps = &effect(rig, "SeedDust", {}, t->seeder);
         t->Seed = &effect(rig, "SeedFlow", {}, t->seeder);
-        rig.levelHandler->seeder.push_back(t->seeder);
+        tools.push_back(t->seeder);
+    }
+    // The level setup hitches each tractor's own seeder for this level.
+    if (rig.levelHandler) {
+        rig.levelHandler->seeder = tools;
     }
 
     SeederCheck& check = rig.object("SeederCheck", &root).addComponent<SeederCheck>();

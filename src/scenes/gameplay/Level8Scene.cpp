@@ -20,7 +20,8 @@ const Vec3 kFieldZone{6, 2, 6};
 const SpotLayout kSprouts{1.25f, 1.0f, "plant", {0.5f, 0.5f, 0.5f}, true};
 
 const Vec3 kFieldViewAt{-40, 14, -30};
-const Vec3 kFieldSize{40, 0.3f, 50};
+const Vec3 kSproutedField{40, 0.3f, 50};
+const Vec3 kGrownField{40, 1.5f, 50};
 
 // Nine seconds to the hand-over. Shot 2 shows the field as it will look once
 // sprayed (the script's extra step swaps the two field views).
@@ -40,8 +41,8 @@ void buildLevel8(GameplayRig& rig) {
     script.CutSequence = start.shots;
     script.delays = start.delays;
     script.fade = rig.fade;
-    script.Field1 = &prop(rig, "Field1", "plant", rig.sowingField.center, 0, kFieldSize, start.root);
-    script.Field2 = &prop(rig, "Field2", "plant", rig.sowingField.center, 0, kFieldSize, start.root, false);
+    script.Field1 = &prop(rig, "Field1", "plant", rig.sowingField.center, 0, kSproutedField, start.root);
+    script.Field2 = &prop(rig, "Field2", "plant", rig.sowingField.center, 0, kGrownField, start.root, false);
 
     SceneObject& field = workedField(rig, "SprayingField", rig.sowingField, &root, false);
     seedSpots(rig, "Sprouts", rig.sowingField, kSprouts, &field, true);
@@ -51,12 +52,16 @@ void buildLevel8(GameplayRig& rig) {
     fieldTaskStarts(rig, "SprayingStartBar", "Open the sprayer and press Start to spray.",
                     &Tractor::startGameplaySpray, "SprayStart");
     SceneObject& pose = sowingFieldStart(rig);
-    for (SceneObject* vehicle : rig.tractors) {
-        Tractor* t = vehicle->getComponent<Tractor>();
+    std::vector<SceneObject*> tools;
+    for (Tractor* t : garageTractors(rig)) {
         t->targetObject = &pose;
         t->Ps7 = &effect(rig, "SprayMist", {}, t->Spraymachine);
         t->Spraywater = &effect(rig, "SprayJets", {}, t->Spraymachine);
-        rig.levelHandler->SprayMachine.push_back(t->Spraymachine);
+        tools.push_back(t->Spraymachine);
+    }
+    // The level setup hitches each tractor's own sprayer for this level.
+    if (rig.levelHandler) {
+        rig.levelHandler->SprayMachine = tools;
     }
 
     SprayCheck& check = rig.object("SprayCheck", &root).addComponent<SprayCheck>();
@@ -65,7 +70,7 @@ void buildLevel8(GameplayRig& rig) {
     check.levelCompleteScene =
         &endScene(rig, kLevel, Shot{"The sunflowers are safe!", kEndCamera, rig.sowingField.center, 0});
     // The end scene shows the grown field in place of the worked one.
-    prop(rig, "GrownField", "plant", rig.sowingField.center, 0, kFieldSize, check.levelCompleteScene);
+    prop(rig, "GrownField", "plant", rig.sowingField.center, 0, kGrownField, check.levelCompleteScene);
     check.Control = rig.mobileControl;
     check.Main = &rig.spraySlider->object();
     check.BG = rig.pauseButton;

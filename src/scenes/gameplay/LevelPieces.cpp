@@ -95,6 +95,16 @@ void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::strin
     }
 }
 
+std::vector<Tractor*> garageTractors(const GameplayRig& rig) {
+    std::vector<Tractor*> out;
+    for (SceneObject* vehicle : rig.tractors) {
+        if (Tractor* t = vehicle ? vehicle->getComponent<Tractor>() : nullptr) {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
 SceneObject& sowingFieldStart(GameplayRig& rig) {
     if (SceneObject* existing = rig.scene.find("Farm/SowingFieldStart")) {
         return *existing;

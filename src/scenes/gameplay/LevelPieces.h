@@ -13,6 +13,7 @@ class Tractor;
 
 // The pieces the field levels (5 to 10) are laid out with. Each level file
 // keeps its designer values in tables and builds its objects from these.
+// `level` is the number the player sees, 1 to 10.
 
 // A level's introduction scene under its root: the shots, each a camera with
 // its caption, inactive until the level script shows them. The level script
@@ -50,8 +51,9 @@ struct SpotLayout {
 SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
                        const SpotLayout& layout, SceneObject* parent, bool active);
 
-// A level's end scene, inactive: its camera and caption (`seconds` unused). While it plays it
-// keeps the driving controls hidden and takes the view from the gameplay camera.
+// A level's end scene, inactive: its camera and caption (the shot's `seconds`
+// are unused). While it plays it keeps the driving controls hidden and takes
+// the view from the gameplay camera.
 SceneObject& endScene(GameplayRig& rig, int level, const Shot& view);
 
 // The start of the sowing or spraying task, one per garage tractor since each
@@ -61,6 +63,9 @@ SceneObject& endScene(GameplayRig& rig, int level, const Shot& view);
 // `startField` points at its own start sequence.
 void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::string& caption,
                      SceneObject* Tractor::*startField, const std::string& tractorOperation);
+
+// The task controllers of the three garage tractors (not the harvester's).
+std::vector<Tractor*> garageTractors(const GameplayRig& rig);
 
 // The pose at the south-west corner of the sowing field where the sowing and
 // the spraying begin; both levels share it, as the tractors have one

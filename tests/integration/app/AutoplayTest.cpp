@@ -60,11 +60,17 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         ASSERT_EQ(outcome.exitCode, 0);
         EXPECT_TRUE(outcome.printed("consent form answered"));
         EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
+        // Online every ad cover has an ad behind it; offline none has.
+        EXPECT_EQ(outcome.printed("ad shown: interstitial"), !offline);
+        EXPECT_EQ(outcome.printed("ad failed: none to show"), offline);
         for (int n = 1; n <= keys::kLevelCount; ++n) {
             EXPECT_TRUE(outcome.printed("level " + std::to_string(n) + " complete in ")) << n;
         }
-        ASSERT_GE(outcome.lines.size(), 2u);
-        EXPECT_NE(outcome.lines[outcome.lines.size() - 2].find("scene 1 MainMenu"), std::string::npos);
+        std::string lastScene;
+        for (const std::string& line : outcome.lines) {
+            lastScene = line.find("  scene ") != std::string::npos ? line : lastScene;
+        }
+        EXPECT_NE(lastScene.find("scene 1 MainMenu"), std::string::npos) << lastScene;
         auto prefs = storedPrefs(folder.path() / "data");
         EXPECT_EQ(read(*prefs, keys::UnlockedLevel), 11);
         EXPECT_EQ(read(*prefs, keys::Coin), 5000);
@@ -112,7 +118,8 @@ TEST(Autoplay, BadStoredStateStillPlaysALevel) {
         {"damaged preferences file",
          [](const std::filesystem::path& dir) {
              std::filesystem::create_directories(dir);
-             writeBytes(dir / "prefs.txt", std::string("\x01\x02 not a preferences file \xff\n", 30));
+             const char damaged[] = "\x01\x02 not a preferences file \xff\n";
+             writeBytes(dir / "prefs.txt", std::string(damaged, sizeof damaged - 1));
          }},
         {"damaged consent answer",
          [](const std::filesystem::path& dir) {

@@ -89,6 +89,7 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     EXPECT_TRUE(marked("Steering Wheel")) << "the default method";
     ASSERT_TRUE(game.press("Pause"));
     EXPECT_TRUE(game.shown("UI/PausePanel"));
+    EXPECT_EQ(game.ads->count("banner 2"), 1u) << "a banner while paused";
     EXPECT_EQ(game.engine.time().timeScale(), 0);
     ASSERT_TRUE(game.press("Tilt"));
     EXPECT_EQ(game.store.getString("Control", ""), "Gyro");
@@ -98,10 +99,33 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     game.seconds(5);
     ASSERT_TRUE(game.press("Resume"));
     EXPECT_FALSE(game.shown("UI/PausePanel"));
+    EXPECT_EQ(game.ads->count("hide 2"), 1u);
     EXPECT_EQ(game.engine.time().timeScale(), 1);
     ASSERT_TRUE(game.press("Steering"));
     EXPECT_EQ(game.store.getString("Control", ""), "TouchScreen")
         << "the HUD toggle cycles from the method it read when the level started";
+}
+
+} // namespace fw
+
+namespace fw {
+
+TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
+    game.startLevel(1);
+    SceneObject* neighbour = game.find("Farm/AmbientLife/NeighbourTractor");
+    SceneObject* train = game.find("Farm/Train");
+    Vec3 neighbourFrom = neighbour->position();
+    Vec3 trainFrom = train->position();
+    game.seconds(30);
+    EXPECT_FALSE(game.shown("Farm/AmbientLife/Car"));
+    EXPECT_TRUE(game.shown("Farm/AmbientLife/ParkedCar")) << "the car's route ends by the house";
+    EXPECT_GT((neighbour->position() - neighbourFrom).length(), 10);
+    EXPECT_GT((train->position() - trainFrom).length(), 100);
+
+    game.engine.time().setTimeScale(0);
+    Vec3 held = neighbour->position();
+    game.seconds(5);
+    EXPECT_EQ((neighbour->position() - held).length(), 0);
 }
 
 } // namespace fw

@@ -14,12 +14,15 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     game.startLevel(3);
     ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
     EXPECT_NEAR(game.sinceLoad(), 12, 0.05);
-    EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/WaterTank")) << "hitched from the start";
+    SceneObject* tank = game.find("PlayerVehicles/Tractor1/WaterTank");
+    EXPECT_TRUE(tank->activeInHierarchy()) << "hitched from the start";
+    EXPECT_FALSE(tank->getComponent<Animator>()->enabled());
     EXPECT_EQ(game.progressSlider(), nullptr) << "no field work yet";
     EXPECT_TRUE(game.shown("UI/Introduction4"));
     EXPECT_FALSE(game.textShown("Level 4: water the field by the west road.")) << "typed out from empty";
     game.seconds(2.5);
     EXPECT_TRUE(game.textShown("Level 4: water the field by the west road."));
+    EXPECT_TRUE(tank->getComponent<Animator>()->enabled()) << "its animation runs a second after it appears";
     SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
 

@@ -1,0 +1,175 @@
+#include "app/Autopilot.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fw {
+namespace {
+
+// A marker hides itself when a vehicle drives into it, as a task step would.
+class HideOnArrival : public Behaviour {
+public:
+    HideOnArrival() : Behaviour("HideOnArrival") {}
+    void onTriggerEnter(Collider&) override { object().setActive(false); }
+};
+
+// A small world the autopilot can see: a vehicle on open ground, markers,
+// fields with a progress slider, and panels of buttons.
+class AutopilotWorld : public ::testing::Test {
+protected:
+    static constexpr double kStep = 1.0 / 60.0;
+
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    Autopilot autopilot;
+    SceneObject* vehicle = nullptr;
+
+    AutopilotWorld() {
+        vehicle = &scene.createObject("Tractor");
+        vehicle->setTag("Tractor");
+        vehicle->addComponent<Rigidbody>();
+        vehicle->addComponent<BoxCollider>(Vec3{0, 1, 0}, Vec3{2, 2, 4}, false);
+        vehicle->addComponent<VehicleController>();
+    }
+
+    SceneObject& marker(Vec3 at) {
+        SceneObject& m = scene.createObject("Marker");
+        m.setPosition(at);
+        m.addComponent<Renderer>().mesh = "marker";
+        m.addComponent<BoxCollider>(Vec3{}, Vec3{3, 2, 3}, true);
+        m.addComponent<HideOnArrival>();
+        return m;
+    }
+
+    Button& button(const std::string& label, SceneObject& parent,
+                   std::vector<std::string>* presses = nullptr) {
+        SceneObject& o = scene.createObject(label + "Button", &parent);
+        scene.createObject("Label", &o).addComponent<Text>(label);
+        Button& b = o.addComponent<Button>();
+        if (presses) {
+            b.onClick.addListener([presses, label] { presses->push_back(label); });
+        }
+        return b;
+    }
+
+    // Frames with the autopilot at the controls until `done` or `seconds` pass.
+    template <class Done>
+    bool playUntil(double seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+            autopilot.act(engine, nullptr);
+            engine.frame(kStep);
+            if (done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void play(double seconds) {
+        playUntil(seconds, [] { return false; });
+    }
+};
+
+TEST_F(AutopilotWorld, DrivesIntoMarkersAheadBehindAndInsideItsTurningCircle) {
+    const std::pair<const char*, Vec3> places[] = {
+        {"ahead", {0, 0, 30}},
+        {"behind", {0, 0, -20}},
+        {"close beside", {3, 0, 1}},
+        {"far off diagonally", {-45, 0, 40}},
+    };
+    for (const auto& [where, at] : places) {
+        SCOPED_TRACE(where);
+        // From rest at the origin, facing +Z.
+        vehicle->setPosition({});
+        vehicle->setRotation(Quat());
+        vehicle->getComponent<VehicleController>()->clearInputs();
+        SceneObject& m = marker(at);
+        EXPECT_TRUE(playUntil(60.0, [&] { return !m.activeSelf(); }));
+        play(0.1);
+        auto events = autopilot.takeEvents();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "reached Marker"), 1);
+    }
+}
+
+TEST_F(AutopilotWorld, WorksAFieldInPassesUntilItsSliderIsFullThenStops) {
+    SceneObject& field = scene.createObject("Field");
+    field.setPosition({0, 0, 30});
+    field.addComponent<Renderer>().mesh = "field";
+    field.addComponent<BoxCollider>(Vec3{}, Vec3{20, 0.2f, 30}, true);
+    Slider& progress = scene.createObject("ProgressSlider").addComponent<Slider>();
+
+    // One-metre cells of the field that the vehicle's two-metre body passed over.
+    std::set<std::pair<int, int>> covered;
+    auto cover = [&] {
+        const Vec3 p = vehicle->position();
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                covered.insert(
+                    {static_cast<int>(std::floor(p.x)) + dx, static_cast<int>(std::floor(p.z)) + dz});
+            }
+        }
+        return false;
+    };
+    playUntil(300.0, cover);
+    int inside = 0;
+    int passed = 0;
+    for (int x = -10; x < 10; ++x) {
+        for (int z = 15; z < 45; ++z) {
+            ++inside;
+            passed += covered.count({x, z}) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(passed, inside * 95 / 100) << passed << " of " << inside << " cells";
+
+    progress.setValue(1.0f);
+    play(5.0);
+    EXPECT_NEAR(vehicle->getComponent<VehicleController>()->speed(), 0.0f, 0.01f);
+}
+
+TEST_F(AutopilotWorld, PressesWhatLiesOnTopAndMovesOnLikeAPlayer) {
+    vehicle->setActive(false);
+    std::vector<std::string> presses;
+    SceneObject& levels = scene.createObject("LevelSelectionPanel");
+    button("Back", levels, &presses);
+    button("Level 1", levels, &presses);
+    button("Level 2", levels, &presses);
+    button("Level 3", levels, &presses).interactable = false;
+    SceneObject& weather = scene.createObject("WeatherSelectionPanel");
+    weather.setActive(false);
+    button("Night: Watch Ad", weather, &presses);
+    button("Day", weather, &presses).onClick.addListener([&] { scene.createObject("LoadingPanel"); });
+    scene.find("LevelSelectionPanel/Level 2Button")->getComponent<Button>()->onClick.addListener([&] {
+        weather.setActive(true);
+    });
+
+    // A moment to read the page before the first press.
+    play(Autopilot::kReactionSeconds - 0.1);
+    EXPECT_TRUE(presses.empty());
+    play(10.0);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Level 2", "Day"}));
+}
+
+TEST_F(AutopilotWorld, PressesAPromptThatAppearsAfterTheHandOverButNotTheHudsOwnButtons) {
+    std::vector<std::string> presses;
+    SceneObject& hud = scene.createObject("Canvas");
+    button("Horn", hud, &presses);
+    button("Gears", hud, &presses);
+    play(2.0);
+    EXPECT_TRUE(presses.empty());
+    button("Start Watering", hud, &presses);
+    play(2.0);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Start Watering"}));
+}
+
+} // namespace
+} // namespace fw

@@ -1,0 +1,69 @@
+#include "LevelPlay.h"
+
+#include "platform/vehicle/VehicleController.h"
+
+namespace fw {
+
+// Level 10: both trolleys hitched in the yard, the drive to the harvester at
+// the unloading point, the unloading scene and, after the last level, Next
+// back to the main menu.
+class Level10PlayTest : public test::LevelPlay {
+protected:
+    float cameraDistance() { return game.find("GameplayCamera")->getComponent<VehicleCamera>()->distance; }
+
+    // Drives into the trolley zone under the first marker on screen and checks the hitch.
+    void hitch(const std::string& trolley) {
+        SceneObject* marker = game.marker();
+        ASSERT_NE(marker, nullptr);
+        ASSERT_TRUE(game.driveTo(*marker, 40));
+        double contact = game.now();
+        EXPECT_FALSE(game.driving());
+        EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/" + trolley));
+        Vec3 hitched = game.find("Level10/TrolleyHitch")->position();
+        EXPECT_NEAR(game.vehicle()->position().x, hitched.x, 1e-3);
+        EXPECT_NEAR(game.vehicle()->position().z, hitched.z, 1e-3);
+        EXPECT_EQ(cameraDistance(), 16);
+        ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+        EXPECT_NEAR(game.now() - contact, 0.5, 0.05);
+    }
+};
+
+TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
+    playIntroduction(10, "The harvester's tank is full.", 7.5);
+    EXPECT_EQ(cameraDistance(), 7);
+    EXPECT_TRUE(game.shown("Level10/PickTrolly1") && game.shown("Level10/PickTrolly2"));
+    EXPECT_FALSE(game.shown("Level10/UnloadingMarker"));
+
+    hitch("Trolley1");
+    EXPECT_EQ(game.find("Level10/PickTrolly1"), nullptr) << "the first trolley's zone is gone";
+    EXPECT_TRUE(game.shown("Level10/HarvesterAtUnloading"));
+    EXPECT_TRUE(game.shown("Level10/UnloadingMarker"));
+    hitch("Trolley2");
+    EXPECT_EQ(game.find("Level10/PickTrolly2"), nullptr);
+    EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"));
+
+    SceneObject* unloading = game.marker();
+    ASSERT_NE(unloading, nullptr);
+    EXPECT_EQ(unloading, game.find("Level10/UnloadingMarker"));
+    ASSERT_TRUE(game.driveTo(*unloading, 60));
+    double contact = game.now();
+    EXPECT_FALSE(game.driving());
+    EXPECT_FALSE(game.shown("UI/Canvas/MobileControl"));
+    EXPECT_TRUE(game.shown("Level10/EndScene"));
+    EXPECT_TRUE(game.textShown("The wheat is on its way to market!"));
+    EXPECT_EQ(viewedFrom(), game.find("Level10/EndScene"));
+    EXPECT_TRUE(game.find("Level10/HarvesterAtUnloading")->getComponent<Animator>()->enabled());
+    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
+    EXPECT_NEAR(game.now() - contact, 2, 0.05);
+    EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
+    EXPECT_TRUE(game.shown("Level10/WheatSpout"));
+
+    expectPanel(contact, 8);
+    pressNext();
+    EXPECT_EQ(game.engine.scenes().activeSceneIndex(), test::GameplayDriver::kMainMenu);
+    EXPECT_EQ(game.store.getInt("Level", -1), 0);
+    EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 11);
+    EXPECT_TRUE(game.log().contains("Done!"));
+}
+
+} // namespace fw
