@@ -1,5 +1,6 @@
 // Cost of drawing one terminal frame: a field of 2,000 sown seed spots, a mud
 // field being worked, a followed tractor and a HUD, at 80x24 and at 200x60.
+#include "app/Game.h"
 #include "app/terminal/TerminalFrontEnd.h"
 #include "farming/MudArea.h"
 #include "platform/engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +63,26 @@ void BM_DrawTerminalFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawTerminalFrame)->Args({80, 24})->Args({200, 60})->Unit(benchmark::kMicrosecond);
+
+// The real gameplay scene, all ten levels built, level 1 handed over to the
+// player: one frame of the game and its drawing, as the terminal runs it.
+void BM_GameplayFrameInTheTerminal(benchmark::State& state) {
+    Game game(GameOptions{}, registerScenes);
+    game.start();
+    game.engine().scenes().loadScene(2);
+    for (int i = 0; i < 60 * 15; ++i) {
+        game.step();
+    }
+    TerminalFrontEnd frontEnd(game.engine(), &game.adsNetwork());
+    CellGrid grid(80, 24);
+    for (auto _ : state) {
+        frontEnd.beforeFrame(Game::kFixedFrameSeconds);
+        game.step();
+        frontEnd.draw(grid);
+        benchmark::DoNotOptimize(grid.at(0, 0));
+    }
+}
+BENCHMARK(BM_GameplayFrameInTheTerminal)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fw::terminal

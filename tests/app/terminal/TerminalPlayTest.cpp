@@ -115,16 +115,27 @@ protected:
             GTEST_SKIP() << "tmux is not installed: the terminal play-through is skipped";
         }
         tmux = found->string();
-        fs::path program = fs::path(FIELDWORK_BINARY_DIR) / "fieldwork";
+        program = fs::path(FIELDWORK_BINARY_DIR) / "fieldwork";
         ASSERT_TRUE(fs::exists(program)) << program;
         char pattern[] = "/tmp/fieldwork-terminal-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dataHome = pattern;
         socket = "fieldwork-test-" + std::to_string(getpid());
-        std::string command = "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) +
-                              " TERM=xterm-256color " + shellQuoted(program.string()) +
-                              "; echo \"fieldwork exited with $?\"; sleep 600";
-        tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play", command});
+    }
+
+    // The program on a fresh data folder, started as the README says: no arguments.
+    std::string playCommand() const {
+        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
+               shellQuoted(program.string());
+    }
+    void startGame() {
+        tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+                 playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
+    }
+    // An interactive shell with job control, for Ctrl-Z and fg.
+    void startShell() {
+        tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+                 "env PS1='$ ' bash --norc --noprofile -i"});
     }
 
     void TearDown() override {
@@ -213,11 +224,13 @@ protected:
     }
 
     std::string tmux;
+    fs::path program;
     std::string socket;
     fs::path dataHome;
 };
 
 TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
+    startGame();
     // First start: the consent form over the profile page.
     ASSERT_TRUE(press("Consent"));
     ASSERT_TRUE(waitFor("Your profile"));
@@ -257,6 +270,25 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(waitFor("Quit fieldwork?"));
     keys("y");
     ASSERT_TRUE(waitFor("fieldwork exited with 0"));
+}
+
+TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
+    startShell();
+    keys(playCommand());
+    keys("Enter");
+    ASSERT_TRUE(waitFor("[1] Consent"));
+
+    keys("C-z");
+    ASSERT_TRUE(waitFor("Stopped")) << "the shell has its screen back";
+    keys("fg");
+    keys("Enter");
+    ASSERT_TRUE(waitFor("[1] Consent")) << "the whole screen is drawn again";
+
+    keys("C-c");
+    ASSERT_TRUE(waitFor("$ "));
+    keys("echo \"exit status $?\"");
+    keys("Enter");
+    EXPECT_TRUE(waitFor("exit status 0"));
 }
 
 } // namespace
