@@ -168,12 +168,14 @@ void AdmobManager::StartStuff() {
     Start_AppOpen();
 }
 
+// Test mode gives every unit of a kind the network's test id; otherwise each
+// unit's own id is used.
+void AdmobManager::fillAdIds(void (AdmobManager::*testIds)(), void (AdmobManager::*realIds)()) {
+    (this->*(_TestMode ? testIds : realIds))();
+}
+
 void AdmobManager::Start_Banner() {
-    if (_TestMode) {
-        InitializeTestBannerAdIds();
-    } else {
-        InitializeRealBannerAdIds();
-    }
+    fillAdIds(&AdmobManager::InitializeTestBannerAdIds, &AdmobManager::InitializeRealBannerAdIds);
     InitializeBannerViews();
 }
 
@@ -193,11 +195,7 @@ void AdmobManager::InitializeBannerViews() {
 }
 
 void AdmobManager::Start_Interstitial() {
-    if (_TestMode) {
-        InitializeTestInterstitialAdIds();
-    } else {
-        InitializeRealInterstitialAdIds();
-    }
+    fillAdIds(&AdmobManager::InitializeTestInterstitialAdIds, &AdmobManager::InitializeRealInterstitialAdIds);
     _interstitialAd.assign(_InterstitialAdUnit.size(), nullptr);
 }
 
@@ -209,11 +207,7 @@ void AdmobManager::InitializeRealInterstitialAdIds() {
 }
 
 void AdmobManager::Start_Rewarded() {
-    if (_TestMode) {
-        InitializeTestRewardedAdIds();
-    } else {
-        InitializeRealRewardedAdIds();
-    }
+    fillAdIds(&AdmobManager::InitializeTestRewardedAdIds, &AdmobManager::InitializeRealRewardedAdIds);
     _rewardedAd.assign(_RewardedAdUnit.size(), nullptr);
 }
 
@@ -225,11 +219,8 @@ void AdmobManager::InitializeRealRewardedAdIds() {
 }
 
 void AdmobManager::Start_RewardedInterstitial() {
-    if (_TestMode) {
-        InitializeTestRewardedInterstitialAdIds();
-    } else {
-        InitializeRealRewardedInterstitialAdIds();
-    }
+    fillAdIds(&AdmobManager::InitializeTestRewardedInterstitialAdIds,
+              &AdmobManager::InitializeRealRewardedInterstitialAdIds);
     _rewardedInterstitialAd.assign(_RewardedInterstitalAdUnit.size(), nullptr);
 }
 
@@ -241,11 +232,7 @@ void AdmobManager::InitializeRealRewardedInterstitialAdIds() {
 }
 
 void AdmobManager::Start_AppOpen() {
-    if (_TestMode) {
-        InitializeTestAppOpenAdId();
-    } else {
-        InitializeRealAppOpenAdId();
-    }
+    fillAdIds(&AdmobManager::InitializeTestAppOpenAdId, &AdmobManager::InitializeRealAppOpenAdId);
     LoadAppOpenAd();
 }
 
@@ -487,41 +474,40 @@ void AdmobManager::Destroy_BannerAd(int index) {
 }
 
 void AdmobManager::HideActiveBanners() {
-    if (!HideBannerWhenShowingFullScreenAd) {
-        return;
-    }
-    for (size_t i = 0;
-         i < _bannerViews.size() && i < _bannerShowing.size() && i < _bannerShowingForAllADs.size(); ++i) {
-        if (_bannerViews[i] && _bannerShowing[i]) {
-            _bannerViews[i]->hide();
-            _bannerShowing[i] = false;
-            _bannerShowingForAllADs[i] = true;
-        }
+    if (HideBannerWhenShowingFullScreenAd) {
+        hideShowingBanners(false);
     }
 }
 
 void AdmobManager::ShowActiveBanners() {
-    if (!HideBannerWhenShowingFullScreenAd) {
-        return;
-    }
-    for (size_t i = 0;
-         i < _bannerViews.size() && i < _bannerShowing.size() && i < _bannerShowingForAllADs.size(); ++i) {
-        if (_bannerViews[i] && _bannerShowingForAllADs[i]) {
-            _bannerViews[i]->show();
-            _bannerShowing[i] = true;
-            _bannerShowingForAllADs[i] = false;
-        }
+    if (HideBannerWhenShowingFullScreenAd) {
+        restoreHiddenBanners();
     }
 }
 
+// Hiding every banner for full-screen ads takes precedence over hiding only the top ones for app open.
 void AdmobManager::HideActiveBannersForAppOpen() {
-    if (HideBannerWhenShowingFullScreenAd || !HideTopBannersWhenShowingAppOpen) {
-        return;
+    if (!HideBannerWhenShowingFullScreenAd && HideTopBannersWhenShowingAppOpen) {
+        hideShowingBanners(true);
     }
-    for (size_t i = 0; i < _bannerViews.size() && i < _bannerShowing.size() &&
-                       i < _bannerShowingForAllADs.size() && i < _BannerAdUnit.size();
-         ++i) {
-        if (_bannerViews[i] && _bannerShowing[i] && isTopPosition(_BannerAdUnit[i]._AdPosition)) {
+}
+
+void AdmobManager::ShowActiveBannersForAppOpen() {
+    if (!HideBannerWhenShowingFullScreenAd && HideTopBannersWhenShowingAppOpen) {
+        restoreHiddenBanners();
+    }
+}
+
+size_t AdmobManager::bannerBookkeepingCount() const {
+    return std::min({_bannerViews.size(), _bannerShowing.size(), _bannerShowingForAllADs.size()});
+}
+
+// Hides the banners on screen (only those placed at the top when topOnly) and
+// marks them for restoreHiddenBanners.
+void AdmobManager::hideShowingBanners(bool topOnly) {
+    for (size_t i = 0; i < bannerBookkeepingCount(); ++i) {
+        bool selected = !topOnly || (i < _BannerAdUnit.size() && isTopPosition(_BannerAdUnit[i]._AdPosition));
+        if (selected && _bannerViews[i] && _bannerShowing[i]) {
             _bannerViews[i]->hide();
             _bannerShowing[i] = false;
             _bannerShowingForAllADs[i] = true;
@@ -529,12 +515,8 @@ void AdmobManager::HideActiveBannersForAppOpen() {
     }
 }
 
-void AdmobManager::ShowActiveBannersForAppOpen() {
-    if (HideBannerWhenShowingFullScreenAd || !HideTopBannersWhenShowingAppOpen) {
-        return;
-    }
-    for (size_t i = 0;
-         i < _bannerViews.size() && i < _bannerShowing.size() && i < _bannerShowingForAllADs.size(); ++i) {
+void AdmobManager::restoreHiddenBanners() {
+    for (size_t i = 0; i < bannerBookkeepingCount(); ++i) {
         if (_bannerViews[i] && _bannerShowingForAllADs[i]) {
             _bannerViews[i]->show();
             _bannerShowing[i] = true;

@@ -146,6 +146,7 @@ private:
     void Start_Rewarded();
     void Start_RewardedInterstitial();
     void Start_AppOpen();
+    void fillAdIds(void (AdmobManager::*testIds)(), void (AdmobManager::*realIds)());
     void InitializeTestBannerAdIds();
     void InitializeRealBannerAdIds();
     void InitializeBannerViews();
@@ -169,8 +170,21 @@ private:
     void OnBannerAdLoaded(int index);
     void OnBannerAdLoadFailed(const ads::LoadAdError& error, int index);
     bool bannerIndexValid(int index, const char* operation);
+    size_t bannerBookkeepingCount() const;
+    void hideShowingBanners(bool topOnly);
+    void restoreHiddenBanners();
 
-    // Full-screen steps.
+    // Full-screen steps. The slot kinds (interstitial, rewarded, rewarded
+    // interstitial) share one request, handler set, show and destroy; what sets
+    // each kind apart is in its table entry (AdmobManagerFullScreen.cpp).
+    template <class Kind>
+    void requestAndLoad(const Kind& kind, int index);
+    template <class Kind>
+    void registerSlotHandlers(const Kind& kind, typename Kind::Ad& ad, int index);
+    template <class Kind>
+    void showSlot(const Kind& kind, int index, const Action& reward, const Action& failed);
+    template <class Kind>
+    void destroySlot(const Kind& kind, int index);
     void RegisterEventHandlers(ads::AppOpenAd& ad);
     void raise(const std::vector<Action>& event);
     void logPaid(const ads::AdValue& value, const std::string& formatAndId);

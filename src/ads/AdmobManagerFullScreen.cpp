@@ -17,13 +17,119 @@ namespace {
 constexpr const char* kLowRam = "LowRAM so returning without destroy banner";
 constexpr const char* kShowing = "AnyFullScreenAdShowing == true";
 
-template <class Ad>
-bool inRange(const std::vector<std::shared_ptr<Ad>>& slots, int index) {
-    return index >= 0 && static_cast<size_t>(index) < slots.size();
+// Everything that tells one slot kind (interstitial, rewarded, rewarded
+// interstitial) from another: the manager's lists and flag for it, and what it
+// does and logs where the kinds part ways. In a text, "{}" stands for the unit
+// index; a null text is not written.
+template <class AdType, class Unit>
+struct SlotKind {
+    using Ad = AdType;
+
+    std::vector<std::shared_ptr<Ad>> AdmobManager::*slots;
+    std::vector<std::string> AdmobManager::*ids;
+    bool AdmobManager::*showing;
+    std::vector<Unit> AdmobManager::*units;
+
+    // Request.
+    const char* requestNoUnits = nullptr;
+    const char* requestOutOfBound = nullptr;
+    // Load callback; the error is written by its text form, or by its message
+    // alone when loadErrorByMessage is set.
+    const char* loadError = nullptr;
+    bool loadErrorByMessage = false;
+    const char* loadedNothing = nullptr;
+    // Handlers of a loaded ad.
+    const char* paid = nullptr;
+    const char* opened = nullptr;
+    // Reloading while the showing flag is still set lets the closed ad go
+    // instead of destroying it (emptySlot); only the interstitial does so.
+    bool reloadBeforeClearingFlag = false;
+    const char* closed = nullptr;
+    const char* failedToOpen = nullptr;
+    // Show and destroy.
+    const char* noUnits = nullptr;
+    // Show with an index outside the lists: the caller's failed callback runs,
+    // then (if set) a request that stops at its own index check, then the text.
+    bool requestWhenShowOutOfBound = false;
+    const char* showOutOfBound = nullptr;
+    const char* notReady = nullptr;
+    // The analytics event sent when an ad of the kind goes on screen, if any.
+    const char* shownEventId = nullptr;
+};
+
+const SlotKind<ads::InterstitialAd, _InterstitialAd> kInterstitial{
+    .slots = &AdmobManager::_interstitialAd,
+    .ids = &AdmobManager::InterstitialAdId,
+    .showing = &AdmobManager::isShowingInterstitial,
+    .units = &AdmobManager::_InterstitialAdUnit,
+    .requestOutOfBound = "_interstitialAd {} is Out of bound",
+    .loadError = "Interstitial ad {} failed to load an ad with error : ",
+    .loadedNothing = "Unexpected error: Interstitial ad  {} load event fired with null ad and null error.",
+    .paid = ", Formate = AppOpen, _AppOpenAdUnit Id = ",
+    .reloadBeforeClearingFlag = true,
+    .closed = "Interstitial ad {} full screen content closed. ",
+    .failedToOpen = "Interstitial ad {} failed to open full screen content with error : ",
+    .noUnits = "_InterstitialAdUnit is Null",
+    .showOutOfBound = "Interstitial Ad {} is Out of bound",
+    .notReady = "Interstitial ad {} is not ready yet.",
+};
+
+const SlotKind<ads::RewardedAd, _RewardedAd> kRewarded{
+    .slots = &AdmobManager::_rewardedAd,
+    .ids = &AdmobManager::RewardedAdId,
+    .showing = &AdmobManager::isShowingRewarded,
+    .units = &AdmobManager::_RewardedAdUnit,
+    .requestNoUnits = "_RewardedAdUnit is Null",
+    .requestOutOfBound = "Rewarded Ad {} is Out of bound",
+    .loadError = "Rewarded ad failed to load an ad with error : ",
+    .loadedNothing = "Unexpected error: Rewarded load event fired with null ad and null error.",
+    .paid = ", Formate = Rewarded video, Rewarded Ad Id = ",
+    .opened = "Rewarded ad full screen content opened.",
+    .closed = "Rewarded ad full screen content closed.",
+    .failedToOpen = "Rewarded ad failed to open full screen content with error : ",
+    .noUnits = "_RewardedAdUnit is Null",
+};
+
+const SlotKind<ads::RewardedInterstitialAd, _RewardedInterstitalAd> kRewardedInterstitial{
+    .slots = &AdmobManager::_rewardedInterstitialAd,
+    .ids = &AdmobManager::RewardedInterstitialAdId,
+    .showing = &AdmobManager::isShowingRewardedInterstitial,
+    .units = &AdmobManager::_RewardedInterstitalAdUnit,
+    .requestNoUnits = "_RewardedInterstitalAdUnit is Null",
+    .loadError = "RewardedInterstital ad failed to load with error: ",
+    .loadErrorByMessage = true,
+    .loadedNothing = "RewardedInterstital ad failed to load.",
+    .paid = ", Formate = RewardedInterstitial, RewardedInterstitial Ad Id = ",
+    .opened = "Rewarded interstitial ad full screen content opened.",
+    .closed = "Rewarded interstitial ad full screen content closed.",
+    .failedToOpen = "Rewarded interstitial ad failed to open full screen content with error : ",
+    .noUnits = "_RewardedInterstitalAdUnit is Null",
+    .requestWhenShowOutOfBound = true,
+    .showOutOfBound = "Rewarded_Interstitalad is not ready yet, failed.",
+    .shownEventId = ", RewardedInterstitial Ad Id = ",
+};
+
+// Writes text with "{}" replaced by index, followed by detail; nothing for a null text.
+void report(AdmobManager& manager, const char* text, int index, const std::string& detail = {}) {
+    if (!text) {
+        return;
+    }
+    std::string line = text;
+    if (size_t at = line.find("{}"); at != std::string::npos) {
+        line.replace(at, 2, std::to_string(index));
+    }
+    manager.PrintStatus(line + detail);
 }
 
-bool inRange(const std::vector<std::string>& ids, int index) {
-    return index >= 0 && static_cast<size_t>(index) < ids.size();
+void run(const AdmobManager::Action& action) {
+    if (action) {
+        action();
+    }
+}
+
+template <class Item>
+bool inRange(const std::vector<Item>& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
 }
 
 template <class Ad>
@@ -48,6 +154,17 @@ void emptySlot(std::shared_ptr<Ad>& slot, bool kindShowing) {
         slot->destroy();
     }
     slot = nullptr;
+}
+
+// The interstitial has no reward; the rewarded kinds hand the SDK a callback
+// that runs the caller's reward, if any.
+void putOnScreen(ads::InterstitialAd& ad, const AdmobManager::Action&) {
+    ad.show();
+}
+
+template <class Ad>
+void putOnScreen(Ad& ad, const AdmobManager::Action& reward) {
+    ad.show([reward](const ads::Reward&) { run(reward); });
 }
 
 } // namespace
@@ -79,9 +196,7 @@ void AdmobManager::raise(const std::vector<Action>& event) {
     // A listener may subscribe more listeners; only those present now are called.
     std::vector<Action> listeners = event;
     for (const Action& listener : listeners) {
-        if (listener) {
-            listener();
-        }
+        run(listener);
     }
 }
 
@@ -103,314 +218,158 @@ void AdmobManager::setBlackBackground(bool active) {
     }
 }
 
-// ---- Interstitial ----
+// ---- Interstitial, rewarded and rewarded interstitial ----
+
+template <class Kind>
+void AdmobManager::requestAndLoad(const Kind& kind, int index) {
+    if (lowRam) {
+        PrintStatus(kLowRam);
+        return;
+    }
+    if ((this->*kind.units).empty()) {
+        report(*this, kind.requestNoUnits, index);
+        return;
+    }
+    auto& ids = this->*kind.ids;
+    auto& slots = this->*kind.slots;
+    if (!inRange(ids, index) || !inRange(slots, index)) {
+        report(*this, kind.requestOutOfBound, index);
+        return;
+    }
+    auto i = static_cast<size_t>(index);
+    emptySlot(slots[i], this->*kind.showing);
+    ads::AdsNetwork* net = network();
+    if (!net) {
+        return;
+    }
+    using Ad = typename Kind::Ad;
+    Ad::load(*net, ids[i], CreateAdRequest(),
+             whileAlive([this, &kind, index](std::shared_ptr<Ad> ad, std::optional<ads::LoadAdError> error) {
+                 if (error) {
+                     report(*this, kind.loadError, index,
+                            kind.loadErrorByMessage ? error->message : error->toString());
+                     return;
+                 }
+                 if (!ad) {
+                     report(*this, kind.loadedNothing, index);
+                     return;
+                 }
+                 (this->*kind.slots)[static_cast<size_t>(index)] = ad;
+                 registerSlotHandlers(kind, *ad, index);
+             }));
+}
+
+template <class Kind>
+void AdmobManager::registerSlotHandlers(const Kind& kind, typename Kind::Ad& ad, int index) {
+    auto i = static_cast<size_t>(index);
+    ad.onAdPaid = whileAlive(
+        [this, &kind, i](const ads::AdValue& value) { logPaid(value, kind.paid + (this->*kind.ids)[i]); });
+    ad.onAdFullScreenContentOpened = whileAlive([this, &kind, index] {
+        this->*kind.showing = true;
+        report(*this, kind.opened, index);
+    });
+    // Closing and failing to open both end the show and load the next ad.
+    auto ended = [this, &kind, index] {
+        if (kind.reloadBeforeClearingFlag) {
+            requestAndLoad(kind, index);
+        }
+        this->*kind.showing = false;
+        raise(FullScreenAd_Closed);
+        if (!kind.reloadBeforeClearingFlag) {
+            requestAndLoad(kind, index);
+        }
+    };
+    ad.onAdFullScreenContentClosed = whileAlive([this, &kind, index, ended] {
+        ended();
+        report(*this, kind.closed, index);
+    });
+    ad.onAdFullScreenContentFailed = whileAlive([this, &kind, index, ended](const ads::AdError& failure) {
+        ended();
+        report(*this, kind.failedToOpen, index, failure.toString());
+    });
+}
+
+template <class Kind>
+void AdmobManager::showSlot(const Kind& kind, int index, const Action& reward, const Action& failed) {
+    if (lowRam) {
+        PrintStatus(kLowRam);
+        return;
+    }
+    if ((this->*kind.units).empty()) {
+        report(*this, kind.noUnits, index);
+        return;
+    }
+    if (AnyFullScreenAdShowing()) {
+        PrintStatus(kShowing);
+        return;
+    }
+    auto& ids = this->*kind.ids;
+    auto& slots = this->*kind.slots;
+    if (!inRange(ids, index) || !inRange(slots, index)) {
+        run(failed);
+        if (kind.requestWhenShowOutOfBound) {
+            requestAndLoad(kind, index);
+        }
+        report(*this, kind.showOutOfBound, index);
+        return;
+    }
+    auto i = static_cast<size_t>(index);
+    if (ready(slots, index)) {
+        putOnScreen(*slots[i], reward);
+        this->*kind.showing = true;
+        raise(FullScreenAd_Shown);
+        if (auto* analytics = FirebaseAnalyticsHandler::Instance; analytics && kind.shownEventId) {
+            analytics->LogFirebaseEvent("Ad Action = Show", ", Ad Type = Banner ",
+                                        kind.shownEventId + ids[i]);
+        }
+        return;
+    }
+    run(failed);
+    requestAndLoad(kind, index);
+    report(*this, kind.notReady, index);
+}
+
+template <class Kind>
+void AdmobManager::destroySlot(const Kind& kind, int index) {
+    auto& slots = this->*kind.slots;
+    if (lowRam) {
+        PrintStatus(kLowRam);
+    } else if ((this->*kind.units).empty()) {
+        PrintStatus(kind.noUnits);
+    } else if (holds(slots, index)) {
+        slots[static_cast<size_t>(index)]->destroy();
+        slots[static_cast<size_t>(index)] = nullptr;
+    }
+}
 
 void AdmobManager::RequestAndLoadInterstitialAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-        return;
-    }
-    if (_InterstitialAdUnit.empty()) {
-        return;
-    }
-    if (!inRange(InterstitialAdId, index) || !inRange(_interstitialAd, index)) {
-        PrintStatus("_interstitialAd " + std::to_string(index) + " is Out of bound");
-        return;
-    }
-    auto i = static_cast<size_t>(index);
-    emptySlot(_interstitialAd[i], isShowingInterstitial);
-    ads::AdsNetwork* net = network();
-    if (!net) {
-        return;
-    }
-    ads::InterstitialAd::load(
-        *net, InterstitialAdId[i], CreateAdRequest(),
-        whileAlive([this, index, i](std::shared_ptr<ads::InterstitialAd> ad,
-                                    std::optional<ads::LoadAdError> error) {
-            if (error) {
-                PrintStatus("Interstitial ad " + std::to_string(index) +
-                            " failed to load an ad with error : " + error->toString());
-                return;
-            }
-            if (!ad) {
-                PrintStatus("Unexpected error: Interstitial ad  " + std::to_string(index) +
-                            " load event fired with null ad and null error.");
-                return;
-            }
-            _interstitialAd[i] = ad;
-            ad->onAdPaid = whileAlive([this, i](const ads::AdValue& value) {
-                logPaid(value, ", Formate = AppOpen, _AppOpenAdUnit Id = " + InterstitialAdId[i]);
-            });
-            ad->onAdFullScreenContentOpened = whileAlive([this] { isShowingInterstitial = true; });
-            auto closed = [this, index] {
-                RequestAndLoadInterstitialAd(index);
-                isShowingInterstitial = false;
-                raise(FullScreenAd_Closed);
-            };
-            ad->onAdFullScreenContentClosed = whileAlive([this, index, closed] {
-                closed();
-                PrintStatus("Interstitial ad " + std::to_string(index) + " full screen content closed. ");
-            });
-            ad->onAdFullScreenContentFailed = whileAlive([this, index, closed](const ads::AdError& failure) {
-                closed();
-                PrintStatus("Interstitial ad " + std::to_string(index) +
-                            " failed to open full screen content with error : " + failure.toString());
-            });
-        }));
+    requestAndLoad(kInterstitial, index);
 }
-
 void AdmobManager::ShowInterstitialAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-        return;
-    }
-    if (_InterstitialAdUnit.empty()) {
-        PrintStatus("_InterstitialAdUnit is Null");
-        return;
-    }
-    if (AnyFullScreenAdShowing()) {
-        PrintStatus(kShowing);
-        return;
-    }
-    if (!inRange(InterstitialAdId, index) || !inRange(_interstitialAd, index)) {
-        PrintStatus("Interstitial Ad " + std::to_string(index) + " is Out of bound");
-        return;
-    }
-    if (ready(_interstitialAd, index)) {
-        _interstitialAd[static_cast<size_t>(index)]->show();
-        isShowingInterstitial = true;
-        raise(FullScreenAd_Shown);
-        return;
-    }
-    RequestAndLoadInterstitialAd(index);
-    PrintStatus("Interstitial ad " + std::to_string(index) + " is not ready yet.");
+    showSlot(kInterstitial, index, nullptr, nullptr);
 }
-
 void AdmobManager::DestroyInterstitialAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-    } else if (_InterstitialAdUnit.empty()) {
-        PrintStatus("_InterstitialAdUnit is Null");
-    } else if (holds(_interstitialAd, index)) {
-        _interstitialAd[static_cast<size_t>(index)]->destroy();
-        _interstitialAd[static_cast<size_t>(index)] = nullptr;
-    }
+    destroySlot(kInterstitial, index);
 }
-
-// ---- Rewarded ----
 
 void AdmobManager::RequestAndLoadRewardedAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-        return;
-    }
-    if (_RewardedAdUnit.empty()) {
-        PrintStatus("_RewardedAdUnit is Null");
-        return;
-    }
-    if (!inRange(RewardedAdId, index) || !inRange(_rewardedAd, index)) {
-        PrintStatus("Rewarded Ad " + std::to_string(index) + " is Out of bound");
-        return;
-    }
-    auto i = static_cast<size_t>(index);
-    emptySlot(_rewardedAd[i], isShowingRewarded);
-    ads::AdsNetwork* net = network();
-    if (!net) {
-        return;
-    }
-    ads::RewardedAd::load(
-        *net, RewardedAdId[i], CreateAdRequest(),
-        whileAlive(
-            [this, index, i](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::LoadAdError> error) {
-                if (error) {
-                    PrintStatus("Rewarded ad failed to load an ad with error : " + error->toString());
-                    return;
-                }
-                if (!ad) {
-                    PrintStatus("Unexpected error: Rewarded load event fired with null ad and null error.");
-                    return;
-                }
-                _rewardedAd[i] = ad;
-                ad->onAdPaid = whileAlive([this, i](const ads::AdValue& value) {
-                    logPaid(value, ", Formate = Rewarded video, Rewarded Ad Id = " + RewardedAdId[i]);
-                });
-                ad->onAdFullScreenContentOpened = whileAlive([this] {
-                    isShowingRewarded = true;
-                    PrintStatus("Rewarded ad full screen content opened.");
-                });
-                auto closed = [this, index] {
-                    isShowingRewarded = false;
-                    raise(FullScreenAd_Closed);
-                    RequestAndLoadRewardedAd(index);
-                };
-                ad->onAdFullScreenContentClosed = whileAlive([this, closed] {
-                    closed();
-                    PrintStatus("Rewarded ad full screen content closed.");
-                });
-                ad->onAdFullScreenContentFailed = whileAlive([this, closed](const ads::AdError& failure) {
-                    closed();
-                    PrintStatus("Rewarded ad failed to open full screen content with error : " +
-                                failure.toString());
-                });
-            }));
+    requestAndLoad(kRewarded, index);
 }
-
 void AdmobManager::ShowRewardedAd(int index, Action reward, Action failed) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-        return;
-    }
-    if (_RewardedAdUnit.empty()) {
-        PrintStatus("_RewardedAdUnit is Null");
-        return;
-    }
-    if (AnyFullScreenAdShowing()) {
-        PrintStatus(kShowing);
-        return;
-    }
-    if (!inRange(_rewardedAd, index)) {
-        if (failed) {
-            failed();
-        }
-        return;
-    }
-    if (ready(_rewardedAd, index)) {
-        _rewardedAd[static_cast<size_t>(index)]->show([reward](const ads::Reward&) {
-            if (reward) {
-                reward();
-            }
-        });
-        isShowingRewarded = true;
-        raise(FullScreenAd_Shown);
-        return;
-    }
-    if (failed) {
-        failed();
-    }
-    RequestAndLoadRewardedAd(index);
+    showSlot(kRewarded, index, reward, failed);
 }
-
 void AdmobManager::DestroyRewardedlAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-    } else if (_RewardedAdUnit.empty()) {
-        PrintStatus("_RewardedAdUnit is Null");
-    } else if (holds(_rewardedAd, index)) {
-        _rewardedAd[static_cast<size_t>(index)]->destroy();
-        _rewardedAd[static_cast<size_t>(index)] = nullptr;
-    }
+    destroySlot(kRewarded, index);
 }
-
-// ---- Rewarded interstitial ----
 
 void AdmobManager::RequestAndLoadRewarded_InterstitalAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-        return;
-    }
-    if (_RewardedInterstitalAdUnit.empty()) {
-        PrintStatus("_RewardedInterstitalAdUnit is Null");
-        return;
-    }
-    if (!inRange(RewardedInterstitialAdId, index) || !inRange(_rewardedInterstitialAd, index)) {
-        return;
-    }
-    auto i = static_cast<size_t>(index);
-    emptySlot(_rewardedInterstitialAd[i], isShowingRewardedInterstitial);
-    ads::AdsNetwork* net = network();
-    if (!net) {
-        return;
-    }
-    ads::RewardedInterstitialAd::load(
-        *net, RewardedInterstitialAdId[i], CreateAdRequest(),
-        whileAlive([this, index, i](std::shared_ptr<ads::RewardedInterstitialAd> ad,
-                                    std::optional<ads::LoadAdError> error) {
-            if (error) {
-                PrintStatus("RewardedInterstital ad failed to load with error: " + error->message);
-                return;
-            }
-            if (!ad) {
-                PrintStatus("RewardedInterstital ad failed to load.");
-                return;
-            }
-            _rewardedInterstitialAd[i] = ad;
-            ad->onAdPaid = whileAlive([this, i](const ads::AdValue& value) {
-                logPaid(value, ", Formate = RewardedInterstitial, RewardedInterstitial Ad Id = " +
-                                   RewardedInterstitialAdId[i]);
-            });
-            ad->onAdFullScreenContentOpened = whileAlive([this] {
-                isShowingRewardedInterstitial = true;
-                PrintStatus("Rewarded interstitial ad full screen content opened.");
-            });
-            auto closed = [this, index] {
-                isShowingRewardedInterstitial = false;
-                raise(FullScreenAd_Closed);
-                RequestAndLoadRewarded_InterstitalAd(index);
-            };
-            ad->onAdFullScreenContentClosed = whileAlive([this, closed] {
-                closed();
-                PrintStatus("Rewarded interstitial ad full screen content closed.");
-            });
-            ad->onAdFullScreenContentFailed = whileAlive([this, closed](const ads::AdError& failure) {
-                closed();
-                PrintStatus("Rewarded interstitial ad failed to open full screen content with error : " +
-                            failure.toString());
-            });
-        }));
+    requestAndLoad(kRewardedInterstitial, index);
 }
-
 void AdmobManager::ShowRewardedInterstitalAd(int index, Action reward, Action failed) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-        return;
-    }
-    if (_RewardedInterstitalAdUnit.empty()) {
-        PrintStatus("_RewardedInterstitalAdUnit is Null");
-        return;
-    }
-    if (AnyFullScreenAdShowing()) {
-        PrintStatus(kShowing);
-        return;
-    }
-    if (!inRange(_rewardedInterstitialAd, index)) {
-        if (failed) {
-            failed();
-        }
-        RequestAndLoadRewarded_InterstitalAd(index);
-        PrintStatus("Rewarded_Interstitalad is not ready yet, failed.");
-        return;
-    }
-    auto i = static_cast<size_t>(index);
-    if (ready(_rewardedInterstitialAd, index)) {
-        _rewardedInterstitialAd[i]->show([reward](const ads::Reward&) {
-            if (reward) {
-                reward();
-            }
-        });
-        isShowingRewardedInterstitial = true;
-        raise(FullScreenAd_Shown);
-        if (auto* analytics = FirebaseAnalyticsHandler::Instance;
-            analytics && inRange(RewardedInterstitialAdId, index)) {
-            analytics->LogFirebaseEvent("Ad Action = Show", ", Ad Type = Banner ",
-                                        ", RewardedInterstitial Ad Id = " + RewardedInterstitialAdId[i]);
-        }
-        return;
-    }
-    if (failed) {
-        failed();
-    }
-    RequestAndLoadRewarded_InterstitalAd(index);
+    showSlot(kRewardedInterstitial, index, reward, failed);
 }
-
 void AdmobManager::DestroyRewarded_InterstitalAd(int index) {
-    if (lowRam) {
-        PrintStatus(kLowRam);
-    } else if (_RewardedInterstitalAdUnit.empty()) {
-        PrintStatus("_RewardedInterstitalAdUnit is Null");
-    } else if (holds(_rewardedInterstitialAd, index)) {
-        _rewardedInterstitialAd[static_cast<size_t>(index)]->destroy();
-        _rewardedInterstitialAd[static_cast<size_t>(index)] = nullptr;
-    }
+    destroySlot(kRewardedInterstitial, index);
 }
 
 // ---- App open ----

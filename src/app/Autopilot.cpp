@@ -94,6 +94,7 @@ void Autopilot::enterScene(Scene& scene) {
     m_handedOver = false;
     m_driving = nullptr;
     m_visited.clear();
+    m_lastTargets.clear();
     m_goal = nullptr;
     m_sweep.reset();
     m_sweptField = nullptr;
@@ -107,6 +108,8 @@ void Autopilot::act(Engine& engine, ads::AdsNetwork* network) {
         enterScene(engine.scenes().activeScene());
     }
     if (++m_framesSinceLook >= kFramesBetweenLooks) {
+        // Zones vanish with the step they start: keep the last look's for a while.
+        m_lastTargets = m_view.targets;
         m_view = SceneView::look(engine);
         m_framesSinceLook = 0;
     }
@@ -123,6 +126,7 @@ void Autopilot::act(Engine& engine, ads::AdsNetwork* network) {
     if (engine.scenes().loadPending()) {
         m_scene = nullptr;
         m_view = SceneView();
+        m_lastTargets.clear();
     }
 }
 
@@ -259,12 +263,61 @@ void Autopilot::arrived(const Collider& zone) {
     }
 }
 
+// The zone (or else the marker) the vehicle was at when it was stopped or
+// its marker went away; zones vanish with their step, so the last look counts.
+void Autopilot::arrivedNear(const VehicleController& vehicle) {
+    const Collider* marker = nullptr;
+    std::vector<const Collider*> seen(m_view.targets.begin(), m_view.targets.end());
+    seen.insert(seen.end(), m_lastTargets.begin(), m_lastTargets.end());
+    for (const Collider* target : seen) {
+        if (m_visited.count(target) || !touchesNearly(vehicle, *target)) {
+            continue;
+        }
+        if (isTaskZoneTag(target->object().tag())) {
+            arrived(*target);
+            return;
+        }
+        marker = marker ? marker : target;
+    }
+    if (marker) {
+        arrived(*marker);
+    }
+}
+
+namespace {
+
+// How far the vehicle's colliders (its own and its parts') reach from its centre.
+float reachOf(const SceneObject& vehicle) {
+    float reach = 0.0f;
+    auto consider = [&](const SceneObject& part) {
+        for (const BoxCollider* box : part.getComponents<BoxCollider>()) {
+            const Bounds b = box->worldBounds();
+            const Vec3 at = vehicle.position();
+            const float dx = std::max(std::fabs(b.min.x - at.x), std::fabs(b.max.x - at.x));
+            const float dz = std::max(std::fabs(b.min.z - at.z), std::fabs(b.max.z - at.z));
+            reach = std::max(reach, std::sqrt(dx * dx + dz * dz));
+        }
+    };
+    consider(vehicle);
+    for (const SceneObject* part : vehicle.children()) {
+        consider(*part);
+    }
+    return reach;
+}
+
+} // namespace
+
 bool Autopilot::touchesNearly(const VehicleController& vehicle, const Collider& zone) const {
+    // Within the vehicle's reach (its body and what it carries in front): the
+    // step may have turned or moved the vehicle since.
+    const float reach = 1.0f + reachOf(vehicle.object());
     Bounds area = zone.worldBounds();
-    const Vec3 slack{2, 0, 2};
+    const Vec3 slack{reach, 0, reach};
     area.min = area.min - slack;
     area.max = area.max + slack;
-    return area.containsXZ(vehicle.object().position()) || touches(vehicle, zone);
+    // The step may already have moved the vehicle to its next pose.
+    return area.containsXZ(vehicle.object().position()) ||
+           (m_driving == &vehicle && area.containsXZ(m_lastAt)) || touches(vehicle, zone);
 }
 
 bool Autopilot::touches(const VehicleController& vehicle, const Collider& zone) const {
@@ -338,10 +391,8 @@ void Autopilot::drive(double now) {
         }
     }
     if (m_driving && m_driving != vehicle) {
-        // Control taken away: the zone driven to has stopped the vehicle.
-        if (m_goal && touchesNearly(*m_driving, *m_goal)) {
-            arrived(*m_goal);
-        }
+        // Control taken away: a zone the vehicle drove into has stopped it.
+        arrivedNear(*m_driving);
         m_goal = nullptr;
         Driver::apply(*m_driving, {});
     }
@@ -357,9 +408,7 @@ void Autopilot::drive(double now) {
 
     // A marker that vanished as the vehicle drove into it was reached.
     if (m_goal && !m_goal->object().activeInHierarchy()) {
-        if (touchesNearly(*vehicle, *m_goal)) {
-            arrived(*m_goal);
-        }
+        arrivedNear(*vehicle);
         m_goal = nullptr;
     }
 
@@ -375,6 +424,7 @@ void Autopilot::drive(double now) {
     }
 
     const Vec3 at = vehicle->object().position();
+    m_lastAt = at;
     Vec3 goal;
     float speed = kCruiseSpeed;
     const Collider* target = nearestTarget(*vehicle);

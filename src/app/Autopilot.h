@@ -54,6 +54,7 @@ private:
     bool touches(const VehicleController& vehicle, const Collider& zone) const;
     bool touchesNearly(const VehicleController& vehicle, const Collider& zone) const;
     void arrived(const Collider& zone);
+    void arrivedNear(const VehicleController& vehicle);
     const Collider* nearestTarget(const VehicleController& vehicle) const;
     Slider* unfinishedSlider() const;
     BoxCollider* fieldNear(const VehicleController& vehicle) const;
@@ -77,6 +78,8 @@ private:
     // Driving.
     VehicleController* m_driving = nullptr;
     std::set<const Collider*> m_visited;
+    std::vector<Collider*> m_lastTargets; // the targets of the look before the last
+    Vec3 m_lastAt;                        // where the vehicle was when last driven
     const Collider* m_goal = nullptr;
     float m_bestDistance = 0;
     double m_lastProgress = 0;

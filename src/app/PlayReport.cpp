@@ -13,6 +13,9 @@ namespace fw {
 
 namespace {
 
+// The panel that covers the screen while a full-screen ad is asked for.
+constexpr std::string_view kAdCover = "AdPanel";
+
 bool startsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -53,9 +56,20 @@ void PlayReport::observe(Engine& engine, ads::AdsNetwork* network, const SceneVi
             panels.insert(panel->name());
         }
     }
+    if (network) {
+        readAdNetwork(engine, *network);
+    }
+    // The ad cover went away without an ad behind it: the player saw none.
+    if (m_panels.count(std::string(kAdCover)) && !panels.count(std::string(kAdCover)) &&
+        !m_adShownUnderCover) {
+        line(engine, "ad failed: none to show");
+    }
     for (const std::string& name : panels) {
         if (m_panels.count(name)) {
             continue;
+        }
+        if (name == kAdCover) {
+            m_adShownUnderCover = false;
         }
         if (name == "LevelCompletePanel" && m_level > 0 && !m_levelComplete) {
             m_levelComplete = true;
@@ -70,15 +84,14 @@ void PlayReport::observe(Engine& engine, ads::AdsNetwork* network, const SceneVi
         }
     }
     m_panels.swap(panels);
-
-    if (network) {
-        readAdNetwork(engine, *network);
-    }
 }
 
 void PlayReport::sceneLoaded(Engine& engine) {
     Scene& scene = engine.scenes().activeScene();
     m_sceneIndex = scene.buildIndex();
+    if (m_panels.count(std::string(kAdCover)) && !m_adShownUnderCover) {
+        line(engine, "ad failed: none to show");
+    }
     m_panels.clear();
     const int coins = read(engine.prefs(), keys::Coin);
     if (m_levelComplete) {
@@ -104,6 +117,7 @@ void PlayReport::readAdNetwork(Engine& engine, ads::AdsNetwork& network) {
     for (const ads::CallLogEntry& entry : calls.entries()) {
         const std::string& text = entry.text;
         if (startsWith(text, "opened ")) {
+            m_adShownUnderCover = true;
             line(engine, "ad shown: " + adKindOf(text.substr(7)));
         } else if (startsWith(text, "failed to open ")) {
             line(engine, "ad failed to show: " + adKindOf(text.substr(15)));

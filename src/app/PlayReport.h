@@ -47,6 +47,7 @@ private:
     bool m_levelComplete = false;
     int m_coinsAtStart = 0;
     int m_levelsCompleted = 0;
+    bool m_adShownUnderCover = false;
     bool m_leftCompletedLevel = false;
 };
 

@@ -12,7 +12,9 @@ void CellGrid::resize(int width, int height) {
     m_cells.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Cell{});
 }
 
-void CellGrid::clear(Cell fill) { std::fill(m_cells.begin(), m_cells.end(), fill); }
+void CellGrid::clear(Cell fill) {
+    std::fill(m_cells.begin(), m_cells.end(), fill);
+}
 
 const Cell& CellGrid::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {

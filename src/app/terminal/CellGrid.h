@@ -66,7 +66,9 @@ public:
 
     const Cell& at(int x, int y) const;
     void put(int x, int y, Cell cell);
-    void put(int x, int y, char glyph, Ink ink, uint8_t attrs = AttrNone) { put(x, y, Cell{glyph, ink, attrs}); }
+    void put(int x, int y, char glyph, Ink ink, uint8_t attrs = AttrNone) {
+        put(x, y, Cell{glyph, ink, attrs});
+    }
     // Writes a line of text from (x, y), cut at maxWidth (and at the grid's edge);
     // returns the number of cells written. Bytes outside printable ASCII show as '?'.
     int text(int x, int y, std::string_view text, Ink ink, uint8_t attrs = AttrNone, int maxWidth = -1);

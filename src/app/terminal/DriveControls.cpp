@@ -11,7 +11,9 @@ void DriveControls::Hold::press() {
     sincePress = 0.0;
 }
 
-bool DriveControls::Hold::held() const { return sincePress < (repeating ? kRepeatHoldSeconds : kFirstHoldSeconds); }
+bool DriveControls::Hold::held() const {
+    return sincePress < (repeating ? kRepeatHoldSeconds : kFirstHoldSeconds);
+}
 
 void DriveControls::press(DriveKey key, MobileInputMode mode) {
     auto step = [](float& value, float by) { value = std::clamp(value + by, -1.0f, 1.0f); };
@@ -24,11 +26,20 @@ void DriveControls::press(DriveKey key, MobileInputMode mode) {
     }
     if (mode == MobileInputMode::Gyro) {
         switch (key) {
-        case DriveKey::Up: step(m_tiltForward, kStep); break;
-        case DriveKey::Down: step(m_tiltForward, -kStep); break;
-        case DriveKey::Left: step(m_tiltSide, -kStep); break;
-        case DriveKey::Right: step(m_tiltSide, kStep); break;
-        case DriveKey::Brake: break;
+        case DriveKey::Up:
+            step(m_tiltForward, kStep);
+            break;
+        case DriveKey::Down:
+            step(m_tiltForward, -kStep);
+            break;
+        case DriveKey::Left:
+            step(m_tiltSide, -kStep);
+            break;
+        case DriveKey::Right:
+            step(m_tiltSide, kStep);
+            break;
+        case DriveKey::Brake:
+            break;
         }
         return;
     }

@@ -44,7 +44,7 @@ private:
     Hold& hold(DriveKey key) { return m_holds[static_cast<int>(key)]; }
 
     Hold m_holds[5];
-    float m_wheel = 0.0f;      // steering wheel position, -1..1
+    float m_wheel = 0.0f;       // steering wheel position, -1..1
     float m_tiltForward = 0.0f; // tilt, -1..1
     float m_tiltSide = 0.0f;
     float m_throttle = 0.0f;

@@ -76,6 +76,36 @@ Vec3 viewCentre(const Engine& engine) {
     return {ground.x, 0.0f, ground.z};
 }
 
+std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from) {
+    std::optional<Vec3> best;
+    float bestDistance = 0.0f;
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        auto* renderer = object.getComponent<Renderer>();
+        if (!renderer || !renderer->enabled() || renderer->mesh != "marker") {
+            return;
+        }
+        Vec3 p = object.position();
+        float distance = (Vec3{p.x, 0, p.z} - Vec3{from.x, 0, from.z}).length();
+        if (!best || distance < bestDistance) {
+            best = p;
+            bestDistance = distance;
+        }
+    });
+    return best;
+}
+
+int bearingDegrees(const Vec3& direction) {
+    double degrees = std::atan2(direction.x, direction.z) * 180.0 / 3.14159265358979;
+    int whole = static_cast<int>(std::lround(degrees));
+    return ((whole % 360) + 360) % 360;
+}
+
+std::string_view compassPoint(int degrees) {
+    static constexpr std::string_view points[8] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    int sector = ((degrees % 360 + 360) % 360 + 22) / 45 % 8;
+    return points[sector];
+}
+
 std::string Weather::label() const {
     std::string out;
     auto add = [&](const char* word) { out += out.empty() ? word : std::string(" ") + word; };

@@ -3,7 +3,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fw {
 class VehicleController;
@@ -31,6 +33,14 @@ VehicleController* drivenVehicle(const Engine& engine);
 // The ground point the active camera shows: the vehicle it follows, or where it
 // looks at the ground (a few metres ahead when it looks at the horizon).
 Vec3 viewCentre(const Engine& engine);
+
+// The active guidance marker (a "marker" renderer) nearest to a ground point.
+std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from);
+
+// Compass bearing in whole degrees (0 north, 90 east) of a ground direction, and
+// its point name ("N", "NE" ...).
+int bearingDegrees(const Vec3& direction);
+std::string_view compassPoint(int degrees);
 
 // The weather as the scene shows it. Read from the render state the weather
 // behaviours switch: a playing rain or thunder effect, a night sky, fog.

@@ -21,8 +21,8 @@ constexpr double kHornSeconds = 0.4;
 
 std::string bar(float fill, int width) {
     int full = static_cast<int>(std::lround(std::clamp(fill, 0.0f, 1.0f) * static_cast<float>(width)));
-    return "[" + std::string(static_cast<size_t>(full), '#') + std::string(static_cast<size_t>(width - full), '.') +
-           "]";
+    return "[" + std::string(static_cast<size_t>(full), '#') +
+           std::string(static_cast<size_t>(width - full), '.') + "]";
 }
 
 std::vector<std::string> wrap(const std::string& text, int width) {
@@ -58,9 +58,12 @@ std::vector<std::string> wrap(const std::string& text, int width) {
 
 std::string_view steeringName(MobileInputMode mode) {
     switch (mode) {
-    case MobileInputMode::TouchScreen: return "buttons";
-    case MobileInputMode::Gyro: return "tilt";
-    case MobileInputMode::SteeringWheel: return "wheel";
+    case MobileInputMode::TouchScreen:
+        return "buttons";
+    case MobileInputMode::Gyro:
+        return "tilt";
+    case MobileInputMode::SteeringWheel:
+        return "wheel";
     }
     return "wheel";
 }
@@ -74,7 +77,8 @@ struct Chip {
 
 } // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(Engine& engine, ads::AdsNetwork* network) : m_engine(engine), m_network(network) {}
+TerminalFrontEnd::TerminalFrontEnd(Engine& engine, ads::AdsNetwork* network)
+    : m_engine(engine), m_network(network) {}
 
 TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
     if (m_askingToQuit) {
@@ -200,13 +204,27 @@ void TerminalFrontEnd::handle(const Key& key) {
         return;
     }
     switch (key.kind) {
-    case K::Up: m_drive.press(DriveKey::Up, mode); return;
-    case K::Down: m_drive.press(DriveKey::Down, mode); return;
-    case K::Left: m_drive.press(DriveKey::Left, mode); return;
-    case K::Right: m_drive.press(DriveKey::Right, mode); return;
-    case K::Brake: m_drive.press(DriveKey::Brake, mode); return;
-    case K::Tab: moveFocus(1); return;
-    case K::BackTab: moveFocus(-1); return;
+    case K::Up:
+        m_drive.press(DriveKey::Up, mode);
+        return;
+    case K::Down:
+        m_drive.press(DriveKey::Down, mode);
+        return;
+    case K::Left:
+        m_drive.press(DriveKey::Left, mode);
+        return;
+    case K::Right:
+        m_drive.press(DriveKey::Right, mode);
+        return;
+    case K::Brake:
+        m_drive.press(DriveKey::Brake, mode);
+        return;
+    case K::Tab:
+        moveFocus(1);
+        return;
+    case K::BackTab:
+        moveFocus(-1);
+        return;
     case K::Enter:
         if (m_choicesStale) {
             refreshChoices();
@@ -222,16 +240,31 @@ void TerminalFrontEnd::handle(const Key& key) {
             m_engine.system<Device>().pressBackKey();
         }
         return;
-    case K::Digit: pressChoice(key.digit == 0 ? 9 : key.digit - 1); return;
-    case K::Char: break;
+    case K::Digit:
+        pressChoice(key.digit == 0 ? 9 : key.digit - 1);
+        return;
+    case K::Char:
+        break;
     }
     switch (key.ch) {
-    case 'w': m_drive.press(DriveKey::Up, mode); break;
-    case 's': m_drive.press(DriveKey::Down, mode); break;
-    case 'a': m_drive.press(DriveKey::Left, mode); break;
-    case 'd': m_drive.press(DriveKey::Right, mode); break;
-    case 'p': pressBound("pause", "resume"); break;
-    case 'h': soundHorn(); break;
+    case 'w':
+        m_drive.press(DriveKey::Up, mode);
+        break;
+    case 's':
+        m_drive.press(DriveKey::Down, mode);
+        break;
+    case 'a':
+        m_drive.press(DriveKey::Left, mode);
+        break;
+    case 'd':
+        m_drive.press(DriveKey::Right, mode);
+        break;
+    case 'p':
+        pressBound("pause", "resume");
+        break;
+    case 'h':
+        soundHorn();
+        break;
     case 'x':
         if (m_network && m_network->closeShowingAd()) {
             m_choicesStale = true;
@@ -241,10 +274,17 @@ void TerminalFrontEnd::handle(const Key& key) {
         m_askingToQuit = true;
         m_choicesStale = true;
         break;
-    case '?': m_help = !m_help; break;
-    case '+': m_world.zoomIn(); break;
-    case '-': m_world.zoomOut(); break;
-    default: break;
+    case '?':
+        m_help = !m_help;
+        break;
+    case '+':
+        m_world.zoomIn();
+        break;
+    case '-':
+        m_world.zoomOut();
+        break;
+    default:
+        break;
     }
 }
 
@@ -264,6 +304,13 @@ void TerminalFrontEnd::beforeFrame(double realDtSeconds) {
     MobileInputMode mode = m_engine.system<MobileInput>().mode();
     // Nobody drives while an ad, the consent form or the quit question covers the game.
     VehicleController* vehicle = overlay() == Overlay::None ? drivenVehicle(m_engine) : nullptr;
+    // A new vehicle (the next level, another tractor) starts with the wheel straight.
+    if (vehicle && vehicle != m_lastVehicle) {
+        if (m_lastVehicle) {
+            m_drive.reset();
+        }
+        m_lastVehicle = vehicle;
+    }
     m_drive.apply(realDtSeconds, mode, vehicle);
     m_choicesStale = true;
 }
@@ -279,13 +326,23 @@ std::string TerminalFrontEnd::choiceTag(int choice) const {
 }
 
 void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
-    std::string left = " fieldwork  " + m_engine.scenes().activeScene().name();
+    std::string left = " " + m_engine.scenes().activeScene().name();
     if (!weather.label().empty()) {
-        left += "  | " + weather.label();
+        left += " | " + weather.label();
     }
-    if (drivenVehicle(m_engine)) {
-        left += "  | steering: " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
-        left += "  | " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "% gas";
+    if (VehicleController* vehicle = drivenVehicle(m_engine)) {
+        left += " | steer " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
+        left += " | gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "%";
+        SceneObject& body = vehicle->object();
+        int facing = bearingDegrees(body.forward());
+        left += " | facing " + std::to_string(facing) + " " + std::string(compassPoint(facing));
+        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
+            Vec3 to = *marker - body.position();
+            to.y = 0;
+            int bearing = bearingDegrees(to);
+            left += " | * " + std::to_string(static_cast<int>(std::lround(to.length()))) + "m at " +
+                    std::to_string(bearing) + " " + std::string(compassPoint(bearing));
+        }
     }
     std::string right = "? help  q quit ";
     grid.fill({0, 0, grid.width(), 1}, Cell{' ', Ink::Hud, AttrReverse});
@@ -301,8 +358,12 @@ int TerminalFrontEnd::drawHud(CellGrid& grid, const UiSection& hud) {
     std::vector<Chip> chips;
     for (const UiItem& item : hud.items) {
         switch (item.kind) {
-        case UiItem::Kind::Line: chips.push_back({item.text}); break;
-        case UiItem::Kind::Bar: chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value}); break;
+        case UiItem::Kind::Line:
+            chips.push_back({item.text});
+            break;
+        case UiItem::Kind::Bar:
+            chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value});
+            break;
         case UiItem::Kind::Button:
             chips.push_back({choiceTag(item.choice) + " " + item.text + (item.locked ? " (locked)" : ""),
                              item.choice >= 0 && item.choice == focus, item.locked});
@@ -409,7 +470,8 @@ void TerminalFrontEnd::drawBanners(CellGrid& grid, int top, int bottom) {
                      banner.position == ads::AdPosition::TopRight;
         int y = atTop ? top : bottom - 1;
         grid.fill({0, y, grid.width(), 1}, Cell{' ', Ink::Ad});
-        grid.text(std::max(0, (grid.width() - static_cast<int>(text.size())) / 2), y, text, Ink::Ad, AttrBold);
+        grid.text(std::max(0, (grid.width() - static_cast<int>(text.size())) / 2), y, text, Ink::Ad,
+                  AttrBold);
     }
 }
 
@@ -421,18 +483,28 @@ void TerminalFrontEnd::drawAd(CellGrid& grid) {
     const ads::NetworkSettings& settings = m_network->settings();
     double closeDelay = 0.0;
     switch (ad->kind) {
-    case ads::AdKind::Interstitial: closeDelay = settings.interstitial.closeDelaySeconds; break;
-    case ads::AdKind::Rewarded: closeDelay = settings.rewarded.closeDelaySeconds; break;
-    case ads::AdKind::RewardedInterstitial: closeDelay = settings.rewardedInterstitial.closeDelaySeconds; break;
-    case ads::AdKind::AppOpen: closeDelay = settings.appOpen.closeDelaySeconds; break;
-    case ads::AdKind::Banner: break;
+    case ads::AdKind::Interstitial:
+        closeDelay = settings.interstitial.closeDelaySeconds;
+        break;
+    case ads::AdKind::Rewarded:
+        closeDelay = settings.rewarded.closeDelaySeconds;
+        break;
+    case ads::AdKind::RewardedInterstitial:
+        closeDelay = settings.rewardedInterstitial.closeDelaySeconds;
+        break;
+    case ads::AdKind::AppOpen:
+        closeDelay = settings.appOpen.closeDelaySeconds;
+        break;
+    case ads::AdKind::Banner:
+        break;
     }
     double onScreen = static_cast<double>(ad->onScreenUs) / 1e6;
     std::vector<std::string> lines = {"ADVERTISEMENT", std::string(ads::adKindName(ad->kind)), ""};
     if (ad->watchLengthUs > 0) {
         double left = static_cast<double>(ad->watchLengthUs) / 1e6 - onScreen;
-        lines.push_back(ad->rewardEarned ? "Reward earned"
-                                         : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+        lines.push_back(ad->rewardEarned
+                            ? "Reward earned"
+                            : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
     }
     if (ad->closable) {
         lines.push_back("Press x to close");
@@ -443,11 +515,13 @@ void TerminalFrontEnd::drawAd(CellGrid& grid) {
     grid.box({0, 0, grid.width(), grid.height()}, Ink::Ad, AttrBold);
     int y = std::max(1, (grid.height() - static_cast<int>(lines.size())) / 2);
     for (const std::string& line : lines) {
-        grid.text(std::max(1, (grid.width() - static_cast<int>(line.size())) / 2), y++, line, Ink::Ad, AttrBold);
+        grid.text(std::max(1, (grid.width() - static_cast<int>(line.size())) / 2), y++, line, Ink::Ad,
+                  AttrBold);
     }
 }
 
-void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title, const std::vector<std::string>& lines) {
+void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title,
+                                  const std::vector<std::string>& lines) {
     int width = std::min(grid.width() - 2, 56);
     std::vector<std::string> body;
     for (const std::string& line : lines) {
@@ -459,8 +533,8 @@ void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title, cons
     int focus = focusIndex();
     for (size_t i = 0; i < m_choices.size(); ++i) {
         bool focused = static_cast<int>(i) == focus;
-        buttons += (buttons.empty() ? "" : "  ") + std::string(focused ? ">" : "") + choiceTag(static_cast<int>(i)) +
-                   " " + m_choices[i].label;
+        buttons += (buttons.empty() ? "" : "  ") + std::string(focused ? ">" : "") +
+                   choiceTag(static_cast<int>(i)) + " " + m_choices[i].label;
     }
     body.push_back("");
     body.push_back(buttons);
@@ -469,7 +543,8 @@ void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title, cons
     grid.box(area, Ink::Warning, AttrBold);
     grid.text(area.x + 2, area.y, " " + title + " ", Ink::Warning, AttrBold);
     for (int i = 0; i < static_cast<int>(body.size()) && i < height - 2; ++i) {
-        grid.text(area.x + 2, area.y + 1 + i, body[static_cast<size_t>(i)], Ink::Warning, AttrNone, width - 4);
+        grid.text(area.x + 2, area.y + 1 + i, body[static_cast<size_t>(i)], Ink::Warning, AttrNone,
+                  width - 4);
     }
 }
 
@@ -523,8 +598,9 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
         drawHelp(grid);
     }
     if (shown == Overlay::Consent) {
-        drawDialog(grid, "Privacy",
-                   {"This game shows ads. May our partners use data from this device to show ads that fit you?"});
+        drawDialog(
+            grid, "Privacy",
+            {"This game shows ads. May our partners use data from this device to show ads that fit you?"});
     } else if (shown == Overlay::Quit) {
         drawDialog(grid, "Quit", {"Quit fieldwork? Your progress is saved. (y / n)"});
     }

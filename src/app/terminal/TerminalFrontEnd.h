@@ -10,6 +10,8 @@
 
 namespace fw {
 class Engine;
+class SceneObject;
+class VehicleController;
 namespace ads {
 class AdsNetwork;
 }
@@ -75,6 +77,7 @@ private:
     bool m_help = false;
     double m_hornLeft = 0.0;
     SceneObject* m_hornObject = nullptr;
+    const VehicleController* m_lastVehicle = nullptr; // compared only, never followed
     float m_fps = 0.0f;
 };
 

@@ -21,8 +21,12 @@ void giveBackTerminal() {
     }
 }
 
-void onInterrupt(int) { g_interrupted = true; }
-void onSuspend(int) { g_suspend = true; }
+void onInterrupt(int) {
+    g_interrupted = true;
+}
+void onSuspend(int) {
+    g_suspend = true;
+}
 
 // A crash: give the terminal back, then die of the same signal.
 void onCrash(int signal) {
@@ -43,30 +47,54 @@ void installHandlers() {
 
 short colourOf(Ink ink) {
     switch (ink) {
-    case Ink::Ground: return COLOR_GREEN;
-    case Ink::Field: return COLOR_YELLOW;
-    case Ink::Mud: return COLOR_RED;
-    case Ink::Worked: return COLOR_YELLOW;
-    case Ink::Road: return COLOR_WHITE;
-    case Ink::Wall: return COLOR_WHITE;
-    case Ink::Plant: return COLOR_GREEN;
-    case Ink::Wheat: return COLOR_YELLOW;
-    case Ink::Vehicle: return COLOR_CYAN;
-    case Ink::Player: return COLOR_RED;
-    case Ink::Marker: return COLOR_MAGENTA;
-    case Ink::Zone: return COLOR_MAGENTA;
-    case Ink::Prop: return COLOR_CYAN;
-    case Ink::Water: return COLOR_BLUE;
-    case Ink::Night: return COLOR_BLUE;
-    case Ink::Rain: return COLOR_CYAN;
-    case Ink::Fog: return COLOR_WHITE;
-    case Ink::Hud: return COLOR_WHITE;
-    case Ink::Panel: return COLOR_WHITE;
-    case Ink::Focus: return COLOR_YELLOW;
-    case Ink::Bar: return COLOR_GREEN;
-    case Ink::Ad: return COLOR_YELLOW;
-    case Ink::Warning: return COLOR_YELLOW;
-    case Ink::Plain: return COLOR_WHITE;
+    case Ink::Ground:
+        return COLOR_GREEN;
+    case Ink::Field:
+        return COLOR_YELLOW;
+    case Ink::Mud:
+        return COLOR_RED;
+    case Ink::Worked:
+        return COLOR_YELLOW;
+    case Ink::Road:
+        return COLOR_WHITE;
+    case Ink::Wall:
+        return COLOR_WHITE;
+    case Ink::Plant:
+        return COLOR_GREEN;
+    case Ink::Wheat:
+        return COLOR_YELLOW;
+    case Ink::Vehicle:
+        return COLOR_CYAN;
+    case Ink::Player:
+        return COLOR_RED;
+    case Ink::Marker:
+        return COLOR_MAGENTA;
+    case Ink::Zone:
+        return COLOR_MAGENTA;
+    case Ink::Prop:
+        return COLOR_CYAN;
+    case Ink::Water:
+        return COLOR_BLUE;
+    case Ink::Night:
+        return COLOR_BLUE;
+    case Ink::Rain:
+        return COLOR_CYAN;
+    case Ink::Fog:
+        return COLOR_WHITE;
+    case Ink::Hud:
+        return COLOR_WHITE;
+    case Ink::Panel:
+        return COLOR_WHITE;
+    case Ink::Focus:
+        return COLOR_YELLOW;
+    case Ink::Bar:
+        return COLOR_GREEN;
+    case Ink::Ad:
+        return COLOR_YELLOW;
+    case Ink::Warning:
+        return COLOR_YELLOW;
+    case Ink::Plain:
+        return COLOR_WHITE;
     }
     return COLOR_WHITE;
 }
@@ -90,23 +118,35 @@ chtype attributesOf(const Cell& cell) {
 
 } // namespace
 
-bool terminalAvailable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && std::getenv("TERM"); }
+bool terminalAvailable() {
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && std::getenv("TERM");
+}
 
 std::optional<Key> decodeKey(int code) {
     using K = Key::Kind;
     switch (code) {
-    case KEY_UP: return Key{K::Up};
-    case KEY_DOWN: return Key{K::Down};
-    case KEY_LEFT: return Key{K::Left};
-    case KEY_RIGHT: return Key{K::Right};
-    case ' ': return Key{K::Brake};
-    case '\t': return Key{K::Tab};
-    case KEY_BTAB: return Key{K::BackTab};
+    case KEY_UP:
+        return Key{K::Up};
+    case KEY_DOWN:
+        return Key{K::Down};
+    case KEY_LEFT:
+        return Key{K::Left};
+    case KEY_RIGHT:
+        return Key{K::Right};
+    case ' ':
+        return Key{K::Brake};
+    case '\t':
+        return Key{K::Tab};
+    case KEY_BTAB:
+        return Key{K::BackTab};
     case '\n':
     case '\r':
-    case KEY_ENTER: return Key{K::Enter};
-    case 27: return Key{K::Escape};
-    default: break;
+    case KEY_ENTER:
+        return Key{K::Enter};
+    case 27:
+        return Key{K::Escape};
+    default:
+        break;
     }
     if (code >= '0' && code <= '9') {
         return Key{K::Digit, code - '0'};
@@ -132,7 +172,9 @@ TerminalScreen::TerminalScreen() {
     restoreColours();
 }
 
-TerminalScreen::~TerminalScreen() { giveBackTerminal(); }
+TerminalScreen::~TerminalScreen() {
+    giveBackTerminal();
+}
 
 void TerminalScreen::restoreColours() {
     if (has_colors()) {
@@ -144,8 +186,12 @@ void TerminalScreen::restoreColours() {
     }
 }
 
-int TerminalScreen::width() const { return COLS; }
-int TerminalScreen::height() const { return LINES; }
+int TerminalScreen::width() const {
+    return COLS;
+}
+int TerminalScreen::height() const {
+    return LINES;
+}
 
 void TerminalScreen::present(const CellGrid& grid) {
     if (m_shown.width() != grid.width() || m_shown.height() != grid.height()) {

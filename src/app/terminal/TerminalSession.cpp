@@ -4,9 +4,7 @@
 #include "app/terminal/TerminalScreen.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
-#include "scenes/gameplay/GameplayScene.h"
-#include "scenes/menu/MainMenuScene.h"
-#include "scenes/splash/SplashScene.h"
+#include "scenes/Scenes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,11 +57,7 @@ int playInTerminal(Game& game) {
 int playGameInTerminal(const std::string& dataDir) {
     GameOptions options;
     options.dataDir = dataDir;
-    Game game(options, [](SceneManager& scenes) {
-        scenes.registerScene(0, "Splash", buildSplashScene);
-        scenes.registerScene(1, "MainMenu", buildMainMenuScene);
-        scenes.registerScene(2, "Gameplay", buildGameplayScene);
-    });
+    Game game(options, registerScenes);
     game.start();
     return playInTerminal(game);
 }

@@ -2,6 +2,9 @@
 
 #include "app/terminal/SceneQueries.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/menu/LockCover.h"
+
+#include <algorithm>
 
 #include <cctype>
 #include <cmath>
@@ -12,7 +15,8 @@ namespace fw::terminal {
 namespace {
 
 bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool blank(const std::string& text) {
@@ -59,9 +63,15 @@ class Reader {
 public:
     UiModel model;
 
-    void visit(const SceneObject& object, int section) {
+    // Buttons under an active lock cover: shown locked.
+    std::vector<const Button*> covered;
+
+    void visit(const SceneObject& object, int section, bool inCover = false) {
         if (!object.isAlive() || !object.activeInHierarchy()) {
             return;
+        }
+        if (auto* cover = object.getComponent<LockCover>(); cover && cover->isActiveAndEnabled()) {
+            inCover = true;
         }
         if (endsWith(object.name(), "Panel")) {
             model.panels.push_back({panelTitle(object.name()), true, {}});
@@ -71,7 +81,8 @@ public:
             addButton(object, *button, section);
             return; // its texts are its label
         }
-        if (auto* text = object.getComponent<Text>(); text && text->isActiveAndEnabled() && !blank(text->text)) {
+        if (auto* text = object.getComponent<Text>();
+            text && text->isActiveAndEnabled() && !blank(text->text)) {
             std::istringstream lines(text->text);
             for (std::string line; std::getline(lines, line);) {
                 if (!blank(line)) {
@@ -80,10 +91,15 @@ public:
             }
         }
         if (auto* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
-            at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
-                                         barValue(slider->value(), slider->minValue(), slider->maxValue(),
-                                                  slider->wholeNumbers()),
-                                         -1, false});
+            at(section).items.push_back(
+                {UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
+                 barValue(slider->value(), slider->minValue(), slider->maxValue(), slider->wholeNumbers()),
+                 -1, false});
+        }
+        bool lockImage = lowerCase(object.name()).find("lock") != std::string::npos;
+        if (auto* image = object.getComponent<Image>();
+            image && image->isActiveAndEnabled() && lockImage && !inCover) {
+            at(section).items.push_back({UiItem::Kind::Line, "(locked)", 0, {}, -1, true});
         }
         if (auto* image = object.getComponent<Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
@@ -91,7 +107,7 @@ public:
                                          barValue(image->fillAmount(), 0, 1, false), -1, false});
         }
         for (SceneObject* child : object.children()) {
-            visit(*child, section);
+            visit(*child, section, inCover);
         }
     }
 
@@ -109,7 +125,13 @@ public:
     }
 
 private:
-    UiSection& at(int section) { return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)]; }
+    bool isCovered(const Button& button) const {
+        return std::find(covered.begin(), covered.end(), &button) != covered.end();
+    }
+
+    UiSection& at(int section) {
+        return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)];
+    }
 
     void addButton(const SceneObject& object, Button& button, int section) {
         auto* label = object.getComponentInChildren<Text>();
@@ -119,11 +141,12 @@ private:
                 c = ' ';
             }
         }
-        UiItem item{UiItem::Kind::Button, text, 0, {}, -1, hasActiveLock(object)};
+        UiItem item{UiItem::Kind::Button, text, 0, {}, -1, hasActiveLock(object) || isCovered(button)};
         at(section).items.push_back(item);
         if (button.pressable()) {
             // Sections grow while reading; remember the item by position.
-            m_pending.push_back({{text, [&button] { button.press(); }, &button}, section, at(section).items.size() - 1});
+            m_pending.push_back(
+                {{text, [&button] { button.press(); }, &button}, section, at(section).items.size() - 1});
         }
     }
 
@@ -138,7 +161,8 @@ private:
 } // namespace
 
 std::string panelTitle(const std::string& objectName) {
-    std::string name = endsWith(objectName, "Panel") ? objectName.substr(0, objectName.size() - 5) : objectName;
+    std::string name =
+        endsWith(objectName, "Panel") ? objectName.substr(0, objectName.size() - 5) : objectName;
     std::string out;
     for (size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
@@ -157,6 +181,12 @@ std::string panelTitle(const std::string& objectName) {
 
 UiModel readUi(const Engine& engine) {
     Reader reader;
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        if (auto* cover = object.getComponent<LockCover>();
+            cover && cover->isActiveAndEnabled() && cover->covered) {
+            reader.covered.push_back(cover->covered);
+        }
+    });
     engine.scenes().forEachScene([&](const Scene& scene) {
         for (SceneObject* root : scene.roots()) {
             reader.visit(*root, -1);

@@ -16,7 +16,9 @@ constexpr int kZoneLayer = 8;
 constexpr int kVehicleLayer = 9;
 
 // Tags on trigger zones that are part of no task (seed spots are drawn as plants).
-bool isTaskZoneTag(const std::string& tag) { return tag != "Untagged" && tag != "SunFlowerSeed"; }
+bool isTaskZoneTag(const std::string& tag) {
+    return tag != "Untagged" && tag != "SunFlowerSeed";
+}
 
 struct Footprint {
     float minX, maxX, minZ, maxZ;
@@ -31,7 +33,8 @@ Footprint footprintOf(const SceneObject& object) {
     }
     Vec3 p = object.position();
     Vec3 half = object.lossyScale() * 0.5f;
-    return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z), p.z + std::fabs(half.z)};
+    return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z),
+            p.z + std::fabs(half.z)};
 }
 
 // Maps world ground points to cells of the view's area and back.
@@ -47,7 +50,9 @@ struct Projection {
     int row(float z) const {
         return area.y + static_cast<int>(std::floor((centre.z - z) / perRow + area.height * 0.5f));
     }
-    float worldX(int column) const { return centre.x + (column - area.x + 0.5f - area.width * 0.5f) * perColumn; }
+    float worldX(int column) const {
+        return centre.x + (column - area.x + 0.5f - area.width * 0.5f) * perColumn;
+    }
     float worldZ(int row) const { return centre.z - (row - area.y + 0.5f - area.height * 0.5f) * perRow; }
 };
 
@@ -105,16 +110,44 @@ void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
     }
     if (d.vehicle) {
         Vec3 forward = d.object->forward();
-        float half = std::max(d.footprint.maxX - d.footprint.minX, d.footprint.maxZ - d.footprint.minZ) * 0.4f;
+        float half =
+            std::max(d.footprint.maxX - d.footprint.minX, d.footprint.maxZ - d.footprint.minZ) * 0.4f;
         Vec3 nose = d.object->position() + Vec3{forward.x, 0, forward.z}.normalized() * half;
-        grid.put(view.column(nose.x), view.row(nose.z), WorldView::headingGlyph(forward), d.look->ink, AttrBold);
+        grid.put(view.column(nose.x), view.row(nose.z), WorldView::headingGlyph(forward), d.look->ink,
+                 AttrBold);
     }
+}
+
+// A marker beyond the view's edge: a '*' on the edge towards it, with its distance.
+void pointAt(CellGrid& grid, const Projection& view, const SceneObject& marker) {
+    Vec3 p = marker.position();
+    float dx = (p.x - view.centre.x) / view.perColumn;
+    float dy = (view.centre.z - p.z) / view.perRow;
+    float halfW = view.area.width * 0.5f;
+    float halfH = view.area.height * 0.5f;
+    if (halfW <= 0.0f || halfH <= 0.0f) {
+        return;
+    }
+    float scale = std::min(std::fabs(dx) > 0 ? halfW / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 0 ? halfH / std::fabs(dy) : 1e9f);
+    int column = view.area.x + static_cast<int>(std::lround(view.area.width * 0.5f + dx * scale));
+    int row = view.area.y + static_cast<int>(std::lround(view.area.height * 0.5f + dy * scale));
+    column = std::clamp(column, view.area.x, view.area.x + view.area.width - 1);
+    row = std::clamp(row, view.area.y, view.area.y + view.area.height - 1);
+    float metres = std::sqrt((p.x - view.centre.x) * (p.x - view.centre.x) +
+                             (p.z - view.centre.z) * (p.z - view.centre.z));
+    std::string label = std::to_string(static_cast<int>(std::lround(metres))) + "m";
+    grid.put(column, row, '*', Ink::Marker, AttrBold);
+    int labelX = dx > 0 ? column - 1 - static_cast<int>(label.size()) : column + 2;
+    labelX = std::clamp(labelX, view.area.x, view.area.x + view.area.width - static_cast<int>(label.size()));
+    grid.text(labelX, row, label, Ink::Marker, AttrBold);
 }
 
 const MeshLook kZoneLook{"zone", '+', Ink::Zone, kZoneLayer, "task zone"};
 
 bool isOpenGround(Ink ink) {
-    return ink == Ink::Ground || ink == Ink::Field || ink == Ink::Mud || ink == Ink::Worked || ink == Ink::Road;
+    return ink == Ink::Ground || ink == Ink::Field || ink == Ink::Mud || ink == Ink::Worked ||
+           ink == Ink::Road;
 }
 
 // Weather over the drawn world. Each effect changes glyphs or attributes, not
@@ -146,7 +179,8 @@ void applyWeather(CellGrid& grid, const Projection& view, const Weather& weather
             }
             if (weather.rain && open && cell.glyph != '=') {
                 // A fixed scatter that falls one row per tick.
-                uint32_t h = static_cast<uint32_t>(c) * 73856093u ^ static_cast<uint32_t>(r - tick) * 19349663u;
+                uint32_t h =
+                    static_cast<uint32_t>(c) * 73856093u ^ static_cast<uint32_t>(r - tick) * 19349663u;
                 if (h % 23u == 0u) {
                     cell = Cell{'/', Ink::Rain};
                 }
@@ -163,15 +197,24 @@ void applyWeather(CellGrid& grid, const Projection& view, const Weather& weather
 
 const std::vector<MeshLook>& meshLooks() {
     static const std::vector<MeshLook> looks = {
-        {"ground", '.', Ink::Ground, 0, "ground"},     {"field", ',', Ink::Field, 1, "field"},
-        {"mud", '~', Ink::Mud, 1, "mud (= worked)"},   {"road", ':', Ink::Road, 2, "road"},
-        {"wall", '#', Ink::Wall, 3, "wall"},           {"building", '%', Ink::Wall, 3, "building"},
-        {"tree", 'Y', Ink::Plant, 4, "tree"},          {"plant", '"', Ink::Plant, 4, "plant"},
-        {"wheat", 'w', Ink::Wheat, 4, "wheat"},        {"prop", 'o', Ink::Prop, 5, "prop"},
-        {"tool", 't', Ink::Prop, 5, "tool"},           {"trolley", 'u', Ink::Prop, 5, "trolley"},
-        {"tank", 'O', Ink::Water, 5, "tank"},          {"seeder", 's', Ink::Prop, 5, "seeder"},
-        {"sprayer", 'y', Ink::Prop, 5, "sprayer"},     {"car", 'c', Ink::Vehicle, 6, "car"},
-        {"train", 'n', Ink::Vehicle, 6, "train"},      {"marker", '*', Ink::Marker, 7, "go here"},
+        {"ground", '.', Ink::Ground, 0, "ground"},
+        {"field", ',', Ink::Field, 1, "field"},
+        {"mud", '~', Ink::Mud, 1, "mud (= worked)"},
+        {"road", ':', Ink::Road, 2, "road"},
+        {"wall", '#', Ink::Wall, 3, "wall"},
+        {"building", '%', Ink::Wall, 3, "building"},
+        {"tree", 'Y', Ink::Plant, 4, "tree"},
+        {"plant", '"', Ink::Plant, 4, "plant"},
+        {"wheat", 'w', Ink::Wheat, 4, "wheat"},
+        {"prop", 'o', Ink::Prop, 5, "prop"},
+        {"tool", 't', Ink::Prop, 5, "tool"},
+        {"trolley", 'u', Ink::Prop, 5, "trolley"},
+        {"tank", 'O', Ink::Water, 5, "tank"},
+        {"seeder", 's', Ink::Prop, 5, "seeder"},
+        {"sprayer", 'y', Ink::Prop, 5, "sprayer"},
+        {"car", 'c', Ink::Vehicle, 6, "car"},
+        {"train", 'n', Ink::Vehicle, 6, "train"},
+        {"marker", '*', Ink::Marker, 7, "go here"},
         {"tractor", 'T', Ink::Vehicle, kVehicleLayer, "tractor"},
         {"harvester", 'H', Ink::Vehicle, kVehicleLayer, "harvester"},
     };
@@ -188,8 +231,12 @@ const MeshLook& lookOf(std::string_view mesh) {
     return prop;
 }
 
-void WorldView::zoomIn() { metresPerColumn = std::max(0.25f, metresPerColumn * 0.5f); }
-void WorldView::zoomOut() { metresPerColumn = std::min(8.0f, metresPerColumn * 2.0f); }
+void WorldView::zoomIn() {
+    metresPerColumn = std::max(0.25f, metresPerColumn * 0.5f);
+}
+void WorldView::zoomOut() {
+    metresPerColumn = std::min(8.0f, metresPerColumn * 2.0f);
+}
 
 char WorldView::headingGlyph(const Vec3& forward) {
     if (std::fabs(forward.x) < 1e-6f && std::fabs(forward.z) < 1e-6f) {
@@ -214,14 +261,15 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
             const MeshLook& look = lookOf(renderer->mesh);
             auto* mud = object.getComponent<MudArea>();
             bool vehicle = look.layer == kVehicleLayer;
-            drawables.push_back({&object, footprintOf(object), &look, mud && mud->enabled() ? mud : nullptr, false,
-                                 vehicle});
+            drawables.push_back(
+                {&object, footprintOf(object), &look, mud && mud->enabled() ? mud : nullptr, false, vehicle});
             return;
         }
         auto* box = object.getComponent<BoxCollider>();
         if (box && box->enabled() && box->isTrigger && isTaskZoneTag(object.tag())) {
             Bounds b = box->worldBounds();
-            drawables.push_back({&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
+            drawables.push_back(
+                {&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
         }
     });
     // Lower layers first; the driven vehicle last of all, so nothing hides it.
@@ -235,9 +283,13 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
     });
     float viewHalfX = area.width * 0.5f * view.perColumn;
     float viewHalfZ = area.height * 0.5f * view.perRow;
+    std::vector<const Drawable*> offScreen;
     for (const Drawable& d : drawables) {
         if (d.footprint.maxX < view.centre.x - viewHalfX || d.footprint.minX > view.centre.x + viewHalfX ||
             d.footprint.maxZ < view.centre.z - viewHalfZ || d.footprint.minZ > view.centre.z + viewHalfZ) {
+            if (d.look->ink == Ink::Marker) {
+                offScreen.push_back(&d);
+            }
             continue;
         }
         Drawable shown = d;
@@ -249,6 +301,9 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
         drawOne(grid, view, shown);
     }
     applyWeather(grid, view, weather, clockSeconds);
+    for (const Drawable* d : offScreen) {
+        pointAt(grid, view, *d->object);
+    }
 }
 
 } // namespace fw::terminal

@@ -7,6 +7,7 @@
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/menu/LockCover.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ protected:
         locked.addComponent<Button>().interactable = false;
         scene.createObject("Label", &locked).addComponent<Text>("Level 2");
         scene.createObject("Lock", &locked);
+        SceneObject& night = scene.createObject("NightButton", &panel);
+        Button& nightButton = night.addComponent<Button>();
+        scene.createObject("Label", &night).addComponent<Text>("Night");
+        SceneObject& cover = scene.createObject("NightLock", &panel);
+        scene.createObject("LockImage", &cover).addComponent<Image>();
+        cover.addComponent<LockCover>().covered = &nightButton;
         SceneObject& home = scene.createObject("HomeButton", &panel);
         home.addComponent<Button>().onClick.addListener([this] { ++wentHome; });
         scene.createObject("Label", &home).addComponent<Text>("Home");
@@ -106,6 +113,13 @@ TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
     view.draw(engine, grid, area, Weather{}, 0.0);
     EXPECT_EQ(grid.at(60, 11).glyph, '=') << "a worked cell of the mud field";
     EXPECT_EQ(grid.at(62, 11).glyph, '~');
+
+    // A marker beyond the edge is pointed at from the edge, with its distance.
+    engine.scenes().activeScene().find("Marker")->setPosition({0, 0, 100});
+    view.draw(engine, grid, area, Weather{}, 0.0);
+    EXPECT_EQ(grid.at(40, 1).glyph, '*');
+    EXPECT_EQ(grid.row(1).substr(42, 4), "100m");
+    EXPECT_NE(screenText().find("* 100m at 0 N"), std::string::npos) << "the status line's bearing";
 }
 
 TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
@@ -136,9 +150,9 @@ TEST(WorldViewHeading, EightArrows) {
         Vec3 forward;
         char glyph;
     };
-    for (auto [forward, glyph] : {Case{{0, 0, 1}, '^'}, Case{{1, 0, 0}, '>'}, Case{{0, 0, -1}, 'v'},
-                                  Case{{-1, 0, 0}, '<'}, Case{{1, 0, 1}, '/'}, Case{{1, 0, -1}, '\\'},
-                                  Case{{-1, 0, -1}, '/'}, Case{{0, 0, 0}, 'o'}}) {
+    for (auto [forward, glyph] :
+         {Case{{0, 0, 1}, '^'}, Case{{1, 0, 0}, '>'}, Case{{0, 0, -1}, 'v'}, Case{{-1, 0, 0}, '<'},
+          Case{{1, 0, 1}, '/'}, Case{{1, 0, -1}, '\\'}, Case{{-1, 0, -1}, '/'}, Case{{0, 0, 0}, 'o'}}) {
         EXPECT_EQ(WorldView::headingGlyph(forward), glyph) << forward.x << "," << forward.z;
     }
 }
@@ -149,6 +163,8 @@ TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
     EXPECT_NE(screen.find("Paused"), std::string::npos);
     EXPECT_NE(screen.find("[1] Resume"), std::string::npos);
     EXPECT_NE(screen.find("[ ] Level 2 (locked)"), std::string::npos) << "not pressable: no number";
+    EXPECT_NE(screen.find("[ ] Night (locked)"), std::string::npos) << "a lock drawn over the button";
+    EXPECT_EQ(screen.find("(locked)  [2]"), std::string::npos) << "the cover's own image adds nothing";
     EXPECT_NE(screen.find("[2] Home"), std::string::npos);
     EXPECT_NE(screen.find("Progress [....."), std::string::npos);
 
@@ -187,6 +203,21 @@ TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
     EXPECT_GT(tractor->position().z, 0.1f);
 }
 
+TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
+    engine.system<MobileInput>().setMode(MobileInputMode::SteeringWheel);
+    frontEnd.handle(Key{Key::Kind::Left});
+    frontEnd.beforeFrame(1.0 / 60);
+    EXPECT_EQ(vehicle->steerInput, -0.25f);
+
+    SceneObject& next = engine.scenes().activeScene().createObject("Harvester");
+    next.addComponent<Renderer>().mesh = "harvester";
+    next.addComponent<Rigidbody>();
+    auto& harvester = next.addComponent<VehicleController>();
+    Camera::main(engine)->object().getComponent<VehicleCamera>()->target = &next;
+    frontEnd.beforeFrame(1.0 / 60);
+    EXPECT_EQ(harvester.steerInput, 0.0f);
+}
+
 TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
     using M = MobileInputMode;
     using D = DriveKey;
@@ -204,7 +235,12 @@ TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
         {"wheel: pedal held", M::SteeringWheel, {D::Up, D::Right}, 0.1, 1.0f, 0.25f},
         {"tilt: steps stay", M::Gyro, {D::Up, D::Up, D::Right}, 2.0, 0.5f, 0.25f},
         {"tilt: brake levels the device", M::Gyro, {D::Up, D::Right, D::Brake}, 2.0, 0.0f, 0.0f},
-        {"tilt: clamped at full tilt", M::Gyro, {D::Down, D::Down, D::Down, D::Down, D::Down}, 0.0, -1.0f, 0.0f},
+        {"tilt: clamped at full tilt",
+         M::Gyro,
+         {D::Down, D::Down, D::Down, D::Down, D::Down},
+         0.0,
+         -1.0f,
+         0.0f},
     };
     for (const Case& c : cases) {
         DriveControls drive;

@@ -4,10 +4,12 @@
 // stepping frames.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -68,6 +70,35 @@ std::string run(const std::vector<std::string>& args) {
     return text;
 }
 
+// The whole number printed right after `prefix`, if any.
+std::optional<int> numberAfter(const std::string& text, const std::string& prefix) {
+    size_t at = text.find(prefix);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    at += prefix.size();
+    size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+        ++end;
+    }
+    return end > at ? std::optional<int>(std::stoi(text.substr(at, end - at))) : std::nullopt;
+}
+
+// The digit of a numbered button "[d] label" (the label whole, not a prefix of a longer one).
+std::optional<char> buttonDigit(const std::string& shown, const std::string& label) {
+    for (size_t at = shown.find("] " + label); at != std::string::npos;
+         at = shown.find("] " + label, at + 1)) {
+        size_t after = at + 2 + label.size();
+        bool whole = after >= shown.size() || shown.compare(after, 2, "  ") == 0 || shown[after] == '\n' ||
+                     shown.compare(after, 2, " |") == 0;
+        if (at >= 2 && shown[at - 2] == '[' && std::isdigit(static_cast<unsigned char>(shown[at - 1])) &&
+            whole) {
+            return shown[at - 1];
+        }
+    }
+    return std::nullopt;
+}
+
 std::string shellQuoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
@@ -84,16 +115,27 @@ protected:
             GTEST_SKIP() << "tmux is not installed: the terminal play-through is skipped";
         }
         tmux = found->string();
-        fs::path program = fs::path(FIELDWORK_BINARY_DIR) / "fieldwork";
+        program = fs::path(FIELDWORK_BINARY_DIR) / "fieldwork";
         ASSERT_TRUE(fs::exists(program)) << program;
         char pattern[] = "/tmp/fieldwork-terminal-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dataHome = pattern;
         socket = "fieldwork-test-" + std::to_string(getpid());
-        std::string command = "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) +
-                              " TERM=xterm-256color " + shellQuoted(program.string()) +
-                              "; echo \"fieldwork exited with $?\"; sleep 600";
-        tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play", command});
+    }
+
+    // The program on a fresh data folder, started as the README says: no arguments.
+    std::string playCommand() const {
+        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
+               shellQuoted(program.string());
+    }
+    void startGame() {
+        tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+                 playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
+    }
+    // An interactive shell with job control, for Ctrl-Z and fg.
+    void startShell() {
+        tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+                 "env PS1='$ ' bash --norc --noprofile -i"});
     }
 
     void TearDown() override {
@@ -120,7 +162,8 @@ protected:
             if (shown.find(text) != std::string::npos) {
                 return true;
             }
-            if (shown.find("Press x to close") != std::string::npos && shown.find("Reward in") == std::string::npos) {
+            if (shown.find("Press x to close") != std::string::npos &&
+                shown.find("Reward in") == std::string::npos) {
                 keys("x");
             }
             std::this_thread::sleep_for(100ms);
@@ -135,17 +178,17 @@ protected:
         if (!waitFor(label)) {
             return false;
         }
-        std::smatch match;
-        std::string shown = screen();
-        std::regex numbered("\\[([0-9])\\] " + label + "(  |\\s*\\||\\s*$)");
-        if (std::regex_search(shown, match, numbered)) {
-            keys(match[1]);
+        if (std::optional<char> digit = buttonDigit(screen(), label)) {
+            keys(std::string(1, *digit));
             return true;
         }
         for (int i = 0; i < 40; ++i) {
             keys("Tab");
             std::this_thread::sleep_for(60ms);
-            if (std::regex_search(screen(), std::regex(">\\[.\\] " + label))) {
+            std::string shown = screen();
+            size_t focused = shown.find(">[");
+            if (focused != std::string::npos &&
+                shown.compare(focused + 4, label.size() + 1, " " + label) == 0) {
                 keys("Enter");
                 return true;
             }
@@ -154,12 +197,40 @@ protected:
         return false;
     }
 
+    // Drives with the touch buttons, as a player reading the status line would:
+    // turn towards the marker's bearing, keep the gas on, until `arrived` shows.
+    bool driveToTheMarker(const std::string& arrived, std::chrono::seconds limit) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            std::string shown = screen();
+            if (shown.find(arrived) != std::string::npos) {
+                return true;
+            }
+            std::optional<int> facing = numberAfter(shown, "facing ");
+            size_t marker = shown.find("* ");
+            std::optional<int> bearing =
+                marker == std::string::npos ? std::nullopt : numberAfter(shown.substr(marker), "m at ");
+            if (facing && bearing) {
+                int turn = (*bearing - *facing + 540) % 360 - 180;
+                keys("Up");
+                if (std::abs(turn) > 10) {
+                    keys(turn > 0 ? "Right" : "Left");
+                }
+            }
+            std::this_thread::sleep_for(80ms);
+        }
+        ADD_FAILURE() << "never arrived (\"" << arrived << "\"); the screen:\n" << screen();
+        return false;
+    }
+
     std::string tmux;
+    fs::path program;
     std::string socket;
     fs::path dataHome;
 };
 
 TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
+    startGame();
     // First start: the consent form over the profile page.
     ASSERT_TRUE(press("Consent"));
     ASSERT_TRUE(waitFor("Your profile"));
@@ -176,10 +247,18 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     EXPECT_TRUE(waitFor("Level 2 (locked)"));
     ASSERT_TRUE(press("Level 1"));
     ASSERT_TRUE(waitFor("Choose the weather"));
-    EXPECT_TRUE(waitFor("Night  "));
+    EXPECT_TRUE(waitFor("[ ] Night (locked)"));
     ASSERT_TRUE(press("Day"));
 
     ASSERT_TRUE(waitFor(" Gameplay ", 30s));
+    // The introduction plays, then the player takes over.
+    ASSERT_TRUE(waitFor("The cultivator is waiting by the shed.", 30s));
+    ASSERT_TRUE(waitFor("steer wheel", 30s));
+    ASSERT_TRUE(press("Steering"));
+    ASSERT_TRUE(waitFor("steer buttons"));
+    ASSERT_TRUE(driveToTheMarker("Cultivator hitched", 120s));
+    ASSERT_TRUE(waitFor("Level Complete", 30s));
+    ASSERT_TRUE(waitFor("Next"));
 
     // Leaving asks first; the terminal is given back and the program ends well.
     keys("q");
@@ -191,6 +270,25 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(waitFor("Quit fieldwork?"));
     keys("y");
     ASSERT_TRUE(waitFor("fieldwork exited with 0"));
+}
+
+TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
+    startShell();
+    keys(playCommand());
+    keys("Enter");
+    ASSERT_TRUE(waitFor("[1] Consent"));
+
+    keys("C-z");
+    ASSERT_TRUE(waitFor("Stopped")) << "the shell has its screen back";
+    keys("fg");
+    keys("Enter");
+    ASSERT_TRUE(waitFor("[1] Consent")) << "the whole screen is drawn again";
+
+    keys("C-c");
+    ASSERT_TRUE(waitFor("$ "));
+    keys("echo \"exit status $?\"");
+    keys("Enter");
+    EXPECT_TRUE(waitFor("exit status 0"));
 }
 
 } // namespace

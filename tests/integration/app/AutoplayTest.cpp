@@ -60,6 +60,9 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         ASSERT_EQ(outcome.exitCode, 0);
         EXPECT_TRUE(outcome.printed("consent form answered"));
         EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
+        // Online every ad cover has an ad behind it; offline none has.
+        EXPECT_EQ(outcome.printed("ad shown: interstitial"), !offline);
+        EXPECT_EQ(outcome.printed("ad failed: none to show"), offline);
         for (int n = 1; n <= keys::kLevelCount; ++n) {
             EXPECT_TRUE(outcome.printed("level " + std::to_string(n) + " complete in ")) << n;
         }
@@ -115,7 +118,8 @@ TEST(Autoplay, BadStoredStateStillPlaysALevel) {
         {"damaged preferences file",
          [](const std::filesystem::path& dir) {
              std::filesystem::create_directories(dir);
-             writeBytes(dir / "prefs.txt", std::string("\x01\x02 not a preferences file \xff\n", 30));
+             const char damaged[] = "\x01\x02 not a preferences file \xff\n";
+             writeBytes(dir / "prefs.txt", std::string(damaged, sizeof damaged - 1));
          }},
         {"damaged consent answer",
          [](const std::filesystem::path& dir) {
@@ -153,6 +157,10 @@ TEST(Autoplay, OneSeedPlaysTheSameGameAndMatchesTheGoldenLog) {
     AutoplayOutcome second = play();
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.played(), second.played());
+    auto gameTime = [](const AutoplayOutcome& o) {
+        return o.lines.back().substr(0, o.lines.back().find(','));
+    };
+    EXPECT_EQ(gameTime(first), gameTime(second));
 
     const std::filesystem::path golden =
         std::filesystem::path(FIELDWORK_SOURCE_DIR) / "tests/integration/app/golden/level1.log";

@@ -1,0 +1,89 @@
+// Cost of drawing one terminal frame: a field of 2,000 sown seed spots, a mud
+// field being worked, a followed tractor and a HUD, at 80x24 and at 200x60.
+#include "app/Game.h"
+#include "app/terminal/TerminalFrontEnd.h"
+#include "farming/MudArea.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/Scenes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fw::terminal {
+namespace {
+
+void buildField(Scene& scene) {
+    SceneObject& tractor = scene.createObject("Tractor");
+    tractor.addComponent<Renderer>().mesh = "tractor";
+    tractor.addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 3}, false);
+    tractor.addComponent<Rigidbody>();
+    tractor.addComponent<VehicleController>();
+    SceneObject& camera = scene.createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<Camera>();
+    camera.addComponent<VehicleCamera>().target = &tractor;
+
+    SceneObject& mud = scene.createObject("MudField");
+    mud.setPosition({-30, 0, 0});
+    mud.addComponent<Renderer>().mesh = "mud";
+    mud.addComponent<BoxCollider>(Vec3{}, Vec3{40, 0.1f, 40}, true);
+    mud.addComponent<MudArea>();
+
+    for (int i = 0; i < 2000; ++i) {
+        SceneObject& spot = scene.createObject("Seed");
+        spot.setTag("SunFlowerSeed");
+        spot.setPosition({10.0f + static_cast<float>(i % 40), 0, -20.0f + static_cast<float>(i / 40)});
+        spot.addComponent<BoxCollider>(Vec3{}, Vec3{0.5f, 0.5f, 0.5f}, true);
+        SceneObject& plant = scene.createObject("Plant", &spot);
+        plant.addComponent<Renderer>().mesh = "plant";
+        plant.setActive(i % 2 == 0);
+    }
+    SceneObject& canvas = scene.createObject("Canvas");
+    scene.createObject("Level", &canvas).addComponent<Text>("Level 3");
+    scene.createObject("Progress", &canvas).addComponent<Slider>().setValue(0.4f);
+    scene.createObject("Pause", &canvas).addComponent<Button>();
+}
+
+void BM_DrawTerminalFrame(benchmark::State& state) {
+    Engine engine;
+    engine.scenes().registerScene(0, "Field", buildField);
+    engine.scenes().loadScene(0);
+    engine.frame(1.0 / 60);
+    engine.frame(1.0 / 60);
+    TerminalFrontEnd frontEnd(engine, nullptr);
+    CellGrid grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        frontEnd.beforeFrame(1.0 / 60);
+        frontEnd.draw(grid);
+        benchmark::DoNotOptimize(grid.at(0, 0));
+    }
+}
+BENCHMARK(BM_DrawTerminalFrame)->Args({80, 24})->Args({200, 60})->Unit(benchmark::kMicrosecond);
+
+// The real gameplay scene, all ten levels built, level 1 handed over to the
+// player: one frame of the game and its drawing, as the terminal runs it.
+void BM_GameplayFrameInTheTerminal(benchmark::State& state) {
+    Game game(GameOptions{}, registerScenes);
+    game.start();
+    game.engine().scenes().loadScene(2);
+    for (int i = 0; i < 60 * 15; ++i) {
+        game.step();
+    }
+    TerminalFrontEnd frontEnd(game.engine(), &game.adsNetwork());
+    CellGrid grid(80, 24);
+    for (auto _ : state) {
+        frontEnd.beforeFrame(Game::kFixedFrameSeconds);
+        game.step();
+        frontEnd.draw(grid);
+        benchmark::DoNotOptimize(grid.at(0, 0));
+    }
+}
+BENCHMARK(BM_GameplayFrameInTheTerminal)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace fw::terminal
+BENCHMARK_MAIN();
