@@ -48,10 +48,7 @@ const Vec3 kEndCamera{94, 10, 0};
 void buildLevel10(GameplayRig& rig) {
     SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
-    auto& script = start.root->addComponent<Level10>();
-    script.CutSequence = start.shots;
-    script.delays = start.delays;
-    script.fade = rig.fade;
+    auto& script = introScript<Level10>(rig, start);
     script.Tractor1 = &prop(rig, "Tractor1", "tractor", {6, 0, -10}, 90, kTractorSize, start.root);
     script.Harvestor = &prop(rig, "Harvestor", "harvester", {60, 0, -50}, 0, kHarvesterSize, start.root);
     script.Tractor2 = &prop(rig, "Tractor2", "tractor", {6, 0, -21}, 90, kTractorSize, start.root, false);
@@ -96,18 +93,12 @@ void buildLevel10(GameplayRig& rig) {
         }
     }
 
-    auto& end = start.root->addComponent<Level10StartSceneEnd>();
-    end.Introduction = &rig.introduction(kLevel - 1, "Hitch both trolleys, then drive to the harvester.");
-    end.Canvas = rig.canvas;
-    end.Tractor = rig.playerVehicles;
-    end.Camera = rig.gameplayCamera;
+    auto& end = handOver<Level10StartSceneEnd>(rig, kLevel, *start.root,
+                                               "Hitch both trolleys, then drive to the harvester.");
     end.wayPoint1 = &firstMarker;
     end.PickTrolly1 = pickUps[0];
     end.PickTrolly2 = pickUps[1];
-    end.startScene = start.root;
-    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
-                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.PickTrolly1,
-                 end.PickTrolly2});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint1, end.PickTrolly1, end.PickTrolly2});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

@@ -3,13 +3,13 @@
 #include "levels/Level1StartSceneEnd.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
 namespace {
 
 // Level 1: fetch the cultivator standing by the shed and hitch it up.
-constexpr int kLevel = 0;
+constexpr int kLevel = 1;
 const Vec3 kStart{0, 0, -20};
 const Vec3 kCultivatorAt{14, 0, 8};
 
@@ -24,8 +24,8 @@ const Shot kHitching{"Cultivator hitched. Well done!", {20, 6, 16}, kCultivatorA
 } // namespace
 
 void buildLevel1(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel];
-    rig.addSpawnPoint(kLevel, rig.pose("Start", kStart, 0, &root));
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, 0, &root));
 
     // The cultivator on the ground; driving into it picks it up.
     SceneObject& pickUp = rig.visible("CultivatorPickUp", "tool", kCultivatorAt, {3, 0.8f, 1.5f}, &root);
@@ -41,22 +41,15 @@ void buildLevel1(GameplayRig& rig) {
     // skip, which hides it, also cancels the hand-over.
     SceneObject& startScene = rig.object("StartScene", &root);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
-    auto& script = startScene.addComponent<Level1>();
-    script.CutSequence = rig.shots(kIntro, startScene, script.delays);
-    script.fade = rig.fade;
+    introScript<Level1>(rig, startScene, kIntro);
 
-    SceneObject& introduction = rig.introduction(kLevel, "Level 1: pick up the cultivator by the shed.");
-    auto& handOver = startScene.addComponent<Level1StartSceneEnd>();
-    handOver.Canvas = rig.canvas;
-    handOver.Tractor = rig.playerVehicles;
-    handOver.Camera = rig.gameplayCamera;
-    handOver.wayPoint1 = &marker;
-    handOver.Introduction = &introduction;
-    handOver.PickUp = &pick;
-    handOver.startScene = &startScene;
+    auto& end = handOver<Level1StartSceneEnd>(rig, kLevel, startScene,
+                                              "Level 1: pick up the cultivator by the shed.");
+    end.wayPoint1 = &marker;
+    end.PickUp = &pick;
 
-    rig.setSkip(kLevel, {&startScene, rig.skips[kLevel]},
-                {rig.canvas, rig.playerVehicles, rig.gameplayCamera, &marker, &introduction, &pick});
+    rig.setSkip(kLevel - 1, {&startScene, rig.skips[kLevel - 1]},
+                {end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.Introduction, end.PickUp});
 }
 
 } // namespace fw

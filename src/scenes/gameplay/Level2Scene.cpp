@@ -1,20 +1,14 @@
 #include "core/GameStart.h"
 #include "farming/LerpPlayerOnParkingPoint.h"
-#include "farming/MudArea.h"
-#include "farming/ProgressChecker.h"
 #include "farming/StartGamePlay.h"
 #include "farming/Tractor.h"
 #include "farming/entranceLevel1.h"
 #include "levels/Level2.h"
 #include "levels/Level2StartSceneEnd.h"
-#include "levels/LevelComplete.h"
-#include "levels/levelendscene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 #include <string>
 
@@ -23,7 +17,7 @@ namespace {
 
 // Level 2: drive through the gate of the mud field, stop at its parking spot,
 // start the cultivator and work the field until its slider is full.
-constexpr int kLevel = 1;
+constexpr int kLevel = 2;
 const Vec3 kStart{60, 0, 30};
 const Vec3 kGate{60, 0, 57};
 const Vec3 kGateSize{30, 2, 4};
@@ -54,8 +48,8 @@ const Shot kEnd{"The field is worked and ready for sowing!", {30, 20, 50}, {60, 
 } // namespace
 
 void buildLevel2(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel];
-    rig.addSpawnPoint(kLevel, rig.pose("Start", kStart, 0, &root));
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, 0, &root));
 
     // The field opens when the tractor drives in at the gate: the fence, the
     // plot and the parking spot appear.
@@ -79,14 +73,8 @@ void buildLevel2(GameplayRig& rig) {
 
     // The worked ground, tagged "Mud": shown when the tractor is released onto
     // it, with the coverage slider.
-    SceneObject& soil = rig.object("MudField", &root, false, rig.mudField.center);
-    soil.setTag("Mud");
-    soil.addComponent<Renderer>().mesh = "mud";
-    soil.addComponent<BoxCollider>(Vec3{0, -kSoilSize.y / 2 + 0.05f, 0}, kSoilSize, false);
-    auto& mud = soil.addComponent<MudArea>();
-    mud.gridSizeX = mud.gridSizeZ = kSoilCells;
-    mud.progressSlider = rig.coverageSlider;
-    mud.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    const SoilLayout layout{rig.mudField.center, kSoilSize, kSoilCells};
+    SceneObject& soil = trackedSoil(rig, "MudField", "mud", layout, &root, false);
     soil.addComponent<GameStart>()._environment = &rig.coverageSlider->object();
 
     // Each tractor has its own start sequence, bound to its own cultivator.
@@ -105,38 +93,18 @@ void buildLevel2(GameplayRig& rig) {
         t->startGameplay = &starter;
     }
 
-    SceneObject& end = rig.cutCamera("EndScene", kEnd, &root);
-    end.addComponent<levelendscene>().contrller = rig.mobileControl;
-    end.addComponent<LevelComplete>().Levels = rig.gameplayCamera;
-    auto& check = rig.object("FieldCheck", &root).addComponent<ProgressChecker>();
-    check.progressSlider = rig.coverageSlider;
-    check.controller = rig.mobileControl;
-    check.bg = &rig.coverageSlider->object();
-    check.filler = rig.steeringToggle;
-    check.levelCompleteUI = rig.levelCompletePanel;
-    check.levelCompleteScene = &end;
-    check.mudOn = &rig.visible("WorkedSoil", "field", rig.mudField.center, {kSoilSize.x, 0.02f, kSoilSize.z},
-                               &root, false);
-    check.Tractor = rig.playerVehicles;
+    coverageCheck(rig, kLevel, kEnd, layout, "WorkedSoil", "field");
 
     SceneObject& startScene = rig.object("StartScene", &root);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
-    auto& script = startScene.addComponent<Level2>();
-    script.CutSequence = rig.shots(kIntro, startScene, script.delays);
-    script.fade = rig.fade;
+    introScript<Level2>(rig, startScene, kIntro);
 
-    SceneObject& introduction = rig.introduction(kLevel, "Level 2: work the mud field with the cultivator.");
-    auto& handOver = startScene.addComponent<Level2StartSceneEnd>();
-    handOver.Introduction = &introduction;
-    handOver.Canvas = rig.canvas;
-    handOver.Tractor = rig.playerVehicles;
-    handOver.Camera = rig.gameplayCamera;
-    handOver.entrance = &gate;
-    handOver.wayPoint2 = &marker;
-    handOver.startScene = &startScene;
+    auto& end = handOver<Level2StartSceneEnd>(rig, kLevel, startScene,
+                                              "Level 2: work the mud field with the cultivator.");
+    end.entrance = &gate;
+    end.wayPoint2 = &marker;
 
-    rig.setSkip(kLevel, {&startScene, rig.skips[kLevel]},
-                {&introduction, rig.canvas, rig.playerVehicles, rig.gameplayCamera, &gate, &marker});
+    skipToHandOver(rig, kLevel, end, {end.entrance, end.wayPoint2});
 }
 
 } // namespace fw

@@ -4,13 +4,13 @@
 #include "levels/Level3StartSceneEnd.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 namespace fw {
 namespace {
 
 // Level 3: the water tank is delivered by the house; park at it to hitch it.
-constexpr int kLevel = 2;
+constexpr int kLevel = 3;
 const Vec3 kStart{0, 0, -20};
 const Vec3 kTankAt{-28, 0, 8};
 const Vec3 kTankSize{2.2f, 2, 3};
@@ -29,8 +29,8 @@ const Shot kHitching{"Water tank hitched. The fields can be watered now!", {-18,
 } // namespace
 
 void buildLevel3(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel];
-    rig.addSpawnPoint(kLevel, rig.pose("Start", kStart, 0, &root));
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, 0, &root));
 
     // Shown by the introduction's last shot (or by a skip).
     SceneObject& tank = rig.visible("WaterTankPickUp", "tank", kTankAt, kTankSize, &root, false);
@@ -54,27 +54,18 @@ void buildLevel3(GameplayRig& rig) {
     SceneObject& delivery = rig.object("Delivery", &startScene);
     rig.visible("DeliveryTruck", "car", kDeliveryTruck, {2.5f, 3, 6}, &delivery);
     rig.visible("DeliveredTank", "tank", kDeliveryTruck + Vec3{0, 0, -4.5f}, kTankSize, &delivery);
-    auto& script = startScene.addComponent<Level3>();
-    script.CutSequence = rig.shots(kIntro, startScene, script.delays);
-    script.fade = rig.fade;
+    auto& script = introScript<Level3>(rig, startScene, kIntro);
     script.scene1 = &dryFields;
     script.scene2 = &farmyard;
     script.Water = &delivery;
     script.PickUp = &tank;
 
-    SceneObject& introduction = rig.introduction(kLevel, "Level 3: fetch the water tank by the house.");
-    auto& handOver = startScene.addComponent<Level3StartSceneEnd>();
-    handOver.Introduction = &introduction;
-    handOver.Canvas = rig.canvas;
-    handOver.Tractor = rig.playerVehicles;
-    handOver.Camera = rig.gameplayCamera;
-    handOver.wayPoint2 = &marker;
-    handOver.ParkingArea = &parking;
-    handOver.startScene = &startScene;
+    auto& end =
+        handOver<Level3StartSceneEnd>(rig, kLevel, startScene, "Level 3: fetch the water tank by the house.");
+    end.wayPoint2 = &marker;
+    end.ParkingArea = &parking;
 
-    rig.setSkip(
-        kLevel, {&startScene, rig.skips[kLevel]},
-        {&introduction, rig.canvas, rig.playerVehicles, rig.gameplayCamera, &marker, &parking, &tank});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint2, end.ParkingArea, &tank});
 }
 
 } // namespace fw

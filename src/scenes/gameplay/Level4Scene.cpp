@@ -1,17 +1,11 @@
 #include "core/GameStart.h"
-#include "farming/MudArea.h"
-#include "farming/ProgressChecker.h"
 #include "farming/Tractor.h"
 #include "levels/Level4.h"
 #include "levels/Level4StartSceneEnd.h"
-#include "levels/LevelComplete.h"
-#include "levels/levelendscene.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
-#include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/LevelPieces.h"
 
 #include <string>
 
@@ -20,7 +14,7 @@ namespace {
 
 // Level 4: tow the water tank to the watering field, park at its east edge,
 // start watering and drive over the field until its slider is full.
-constexpr int kLevel = 3;
+constexpr int kLevel = 4;
 const Vec3 kStart{-5, 0, 40};
 constexpr float kStartHeading = -90;
 const Vec3 kParking{-34, 0, 80};
@@ -40,8 +34,8 @@ const Shot kEnd{"The field is watered. The crops will grow!", {-90, 18, 50}, {-6
 } // namespace
 
 void buildLevel4(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel];
-    rig.addSpawnPoint(kLevel, rig.pose("Start", kStart, kStartHeading, &root));
+    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, kStartHeading, &root));
 
     // Tagged "WaterTank": the tractor parks here and the zone is gone.
     SceneObject& parking = rig.zone("WateringParking", "WaterTank", kParking, {4, 2, 6}, &root, false);
@@ -50,14 +44,8 @@ void buildLevel4(GameplayRig& rig) {
     SceneObject& edge = rig.pose("FieldEdge", kFieldEdge, kStartHeading, &root);
 
     // The watered ground, tagged "Mud", counts the wheels' tracks.
-    SceneObject& soil = rig.object("WateringField", &root, true, rig.wateringField.center);
-    soil.setTag("Mud");
-    soil.addComponent<Renderer>().mesh = "field";
-    soil.addComponent<BoxCollider>(Vec3{0, -kSoilSize.y / 2 + 0.05f, 0}, kSoilSize, false);
-    auto& area = soil.addComponent<MudArea>();
-    area.gridSizeX = area.gridSizeZ = kSoilCells;
-    area.progressSlider = rig.coverageSlider;
-    area.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    const SoilLayout layout{rig.wateringField.center, kSoilSize, kSoilCells};
+    trackedSoil(rig, "WateringField", "field", layout, &root, true);
 
     // Each tractor has its own watering prompt, bound to itself; the prompt
     // readies the coverage slider, which shows with the HUD once watering starts.
@@ -73,39 +61,20 @@ void buildLevel4(GameplayRig& rig) {
         t->TractorPositionlvlv4 = &edge;
     }
 
-    SceneObject& end = rig.cutCamera("EndScene", kEnd, &root);
-    end.addComponent<levelendscene>().contrller = rig.mobileControl;
-    end.addComponent<LevelComplete>().Levels = rig.gameplayCamera;
-    auto& check = rig.object("FieldCheck", &root).addComponent<ProgressChecker>();
-    check.progressSlider = rig.coverageSlider;
-    check.controller = rig.mobileControl;
-    check.bg = &rig.coverageSlider->object();
-    check.filler = rig.steeringToggle;
-    check.levelCompleteUI = rig.levelCompletePanel;
-    check.levelCompleteScene = &end;
-    check.mudOn = &rig.visible("WetSoil", "mud", rig.wateringField.center, {kSoilSize.x, 0.02f, kSoilSize.z},
-                               &root, false);
-    check.Tractor = rig.playerVehicles;
+    coverageCheck(rig, kLevel, kEnd, layout, "WetSoil", "mud");
 
     SceneObject& startScene = rig.object("StartScene", &root);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
     rig.visible("IntroTank", "tank", kStart + Vec3{3.6f, 1, 0}, {3, 2, 2.2f}, &startScene);
-    auto& script = startScene.addComponent<Level4>();
-    script.CutSequence = rig.shots(kIntro, startScene, script.delays);
-    script.fade = rig.fade;
+    introScript<Level4>(rig, startScene, kIntro);
 
-    SceneObject& introduction = rig.introduction(kLevel, "Level 4: water the field by the west road.");
-    auto& handOver = startScene.addComponent<Level4StartSceneEnd>();
-    handOver.Canvas = rig.canvas;
-    handOver.Tractor = rig.playerVehicles;
-    handOver.Camera = rig.gameplayCamera;
-    handOver.wayPoint1 = &marker;
-    handOver.Introduction = &introduction;
-    handOver.parking = &parking;
-    handOver.startScene = &startScene;
+    auto& end =
+        handOver<Level4StartSceneEnd>(rig, kLevel, startScene, "Level 4: water the field by the west road.");
+    end.wayPoint1 = &marker;
+    end.parking = &parking;
 
-    rig.setSkip(kLevel, {&startScene, rig.skips[kLevel]},
-                {rig.canvas, rig.playerVehicles, rig.gameplayCamera, &marker, &introduction, &parking});
+    rig.setSkip(kLevel - 1, {&startScene, rig.skips[kLevel - 1]},
+                {end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.Introduction, end.parking});
 }
 
 } // namespace fw

@@ -28,10 +28,7 @@ const Shot kShots[] = {
 void buildLevel5(GameplayRig& rig) {
     SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
-    auto& script = start.root->addComponent<Level5>();
-    script.CutSequence = start.shots;
-    script.delays = start.delays;
-    script.fade = rig.fade;
+    introScript<Level5>(rig, start);
 
     // The seeder on the ground is the pick-up zone's own model: the zone goes
     // at the hitch and the tractor's own seeder appears.
@@ -43,16 +40,11 @@ void buildLevel5(GameplayRig& rig) {
         t->LevelFiveCamera = &hitchCamera;
     }
 
-    auto& end = start.root->addComponent<Level5StartSceneEnd>();
-    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the seeder by the cross road and hitch it.");
-    end.Canvas = rig.canvas;
-    end.Tractor = rig.playerVehicles;
-    end.Camera = rig.gameplayCamera;
+    auto& end = handOver<Level5StartSceneEnd>(rig, kLevel, *start.root,
+                                              "Drive to the seeder by the cross road and hitch it.");
     end.wayPoint2 = &marker;
     end.ParkingArea = &pickUp;
-    end.startScene = start.root;
-    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
-                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint2, end.ParkingArea});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint2, end.ParkingArea});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

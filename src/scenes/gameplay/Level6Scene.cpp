@@ -40,10 +40,7 @@ const Vec3 kEndCamera{-40, 14, -30};
 void buildLevel6(GameplayRig& rig) {
     SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
-    auto& script = start.root->addComponent<Level6>();
-    script.CutSequence = start.shots;
-    script.delays = start.delays;
-    script.fade = rig.fade;
+    auto& script = introScript<Level6>(rig, start);
     script.Shield =
         &prop(rig, "Shield", "prop", kSawarajAt + Vec3{3, 0, 0}, 0, {1.6f, 1.2f, 1.6f}, start.root);
     script.Seed1 =
@@ -61,48 +58,28 @@ void buildLevel6(GameplayRig& rig) {
 
     fieldTaskStarts(rig, "SowingStartBar", "Lower the seeder and press Start to sow.",
                     &Tractor::startGameplaySeeder, "SeederStart");
-    SceneObject& pose = sowingFieldStart(rig);
-    std::vector<SceneObject*> tools;
-    for (Tractor* t : garageTractors(rig)) {
-        t->targetObject = &pose;
-        t->Seedslvl6 = &spots;
+    equipForSowingField(rig, &Tractor::seeder, &LevelHandler::seeder, [&](Tractor& t) {
+        t.Seedslvl6 = &spots;
         // The seeder's own effects: seed pouring, dust, and the hopper opening at the start.
-        t->seed = &effect(rig, "SeedPour", {}, t->seeder);
-        t->Ps = &effect(rig, "SeedDust", {}, t->seeder);
-        t->Seed = &effect(rig, "SeedFlow", {}, t->seeder);
-        tools.push_back(t->seeder);
-    }
-    // The level setup hitches each tractor's own seeder for this level.
-    if (rig.levelHandler) {
-        rig.levelHandler->seeder = tools;
-    }
+        t.seed = &effect(rig, "SeedPour", {}, t.seeder);
+        t.Ps = &effect(rig, "SeedDust", {}, t.seeder);
+        t.Seed = &effect(rig, "SeedFlow", {}, t.seeder);
+    });
 
-    SeederCheck& check = rig.object("SeederCheck", &root).addComponent<SeederCheck>();
-    check.progressSlider = rig.seedSlider;
-    check.levelCompletePanel = rig.levelCompletePanel;
-    check.levelCompleteScene =
-        &endScene(rig, kLevel, Shot{"The field is sown!", kEndCamera, rig.sowingField.center, 0});
+    auto& check = fieldCheck<SeederCheck>(rig, kLevel, "SeederCheck", *rig.seedSlider,
+                                          Shot{"The field is sown!", kEndCamera, rig.sowingField.center, 0});
     // The sacks by the field are used up once the field is sown.
     SceneObject& sacks = rig.object("SeedSacks", &root);
     for (const Vec3& at : kSackPlaces) {
         prop(rig, "Sack", "prop", at, 0, kSeedBagSize, &sacks);
     }
     check.levelCompleteScene->addComponent<LevelEnd6>().seeds = &sacks;
-    check.Control = rig.mobileControl;
-    check.Main = &rig.seedSlider->object();
-    check.BG = rig.pauseButton;
-    check.Tractor = rig.playerVehicles;
 
-    auto& end = start.root->addComponent<Level6StartSceneEnd>();
-    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the west field and sow it.");
-    end.Canvas = rig.canvas;
-    end.Tractor = rig.playerVehicles;
-    end.Camera = rig.gameplayCamera;
+    auto& end =
+        handOver<Level6StartSceneEnd>(rig, kLevel, *start.root, "Drive to the west field and sow it.");
     end.wayPoint1 = &marker;
     end.ParkingArea = &zone;
-    end.startScene = start.root;
-    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
-                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint1, end.ParkingArea});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

@@ -32,10 +32,7 @@ const Shot kShots[] = {
 void buildLevel7(GameplayRig& rig) {
     SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
-    auto& script = start.root->addComponent<Level7>();
-    script.CutSequence = start.shots;
-    script.delays = start.delays;
-    script.fade = rig.fade;
+    auto& script = introScript<Level7>(rig, start);
     script.Kisan1 = &prop(rig, "Kisan1", "prop", kFarmerAt, 180, kFarmerSize, start.root);
     script.Kisan2 =
         &prop(rig, "Kisan2", "prop", kFarmerAt + Vec3{-3, 0, 2}, 90, kFarmerSize, start.root, false);
@@ -48,16 +45,11 @@ void buildLevel7(GameplayRig& rig) {
         t->Level7Camera = &hitchCamera;
     }
 
-    auto& end = start.root->addComponent<Level7StartSceneEnd>();
-    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the sprayer by the cross road and hitch it.");
-    end.Canvas = rig.canvas;
-    end.Tractor = rig.playerVehicles;
-    end.Camera = rig.gameplayCamera;
+    auto& end = handOver<Level7StartSceneEnd>(rig, kLevel, *start.root,
+                                              "Drive to the sprayer by the cross road and hitch it.");
     end.wayPoint1 = &marker;
     end.ParkingArea = &pickUp;
-    end.startScene = start.root;
-    rig.setSkip(kLevel - 1, {start.root, rig.skips[kLevel - 1]},
-                {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint1, end.ParkingArea});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

@@ -37,10 +37,7 @@ const Vec3 kEndCamera{-36, 16, -28};
 void buildLevel8(GameplayRig& rig) {
     SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
-    auto& script = start.root->addComponent<Level8>();
-    script.CutSequence = start.shots;
-    script.delays = start.delays;
-    script.fade = rig.fade;
+    auto& script = introScript<Level8>(rig, start);
     script.Field1 = &prop(rig, "Field1", "plant", rig.sowingField.center, 0, kSproutedField, start.root);
     script.Field2 = &prop(rig, "Field2", "plant", rig.sowingField.center, 0, kGrownField, start.root, false);
 
@@ -51,44 +48,24 @@ void buildLevel8(GameplayRig& rig) {
 
     fieldTaskStarts(rig, "SprayingStartBar", "Open the sprayer and press Start to spray.",
                     &Tractor::startGameplaySpray, "SprayStart");
-    SceneObject& pose = sowingFieldStart(rig);
-    std::vector<SceneObject*> tools;
-    for (Tractor* t : garageTractors(rig)) {
-        t->targetObject = &pose;
-        t->Ps7 = &effect(rig, "SprayMist", {}, t->Spraymachine);
-        t->Spraywater = &effect(rig, "SprayJets", {}, t->Spraymachine);
-        tools.push_back(t->Spraymachine);
-    }
-    // The level setup hitches each tractor's own sprayer for this level.
-    if (rig.levelHandler) {
-        rig.levelHandler->SprayMachine = tools;
-    }
+    equipForSowingField(rig, &Tractor::Spraymachine, &LevelHandler::SprayMachine, [&](Tractor& t) {
+        t.Ps7 = &effect(rig, "SprayMist", {}, t.Spraymachine);
+        t.Spraywater = &effect(rig, "SprayJets", {}, t.Spraymachine);
+    });
 
-    SprayCheck& check = rig.object("SprayCheck", &root).addComponent<SprayCheck>();
-    check.progressSlider = rig.spraySlider;
-    check.levelCompletePanel = rig.levelCompletePanel;
-    check.levelCompleteScene =
-        &endScene(rig, kLevel, Shot{"The sunflowers are safe!", kEndCamera, rig.sowingField.center, 0});
+    auto& check =
+        fieldCheck<SprayCheck>(rig, kLevel, "SprayCheck", *rig.spraySlider,
+                               Shot{"The sunflowers are safe!", kEndCamera, rig.sowingField.center, 0});
     // The end scene shows the grown field in place of the worked one.
     prop(rig, "GrownField", "plant", rig.sowingField.center, 0, kGrownField, check.levelCompleteScene);
-    check.Control = rig.mobileControl;
-    check.Main = &rig.spraySlider->object();
-    check.BG = rig.pauseButton;
-    check.Tractor = rig.playerVehicles;
     check.Field = &field;
 
-    auto& end = start.root->addComponent<Level8StartSceneEnd>();
-    end.Introduction = &rig.introduction(kLevel - 1, "Drive to the sunflower field and spray it.");
-    end.Canvas = rig.canvas;
-    end.Tractor = rig.playerVehicles;
-    end.Camera = rig.gameplayCamera;
+    auto& end =
+        handOver<Level8StartSceneEnd>(rig, kLevel, *start.root, "Drive to the sunflower field and spray it.");
     end.wayPoint1 = &marker;
     end.ParkingArea = &zone;
-    end.startScene = start.root;
     end.field = &field;
-    rig.setSkip(
-        kLevel - 1, {start.root, rig.skips[kLevel - 1]},
-        {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint1, end.ParkingArea, end.field});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

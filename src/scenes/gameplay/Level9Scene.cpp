@@ -43,10 +43,7 @@ const std::string kBarName = "HarvestStartBar";
 void buildLevel9(GameplayRig& rig) {
     SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
-    auto& script = start.root->addComponent<Level9>();
-    script.CutSequence = start.shots;
-    script.delays = start.delays;
-    script.fade = rig.fade;
+    auto& script = introScript<Level9>(rig, start);
     script.Field1 = &prop(rig, "Field1", "plant", rig.wheatField.center, 0, kFieldSize, start.root);
     script.Field2 = &prop(rig, "Field2", "wheat", rig.wheatField.center, 0, kFieldSize, start.root, false);
     script.Harvester = &prop(rig, "Harvester", "harvester", {32, 0, -38}, 180, kHarvesterSize, start.root);
@@ -70,30 +67,16 @@ void buildLevel9(GameplayRig& rig) {
         h->startGameplayHarvester = &bar;
     }
 
-    HarCheck& check = rig.object("HarCheck", &root).addComponent<HarCheck>();
-    check.progressSlider = rig.harvestSlider;
-    check.levelCompletePanel = rig.levelCompletePanel;
-    check.levelCompleteScene =
-        &endScene(rig, kLevel, Shot{"The harvest is in!", kEndCamera, wheat.center, 0});
-    check.Control = rig.mobileControl;
-    check.Main = &rig.harvestSlider->object();
-    check.BG = rig.pauseButton;
-    check.Tractor = rig.playerVehicles;
+    auto& check = fieldCheck<HarCheck>(rig, kLevel, "HarCheck", *rig.harvestSlider,
+                                       Shot{"The harvest is in!", kEndCamera, wheat.center, 0});
     check.Field = &field;
 
-    auto& end = start.root->addComponent<Level9StartSceneEnd>();
-    end.Introduction =
-        &rig.introduction(kLevel - 1, "Drive the harvester to the wheat field and harvest it.");
-    end.Canvas = rig.canvas;
-    end.Tractor = rig.playerVehicles;
-    end.Camera = rig.gameplayCamera;
+    auto& end = handOver<Level9StartSceneEnd>(rig, kLevel, *start.root,
+                                              "Drive the harvester to the wheat field and harvest it.");
     end.wayPoint1 = &marker;
     end.ParkingArea = &zone;
-    end.startScene = start.root;
     end.field = &field;
-    rig.setSkip(
-        kLevel - 1, {start.root, rig.skips[kLevel - 1]},
-        {end.Introduction, end.Canvas, end.Tractor, end.Camera, end.wayPoint1, end.ParkingArea, end.field});
+    skipToHandOver(rig, kLevel, end, {end.wayPoint1, end.ParkingArea, end.field});
     rig.addSpawnPoint(kLevel - 1, *rig.yardStart);
 }
 

@@ -1,5 +1,9 @@
 #include "scenes/gameplay/LevelPieces.h"
 
+#include "core/LevelHandler.h"
+#include "farming/MudArea.h"
+#include "farming/ProgressChecker.h"
+#include "farming/SliderCompletionCheck.h"
 #include "farming/StartGamePlaySeeding.h"
 #include "farming/Tractor.h"
 #include "levels/LevelComplete.h"
@@ -76,6 +80,17 @@ SceneObject& endScene(GameplayRig& rig, int level, const Shot& view) {
     return end;
 }
 
+void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, Slider& slider,
+                    const Shot& view) {
+    check.progressSlider = &slider;
+    check.levelCompletePanel = rig.levelCompletePanel;
+    check.levelCompleteScene = &endScene(rig, level, view);
+    check.Control = rig.mobileControl;
+    check.Main = &slider.object();
+    check.BG = rig.pauseButton;
+    check.Tractor = rig.playerVehicles;
+}
+
 void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::string& caption,
                      SceneObject* Tractor::*startField, const std::string& tractorOperation) {
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
@@ -113,6 +128,50 @@ SceneObject& sowingFieldStart(GameplayRig& rig) {
     Vec3 corner =
         field.center + Vec3{kFieldStartInset - field.sizeX / 2, 0, kFieldStartInset - field.sizeZ / 2};
     return rig.pose("SowingFieldStart", corner, 0, rig.farm);
+}
+
+void equipForSowingField(GameplayRig& rig, SceneObject* Tractor::*tool,
+                         std::vector<SceneObject*> LevelHandler::*hitchedTools,
+                         const std::function<void(Tractor&)>& equip) {
+    SceneObject& pose = sowingFieldStart(rig);
+    std::vector<SceneObject*> tools;
+    for (Tractor* t : garageTractors(rig)) {
+        t->targetObject = &pose;
+        equip(*t);
+        tools.push_back(t->*tool);
+    }
+    if (rig.levelHandler) {
+        rig.levelHandler->*hitchedTools = tools;
+    }
+}
+
+SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
+                         const SoilLayout& soil, SceneObject* parent, bool active) {
+    SceneObject& ground = rig.object(name, parent, active, soil.center);
+    ground.setTag("Mud");
+    ground.addComponent<Renderer>().mesh = mesh;
+    ground.addComponent<BoxCollider>(Vec3{0, -soil.size.y / 2 + 0.05f, 0}, soil.size, false);
+    auto& area = ground.addComponent<MudArea>();
+    area.gridSizeX = area.gridSizeZ = soil.cells;
+    area.progressSlider = rig.coverageSlider;
+    area.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    return ground;
+}
+
+void coverageCheck(GameplayRig& rig, int level, const Shot& view, const SoilLayout& soil,
+                   const std::string& doneName, const std::string& doneMesh) {
+    SceneObject& end = endScene(rig, level, view);
+    SceneObject* root = rig.levelRoots[level - 1];
+    auto& check = rig.object("FieldCheck", root).addComponent<ProgressChecker>();
+    check.progressSlider = rig.coverageSlider;
+    check.controller = rig.mobileControl;
+    check.bg = &rig.coverageSlider->object();
+    check.filler = rig.steeringToggle;
+    check.levelCompleteUI = rig.levelCompletePanel;
+    check.levelCompleteScene = &end;
+    check.mudOn =
+        &rig.visible(doneName, doneMesh, soil.center, {soil.size.x, 0.02f, soil.size.z}, root, false);
+    check.Tractor = rig.playerVehicles;
 }
 
 } // namespace fw

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "platform/engine/SceneObject.h"
 #include "scenes/gameplay/GameplayRig.h"
 
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace fw {
 
-class SceneObject;
+class SliderCompletionCheck;
 class Tractor;
 
-// The pieces the field levels (5 to 10) are laid out with. Each level file
-// keeps its designer values in tables and builds its objects from these.
-// `level` is the number the player sees, 1 to 10.
+// The pieces the levels are laid out with. Each level file keeps its designer
+// values in tables and builds its objects from these. `level` is the number
+// the player sees, 1 to 10.
 
 // A level's introduction scene under its root: the shots, each a camera with
 // its caption, inactive until the level script shows them. The level script
@@ -25,6 +28,41 @@ struct StartScene {
     std::vector<float> delays;
 };
 StartScene buildStartScene(GameplayRig& rig, int level, std::span<const Shot> shots);
+
+// The level script playing the introduction on its start scene, with the
+// start scene's shots and the fade.
+template <typename Script>
+Script& introScript(GameplayRig& rig, const StartScene& start) {
+    auto& script = start.root->addComponent<Script>();
+    script.CutSequence = start.shots;
+    script.delays = start.delays;
+    script.fade = rig.fade;
+    return script;
+}
+
+// The same for a start scene laid out by hand: the shots are made here, under
+// it, after what the level already put there.
+template <typename Script>
+Script& introScript(GameplayRig& rig, SceneObject& startScene, std::span<const Shot> shots) {
+    auto& script = startScene.addComponent<Script>();
+    script.CutSequence = rig.shots(shots, startScene, script.delays);
+    script.fade = rig.fade;
+    return script;
+}
+
+// The hand-over of a level on its start scene: it shows the introduction
+// panel with `line`, then gives the player the HUD, the vehicles and the
+// gameplay camera. The level wires its own markers and zones on it.
+template <typename HandOver>
+HandOver& handOver(GameplayRig& rig, int level, SceneObject& startScene, const std::string& line) {
+    auto& end = startScene.addComponent<HandOver>();
+    end.Introduction = &rig.introduction(level - 1, line);
+    end.Canvas = rig.canvas;
+    end.Tractor = rig.playerVehicles;
+    end.Camera = rig.gameplayCamera;
+    end.startScene = &startScene;
+    return end;
+}
 
 // A prop the introduction or the scenery shows.
 SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh, Vec3 at, float heading,
@@ -56,6 +94,29 @@ SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea
 // the view from the gameplay camera.
 SceneObject& endScene(GameplayRig& rig, int level, const Shot& view);
 
+// The skip control of `level`: a granted skip hides the start scene and its
+// own control and shows what the hand-over shows (the introduction panel, the
+// HUD, the vehicles and the gameplay camera), then `alsoShown`, in order.
+template <typename HandOver>
+void skipToHandOver(GameplayRig& rig, int level, const HandOver& end,
+                    std::initializer_list<SceneObject*> alsoShown) {
+    std::vector<SceneObject*> shown{end.Introduction, end.Canvas, end.Tractor, end.Camera};
+    shown.insert(shown.end(), alsoShown);
+    rig.setSkip(level - 1, {end.startScene, rig.skips[level - 1]}, std::move(shown));
+}
+
+// The check that ends a field level once `slider` is full: it plays the end
+// scene (a shot of `view`) and shows the level-complete panel, hiding the
+// driving controls, the slider and the pause button.
+void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, Slider& slider,
+                    const Shot& view);
+template <typename Check>
+Check& fieldCheck(GameplayRig& rig, int level, const std::string& name, Slider& slider, const Shot& view) {
+    auto& check = rig.object(name, rig.levelRoots[level - 1]).addComponent<Check>();
+    wireFieldCheck(rig, level, check, slider, view);
+    return check;
+}
+
 // The start of the sowing or spraying task, one per garage tractor since each
 // start sequence releases one vehicle: a start sequence on the UI with its bar
 // as a child, so the bar goes when the sequence ends. The bar's button starts
@@ -71,5 +132,29 @@ std::vector<Tractor*> garageTractors(const GameplayRig& rig);
 // the spraying begin; both levels share it, as the tractors have one
 // `targetObject` for both.
 SceneObject& sowingFieldStart(GameplayRig& rig);
+
+// Readies the garage tractors for their task on the sowing field: each starts
+// from sowingFieldStart and is fitted out by `equip`, and the level setup
+// hitches their tools (each tractor's `tool`) for the level.
+void equipForSowingField(GameplayRig& rig, SceneObject* Tractor::*tool,
+                         std::vector<SceneObject*> LevelHandler::*hitchedTools,
+                         const std::function<void(Tractor&)>& equip);
+
+// The ground of a coverage task (levels 2 and 4): a square of soil whose
+// tracks are counted on a grid of `cells` x `cells`.
+struct SoilLayout {
+    Vec3 center;
+    Vec3 size;
+    int cells;
+};
+// The soil, tagged "Mud" and drawn as `mesh`: the tractors' tracks on it fill
+// the coverage slider.
+SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
+                         const SoilLayout& soil, SceneObject* parent, bool active);
+// The check that ends a coverage level once the coverage slider is full: it
+// plays the end scene (a shot of `view`) and shows `doneName`, a flat patch
+// of `doneMesh` over the soil, the ground as the task leaves it.
+void coverageCheck(GameplayRig& rig, int level, const Shot& view, const SoilLayout& soil,
+                   const std::string& doneName, const std::string& doneMesh);
 
 } // namespace fw
