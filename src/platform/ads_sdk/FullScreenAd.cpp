@@ -56,25 +56,15 @@ void FullScreenAd::loadAd(AdsNetwork& network, AdKind kind, const std::string& a
         });
 }
 
-void InterstitialAd::load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                          LoadCallback onLoaded) {
-    loadAd<InterstitialAd>(network, AdKind::Interstitial, adUnitId, request, std::move(onLoaded));
+template <AdKind Kind>
+void FullScreenAdOf<Kind>::load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
+                                LoadCallback onLoaded) {
+    loadAd<FullScreenAdOf>(network, Kind, adUnitId, request, std::move(onLoaded));
 }
 
-void RewardedAd::load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                      LoadCallback onLoaded) {
-    loadAd<RewardedAd>(network, AdKind::Rewarded, adUnitId, request, std::move(onLoaded));
-}
-
-void RewardedInterstitialAd::load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                                  LoadCallback onLoaded) {
-    loadAd<RewardedInterstitialAd>(network, AdKind::RewardedInterstitial, adUnitId, request,
-                                   std::move(onLoaded));
-}
-
-void AppOpenAd::load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                     LoadCallback onLoaded) {
-    loadAd<AppOpenAd>(network, AdKind::AppOpen, adUnitId, request, std::move(onLoaded));
-}
+template class FullScreenAdOf<AdKind::Interstitial>;
+template class FullScreenAdOf<AdKind::Rewarded>;
+template class FullScreenAdOf<AdKind::RewardedInterstitial>;
+template class FullScreenAdOf<AdKind::AppOpen>;
 
 } // namespace fw::ads

@@ -64,25 +64,23 @@ private:
     bool m_destroyed = false;
 };
 
-class InterstitialAd final : public FullScreenAd {
+// The kinds whose show takes a callback for the reward the viewer earns.
+constexpr bool rewardsViewer(AdKind kind) {
+    return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
+}
+
+// One kind of full-screen ad: its load hands over an ad of this kind, and its
+// show takes a reward callback exactly when the kind rewards the viewer.
+template <AdKind Kind>
+class FullScreenAdOf final : public FullScreenAd {
 public:
-    using LoadCallback = FullScreenAd::LoadCallback<InterstitialAd>;
+    using LoadCallback = FullScreenAd::LoadCallback<FullScreenAdOf>;
     static void load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
                      LoadCallback onLoaded);
-    void show() { showAd(nullptr); }
 
-private:
-    friend class FullScreenAd;
-    using FullScreenAd::FullScreenAd;
-};
-
-class RewardedAd final : public FullScreenAd {
-public:
-    using LoadCallback = FullScreenAd::LoadCallback<RewardedAd>;
-    static void load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                     LoadCallback onLoaded);
+    void show() requires(!rewardsViewer(Kind)) { showAd(nullptr); }
     // The callback runs once the ad has been watched for the network's watch length.
-    void show(std::function<void(const Reward&)> onUserEarnedReward) {
+    void show(std::function<void(const Reward&)> onUserEarnedReward) requires(rewardsViewer(Kind)) {
         showAd(std::move(onUserEarnedReward));
     }
 
@@ -91,30 +89,15 @@ private:
     using FullScreenAd::FullScreenAd;
 };
 
-class RewardedInterstitialAd final : public FullScreenAd {
-public:
-    using LoadCallback = FullScreenAd::LoadCallback<RewardedInterstitialAd>;
-    static void load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                     LoadCallback onLoaded);
-    void show(std::function<void(const Reward&)> onUserEarnedReward) {
-        showAd(std::move(onUserEarnedReward));
-    }
+// Each kind's load is compiled once, with the network, in FullScreenAd.cpp.
+extern template class FullScreenAdOf<AdKind::Interstitial>;
+extern template class FullScreenAdOf<AdKind::Rewarded>;
+extern template class FullScreenAdOf<AdKind::RewardedInterstitial>;
+extern template class FullScreenAdOf<AdKind::AppOpen>;
 
-private:
-    friend class FullScreenAd;
-    using FullScreenAd::FullScreenAd;
-};
-
-class AppOpenAd final : public FullScreenAd {
-public:
-    using LoadCallback = FullScreenAd::LoadCallback<AppOpenAd>;
-    static void load(AdsNetwork& network, const std::string& adUnitId, const AdRequest& request,
-                     LoadCallback onLoaded);
-    void show() { showAd(nullptr); }
-
-private:
-    friend class FullScreenAd;
-    using FullScreenAd::FullScreenAd;
-};
+using InterstitialAd = FullScreenAdOf<AdKind::Interstitial>;
+using RewardedAd = FullScreenAdOf<AdKind::Rewarded>;
+using RewardedInterstitialAd = FullScreenAdOf<AdKind::RewardedInterstitial>;
+using AppOpenAd = FullScreenAdOf<AdKind::AppOpen>;
 
 } // namespace fw::ads
