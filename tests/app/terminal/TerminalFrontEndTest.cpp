@@ -257,6 +257,22 @@ TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
     EXPECT_EQ(resumed + wentHome, 2) << "a digit past the list presses nothing";
 }
 
+TEST_F(TerminalFixture, APanelOpenedOverAnotherGetsTheFirstDigits) {
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& weather = scene.createObject("WeatherPanel");
+    SceneObject& day = scene.createObject("DayButton", &weather);
+    int days = 0;
+    day.addComponent<Button>().onClick.addListener([&] { ++days; });
+    scene.createObject("Label", &day).addComponent<Text>("Day");
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("[1] Day"), std::string::npos);
+    EXPECT_NE(screen.find("[2] Resume"), std::string::npos) << "the panel underneath comes next";
+    EXPECT_NE(screen.find("[3] Home"), std::string::npos);
+    frontEnd.handle(digit(1));
+    EXPECT_EQ(days, 1);
+    EXPECT_EQ(resumed, 0);
+}
+
 TEST_F(TerminalFixture, QuitAsksFirst) {
     frontEnd.handle(letter('q'));
     EXPECT_NE(screenText().find("Quit fieldwork?"), std::string::npos);
