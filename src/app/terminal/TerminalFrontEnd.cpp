@@ -331,23 +331,37 @@ std::string TerminalFrontEnd::choiceTag(int choice) const {
 }
 
 void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
-    std::string left = " " + m_engine.scenes().activeScene().name();
+    std::vector<std::string> parts = {m_engine.scenes().activeScene().name()};
     if (!weather.label().empty()) {
-        left += " | " + weather.label();
+        parts.push_back(weather.label());
     }
-    if (VehicleController* vehicle = drivenVehicle(m_engine)) {
-        left += " | steer " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
-        left += " | gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "%";
+    VehicleController* vehicle = drivenVehicle(m_engine);
+    if (vehicle) {
+        parts.push_back("steer " + std::string(steeringName(m_engine.system<MobileInput>().mode())));
+        parts.push_back("gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) +
+                        "%");
         SceneObject& body = vehicle->object();
         int facing = bearingDegrees(body.forward());
-        left += " | facing " + std::to_string(facing) + " " + std::string(compassPoint(facing));
+        parts.push_back("facing " + std::to_string(facing) + " " + std::string(compassPoint(facing)));
         if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
             Vec3 to = *marker - body.position();
             to.y = 0;
             int bearing = bearingDegrees(to);
-            left += " | * " + std::to_string(static_cast<int>(std::lround(to.length()))) + "m at " +
-                    std::to_string(bearing) + " " + std::string(compassPoint(bearing));
+            parts.push_back("* " + std::to_string(static_cast<int>(std::lround(to.length()))) + "m at " +
+                            std::to_string(bearing) + " " + std::string(compassPoint(bearing)));
         }
+    }
+    auto joined = [&](size_t from) {
+        std::string line;
+        for (size_t i = from; i < parts.size(); ++i) {
+            line += (line.empty() ? " " : " | ") + parts[i];
+        }
+        return line;
+    };
+    std::string left = joined(0);
+    // The scene's name gives way first, so the marker's bearing stays on a narrow line.
+    if (vehicle && static_cast<int>(left.size()) > grid.width()) {
+        left = joined(1);
     }
     std::string right = "? help  q quit ";
     grid.fill({0, 0, grid.width(), 1}, Cell{' ', Ink::Hud, AttrReverse});
@@ -566,8 +580,9 @@ void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title,
 
 void TerminalFrontEnd::drawHelp(CellGrid& grid) {
     std::vector<std::string> lines = {
-        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or 1-9 press",
-        "Esc back   p pause   h horn   x close ad   +/- zoom   Ctrl-Z background   q quit", ""};
+        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or 0-9 press",
+        "Esc back   p pause   h horn   x close ad   +/- zoom   q quit",
+        "Ctrl-Z to the background, fg back   ? or Esc closes this help", ""};
     std::vector<std::string> entries;
     for (const MeshLook& look : meshLooks()) {
         entries.push_back(std::string(1, look.glyph) + " " + std::string(look.legend));

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/menu/LockCover.h"
@@ -221,6 +222,24 @@ TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
     }
     EXPECT_GT(drops, 20);
     EXPECT_EQ(grid.at(39, 11).glyph, 'T') << "rain never hides the vehicle";
+}
+
+TEST_F(TerminalFixture, TheMarkersBearingFitsAtEightyColumnsInAnyWeather) {
+    engine.system<RenderSettings>().skybox.name = "NightSky";
+    engine.system<RenderSettings>().fog = true;
+    SceneObject& storm = engine.scenes().activeScene().createObject("ThunderStorm");
+    storm.addComponent<ParticleSystem>().play();
+    engine.system<MobileInput>().setMode(MobileInputMode::TouchScreen);
+    engine.scenes().activeScene().find("Marker")->setPosition({-1, 0, 100});
+    std::string status = screenText().substr(0, 80);
+    EXPECT_NE(status.find("Night Thunder Fog | steer buttons"), std::string::npos) << status;
+    EXPECT_NE(status.find("* 100m at 359 N"), std::string::npos) << status;
+
+    frontEnd.handle(letter('?'));
+    std::string help = screenText();
+    for (const char* key : {"q quit", "Ctrl-Z", "? or Esc closes this help"}) {
+        EXPECT_NE(help.find(key), std::string::npos) << key << " in the help at 80 columns";
+    }
 }
 
 TEST(WorldViewHeading, EightArrows) {
