@@ -343,12 +343,17 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
         SceneObject& body = vehicle->object();
         int facing = bearingDegrees(body.forward());
         parts.push_back("facing " + std::to_string(facing) + " " + std::string(compassPoint(facing)));
-        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
-            Vec3 to = *marker - body.position();
+        auto way = [&](const std::string& what, Vec3 to) {
+            to = to - body.position();
             to.y = 0;
             int bearing = bearingDegrees(to);
-            parts.push_back("* " + std::to_string(static_cast<int>(std::lround(to.length()))) + "m at " +
-                            std::to_string(bearing) + " " + std::string(compassPoint(bearing)));
+            parts.push_back(what + " " + std::to_string(static_cast<int>(std::lround(to.length()))) +
+                            "m at " + std::to_string(bearing) + " " + std::string(compassPoint(bearing)));
+        };
+        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
+            way("*", *marker);
+        } else if (std::optional<Vec3> field = fieldOutside(m_engine, body.position())) {
+            way("field", *field);
         }
     }
     auto joined = [&](size_t from) {

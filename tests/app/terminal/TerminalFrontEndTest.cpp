@@ -242,6 +242,13 @@ TEST_F(TerminalFixture, TheMarkersBearingFitsAtEightyColumnsInAnyWeather) {
     }
 }
 
+TEST_F(TerminalFixture, OffTheFieldWithNoMarkerTheStatusLinePointsBackToIt) {
+    engine.scenes().activeScene().find("Marker")->setActive(false);
+    EXPECT_NE(screenText().find("| field 20m at 90 E"), std::string::npos);
+    tractor->setPosition({22, 0, 2});
+    EXPECT_EQ(screenText().find("field "), std::string::npos) << "on the field it needs no pointer";
+}
+
 TEST(WorldViewHeading, EightArrows) {
     struct Case {
         Vec3 forward;
