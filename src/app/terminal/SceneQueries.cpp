@@ -1,5 +1,6 @@
 #include "app/terminal/SceneQueries.h"
 
+#include "farming/MudArea.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -88,6 +89,31 @@ std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from) {
         float distance = (Vec3{p.x, 0, p.z} - Vec3{from.x, 0, from.z}).length();
         if (!best || distance < bestDistance) {
             best = p;
+            bestDistance = distance;
+        }
+    });
+    return best;
+}
+
+std::optional<Vec3> fieldOutside(const Engine& engine, const Vec3& from) {
+    std::optional<Vec3> best;
+    float bestDistance = 0.0f;
+    forEachActiveObject(engine, [&](SceneObject& object) {
+        auto* mud = object.getComponent<MudArea>();
+        if (!mud || !mud->enabled() || mud->cellSizeX <= 0.0f || mud->cellSizeZ <= 0.0f) {
+            return;
+        }
+        float sizeX = mud->cellSizeX * static_cast<float>(mud->gridSizeX);
+        float sizeZ = mud->cellSizeZ * static_cast<float>(mud->gridSizeZ);
+        float x = from.x - mud->areaStart.x;
+        float z = from.z - mud->areaStart.z;
+        if (x >= 0.0f && x <= sizeX && z >= 0.0f && z <= sizeZ) {
+            return;
+        }
+        Vec3 centre{mud->areaStart.x + sizeX * 0.5f, 0.0f, mud->areaStart.z + sizeZ * 0.5f};
+        float distance = (centre - Vec3{from.x, 0, from.z}).length();
+        if (!best || distance < bestDistance) {
+            best = centre;
             bestDistance = distance;
         }
     });

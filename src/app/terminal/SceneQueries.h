@@ -37,6 +37,10 @@ Vec3 viewCentre(const Engine& engine);
 // The active guidance marker (a "marker" renderer) nearest to a ground point.
 std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from);
 
+// The centre of the nearest mud field being worked that `from` lies outside
+// of: where to head back to once off the field, as no marker shows the way then.
+std::optional<Vec3> fieldOutside(const Engine& engine, const Vec3& from);
+
 // Compass bearing in whole degrees (0 north, 90 east) of a ground direction, and
 // its point name ("N", "NE" ...).
 int bearingDegrees(const Vec3& direction);

@@ -68,6 +68,11 @@ std::string_view steeringName(MobileInputMode mode) {
     return "wheel";
 }
 
+bool bannerAtTop(const ads::BannerState& banner) {
+    return banner.position == ads::AdPosition::Top || banner.position == ads::AdPosition::TopLeft ||
+           banner.position == ads::AdPosition::TopRight;
+}
+
 // One piece of a flowing row: a text, a bar or a button.
 struct Chip {
     std::string text;
@@ -326,23 +331,42 @@ std::string TerminalFrontEnd::choiceTag(int choice) const {
 }
 
 void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
-    std::string left = " " + m_engine.scenes().activeScene().name();
+    std::vector<std::string> parts = {m_engine.scenes().activeScene().name()};
     if (!weather.label().empty()) {
-        left += " | " + weather.label();
+        parts.push_back(weather.label());
     }
-    if (VehicleController* vehicle = drivenVehicle(m_engine)) {
-        left += " | steer " + std::string(steeringName(m_engine.system<MobileInput>().mode()));
-        left += " | gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) + "%";
+    VehicleController* vehicle = drivenVehicle(m_engine);
+    if (vehicle) {
+        parts.push_back("steer " + std::string(steeringName(m_engine.system<MobileInput>().mode())));
+        parts.push_back("gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) +
+                        "%");
         SceneObject& body = vehicle->object();
         int facing = bearingDegrees(body.forward());
-        left += " | facing " + std::to_string(facing) + " " + std::string(compassPoint(facing));
-        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
-            Vec3 to = *marker - body.position();
+        parts.push_back("facing " + std::to_string(facing) + " " + std::string(compassPoint(facing)));
+        auto way = [&](const std::string& what, Vec3 to) {
+            to = to - body.position();
             to.y = 0;
             int bearing = bearingDegrees(to);
-            left += " | * " + std::to_string(static_cast<int>(std::lround(to.length()))) + "m at " +
-                    std::to_string(bearing) + " " + std::string(compassPoint(bearing));
+            parts.push_back(what + " " + std::to_string(static_cast<int>(std::lround(to.length()))) +
+                            "m at " + std::to_string(bearing) + " " + std::string(compassPoint(bearing)));
+        };
+        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
+            way("*", *marker);
+        } else if (std::optional<Vec3> field = fieldOutside(m_engine, body.position())) {
+            way("field", *field);
         }
+    }
+    auto joined = [&](size_t from) {
+        std::string line;
+        for (size_t i = from; i < parts.size(); ++i) {
+            line += (line.empty() ? " " : " | ") + parts[i];
+        }
+        return line;
+    };
+    std::string left = joined(0);
+    // The scene's name gives way first, so the marker's bearing stays on a narrow line.
+    if (vehicle && static_cast<int>(left.size()) > grid.width()) {
+        left = joined(1);
     }
     std::string right = "? help  q quit ";
     grid.fill({0, 0, grid.width(), 1}, Cell{' ', Ink::Hud, AttrReverse});
@@ -466,13 +490,24 @@ void TerminalFrontEnd::drawBanners(CellGrid& grid, int top, int bottom) {
         }
         std::string text = "[ advertisement: banner " + std::to_string(banner.pixels.width) + "x" +
                            std::to_string(banner.pixels.height) + " ]";
-        bool atTop = banner.position == ads::AdPosition::Top || banner.position == ads::AdPosition::TopLeft ||
-                     banner.position == ads::AdPosition::TopRight;
-        int y = atTop ? top : bottom - 1;
+        int y = bannerAtTop(banner) ? top : bottom - 1;
         grid.fill({0, y, grid.width(), 1}, Cell{' ', Ink::Ad});
         grid.text(std::max(0, (grid.width() - static_cast<int>(text.size())) / 2), y, text, Ink::Ad,
                   AttrBold);
     }
+}
+
+TerminalFrontEnd::BannerRows TerminalFrontEnd::bannerRows() const {
+    BannerRows rows;
+    if (!m_network) {
+        return rows;
+    }
+    for (const ads::BannerState& banner : m_network->banners()) {
+        if (banner.visible) {
+            (bannerAtTop(banner) ? rows.top : rows.bottom) = 1;
+        }
+    }
+    return rows;
 }
 
 void TerminalFrontEnd::drawAd(CellGrid& grid) {
@@ -550,18 +585,25 @@ void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title,
 
 void TerminalFrontEnd::drawHelp(CellGrid& grid) {
     std::vector<std::string> lines = {
-        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or 1-9 press",
-        "Esc back   p pause   h horn   x close ad   +/- zoom   Ctrl-Z background   q quit", ""};
-    std::string legend;
+        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or 0-9 press",
+        "Esc back   p pause   h horn   x close ad   +/- zoom   q quit",
+        "Ctrl-Z to the background, fg back   ? or Esc closes this help", ""};
+    std::vector<std::string> entries;
     for (const MeshLook& look : meshLooks()) {
-        std::string entry = std::string(1, look.glyph) + " " + std::string(look.legend);
+        entries.push_back(std::string(1, look.glyph) + " " + std::string(look.legend));
+    }
+    const MeshLook& grown = grownPlantLook();
+    entries.push_back(std::string(1, grown.glyph) + " " + std::string(grown.legend));
+    entries.insert(entries.end(), {"+ task zone", "/ rain"});
+    std::string legend;
+    for (const std::string& entry : entries) {
         if (legend.size() + entry.size() + 2 > 70) {
             lines.push_back(legend);
             legend.clear();
         }
         legend += (legend.empty() ? "" : "  ") + entry;
     }
-    lines.push_back(legend + "  + task zone  / rain");
+    lines.push_back(legend);
     int width = std::min(grid.width() - 2, 78);
     int height = std::min(static_cast<int>(lines.size()) + 2, grid.height());
     Rect area{(grid.width() - width) / 2, 1, width, height};
@@ -588,12 +630,18 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
     UiModel ui = readUi(m_engine);
     drawStatus(grid, weather);
     int hudRows = drawHud(grid, ui.hud);
-    Rect worldArea{0, 1, grid.width(), grid.height() - 1 - hudRows};
+    int top = 1;
+    int bottom = grid.height() - hudRows;
+    // The world keeps clear of the banners, so nothing drawn at its edge (a
+    // marker's pointer) hides under one.
+    BannerRows banners = bannerRows();
+    Rect worldArea{0, top + banners.top, grid.width(),
+                   std::max(0, bottom - top - banners.top - banners.bottom)};
     if (Camera::main(m_engine)) {
         m_world.draw(m_engine, grid, worldArea, weather, m_engine.time().unscaledTime());
     }
-    drawBanners(grid, worldArea.y, worldArea.y + worldArea.height);
-    drawPanels(grid, ui.panels, worldArea.y + 1, worldArea.y + worldArea.height);
+    drawBanners(grid, top, bottom);
+    drawPanels(grid, ui.panels, top + 1, bottom);
     if (m_help) {
         drawHelp(grid);
     }

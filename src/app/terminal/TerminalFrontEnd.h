@@ -59,6 +59,12 @@ private:
     void drawStatus(CellGrid& grid, const Weather& weather);
     int drawHud(CellGrid& grid, const UiSection& hud);
     void drawPanels(CellGrid& grid, const std::vector<UiSection>& panels, int top, int bottom);
+    // Rows the visible banners take at the top and bottom of the world (0 or 1 each).
+    struct BannerRows {
+        int top = 0;
+        int bottom = 0;
+    };
+    BannerRows bannerRows() const;
     void drawBanners(CellGrid& grid, int top, int bottom);
     void drawAd(CellGrid& grid);
     void drawDialog(CellGrid& grid, const std::string& title, const std::vector<std::string>& lines);

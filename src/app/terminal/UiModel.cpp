@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace fw::terminal {
@@ -52,7 +53,8 @@ std::string barValue(float value, float min, float max, bool whole) {
     return out.str();
 }
 
-// A pressable button, numbered once all sections are read: panels first.
+// A pressable button, numbered once all sections are read: panels first, the
+// last one read (drawn on top of the others) first of all.
 struct PendingChoice {
     Choice choice;
     int section;
@@ -112,15 +114,15 @@ public:
     }
 
     void finish() {
+        // A panel opened over another (the weather over the level list) is the
+        // one the player looks at: its buttons get the digit keys.
+        auto order = [](int section) { return section < 0 ? std::numeric_limits<int>::max() : -section; };
+        std::stable_sort(m_pending.begin(), m_pending.end(),
+                         [&](const PendingChoice& a, const PendingChoice& b) {
+                             return order(a.section) < order(b.section);
+                         });
         for (auto& pending : m_pending) {
-            if (pending.section >= 0) {
-                take(pending);
-            }
-        }
-        for (auto& pending : m_pending) {
-            if (pending.section < 0) {
-                take(pending);
-            }
+            take(pending);
         }
     }
 

@@ -36,7 +36,7 @@ struct UiSection {
 struct UiModel {
     UiSection hud;
     std::vector<UiSection> panels;
-    std::vector<Choice> choices; // panel buttons first, then the HUD's
+    std::vector<Choice> choices; // panel buttons first (the topmost panel's), then the HUD's
 };
 
 // Reads what the scene's user interface shows: texts, sliders, fill images and

@@ -12,8 +12,12 @@ namespace fw::terminal {
 
 namespace {
 
-constexpr int kZoneLayer = 8;
+// Zone outlines lie under the markers: a marker usually stands inside its zone.
+constexpr int kZoneLayer = 7;
+constexpr int kMarkerLayer = 8;
 constexpr int kVehicleLayer = 9;
+// A plant taller than this has grown (sprouts and fresh sowing stand lower).
+constexpr float kGrownPlantHeight = 1.0f;
 
 // Tags on trigger zones that are part of no task (seed spots are drawn as plants).
 bool isTaskZoneTag(const std::string& tag) {
@@ -144,6 +148,16 @@ void pointAt(CellGrid& grid, const Projection& view, const SceneObject& marker) 
 }
 
 const MeshLook kZoneLook{"zone", '+', Ink::Zone, kZoneLayer, "task zone"};
+const MeshLook kGrownPlantLook{"plant", '&', Ink::Plant, 4, "grown plant"};
+
+// A plant shows whether it has grown (sprayed, ripe), which its height tells.
+const MeshLook& lookOfObject(const SceneObject& object, const Renderer& renderer) {
+    const MeshLook& look = lookOf(renderer.mesh);
+    if (renderer.mesh == "plant" && std::fabs(object.lossyScale().y) > kGrownPlantHeight) {
+        return kGrownPlantLook;
+    }
+    return look;
+}
 
 bool isOpenGround(Ink ink) {
     return ink == Ink::Ground || ink == Ink::Field || ink == Ink::Mud || ink == Ink::Worked ||
@@ -214,11 +228,15 @@ const std::vector<MeshLook>& meshLooks() {
         {"sprayer", 'y', Ink::Prop, 5, "sprayer"},
         {"car", 'c', Ink::Vehicle, 6, "car"},
         {"train", 'n', Ink::Vehicle, 6, "train"},
-        {"marker", '*', Ink::Marker, 7, "go here"},
+        {"marker", '*', Ink::Marker, kMarkerLayer, "go here"},
         {"tractor", 'T', Ink::Vehicle, kVehicleLayer, "tractor"},
         {"harvester", 'H', Ink::Vehicle, kVehicleLayer, "harvester"},
     };
     return looks;
+}
+
+const MeshLook& grownPlantLook() {
+    return kGrownPlantLook;
 }
 
 const MeshLook& lookOf(std::string_view mesh) {
@@ -258,7 +276,7 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
     forEachActiveObject(engine, [&](SceneObject& object) {
         auto* renderer = object.getComponent<Renderer>();
         if (renderer && renderer->enabled()) {
-            const MeshLook& look = lookOf(renderer->mesh);
+            const MeshLook& look = lookOfObject(object, *renderer);
             auto* mud = object.getComponent<MudArea>();
             bool vehicle = look.layer == kVehicleLayer;
             drawables.push_back(

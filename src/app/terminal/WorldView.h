@@ -21,6 +21,8 @@ struct MeshLook {
 // Every mesh name the scenes use; an unknown one draws as a prop.
 const std::vector<MeshLook>& meshLooks();
 const MeshLook& lookOf(std::string_view mesh);
+// A plant mesh taller than a metre: grown, no longer a sprout.
+const MeshLook& grownPlantLook();
 
 // The world seen from above around the camera's centre, north (+Z) up. One
 // column spans `metresPerColumn`; a row spans twice that, as terminal cells are

@@ -1,15 +1,20 @@
 #include "app/terminal/TerminalFrontEnd.h"
 
 #include "farming/MudArea.h"
+#include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/menu/LockCover.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace fw::terminal {
 namespace {
@@ -122,6 +127,80 @@ TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
     EXPECT_NE(screenText().find("* 100m at 0 N"), std::string::npos) << "the status line's bearing";
 }
 
+TEST_F(TerminalFixture, AMarkerInsideItsTaskZoneShowsAtEveryZoom) {
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& zone = scene.createObject("PickZone");
+    zone.setPosition({0, 0, 12});
+    zone.setTag("Pick");
+    zone.addComponent<BoxCollider>(Vec3{}, Vec3{6, 1, 6}, true);
+    Rect area{0, 1, 80, 20};
+    WorldView view;
+    for (int zoomOut = 0; zoomOut < 2; ++zoomOut) {
+        view.draw(engine, grid, area, Weather{}, 0.0);
+        int column = 40;
+        int row = 11 - static_cast<int>(std::floor(12.0f / (view.metresPerColumn * 2.0f)));
+        EXPECT_EQ(grid.at(column, row).glyph, '*') << view.metresPerColumn << " m a column";
+        view.zoomOut();
+    }
+}
+
+TEST_F(TerminalFixture, GrownPlantsLookDifferentFromSprouts) {
+    Scene& scene = engine.scenes().activeScene();
+    auto plant = [&](const char* name, float x, float height) {
+        SceneObject& o = scene.createObject(name);
+        o.setPosition({x, 0, -6});
+        o.setLocalScale({0.5f, height, 0.5f});
+        o.addComponent<Renderer>().mesh = "plant";
+    };
+    plant("Sprout", -10, 0.5f);
+    plant("Sprayed", -14, 2.0f);
+    Rect area{0, 1, 80, 20};
+    WorldView view;
+    view.draw(engine, grid, area, Weather{}, 0.0);
+    EXPECT_EQ(grid.at(30, 14).glyph, '"');
+    EXPECT_EQ(grid.at(26, 14).glyph, '&');
+
+    frontEnd.handle(letter('?'));
+    EXPECT_NE(screenText().find("& grown plant"), std::string::npos) << "the help explains the glyph";
+}
+
+// The program's ad network on a fresh data folder, with a banner at the top.
+class TerminalBannerFixture : public TerminalFixture {
+protected:
+    ~TerminalBannerFixture() override {
+        banner.reset();
+        network.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void showBanner() {
+        banner = ads::BannerView::create(*network, "ca-app-pub-3940256099942544/6300978111",
+                                         ads::AdSize::banner(), ads::AdPosition::Top);
+        banner->loadAd({});
+        for (int64_t now = 0; now <= 2'000'000; now += 10'000) {
+            network->update(now);
+        }
+        ASSERT_EQ(network->banners().size(), 1u);
+        ASSERT_TRUE(network->banners()[0].visible);
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fw-terminal-banner-" + std::to_string(::getpid()));
+    std::unique_ptr<ads::AdsNetwork> network = std::make_unique<ads::AdsNetwork>(folder, 7);
+    std::shared_ptr<ads::BannerView> banner;
+    TerminalFrontEnd withAds{engine, network.get()};
+};
+
+TEST_F(TerminalBannerFixture, AMarkerPointedAtFromTheTopEdgeIsNotUnderTheBanner) {
+    showBanner();
+    engine.scenes().activeScene().find("PausePanel")->setActive(false);
+    engine.scenes().activeScene().find("Marker")->setPosition({0, 0, 100});
+    withAds.draw(grid);
+    EXPECT_NE(grid.row(1).find("advertisement: banner"), std::string::npos);
+    EXPECT_EQ(grid.at(40, 2).glyph, '*') << "the pointer sits on the first row under the banner";
+    EXPECT_NE(grid.row(2).find("100m"), std::string::npos);
+}
+
 TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
     Rect area{0, 1, 80, 20};
     WorldView view;
@@ -143,6 +222,31 @@ TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
     }
     EXPECT_GT(drops, 20);
     EXPECT_EQ(grid.at(39, 11).glyph, 'T') << "rain never hides the vehicle";
+}
+
+TEST_F(TerminalFixture, TheMarkersBearingFitsAtEightyColumnsInAnyWeather) {
+    engine.system<RenderSettings>().skybox.name = "NightSky";
+    engine.system<RenderSettings>().fog = true;
+    SceneObject& storm = engine.scenes().activeScene().createObject("ThunderStorm");
+    storm.addComponent<ParticleSystem>().play();
+    engine.system<MobileInput>().setMode(MobileInputMode::TouchScreen);
+    engine.scenes().activeScene().find("Marker")->setPosition({-1, 0, 100});
+    std::string status = screenText().substr(0, 80);
+    EXPECT_NE(status.find("Night Thunder Fog | steer buttons"), std::string::npos) << status;
+    EXPECT_NE(status.find("* 100m at 359 N"), std::string::npos) << status;
+
+    frontEnd.handle(letter('?'));
+    std::string help = screenText();
+    for (const char* key : {"q quit", "Ctrl-Z", "? or Esc closes this help"}) {
+        EXPECT_NE(help.find(key), std::string::npos) << key << " in the help at 80 columns";
+    }
+}
+
+TEST_F(TerminalFixture, OffTheFieldWithNoMarkerTheStatusLinePointsBackToIt) {
+    engine.scenes().activeScene().find("Marker")->setActive(false);
+    EXPECT_NE(screenText().find("| field 20m at 90 E"), std::string::npos);
+    tractor->setPosition({22, 0, 2});
+    EXPECT_EQ(screenText().find("field "), std::string::npos) << "on the field it needs no pointer";
 }
 
 TEST(WorldViewHeading, EightArrows) {
@@ -177,6 +281,22 @@ TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
     EXPECT_EQ(resumed, 1);
     frontEnd.handle(digit(7));
     EXPECT_EQ(resumed + wentHome, 2) << "a digit past the list presses nothing";
+}
+
+TEST_F(TerminalFixture, APanelOpenedOverAnotherGetsTheFirstDigits) {
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& weather = scene.createObject("WeatherPanel");
+    SceneObject& day = scene.createObject("DayButton", &weather);
+    int days = 0;
+    day.addComponent<Button>().onClick.addListener([&] { ++days; });
+    scene.createObject("Label", &day).addComponent<Text>("Day");
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("[1] Day"), std::string::npos);
+    EXPECT_NE(screen.find("[2] Resume"), std::string::npos) << "the panel underneath comes next";
+    EXPECT_NE(screen.find("[3] Home"), std::string::npos);
+    frontEnd.handle(digit(1));
+    EXPECT_EQ(days, 1);
+    EXPECT_EQ(resumed, 0);
 }
 
 TEST_F(TerminalFixture, QuitAsksFirst) {
