@@ -327,7 +327,8 @@ std::string TerminalFrontEnd::choiceTag(int choice) const {
     if (choice < 10) {
         return "[" + std::to_string((choice + 1) % 10) + "]";
     }
-    return "[-]";
+    // Past the tenth there is no digit key: Tab moves the focus there, Enter presses.
+    return "[Tab]";
 }
 
 void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {

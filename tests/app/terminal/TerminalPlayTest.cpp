@@ -187,8 +187,9 @@ protected:
             std::this_thread::sleep_for(60ms);
             std::string shown = screen();
             size_t focused = shown.find(">[");
-            if (focused != std::string::npos &&
-                shown.compare(focused + 4, label.size() + 1, " " + label) == 0) {
+            size_t tagEnd = focused == std::string::npos ? focused : shown.find(']', focused);
+            if (tagEnd != std::string::npos &&
+                shown.compare(tagEnd + 1, label.size() + 1, " " + label) == 0) {
                 keys("Enter");
                 return true;
             }
