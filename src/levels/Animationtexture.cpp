@@ -15,7 +15,9 @@ void Animationtexture::lateUpdate() {
     uvOffset.x += Animationspeed.x * dt;
     uvOffset.y += Animationspeed.y * dt;
     if (m_renderer && m_renderer->isAlive() && m_renderer->enabled()) {
-        m_renderer->material.mainTextureOffset = uvOffset;
+        if (Vec2* offset = m_renderer->material.textureOffset("_MainTex")) {
+            *offset = uvOffset;
+        }
     }
 }
 

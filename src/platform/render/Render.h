@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -113,8 +114,14 @@ private:
 struct Material {
     std::string name;
     Color color;
-    Vec2 mainTextureOffset;
+    Vec2 mainTextureOffset; // the offset of its "_MainTex" texture
     Vec2 mainTextureScale{1, 1};
+
+    // The offset of a texture by its property name, as scripts address it; the
+    // materials here have one texture, "_MainTex", and no other property.
+    Vec2* textureOffset(std::string_view property) {
+        return property == "_MainTex" ? &mainTextureOffset : nullptr;
+    }
 };
 
 // Draws its object with a material. Each renderer has its own material copy.
