@@ -8,12 +8,12 @@
 namespace fw {
 namespace {
 
-struct Ticker : Behaviour {
+struct Ticker : platform::Behaviour {
     int64_t ticks = 0;
-    Ticker() : Behaviour("Ticker") { operation("tick", &Ticker::tick); }
+    Ticker() : platform::Behaviour("Ticker") { operation("tick", &Ticker::tick); }
     void update() override { benchmark::DoNotOptimize(++ticks); }
     void tick() { benchmark::DoNotOptimize(++ticks); }
-    Sequence waitFrames(int n) {
+    platform::Sequence waitFrames(int n) {
         for (int i = 0; i < n; ++i) {
             co_await nextFrame();
             ++ticks;
@@ -26,11 +26,11 @@ struct Ticker : Behaviour {
 // The same frame with none of them active is the frame's fixed cost: the
 // difference between the two, divided by 1,000, is the cost per active behaviour.
 void BM_FrameOfActiveAmong10000(benchmark::State& state) {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
     int active = static_cast<int>(state.range(0));
     for (int i = 0; i < 10000; ++i) {
-        SceneObject& o = scene.createObject("b");
+        platform::SceneObject& o = scene.createObject("b");
         o.addComponent<Ticker>();
         o.setActive(i % 10 == 0 && i / 10 < active);
     }
@@ -59,7 +59,7 @@ void BM_Bare1000FunctionCalls(benchmark::State& state) {
 BENCHMARK(BM_Bare1000FunctionCalls);
 
 void BM_ScheduleAndFire100000DelayedCalls(benchmark::State& state) {
-    Engine engine;
+    platform::Engine engine;
     auto& ticker = engine.scenes().activeScene().createObject("t").addComponent<Ticker>();
     for (auto _ : state) {
         for (int i = 0; i < 100000; ++i) {
@@ -73,8 +73,8 @@ BENCHMARK(BM_ScheduleAndFire100000DelayedCalls)->Unit(benchmark::kMillisecond);
 
 // Cancel one name among 10,000 pending calls of 100 names.
 void BM_CancelByNameAmong10000Pending(benchmark::State& state) {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
     std::vector<Ticker*> tickers;
     for (int i = 0; i < 100; ++i) {
         tickers.push_back(&scene.createObject("t").addComponent<Ticker>());
@@ -94,7 +94,7 @@ void BM_CancelByNameAmong10000Pending(benchmark::State& state) {
 BENCHMARK(BM_CancelByNameAmong10000Pending)->Unit(benchmark::kMicrosecond);
 
 void BM_Resume10000WaitingSequences(benchmark::State& state) {
-    Engine engine;
+    platform::Engine engine;
     auto& ticker = engine.scenes().activeScene().createObject("t").addComponent<Ticker>();
     for (int i = 0; i < 10000; ++i) {
         ticker.startSequence(ticker.waitFrames(1 << 30));

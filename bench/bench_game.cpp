@@ -44,13 +44,14 @@ double peakMegabytes() {
 
 // Levels laid out so far, counted from the first without a gap.
 int playableLevels() {
-    Engine engine;
+    platform::Engine engine;
     registerScenes(engine.scenes());
     engine.scenes().loadScene(2);
     engine.scenes().applyPendingLoad();
     int count = 0;
     while (count < keys::kLevelCount) {
-        const SceneObject* root = engine.scenes().activeScene().find("Level" + std::to_string(count + 1));
+        const platform::SceneObject* root =
+            engine.scenes().activeScene().find("Level" + std::to_string(count + 1));
         if (!root || root->childCount() == 0) {
             break;
         }
@@ -87,7 +88,7 @@ BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Building scene 2 with all ten levels under their roots.
 void BM_BuildGameplayScene(benchmark::State& state) {
-    Engine engine;
+    platform::Engine engine;
     registerScenes(engine.scenes());
     for (auto _ : state) {
         engine.scenes().loadScene(2);

@@ -24,8 +24,8 @@ constexpr double kStep = 1.0 / 60;
 constexpr int kGameplay = 2;
 
 struct Game {
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::Engine engine;
 
     explicit Game(int level) {
         engine.setPrefs(store);
@@ -42,20 +42,20 @@ struct Game {
         }
     }
     // Steps to the hand-over (at most 13 s) and returns the vehicle handed over.
-    VehicleController* handOver() {
+    platform::VehicleController* handOver() {
         load();
         for (int i = 0; i < 60 * 13; ++i) {
             engine.frame(kStep);
-            if (VehicleController* c = vehicleOnScreen()) {
+            if (platform::VehicleController* c = vehicleOnScreen()) {
                 return c;
             }
         }
         return nullptr;
     }
-    VehicleController* vehicleOnScreen() {
+    platform::VehicleController* vehicleOnScreen() {
         for (const auto& o : engine.scenes().activeScene().objects()) {
             if (o->isAlive() && o->activeInHierarchy()) {
-                if (auto* c = o->getComponent<VehicleController>(); c && c->enabled()) {
+                if (auto* c = o->getComponent<platform::VehicleController>(); c && c->enabled()) {
                     return c;
                 }
             }
@@ -79,7 +79,7 @@ BENCHMARK(BM_BuildGameplayScene)->Unit(benchmark::kMillisecond);
 // One frame of a level after its hand-over (at most 12 s in), vehicle driving.
 void BM_GameplayFrame(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
-    VehicleController* driving = game.handOver();
+    platform::VehicleController* driving = game.handOver();
     if (driving) {
         driving->throttleInput = 1;
         driving->steerInput = 0.3f;
@@ -97,14 +97,14 @@ BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(3)->ArgName("level");
 void BM_HarvestFrame(benchmark::State& state) {
     constexpr int kHarvest = 8;
     Game game(kHarvest);
-    VehicleController* harvester = game.handOver();
+    platform::VehicleController* harvester = game.handOver();
     auto* check = game.engine.findObjectOfType<HarCheck>();
     // The wheat field, shown at the hand-over: the field with a collider on screen.
-    BoxCollider* field = nullptr;
+    platform::BoxCollider* field = nullptr;
     for (const auto& o : game.engine.scenes().activeScene().objects()) {
-        auto* r = o->getComponent<Renderer>();
+        auto* r = o->getComponent<platform::Renderer>();
         if (!field && r && r->mesh == "field" && o->activeInHierarchy()) {
-            field = o->getComponent<BoxCollider>();
+            field = o->getComponent<platform::BoxCollider>();
         }
     }
     if (!harvester || !check || !field) {
@@ -113,8 +113,8 @@ void BM_HarvestFrame(benchmark::State& state) {
     }
     check->setEnabled(false);
     // A 15 m circle round the field's centre at full throttle and half steer.
-    Bounds b = field->worldBounds();
-    Vec3 c = b.center();
+    platform::Bounds b = field->worldBounds();
+    platform::Vec3 c = b.center();
     harvester->object().setPosition({c.x - 15, 0, c.z});
     harvester->object().setEulerAngles({0, 0, 0});
     harvester->throttleInput = 1;
@@ -123,7 +123,8 @@ void BM_HarvestFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.engine.frame(kStep);
     }
-    state.counters["contacts"] = static_cast<double>(game.engine.system<PhysicsWorld>().contactCount());
+    state.counters["contacts"] =
+        static_cast<double>(game.engine.system<platform::PhysicsWorld>().contactCount());
 }
 BENCHMARK(BM_HarvestFrame);
 

@@ -25,38 +25,39 @@ constexpr int kRows = 40;
 constexpr float kSpacing = 1.5f;
 
 void BM_HarvestFrame(benchmark::State& state) {
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
     store.setInt("Level", 8);
-    Engine engine;
+    platform::Engine engine;
     engine.setPrefs(store);
     engine.log().setCapacity(1000);
-    Scene& scene = engine.scenes().activeScene();
+    platform::Scene& scene = engine.scenes().activeScene();
     for (int i = 0; i < kRows; ++i) {
         for (int j = 0; j < kRows; ++j) {
-            SceneObject& spot = scene.createObject("spot");
+            platform::SceneObject& spot = scene.createObject("spot");
             spot.setTag("SunFlowerSeed");
             spot.setPosition({static_cast<float>(i) * kSpacing, 0, static_cast<float>(j) * kSpacing});
-            spot.addComponent<BoxCollider>(Vec3{}, Vec3{0.6f, 0.6f, 0.6f}, true);
+            spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.6f, 0.6f, 0.6f},
+                                                     true);
             scene.createObject("plant", &spot);
         }
     }
-    SceneObject& slider = scene.createObject("HavSlider");
-    Slider& harvestSlider = slider.addComponent<Slider>();
+    platform::SceneObject& slider = scene.createObject("HavSlider");
+    platform::Slider& harvestSlider = slider.addComponent<platform::Slider>();
     harvestSlider.setRange(0, 1400);
 
-    SceneObject& v = scene.createObject("Harvester");
+    platform::SceneObject& v = scene.createObject("Harvester");
     v.setActive(false);
     v.setTag("Harvester");
-    auto& body = v.addComponent<Rigidbody>();
-    v.addComponent<BoxCollider>(Vec3{0, 1, 0}, Vec3{3, 2, 5}, false);
-    auto& controller = v.addComponent<VehicleController>();
+    auto& body = v.addComponent<platform::Rigidbody>();
+    v.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{3, 2, 5}, false);
+    auto& controller = v.addComponent<platform::VehicleController>();
     v.addComponent<TractorSeedCollector>().seedSlider = &harvestSlider;
     v.addComponent<Tractor>();
     harvester& h = v.addComponent<harvester>();
     h.HavSlider = &slider;
-    SceneObject& cutter = scene.createObject("Cutter", &v);
+    platform::SceneObject& cutter = scene.createObject("Cutter", &v);
     cutter.setLocalPosition({0, 1, 3});
-    cutter.addComponent<BoxCollider>(Vec3{}, Vec3{4, 1, 1}, true);
+    cutter.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{4, 1, 1}, true);
     cutter.addComponent<har>();
     v.setActive(true);
 
@@ -70,7 +71,7 @@ void BM_HarvestFrame(benchmark::State& state) {
         // Drive the field lane by lane, turning back to the start of the next one.
         if (++frames % 600 == 0) {
             v.setPosition({static_cast<float>(frames / 600 % kRows) * kSpacing, 0, -4});
-            body.velocity = Vec3::zero();
+            body.velocity = platform::Vec3::zero();
         }
         engine.frame(1.0 / 60.0);
     }

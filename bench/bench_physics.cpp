@@ -10,19 +10,20 @@ namespace fw {
 namespace {
 
 void BM_StepOverSeedField(benchmark::State& state) {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
     for (int i = 0; i < 40; ++i) {
         for (int j = 0; j < 40; ++j) {
-            SceneObject& spot = scene.createObject("spot");
+            platform::SceneObject& spot = scene.createObject("spot");
             spot.setPosition({i * 1.5f, 0, j * 1.5f});
-            spot.addComponent<BoxCollider>(Vec3{}, Vec3{0.6f, 0.6f, 0.6f}, true);
+            spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.6f, 0.6f, 0.6f},
+                                                     true);
         }
     }
-    SceneObject& tractor = scene.createObject("tractor");
-    auto& body = tractor.addComponent<Rigidbody>();
-    tractor.addComponent<BoxCollider>(Vec3{}, Vec3{2.5f, 2, 4.5f}, false);
-    auto& world = engine.system<PhysicsWorld>();
+    platform::SceneObject& tractor = scene.createObject("tractor");
+    auto& body = tractor.addComponent<platform::Rigidbody>();
+    tractor.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2.5f, 2, 4.5f}, false);
+    auto& world = engine.system<platform::PhysicsWorld>();
     world.setUseGrid(state.range(0) == 1);
     engine.frame(0.02);
     body.velocity = {0, 0, 5};

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's keys and a few more: about what a player's file holds.
-void fillLikeTheGame(fw::PreferenceStore& store) {
+void fillLikeTheGame(fw::platform::PreferenceStore& store) {
     const char* ints[] = {"Level",        "UnlockedLevel", "Coin",      "Tractor",    "Truck1", "Truck2",
                           "BuyCar2",      "BuyCar3",       "control",   "Night",      "Rain",   "Thunder",
                           "ProfilePanel", "levels",        "levelsTwo", "AdsRemoved", "LevelNo"};
@@ -48,7 +48,8 @@ private:
 // One frame's flush after a change: encode, write, fsync, rename, fsync the folder.
 void BM_FlushToFile(benchmark::State& state) {
     ScratchFolder folder;
-    fw::PreferenceStore store(std::make_unique<fw::FilePreferenceBackend>(folder.path() / "prefs.txt"));
+    fw::platform::PreferenceStore store(
+        std::make_unique<fw::platform::FilePreferenceBackend>(folder.path() / "prefs.txt"));
     fillLikeTheGame(store);
     int coin = 0;
     for (auto _ : state) {
@@ -63,7 +64,7 @@ BENCHMARK(BM_FlushToFile)->Unit(benchmark::kMicrosecond);
 
 // The same without the disk: what the store itself costs per flush.
 void BM_FlushToMemory(benchmark::State& state) {
-    fw::PreferenceStore store(std::make_unique<fw::MemoryPreferenceBackend>());
+    fw::platform::PreferenceStore store(std::make_unique<fw::platform::MemoryPreferenceBackend>());
     fillLikeTheGame(store);
     int coin = 0;
     for (auto _ : state) {
@@ -75,7 +76,7 @@ BENCHMARK(BM_FlushToMemory);
 
 // A frame with no change: what every frame pays.
 void BM_FlushClean(benchmark::State& state) {
-    fw::PreferenceStore store(std::make_unique<fw::MemoryPreferenceBackend>());
+    fw::platform::PreferenceStore store(std::make_unique<fw::platform::MemoryPreferenceBackend>());
     fillLikeTheGame(store);
     store.flush();
     for (auto _ : state) {
@@ -86,21 +87,21 @@ void BM_FlushClean(benchmark::State& state) {
 BENCHMARK(BM_FlushClean);
 
 void BM_EncodeAndDecode(benchmark::State& state) {
-    fw::PreferenceStore store(std::make_unique<fw::MemoryPreferenceBackend>());
+    fw::platform::PreferenceStore store(std::make_unique<fw::platform::MemoryPreferenceBackend>());
     fillLikeTheGame(store);
-    fw::PreferenceMap entries;
-    for (const fw::PreferenceEntry& e : store.entries()) {
+    fw::platform::PreferenceMap entries;
+    for (const fw::platform::PreferenceEntry& e : store.entries()) {
         entries.emplace(e.name, e.value);
     }
     for (auto _ : state) {
-        const std::string text = fw::encodePreferences(entries);
-        benchmark::DoNotOptimize(fw::decodePreferences(text).entries.size());
+        const std::string text = fw::platform::encodePreferences(entries);
+        benchmark::DoNotOptimize(fw::platform::decodePreferences(text).entries.size());
     }
 }
 BENCHMARK(BM_EncodeAndDecode);
 
 void BM_SetAndGetInt(benchmark::State& state) {
-    fw::PreferenceStore store(std::make_unique<fw::MemoryPreferenceBackend>());
+    fw::platform::PreferenceStore store(std::make_unique<fw::platform::MemoryPreferenceBackend>());
     fillLikeTheGame(store);
     int coin = 0;
     for (auto _ : state) {
@@ -111,7 +112,7 @@ void BM_SetAndGetInt(benchmark::State& state) {
 BENCHMARK(BM_SetAndGetInt);
 
 void BM_SetAndGetString(benchmark::State& state) {
-    fw::PreferenceStore store(std::make_unique<fw::MemoryPreferenceBackend>());
+    fw::platform::PreferenceStore store(std::make_unique<fw::platform::MemoryPreferenceBackend>());
     fillLikeTheGame(store);
     const std::string modes[] = {"SteeringWheel", "TouchScreen"};
     size_t i = 0;

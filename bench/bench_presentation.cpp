@@ -14,17 +14,17 @@ namespace {
 // One frame of ten spawners of each kind with the most copies the designer can
 // ask for: 2,000 copies placed per frame.
 void BM_FrameOfOrbitingCopies(benchmark::State& state) {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& bead = scene.createObject("Bead");
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& bead = scene.createObject("Bead");
     for (int k = 0; k < 10; ++k) {
-        SceneObject& ring = scene.createObject("Ring");
+        platform::SceneObject& ring = scene.createObject("Ring");
         ring.setActive(false);
         auto& orbit = ring.addComponent<OrbitSpawner>();
         orbit.objectToSpawn = &bead;
         orbit.numberOfObjects = OrbitSpawner::kMaxObjects;
         ring.setActive(true);
-        SceneObject& square = scene.createObject("Square");
+        platform::SceneObject& square = scene.createObject("Square");
         square.setActive(false);
         auto& path = square.addComponent<SquareOrbitSpawner>();
         path.objectToSpawn = &bead;
@@ -46,16 +46,16 @@ void BM_TypeLongCaption(benchmark::State& state) {
         caption += "Plough the field \xC3\xA9\xE2\x82\xAC\xF0\x9F\x9A\x9C. ";
     }
     for (auto _ : state) {
-        Engine engine;
-        SceneObject& line = engine.scenes().activeScene().createObject("Line");
+        platform::Engine engine;
+        platform::SceneObject& line = engine.scenes().activeScene().createObject("Line");
         line.setActive(false);
-        line.addComponent<Text>(caption);
+        line.addComponent<platform::Text>(caption);
         line.addComponent<SimpleHUD>().delay = 0.0f;
         line.setActive(true);
         for (int frame = 0; frame < 2600; ++frame) {
             engine.frame(1.0 / 60);
         }
-        benchmark::DoNotOptimize(line.getComponent<Text>()->text.size());
+        benchmark::DoNotOptimize(line.getComponent<platform::Text>()->text.size());
     }
 }
 BENCHMARK(BM_TypeLongCaption)->Unit(benchmark::kMillisecond);

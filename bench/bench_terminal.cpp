@@ -16,40 +16,40 @@
 namespace fw::terminal {
 namespace {
 
-void buildField(Scene& scene) {
-    SceneObject& tractor = scene.createObject("Tractor");
-    tractor.addComponent<Renderer>().mesh = "tractor";
-    tractor.addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 3}, false);
-    tractor.addComponent<Rigidbody>();
-    tractor.addComponent<VehicleController>();
-    SceneObject& camera = scene.createObject("Camera");
+void buildField(platform::Scene& scene) {
+    platform::SceneObject& tractor = scene.createObject("Tractor");
+    tractor.addComponent<platform::Renderer>().mesh = "tractor";
+    tractor.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 3}, false);
+    tractor.addComponent<platform::Rigidbody>();
+    tractor.addComponent<platform::VehicleController>();
+    platform::SceneObject& camera = scene.createObject("Camera");
     camera.setTag("MainCamera");
-    camera.addComponent<Camera>();
-    camera.addComponent<VehicleCamera>().target = &tractor;
+    camera.addComponent<platform::Camera>();
+    camera.addComponent<platform::VehicleCamera>().target = &tractor;
 
-    SceneObject& mud = scene.createObject("MudField");
+    platform::SceneObject& mud = scene.createObject("MudField");
     mud.setPosition({-30, 0, 0});
-    mud.addComponent<Renderer>().mesh = "mud";
-    mud.addComponent<BoxCollider>(Vec3{}, Vec3{40, 0.1f, 40}, true);
+    mud.addComponent<platform::Renderer>().mesh = "mud";
+    mud.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{40, 0.1f, 40}, true);
     mud.addComponent<MudArea>();
 
     for (int i = 0; i < 2000; ++i) {
-        SceneObject& spot = scene.createObject("Seed");
+        platform::SceneObject& spot = scene.createObject("Seed");
         spot.setTag("SunFlowerSeed");
         spot.setPosition({10.0f + static_cast<float>(i % 40), 0, -20.0f + static_cast<float>(i / 40)});
-        spot.addComponent<BoxCollider>(Vec3{}, Vec3{0.5f, 0.5f, 0.5f}, true);
-        SceneObject& plant = scene.createObject("Plant", &spot);
-        plant.addComponent<Renderer>().mesh = "plant";
+        spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.5f, 0.5f, 0.5f}, true);
+        platform::SceneObject& plant = scene.createObject("Plant", &spot);
+        plant.addComponent<platform::Renderer>().mesh = "plant";
         plant.setActive(i % 2 == 0);
     }
-    SceneObject& canvas = scene.createObject("Canvas");
-    scene.createObject("Level", &canvas).addComponent<Text>("Level 3");
-    scene.createObject("Progress", &canvas).addComponent<Slider>().setValue(0.4f);
-    scene.createObject("Pause", &canvas).addComponent<Button>();
+    platform::SceneObject& canvas = scene.createObject("Canvas");
+    scene.createObject("Level", &canvas).addComponent<platform::Text>("Level 3");
+    scene.createObject("Progress", &canvas).addComponent<platform::Slider>().setValue(0.4f);
+    scene.createObject("Pause", &canvas).addComponent<platform::Button>();
 }
 
 void BM_DrawTerminalFrame(benchmark::State& state) {
-    Engine engine;
+    platform::Engine engine;
     engine.scenes().registerScene(0, "Field", buildField);
     engine.scenes().loadScene(0);
     engine.frame(1.0 / 60);

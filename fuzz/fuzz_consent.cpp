@@ -12,15 +12,15 @@
 namespace {
 
 using namespace fw;
-using ads::ConsentChoice;
+using platform::ads::ConsentChoice;
 
 void checkStore(std::string_view text, std::optional<ConsentChoice> expected) {
     static fuzz::ScratchFolder scratch;
     const std::filesystem::path& folder = scratch.empty();
     fuzz::writeFile(folder / "consent.txt", text);
 
-    Log log;
-    ads::detail::ConsentStore store(folder, &log);
+    platform::Log log;
+    platform::ads::detail::ConsentStore store(folder, &log);
     fuzz::require(store.load() == expected, "the stored answer is the parsed one");
     fuzz::require(expected.has_value() == log.entries().empty(), "only a refused file is reported");
     fuzz::require(expected.has_value() == std::filesystem::exists(store.path()),
@@ -36,7 +36,7 @@ void checkStore(std::string_view text, std::optional<ConsentChoice> expected) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<ConsentChoice> parsed = ads::detail::parseConsentAnswer(text);
+    const std::optional<ConsentChoice> parsed = platform::ads::detail::parseConsentAnswer(text);
     if (parsed) {
         // Only the two answers the store writes are accepted, give or take the final newline.
         const std::string_view consent = "consent-answer 1\nanswer consent";

@@ -23,9 +23,9 @@ enum class BannerAdSize {
 struct _bannerAd {
     std::string ANDROID;
     std::string IOS;
-    ads::AdPosition _AdPosition = ads::AdPosition::Bottom;
+    platform::ads::AdPosition _AdPosition = platform::ads::AdPosition::Bottom;
     BannerAdSize adSize = BannerAdSize::Banner;
-    ads::AdSize _adsize = ads::AdSize::banner();
+    platform::ads::AdSize _adsize = platform::ads::AdSize::banner();
 };
 
 struct _InterstitialAd {

@@ -38,9 +38,9 @@ std::vector<std::string> realIds(const std::vector<Unit>& units) {
     return ids;
 }
 
-bool isTopPosition(ads::AdPosition position) {
-    return position == ads::AdPosition::Top || position == ads::AdPosition::TopLeft ||
-           position == ads::AdPosition::TopRight;
+bool isTopPosition(platform::ads::AdPosition position) {
+    return position == platform::ads::AdPosition::Top || position == platform::ads::AdPosition::TopLeft ||
+           position == platform::ads::AdPosition::TopRight;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ bool isTopPosition(ads::AdPosition position) {
 bool AdmobManager::DictUpdated = false;
 std::optional<bool> AdmobManager::_isInitialized;
 
-AdmobManager::AdmobManager() : Behaviour("AdmobManager") {
+AdmobManager::AdmobManager() : platform::Behaviour("AdmobManager") {
     operation("StartFunctions", &AdmobManager::StartFunctions);
     operation("RemoteConfigUpdate", &AdmobManager::RemoteConfigUpdate);
     operation("JsonDataUpdate", &AdmobManager::JsonDataUpdate);
@@ -70,10 +70,10 @@ AdmobManager::AdmobManager() : Behaviour("AdmobManager") {
 }
 
 void AdmobManager::awake() {
-    if (ads::AdsNetwork* net = network()) {
+    if (platform::ads::AdsNetwork* net = network()) {
         m_subscribedNetwork = net;
-        m_appStateSubscription =
-            net->appState().subscribe(whileAlive([this](ads::AppState state) { OnAppStateChanged(state); }));
+        m_appStateSubscription = net->appState().subscribe(
+            whileAlive([this](platform::ads::AppState state) { OnAppStateChanged(state); }));
     }
 }
 
@@ -107,9 +107,9 @@ void AdmobManager::onDestroy() {
     }
 }
 
-ads::AdsNetwork* AdmobManager::network() {
-    auto* system = engine().findSystem<ads::AdsNetworkSystem>();
-    ads::AdsNetwork* net = system ? system->network() : nullptr;
+platform::ads::AdsNetwork* AdmobManager::network() {
+    auto* system = engine().findSystem<platform::ads::AdsNetworkSystem>();
+    platform::ads::AdsNetwork* net = system ? system->network() : nullptr;
     if (!net && !m_warnedNoNetwork) {
         m_warnedNoNetwork = true;
         log().warning("AdmobManager: no ads network is running; no ad will load");
@@ -117,11 +117,11 @@ ads::AdsNetwork* AdmobManager::network() {
     return net;
 }
 
-ads::ConsentInformation* AdmobManager::consent() {
+platform::ads::ConsentInformation* AdmobManager::consent() {
     if (_consentController) {
         return _consentController;
     }
-    ads::AdsNetwork* net = network();
+    platform::ads::AdsNetwork* net = network();
     return net ? &net->consent() : nullptr;
 }
 
@@ -148,7 +148,7 @@ void AdmobManager::JsonDataUpdate() {
 // ---- Start-up ----
 
 void AdmobManager::StartFunctions() {
-    if (ads::AdsNetwork* net = network()) {
+    if (platform::ads::AdsNetwork* net = network()) {
         net->setPauseAppOnBackground(true);
         net->setRaiseAdEventsOnMainThread(true);
     }
@@ -245,7 +245,7 @@ void AdmobManager::InitializeRealAppOpenAdId() {
 
 // The low-memory rule, then consent.
 void AdmobManager::InitiliazeStuff() {
-    auto* device = engine().findSystem<Device>();
+    auto* device = engine().findSystem<platform::Device>();
     deviceRam = static_cast<float>(device ? device->memoryMB : 0);
     if (!device) {
         log().warning("AdmobManager: no device information; memory size taken as 0 MB");
@@ -258,13 +258,13 @@ void AdmobManager::InitiliazeStuff() {
 }
 
 void AdmobManager::Start_UserConsent() {
-    ads::ConsentInformation* form = consent();
+    platform::ads::ConsentInformation* form = consent();
     if (!form || form->canRequestAds()) {
         InitializeMobileAds();
         return;
     }
     PrintStatus("Google Mobile Ads gathering consent.");
-    form->gatherConsent(whileAlive([this](std::optional<ads::FormError> error) {
+    form->gatherConsent(whileAlive([this](std::optional<platform::ads::FormError> error) {
         if (error) {
             PrintStatus("Failed to gather consent with error: " + error->message);
         } else {
@@ -278,39 +278,40 @@ void AdmobManager::InitializeMobileAds() {
     if (_isInitialized.has_value()) {
         return;
     }
-    ads::AdsNetwork* net = network();
+    platform::ads::AdsNetwork* net = network();
     if (!net) {
         return;
     }
     _isInitialized = false;
-    net->initialize(whileAlive([this](std::optional<ads::InitializationStatus> status) {
+    net->initialize(whileAlive([this](std::optional<platform::ads::InitializationStatus> status) {
         OnInitializationComplete(std::move(status));
     }));
     startSequence("InitiliazeAdUnits", InitiliazeAdUnits());
-    ads::ConsentInformation* form = consent();
+    platform::ads::ConsentInformation* form = consent();
     if (!_TestMode && form && form->canRequestAds()) {
-        ads::RequestConfiguration configuration;
-        configuration.tagForChildDirectedTreatment = ads::TagForChildDirectedTreatment::False;
-        configuration.tagForUnderAgeOfConsent = ads::TagForUnderAgeOfConsent::False;
+        platform::ads::RequestConfiguration configuration;
+        configuration.tagForChildDirectedTreatment = platform::ads::TagForChildDirectedTreatment::False;
+        configuration.tagForUnderAgeOfConsent = platform::ads::TagForUnderAgeOfConsent::False;
         configuration.publisherFirstPartyIdEnabled = true;
         net->setRequestConfiguration(configuration);
     }
 }
 
-void AdmobManager::OnInitializationComplete(std::optional<ads::InitializationStatus> status) {
+void AdmobManager::OnInitializationComplete(std::optional<platform::ads::InitializationStatus> status) {
     if (!status) {
         log().error("Google Mobile Ads initialization failed.");
         _isInitialized.reset();
         return;
     }
     for (const auto& [className, adapter] : status->adapters) {
-        log().message("Adapter " + className + " is " + std::string(ads::adapterStateName(adapter.state)));
+        log().message("Adapter " + className + " is " +
+                      std::string(platform::ads::adapterStateName(adapter.state)));
     }
     log().message("Google Mobile Ads initialization complete.");
     _isInitialized = true;
 }
 
-Sequence AdmobManager::InitiliazeAdUnits() {
+platform::Sequence AdmobManager::InitiliazeAdUnits() {
     for (size_t i = 0; i < _InterstitialAdUnit.size(); ++i) {
         co_await realSeconds(1);
         RequestAndLoadInterstitialAd(static_cast<int>(i));
@@ -326,13 +327,13 @@ Sequence AdmobManager::InitiliazeAdUnits() {
     co_await nextFrame();
 }
 
-void AdmobManager::OnAppStateChanged(ads::AppState state) {
+void AdmobManager::OnAppStateChanged(platform::ads::AppState state) {
     if (lowRam) {
         PrintStatus("LowRAM so returning without destroy banner");
         return;
     }
-    PrintStatus("App State changed to : " + std::string(ads::appStateName(state)));
-    if (state == ads::AppState::Foreground) {
+    PrintStatus("App State changed to : " + std::string(platform::ads::appStateName(state)));
+    if (state == platform::ads::AppState::Foreground) {
         ShowAppOpenAdIfAvailable();
     }
 }
@@ -350,26 +351,26 @@ bool AdmobManager::bannerIndexValid(int index, const char* operation) {
     return false;
 }
 
-ads::AdSize AdmobManager::_AdSize(_bannerAd& unit) {
+platform::ads::AdSize AdmobManager::_AdSize(_bannerAd& unit) {
     switch (unit.adSize) {
     case BannerAdSize::Banner:
     case BannerAdSize::collapsible:
-        unit._adsize = ads::AdSize::banner();
+        unit._adsize = platform::ads::AdSize::banner();
         break;
     case BannerAdSize::MediumRectangle:
-        unit._adsize = ads::AdSize::mediumRectangle();
+        unit._adsize = platform::ads::AdSize::mediumRectangle();
         break;
     case BannerAdSize::IABBanner:
-        unit._adsize = ads::AdSize::fullBanner();
+        unit._adsize = platform::ads::AdSize::fullBanner();
         break;
     case BannerAdSize::Leaderboard:
-        unit._adsize = ads::AdSize::leaderboard();
+        unit._adsize = platform::ads::AdSize::leaderboard();
         break;
     case BannerAdSize::adaptiveSize:
-        unit._adsize = ads::AdSize::anchoredAdaptive(ads::AdSize::FullWidth);
+        unit._adsize = platform::ads::AdSize::anchoredAdaptive(platform::ads::AdSize::FullWidth);
         break;
     case BannerAdSize::adaptiveCustomSize_500:
-        unit._adsize = ads::AdSize::anchoredAdaptive(500);
+        unit._adsize = platform::ads::AdSize::anchoredAdaptive(500);
         break;
     }
     return unit._adsize;
@@ -393,31 +394,31 @@ void AdmobManager::Show_BannerAd(int index) {
     _bannerViews[i] = RequestBanner(index);
 }
 
-std::shared_ptr<ads::BannerView> AdmobManager::RequestBanner(int index) {
+std::shared_ptr<platform::ads::BannerView> AdmobManager::RequestBanner(int index) {
     auto i = static_cast<size_t>(index);
     if (_bannerViews[i]) {
         _bannerViews[i]->destroy();
         _bannerViews[i] = nullptr;
     }
-    ads::AdsNetwork* net = network();
+    platform::ads::AdsNetwork* net = network();
     if (!net) {
         return nullptr;
     }
     _bannerAd& unit = _BannerAdUnit[i];
-    auto view = ads::BannerView::create(*net, _BannerAdId[i], _AdSize(unit), unit._AdPosition);
+    auto view = platform::ads::BannerView::create(*net, _BannerAdId[i], _AdSize(unit), unit._AdPosition);
     _bannerViews[i] = view;
-    ads::AdRequest request = CreateAdRequest();
+    platform::ads::AdRequest request = CreateAdRequest();
     if (unit.adSize == BannerAdSize::collapsible) {
-        if (unit._AdPosition == ads::AdPosition::Top) {
+        if (unit._AdPosition == platform::ads::AdPosition::Top) {
             request.extras["collapsible"] = "top";
-        } else if (unit._AdPosition == ads::AdPosition::Bottom) {
+        } else if (unit._AdPosition == platform::ads::AdPosition::Bottom) {
             request.extras["collapsible"] = "bottom";
         }
     }
     view->loadAd(request);
     view->onBannerAdLoaded = whileAlive([this, index] { OnBannerAdLoaded(index); });
-    view->onBannerAdLoadFailed =
-        whileAlive([this, index](const ads::LoadAdError& error) { OnBannerAdLoadFailed(error, index); });
+    view->onBannerAdLoadFailed = whileAlive(
+        [this, index](const platform::ads::LoadAdError& error) { OnBannerAdLoadFailed(error, index); });
     return view;
 }
 
@@ -431,14 +432,14 @@ void AdmobManager::OnBannerAdLoaded(int index) {
         Hide_BannerAd(index);
     }
     const auto& view = _bannerViews[i];
-    std::optional<ads::ResponseInfo> response = view ? view->responseInfo() : std::nullopt;
+    std::optional<platform::ads::ResponseInfo> response = view ? view->responseInfo() : std::nullopt;
     PrintStatus("Banner view loaded an ad with response : " +
                 (response ? response->toString() : std::string()));
     PrintStatus("Ad Height: " + std::to_string(view ? view->heightInPixels() : 0) +
                 ", width: " + std::to_string(view ? view->widthInPixels() : 0));
 }
 
-void AdmobManager::OnBannerAdLoadFailed(const ads::LoadAdError& error, int index) {
+void AdmobManager::OnBannerAdLoadFailed(const platform::ads::LoadAdError& error, int index) {
     if (!bannerIndexValid(index, "OnBannerAdLoadFailed")) {
         return;
     }

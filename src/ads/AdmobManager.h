@@ -17,10 +17,10 @@
 
 namespace fw {
 
-namespace ads {
+namespace platform::ads {
 class AdsNetwork;
 class ConsentInformation;
-} // namespace ads
+} // namespace platform::ads
 
 class FirebaseRemoteConfigHandler;
 
@@ -32,7 +32,7 @@ class FirebaseRemoteConfigHandler;
 //
 // Index guard: every operation that takes a unit index checks it against the
 // lists it reads, so no caller can make it read or write past a list's end.
-class AdmobManager : public Behaviour {
+class AdmobManager : public platform::Behaviour {
 public:
     using Action = std::function<void()>;
 
@@ -43,7 +43,7 @@ public:
     FirebaseRemoteConfigHandler* _firebaseRemoteConfigHandler = nullptr;
     static bool DictUpdated;
     // The consent component; when the scene leaves it empty, the network's own is used.
-    ads::ConsentInformation* _consentController = nullptr;
+    platform::ads::ConsentInformation* _consentController = nullptr;
     std::vector<Action> FullScreenAd_Shown;
     std::vector<Action> FullScreenAd_Closed;
     bool _UseMediation = false;
@@ -59,24 +59,24 @@ public:
     int bannerInc = 0;
     bool HideBannerWhenShowingFullScreenAd = false;
 
-    std::vector<std::shared_ptr<ads::BannerView>> _bannerViews;
+    std::vector<std::shared_ptr<platform::ads::BannerView>> _bannerViews;
     std::vector<bool> _bannerLoaded;
     std::vector<bool> _bannerShowing;
     std::vector<bool> _bannerShowingForAllADs;
     std::vector<std::string> _BannerAdId;
     std::vector<_bannerAd> _BannerAdUnit;
 
-    std::vector<std::shared_ptr<ads::InterstitialAd>> _interstitialAd;
+    std::vector<std::shared_ptr<platform::ads::InterstitialAd>> _interstitialAd;
     std::vector<std::string> InterstitialAdId;
     bool isShowingInterstitial = false;
     std::vector<_InterstitialAd> _InterstitialAdUnit;
 
-    std::vector<std::shared_ptr<ads::RewardedAd>> _rewardedAd;
+    std::vector<std::shared_ptr<platform::ads::RewardedAd>> _rewardedAd;
     std::vector<std::string> RewardedAdId;
     bool isShowingRewarded = false;
     std::vector<_RewardedAd> _RewardedAdUnit;
 
-    std::vector<std::shared_ptr<ads::RewardedInterstitialAd>> _rewardedInterstitialAd;
+    std::vector<std::shared_ptr<platform::ads::RewardedInterstitialAd>> _rewardedInterstitialAd;
     std::vector<std::string> RewardedInterstitialAdId;
     bool isShowingRewardedInterstitial = false;
     std::vector<_RewardedInterstitalAd> _RewardedInterstitalAdUnit;
@@ -84,7 +84,7 @@ public:
     // App open. Times are on the engine's real clock.
     std::chrono::microseconds TIMEOUT = std::chrono::hours(4);
     std::chrono::microseconds _expireTime = std::chrono::microseconds::min();
-    std::shared_ptr<ads::AppOpenAd> _appOpenAd;
+    std::shared_ptr<platform::ads::AppOpenAd> _appOpenAd;
     std::string _AppOpenAdId;
     bool isShowingAppopen = false;
     bool CanShowAppOpen = true;
@@ -97,7 +97,7 @@ public:
     void RemoteConfigUpdate();
     void JsonDataUpdate();
     void PrintStatus(const std::string& text);
-    void OnAppStateChanged(ads::AppState state);
+    void OnAppStateChanged(platform::ads::AppState state);
 
     // Banners.
     void Show_BannerAd(int index);
@@ -107,7 +107,7 @@ public:
     void ShowActiveBanners();
     void HideActiveBannersForAppOpen();
     void ShowActiveBannersForAppOpen();
-    ads::AdSize _AdSize(_bannerAd& unit);
+    platform::ads::AdSize _AdSize(_bannerAd& unit);
 
     // Full-screen ads.
     void RequestAndLoadInterstitialAd(int index);
@@ -161,14 +161,14 @@ private:
     void InitiliazeStuff();
     void Start_UserConsent();
     void InitializeMobileAds();
-    void OnInitializationComplete(std::optional<ads::InitializationStatus> status);
-    Sequence InitiliazeAdUnits();
+    void OnInitializationComplete(std::optional<platform::ads::InitializationStatus> status);
+    platform::Sequence InitiliazeAdUnits();
 
     // Banner steps.
-    std::shared_ptr<ads::BannerView> RequestBanner(int index);
-    ads::AdRequest CreateAdRequest() const { return {}; }
+    std::shared_ptr<platform::ads::BannerView> RequestBanner(int index);
+    platform::ads::AdRequest CreateAdRequest() const { return {}; }
     void OnBannerAdLoaded(int index);
-    void OnBannerAdLoadFailed(const ads::LoadAdError& error, int index);
+    void OnBannerAdLoadFailed(const platform::ads::LoadAdError& error, int index);
     bool bannerIndexValid(int index, const char* operation);
     size_t bannerBookkeepingCount() const;
     void hideShowingBanners(bool topOnly);
@@ -185,13 +185,13 @@ private:
     void showSlot(const Kind& kind, int index, const Action& reward, const Action& failed);
     template <class Kind>
     void destroySlot(const Kind& kind, int index);
-    void RegisterEventHandlers(ads::AppOpenAd& ad);
+    void RegisterEventHandlers(platform::ads::AppOpenAd& ad);
     void raise(const std::vector<Action>& event);
-    void logPaid(const ads::AdValue& value, const std::string& formatAndId);
+    void logPaid(const platform::ads::AdValue& value, const std::string& formatAndId);
     void setBlackBackground(bool active);
 
-    ads::AdsNetwork* network();
-    ads::ConsentInformation* consent();
+    platform::ads::AdsNetwork* network();
+    platform::ads::ConsentInformation* consent();
     std::chrono::microseconds now() const;
     // Wraps a network callback so it is dropped once this manager is gone.
     template <class F>
@@ -205,7 +205,7 @@ private:
 
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     int m_appStateSubscription = 0;
-    ads::AdsNetwork* m_subscribedNetwork = nullptr;
+    platform::ads::AdsNetwork* m_subscribedNetwork = nullptr;
     bool m_warnedNoNetwork = false;
 };
 

@@ -57,7 +57,7 @@ struct SlotKind {
     const char* shownEventId = nullptr;
 };
 
-const SlotKind<ads::InterstitialAd, _InterstitialAd> kInterstitial{
+const SlotKind<platform::ads::InterstitialAd, _InterstitialAd> kInterstitial{
     .slots = &AdmobManager::_interstitialAd,
     .ids = &AdmobManager::InterstitialAdId,
     .showing = &AdmobManager::isShowingInterstitial,
@@ -74,7 +74,7 @@ const SlotKind<ads::InterstitialAd, _InterstitialAd> kInterstitial{
     .notReady = "Interstitial ad {} is not ready yet.",
 };
 
-const SlotKind<ads::RewardedAd, _RewardedAd> kRewarded{
+const SlotKind<platform::ads::RewardedAd, _RewardedAd> kRewarded{
     .slots = &AdmobManager::_rewardedAd,
     .ids = &AdmobManager::RewardedAdId,
     .showing = &AdmobManager::isShowingRewarded,
@@ -90,7 +90,7 @@ const SlotKind<ads::RewardedAd, _RewardedAd> kRewarded{
     .noUnits = "_RewardedAdUnit is Null",
 };
 
-const SlotKind<ads::RewardedInterstitialAd, _RewardedInterstitalAd> kRewardedInterstitial{
+const SlotKind<platform::ads::RewardedInterstitialAd, _RewardedInterstitalAd> kRewardedInterstitial{
     .slots = &AdmobManager::_rewardedInterstitialAd,
     .ids = &AdmobManager::RewardedInterstitialAdId,
     .showing = &AdmobManager::isShowingRewardedInterstitial,
@@ -158,13 +158,13 @@ void emptySlot(std::shared_ptr<Ad>& slot, bool kindShowing) {
 
 // The interstitial has no reward; the rewarded kinds hand the SDK a callback
 // that runs the caller's reward, if any.
-void putOnScreen(ads::InterstitialAd& ad, const AdmobManager::Action&) {
+void putOnScreen(platform::ads::InterstitialAd& ad, const AdmobManager::Action&) {
     ad.show();
 }
 
 template <class Ad>
 void putOnScreen(Ad& ad, const AdmobManager::Action& reward) {
-    ad.show([reward](const ads::Reward&) { run(reward); });
+    ad.show([reward](const platform::ads::Reward&) { run(reward); });
 }
 
 } // namespace
@@ -200,7 +200,7 @@ void AdmobManager::raise(const std::vector<Action>& event) {
     }
 }
 
-void AdmobManager::logPaid(const ads::AdValue& value, const std::string& formatAndId) {
+void AdmobManager::logPaid(const platform::ads::AdValue& value, const std::string& formatAndId) {
     auto* analytics = FirebaseAnalyticsHandler::Instance;
     if (!analytics) {
         return;
@@ -238,13 +238,14 @@ void AdmobManager::requestAndLoad(const Kind& kind, int index) {
     }
     auto i = static_cast<size_t>(index);
     emptySlot(slots[i], this->*kind.showing);
-    ads::AdsNetwork* net = network();
+    platform::ads::AdsNetwork* net = network();
     if (!net) {
         return;
     }
     using Ad = typename Kind::Ad;
     Ad::load(*net, ids[i], CreateAdRequest(),
-             whileAlive([this, &kind, index](std::shared_ptr<Ad> ad, std::optional<ads::LoadAdError> error) {
+             whileAlive([this, &kind, index](std::shared_ptr<Ad> ad,
+                                             std::optional<platform::ads::LoadAdError> error) {
                  if (error) {
                      report(*this, kind.loadError, index,
                             kind.loadErrorByMessage ? error->message : error->toString());
@@ -262,8 +263,9 @@ void AdmobManager::requestAndLoad(const Kind& kind, int index) {
 template <class Kind>
 void AdmobManager::registerSlotHandlers(const Kind& kind, typename Kind::Ad& ad, int index) {
     auto i = static_cast<size_t>(index);
-    ad.onAdPaid = whileAlive(
-        [this, &kind, i](const ads::AdValue& value) { logPaid(value, kind.paid + (this->*kind.ids)[i]); });
+    ad.onAdPaid = whileAlive([this, &kind, i](const platform::ads::AdValue& value) {
+        logPaid(value, kind.paid + (this->*kind.ids)[i]);
+    });
     ad.onAdFullScreenContentOpened = whileAlive([this, &kind, index] {
         this->*kind.showing = true;
         report(*this, kind.opened, index);
@@ -283,10 +285,11 @@ void AdmobManager::registerSlotHandlers(const Kind& kind, typename Kind::Ad& ad,
         ended();
         report(*this, kind.closed, index);
     });
-    ad.onAdFullScreenContentFailed = whileAlive([this, &kind, index, ended](const ads::AdError& failure) {
-        ended();
-        report(*this, kind.failedToOpen, index, failure.toString());
-    });
+    ad.onAdFullScreenContentFailed =
+        whileAlive([this, &kind, index, ended](const platform::ads::AdError& failure) {
+            ended();
+            report(*this, kind.failedToOpen, index, failure.toString());
+        });
 }
 
 template <class Kind>
@@ -384,13 +387,14 @@ void AdmobManager::LoadAppOpenAd() {
         PrintStatus("CanShowAppOpen =false");
         return;
     }
-    ads::AdsNetwork* net = network();
+    platform::ads::AdsNetwork* net = network();
     if (!net) {
         return;
     }
-    ads::AppOpenAd::load(
+    platform::ads::AppOpenAd::load(
         *net, _AppOpenAdId, CreateAdRequest(),
-        whileAlive([this](std::shared_ptr<ads::AppOpenAd> ad, std::optional<ads::LoadAdError> error) {
+        whileAlive([this](std::shared_ptr<platform::ads::AppOpenAd> ad,
+                          std::optional<platform::ads::LoadAdError> error) {
             if (error) {
                 PrintStatus("App open ad failed to load an ad with error : " + error->toString());
                 return;
@@ -410,8 +414,8 @@ void AdmobManager::LoadAppOpenAd() {
         }));
 }
 
-void AdmobManager::RegisterEventHandlers(ads::AppOpenAd& ad) {
-    ad.onAdPaid = whileAlive([this](const ads::AdValue& value) {
+void AdmobManager::RegisterEventHandlers(platform::ads::AppOpenAd& ad) {
+    ad.onAdPaid = whileAlive([this](const platform::ads::AdValue& value) {
         logPaid(value, ", Formate = AppOpen, _AppOpen AdId = " + _AppOpenAdId);
     });
     ad.onAdFullScreenContentOpened = whileAlive([this] {
@@ -427,7 +431,7 @@ void AdmobManager::RegisterEventHandlers(ads::AppOpenAd& ad) {
         LoadAppOpenAd();
         PrintStatus("App open ad full screen content closed.");
     });
-    ad.onAdFullScreenContentFailed = whileAlive([this](const ads::AdError& failure) {
+    ad.onAdFullScreenContentFailed = whileAlive([this](const platform::ads::AdError& failure) {
         isShowingAppopen = false;
         raise(FullScreenAd_Closed);
         ShowActiveBannersForAppOpen();

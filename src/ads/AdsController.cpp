@@ -16,7 +16,7 @@ constexpr const char* kMaxRemoved = "Max SDK is removed from project, Please Add
 
 AdsController* AdsController::Instance = nullptr;
 
-AdsController::AdsController() : Behaviour("AdsController") {
+AdsController::AdsController() : platform::Behaviour("AdsController") {
     registerOperations();
 }
 
@@ -373,8 +373,8 @@ void AdsController::scenechange() {
 
 // ---- Countdowns ----
 
-Sequence AdsController::runCountdown(bool admobCountdown, Action requestLoads,
-                                     std::function<bool()> awaitedHolds, Action finalStep) {
+platform::Sequence AdsController::runCountdown(bool admobCountdown, Action requestLoads,
+                                               std::function<bool()> awaitedHolds, Action finalStep) {
     _loadingAdStuff& stuff = _LoadingAdStuff;
     setActive(stuff._Timer_Panel, true);
     setActive(stuff._BackGround, stuff.ShowBackground);
@@ -404,7 +404,7 @@ Sequence AdsController::runCountdown(bool admobCountdown, Action requestLoads,
     finalStep();
 }
 
-Sequence AdsController::Countdown_Admob(int index) {
+platform::Sequence AdsController::Countdown_Admob(int index) {
     return runCountdown(
         true,
         [this, index] {
@@ -420,7 +420,7 @@ Sequence AdsController::Countdown_Admob(int index) {
         });
 }
 
-Sequence AdsController::Countdown_Admob(int index, Action reward, Action failed) {
+platform::Sequence AdsController::Countdown_Admob(int index, Action reward, Action failed) {
     auto idSet = [](const std::vector<std::string>& ids, int i) {
         return i >= 0 && static_cast<size_t>(i) < ids.size() && !ids[static_cast<size_t>(i)].empty();
     };
@@ -445,7 +445,8 @@ Sequence AdsController::Countdown_Admob(int index, Action reward, Action failed)
         [this, index, reward, failed] { rewardedStep(index, reward, failed); });
 }
 
-Sequence AdsController::Countdown_Admob_RewardedInterstitial(int index, Action reward, Action failed) {
+platform::Sequence AdsController::Countdown_Admob_RewardedInterstitial(int index, Action reward,
+                                                                       Action failed) {
     return runCountdown(
         true,
         [this, index] {
@@ -461,7 +462,7 @@ Sequence AdsController::Countdown_Admob_RewardedInterstitial(int index, Action r
         [this, index, reward, failed] { rewardedInterstitialStep(index, reward, failed); });
 }
 
-Sequence AdsController::CountdownInterstitial_All() {
+platform::Sequence AdsController::CountdownInterstitial_All() {
     return runCountdown(
         false,
         [this] {
@@ -473,7 +474,7 @@ Sequence AdsController::CountdownInterstitial_All() {
         [this] { ShowInterstitialAd_All(); });
 }
 
-Sequence AdsController::CountdownRewarded_All(Action reward, Action failed) {
+platform::Sequence AdsController::CountdownRewarded_All(Action reward, Action failed) {
     return runCountdown(
         false,
         [this] {
@@ -494,7 +495,7 @@ Sequence AdsController::CountdownRewarded_All(Action reward, Action failed) {
         [this, reward, failed] { ShowRewardedAd_All(reward, failed); });
 }
 
-Sequence AdsController::CountdownRewardedInterstitial_All(Action reward, Action failed) {
+platform::Sequence AdsController::CountdownRewardedInterstitial_All(Action reward, Action failed) {
     return runCountdown(
         false,
         [this] {
@@ -599,32 +600,32 @@ void AdsController::Test_Reward_All() {
 
 namespace AdRequest {
 
-static AdsController* controller(Log& log, const char* request) {
+static AdsController* controller(platform::Log& log, const char* request) {
     if (!AdsController::Instance) {
         log.warning(std::string(request) + " dropped: no ads controller exists");
     }
     return AdsController::Instance;
 }
 
-void showBanner(Log& log, int index) {
+void showBanner(platform::Log& log, int index) {
     if (auto* ads = controller(log, "ShowBannerAd_Admob")) {
         ads->ShowBannerAd_Admob(index);
     }
 }
 
-void hideBanner(Log& log, int index) {
+void hideBanner(platform::Log& log, int index) {
     if (auto* ads = controller(log, "HideBannerAd_Admob")) {
         ads->HideBannerAd_Admob(index);
     }
 }
 
-void showInterstitial(Log& log) {
+void showInterstitial(platform::Log& log) {
     if (auto* ads = controller(log, "ShowInterstitialAd_Admob")) {
         ads->ShowInterstitialAd_Admob();
     }
 }
 
-void showRewarded(Log& log, AdsController::Action reward, AdsController::Action failure) {
+void showRewarded(platform::Log& log, AdsController::Action reward, AdsController::Action failure) {
     if (auto* ads = controller(log, "ShowRewardedAd_Admob")) {
         ads->ShowRewardedAd_Admob(std::move(reward), std::move(failure));
     } else if (failure) {

@@ -9,8 +9,10 @@
 namespace fw {
 
 class AdmobManager;
+namespace platform {
 class SceneObject;
 class Text;
+} // namespace platform
 
 // Ad networks the priority operations can walk. Any other number in a priority
 // list stands for a network that is not available.
@@ -22,9 +24,9 @@ struct _loadingAdStuff {
     bool ShowBackground = true;
     bool PauseTimeScale = true;
     int _CountdownTime = 5;
-    SceneObject* _Timer_Panel = nullptr;
-    SceneObject* _BackGround = nullptr;
-    Text* _CountdownDisplay = nullptr;
+    platform::SceneObject* _Timer_Panel = nullptr;
+    platform::SceneObject* _BackGround = nullptr;
+    platform::Text* _CountdownDisplay = nullptr;
 };
 
 // The one way game code reaches advertisements. The live controller sets
@@ -37,7 +39,7 @@ struct _loadingAdStuff {
 //
 // Operations are named per network: _Admob serves ads, _Max only reports that
 // the network is absent, _EngineAds does nothing, _All walks adPriority.
-class AdsController : public Behaviour {
+class AdsController : public platform::Behaviour {
 public:
     using Action = std::function<void()>;
 
@@ -57,7 +59,7 @@ public:
     std::vector<AdNetwork> adPriority;
     _loadingAdStuff _LoadingAdStuff;
     bool _adsRemoved = false;
-    SceneObject* BlackBackgroundImage = nullptr;
+    platform::SceneObject* BlackBackgroundImage = nullptr;
 
     // The four requests of game code (virtual so tests of other subsystems can
     // stand in a recording double).
@@ -154,16 +156,16 @@ private:
     void rewardedStep(int index, Action reward, Action failed);
     void rewardedInterstitialStep(int index, Action reward, Action failed);
 
-    Sequence Countdown_Admob(int index);
-    Sequence Countdown_Admob(int index, Action reward, Action failed);
-    Sequence Countdown_Admob_RewardedInterstitial(int index, Action reward, Action failed);
-    Sequence CountdownInterstitial_All();
-    Sequence CountdownRewarded_All(Action reward, Action failed);
-    Sequence CountdownRewardedInterstitial_All(Action reward, Action failed);
+    platform::Sequence Countdown_Admob(int index);
+    platform::Sequence Countdown_Admob(int index, Action reward, Action failed);
+    platform::Sequence Countdown_Admob_RewardedInterstitial(int index, Action reward, Action failed);
+    platform::Sequence CountdownInterstitial_All();
+    platform::Sequence CountdownRewarded_All(Action reward, Action failed);
+    platform::Sequence CountdownRewardedInterstitial_All(Action reward, Action failed);
     // The body every countdown shares: panel and time scale, the loads, the
     // count in real seconds, panel off, time scale back, then the final step.
-    Sequence runCountdown(bool admobCountdown, Action requestLoads, std::function<bool()> awaitedHolds,
-                          Action finalStep);
+    platform::Sequence runCountdown(bool admobCountdown, Action requestLoads,
+                                    std::function<bool()> awaitedHolds, Action finalStep);
 
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
@@ -172,10 +174,10 @@ private:
 // with a warning; a rewarded request then runs its failure action, since no
 // rewarded ad can be shown.
 namespace AdRequest {
-void showBanner(Log& log, int index);
-void hideBanner(Log& log, int index);
-void showInterstitial(Log& log);
-void showRewarded(Log& log, AdsController::Action reward, AdsController::Action failure);
+void showBanner(platform::Log& log, int index);
+void hideBanner(platform::Log& log, int index);
+void showInterstitial(platform::Log& log);
+void showRewarded(platform::Log& log, AdsController::Action reward, AdsController::Action failure);
 } // namespace AdRequest
 
 } // namespace fw

@@ -5,9 +5,9 @@
 namespace fw {
 
 // Where the engine vendor's ad network would plug in; it serves nothing.
-class EngineAdsManager : public Behaviour {
+class EngineAdsManager : public platform::Behaviour {
 public:
-    EngineAdsManager() : Behaviour("EngineAdsManager") {}
+    EngineAdsManager() : platform::Behaviour("EngineAdsManager") {}
 };
 
 } // namespace fw

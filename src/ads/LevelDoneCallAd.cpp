@@ -14,7 +14,7 @@ void LevelDoneCallAd::onDisable() {
     AdRequest::hideBanner(log(), 2);
 }
 
-Sequence LevelDoneCallAd::AdDelayrealtime() {
+platform::Sequence LevelDoneCallAd::AdDelayrealtime() {
     co_await realSeconds(1.5);
     setActive(AdPanel, true);
     co_await realSeconds(1.8);

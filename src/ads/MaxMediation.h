@@ -5,9 +5,9 @@
 namespace fw {
 
 // Where a second mediation network would plug in; it is not part of this game.
-class MaxMediation : public Behaviour {
+class MaxMediation : public platform::Behaviour {
 public:
-    MaxMediation() : Behaviour("MaxMediation") {}
+    MaxMediation() : platform::Behaviour("MaxMediation") {}
 };
 
 } // namespace fw

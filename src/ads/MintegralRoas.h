@@ -5,9 +5,9 @@
 namespace fw {
 
 // Where a third network's revenue reporting would plug in; it is not part of this game.
-class MintegralRoas : public Behaviour {
+class MintegralRoas : public platform::Behaviour {
 public:
-    MintegralRoas() : Behaviour("MintegralRoas") {}
+    MintegralRoas() : platform::Behaviour("MintegralRoas") {}
 };
 
 } // namespace fw

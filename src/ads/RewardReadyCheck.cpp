@@ -9,9 +9,9 @@
 namespace fw {
 
 namespace {
-void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
+void collectSubtree(platform::SceneObject& root, std::vector<platform::SceneObject*>& out) {
     out.push_back(&root);
-    for (SceneObject* child : root.children()) {
+    for (platform::SceneObject* child : root.children()) {
         collectSubtree(*child, out);
     }
 }
@@ -19,7 +19,7 @@ void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 void RewardReadyCheck::awake() {
     if (!RewardedBtn) {
-        RewardedBtn = object().getComponent<Button>();
+        RewardedBtn = object().getComponent<platform::Button>();
     }
 }
 
@@ -29,7 +29,7 @@ void RewardReadyCheck::onEnable() {
         return;
     }
     RewardedBtn->interactable = false;
-    SceneObject& button = RewardedBtn->object();
+    platform::SceneObject& button = RewardedBtn->object();
     if (button.childCount() > 0) {
         heirarchy.clear();
         collectSubtree(button, heirarchy);
@@ -49,13 +49,13 @@ bool RewardReadyCheck::rewardReady() const {
     return ads && ads->_admobManager && ads->_admobManager->rewardedReady(0);
 }
 
-Sequence RewardReadyCheck::CheckIfRewardReady() {
+platform::Sequence RewardReadyCheck::CheckIfRewardReady() {
     while (!rewardReady()) {
         co_await realSeconds(RecheckTime);
     }
     RewardedBtn->interactable = true;
     if (RewardedBtn->object().childCount() > 0) {
-        for (SceneObject* entry : heirarchy) {
+        for (platform::SceneObject* entry : heirarchy) {
             entry->setActive(true);
         }
     }

@@ -6,20 +6,22 @@
 
 namespace fw {
 
+namespace platform {
 class Button;
 class SceneObject;
+} // namespace platform
 
 // Keeps a reward button disabled, and its decorations hidden, until a rewarded
 // ad is loaded; checks at once on activation and then every RecheckTime real
 // seconds. Only the rewarded slot counts, not a rewarded interstitial.
-class RewardReadyCheck : public Behaviour {
+class RewardReadyCheck : public platform::Behaviour {
 public:
-    RewardReadyCheck() : Behaviour("RewardReadyCheck") {}
+    RewardReadyCheck() : platform::Behaviour("RewardReadyCheck") {}
 
-    Button* RewardedBtn = nullptr;
+    platform::Button* RewardedBtn = nullptr;
     float RecheckTime = 2;
     // The button's subtree, the button first, inactive descendants included.
-    std::vector<SceneObject*> heirarchy;
+    std::vector<platform::SceneObject*> heirarchy;
 
 protected:
     void awake() override;
@@ -27,7 +29,7 @@ protected:
     void onDisable() override;
 
 private:
-    Sequence CheckIfRewardReady();
+    platform::Sequence CheckIfRewardReady();
     bool rewardReady() const;
 };
 

@@ -6,7 +6,7 @@
 
 namespace fw {
 
-Testingads::Testingads() : Behaviour("Testingads") {
+Testingads::Testingads() : platform::Behaviour("Testingads") {
     operation("ShowBanner", &Testingads::ShowBanner);
     operation("HideBanner", &Testingads::HideBanner);
     operation("ShowInterStitial", &Testingads::ShowInterStitial);

@@ -5,7 +5,7 @@
 namespace fw {
 
 // A test panel whose buttons call the ad operations directly.
-class Testingads : public Behaviour {
+class Testingads : public platform::Behaviour {
 public:
     Testingads();
 

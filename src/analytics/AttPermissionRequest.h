@@ -6,9 +6,9 @@ namespace fw {
 
 // Stands where the tracking-permission prompt of one mobile platform would be
 // asked; this build never asks, so it has no behaviour.
-class AttPermissionRequest : public Behaviour {
+class AttPermissionRequest : public platform::Behaviour {
 public:
-    AttPermissionRequest() : Behaviour("AttPermissionRequest") {}
+    AttPermissionRequest() : platform::Behaviour("AttPermissionRequest") {}
 };
 
 } // namespace fw

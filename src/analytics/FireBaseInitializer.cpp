@@ -29,23 +29,23 @@ void FireBaseInitializer::onDestroy() {
 }
 
 void FireBaseInitializer::OnFireBase() {
-    auto* system = engine().findSystem<analytics::AnalyticsSystem>();
-    analytics::AnalyticsService* sdk = system ? system->service() : nullptr;
+    auto* system = engine().findSystem<platform::analytics::AnalyticsSystem>();
+    platform::analytics::AnalyticsService* sdk = system ? system->service() : nullptr;
     if (!sdk) {
         log().error("Could not resolve all Firebase dependencies: no analytics service is running");
         return;
     }
     std::weak_ptr<int> alive = m_alive;
-    sdk->checkAndFixDependencies([this, alive](analytics::DependencyStatus status) {
+    sdk->checkAndFixDependencies([this, alive](platform::analytics::DependencyStatus status) {
         if (alive.expired()) {
             return;
         }
         _dependencyStatus = status;
-        if (status == analytics::DependencyStatus::Available) {
+        if (status == platform::analytics::DependencyStatus::Available) {
             InitializeFirebase();
         } else {
             log().error("Could not resolve all Firebase dependencies: " +
-                        std::string(analytics::dependencyStatusName(status)));
+                        std::string(platform::analytics::dependencyStatusName(status)));
         }
     });
 }

@@ -10,16 +10,16 @@ namespace fw {
 // Checks once per process that the analytics SDK can run on the device, then
 // hands start-up to the analytics handler. A failed check leaves analytics off
 // for the life of the process.
-class FireBaseInitializer : public Behaviour {
+class FireBaseInitializer : public platform::Behaviour {
 public:
-    FireBaseInitializer() : Behaviour("FireBaseInitializer") {}
+    FireBaseInitializer() : platform::Behaviour("FireBaseInitializer") {}
     FireBaseInitializer(const FireBaseInitializer&) = delete;
     FireBaseInitializer& operator=(const FireBaseInitializer&) = delete;
 
     static FireBaseInitializer* Instance;
 
     bool _firebaseInitialized = false;
-    analytics::DependencyStatus dependencyStatus() const { return _dependencyStatus; }
+    platform::analytics::DependencyStatus dependencyStatus() const { return _dependencyStatus; }
 
 protected:
     void awake() override;
@@ -29,7 +29,8 @@ private:
     void OnFireBase();
     void InitializeFirebase();
 
-    analytics::DependencyStatus _dependencyStatus = analytics::DependencyStatus::UnavailableOther;
+    platform::analytics::DependencyStatus _dependencyStatus =
+        platform::analytics::DependencyStatus::UnavailableOther;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -28,8 +28,8 @@ void FirebaseAnalyticsHandler::onDestroy() {
     }
 }
 
-analytics::AnalyticsService* FirebaseAnalyticsHandler::service() {
-    auto* system = engine().findSystem<analytics::AnalyticsSystem>();
+platform::analytics::AnalyticsService* FirebaseAnalyticsHandler::service() {
+    auto* system = engine().findSystem<platform::analytics::AnalyticsSystem>();
     return system ? system->service() : nullptr;
 }
 
@@ -40,7 +40,7 @@ void FirebaseAnalyticsHandler::PrintStatus(const std::string& _string, bool) {
 }
 
 void FirebaseAnalyticsHandler::InitializeFirebase_Analytics() {
-    analytics::AnalyticsService* sdk = service();
+    platform::analytics::AnalyticsService* sdk = service();
     if (!sdk) {
         log().warning("FirebaseAnalyticsHandler: no analytics service is running; events are dropped");
         return;
@@ -48,7 +48,8 @@ void FirebaseAnalyticsHandler::InitializeFirebase_Analytics() {
     PrintStatus("Enabling data collection.", false);
     sdk->setAnalyticsCollectionEnabled(true);
     PrintStatus("Set user properties.", false);
-    sdk->setUserProperty(std::string(analytics::AnalyticsService::UserPropertySignUpMethod), "Google");
+    sdk->setUserProperty(std::string(platform::analytics::AnalyticsService::UserPropertySignUpMethod),
+                         "Google");
     sdk->setSessionTimeoutDuration(std::chrono::minutes(30));
     isInitialized = true;
 }
@@ -57,7 +58,7 @@ void FirebaseAnalyticsHandler::LogFirebaseEvent(const std::string& eventName) {
     if (!isInitialized) {
         return;
     }
-    if (analytics::AnalyticsService* sdk = service()) {
+    if (platform::analytics::AnalyticsService* sdk = service()) {
         sdk->logEvent(eventName, time().time());
     }
 }
@@ -68,7 +69,7 @@ void FirebaseAnalyticsHandler::LogFirebaseEvent(const std::string& eventName,
     if (!isInitialized) {
         return;
     }
-    if (analytics::AnalyticsService* sdk = service()) {
+    if (platform::analytics::AnalyticsService* sdk = service()) {
         sdk->logEvent(eventName, parameterName, parameterValue, time().time());
     }
 }
@@ -85,12 +86,12 @@ void FirebaseAnalyticsHandler::LogFirebaseEvent_Group(const std::string& eventNa
         log().warning("LogFirebaseEvent_Group '" + eventName + "': " + std::to_string(wanted) +
                       " parameters asked for, " + std::to_string(count) + " given; logging those");
     }
-    std::vector<analytics::AnalyticsParameter> parameters;
+    std::vector<platform::analytics::AnalyticsParameter> parameters;
     parameters.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         parameters.push_back({parameterName[i], parameterValue[i]});
     }
-    if (analytics::AnalyticsService* sdk = service()) {
+    if (platform::analytics::AnalyticsService* sdk = service()) {
         sdk->logEvent(eventName, parameters, time().time());
     }
 }

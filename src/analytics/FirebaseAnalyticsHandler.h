@@ -7,7 +7,7 @@
 
 namespace fw {
 
-namespace analytics {
+namespace platform::analytics {
 class AnalyticsService;
 }
 
@@ -15,9 +15,9 @@ class AnalyticsService;
 // analytics SDK (reached through the engine's AnalyticsSystem). Events logged
 // before InitializeFirebase_Analytics has run are dropped, not queued. The
 // first handler of the process is the instance; a later one removes itself.
-class FirebaseAnalyticsHandler : public Behaviour {
+class FirebaseAnalyticsHandler : public platform::Behaviour {
 public:
-    FirebaseAnalyticsHandler() : Behaviour("FirebaseAnalyticsHandler") {}
+    FirebaseAnalyticsHandler() : platform::Behaviour("FirebaseAnalyticsHandler") {}
 
     static FirebaseAnalyticsHandler* Instance;
 
@@ -39,7 +39,7 @@ protected:
 
 private:
     void PrintStatus(const std::string& _string, bool errorLog);
-    analytics::AnalyticsService* service();
+    platform::analytics::AnalyticsService* service();
 };
 
 } // namespace fw

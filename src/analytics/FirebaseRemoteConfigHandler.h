@@ -13,7 +13,7 @@ namespace fw {
 // Holder of remote configuration values. No fetch or activation exists in this
 // game: the dictionary stays empty, nothing raises the notifications, and the
 // ad manager treats remote configuration as unavailable.
-class FirebaseRemoteConfigHandler : public Behaviour {
+class FirebaseRemoteConfigHandler : public platform::Behaviour {
 public:
     // One remote value with its default.
     struct remoteData {
@@ -25,7 +25,7 @@ public:
         Type valueType = Type::String;
     };
 
-    FirebaseRemoteConfigHandler() : Behaviour("FirebaseRemoteConfigHandler") {}
+    FirebaseRemoteConfigHandler() : platform::Behaviour("FirebaseRemoteConfigHandler") {}
 
     // Nothing assigns the instance in this game, so it stays empty.
     static FirebaseRemoteConfigHandler* Instance() { return s_instance; }

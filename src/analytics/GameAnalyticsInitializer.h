@@ -5,9 +5,9 @@
 namespace fw {
 
 // Marks where a second analytics service would start; it has no behaviour.
-class GameAnalyticsInitializer : public Behaviour {
+class GameAnalyticsInitializer : public platform::Behaviour {
 public:
-    GameAnalyticsInitializer() : Behaviour("GameAnalyticsInitializer") {}
+    GameAnalyticsInitializer() : platform::Behaviour("GameAnalyticsInitializer") {}
 };
 
 } // namespace fw

@@ -5,9 +5,9 @@
 namespace fw {
 
 // Keeps its scene object (a holder of SDK plug-ins) across scene loads.
-class PluginManager : public Behaviour {
+class PluginManager : public platform::Behaviour {
 public:
-    PluginManager() : Behaviour("PluginManager") {}
+    PluginManager() : platform::Behaviour("PluginManager") {}
 
 protected:
     void awake() override;

@@ -73,8 +73,8 @@ int entryNumber(const std::string& label) {
     return std::stoi(label.substr(start));
 }
 
-bool rewarded(ads::AdKind kind) {
-    return kind == ads::AdKind::Rewarded || kind == ads::AdKind::RewardedInterstitial;
+bool rewarded(platform::ads::AdKind kind) {
+    return kind == platform::ads::AdKind::Rewarded || kind == platform::ads::AdKind::RewardedInterstitial;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ std::vector<std::string> Autopilot::takeEvents() {
     return out;
 }
 
-void Autopilot::enterScene(Scene& scene) {
+void Autopilot::enterScene(platform::Scene& scene) {
     m_scene = &scene;
     m_firstSeen.clear();
     m_pressed.clear();
@@ -102,7 +102,7 @@ void Autopilot::enterScene(Scene& scene) {
     m_framesSinceLook = kFramesBetweenLooks;
 }
 
-void Autopilot::act(Engine& engine, ads::AdsNetwork* network) {
+void Autopilot::act(platform::Engine& engine, platform::ads::AdsNetwork* network) {
     const double now = engine.time().unscaledTime();
     if (!m_scene || m_scene != &engine.scenes().activeScene()) {
         enterScene(engine.scenes().activeScene());
@@ -131,13 +131,13 @@ void Autopilot::act(Engine& engine, ads::AdsNetwork* network) {
 }
 
 // The consent form and full-screen ads cover everything: answer, watch, close.
-bool Autopilot::handleAds(ads::AdsNetwork& network, double now) {
+bool Autopilot::handleAds(platform::ads::AdsNetwork& network, double now) {
     if (network.consent().formShowing()) {
-        network.consent().answerForm(ads::ConsentChoice::Consent);
+        network.consent().answerForm(platform::ads::ConsentChoice::Consent);
         event("consent form answered: consent");
         return true;
     }
-    std::optional<ads::ShowingAd> ad = network.showingAd();
+    std::optional<platform::ads::ShowingAd> ad = network.showingAd();
     if (!ad) {
         return false;
     }
@@ -150,18 +150,18 @@ bool Autopilot::handleAds(ads::AdsNetwork& network, double now) {
 
 // Panels in the order they came up: the newest lies on top of the others.
 void Autopilot::stackPanels() {
-    std::erase_if(m_panels, [&](const SceneObject* panel) {
+    std::erase_if(m_panels, [&](const platform::SceneObject* panel) {
         return std::find(m_view.panels.begin(), m_view.panels.end(), panel) == m_view.panels.end();
     });
-    for (const SceneObject* panel : m_view.panels) {
+    for (const platform::SceneObject* panel : m_view.panels) {
         if (std::find(m_panels.begin(), m_panels.end(), panel) == m_panels.end()) {
             m_panels.push_back(panel);
         }
     }
 }
 
-const SceneObject* Autopilot::panelOf(const Button& button) const {
-    for (const SceneObject* o = &button.object(); o; o = o->parent()) {
+const platform::SceneObject* Autopilot::panelOf(const platform::Button& button) const {
+    for (const platform::SceneObject* o = &button.object(); o; o = o->parent()) {
         if (std::find(m_panels.begin(), m_panels.end(), o) != m_panels.end()) {
             return o;
         }
@@ -175,8 +175,8 @@ void Autopilot::pressButtons(double now) {
         return;
     }
     // Remember when each button came on screen; forget those that left.
-    std::map<const Button*, double> seen;
-    for (Button* button : m_view.buttons) {
+    std::map<const platform::Button*, double> seen;
+    for (platform::Button* button : m_view.buttons) {
         auto found = m_firstSeen.find(button);
         seen[button] = found != m_firstSeen.end() ? found->second : now;
     }
@@ -191,20 +191,20 @@ void Autopilot::pressButtons(double now) {
     // A player presses what lies on top: the buttons of the newest panel, or
     // when that panel has none (a cover while something loads) only those
     // outside every panel.
-    const SceneObject* top = nullptr;
+    const platform::SceneObject* top = nullptr;
     for (auto it = m_panels.rbegin(); it != m_panels.rend() && !top; ++it) {
         top = *it;
     }
     bool topHasButtons = false;
-    for (Button* button : m_view.buttons) {
+    for (platform::Button* button : m_view.buttons) {
         topHasButtons = topHasButtons || (top && panelOf(*button) == top);
     }
-    const SceneObject* reachable = topHasButtons ? top : nullptr;
+    const platform::SceneObject* reachable = topHasButtons ? top : nullptr;
 
-    Button* best = nullptr;
+    platform::Button* best = nullptr;
     size_t bestRank = std::numeric_limits<size_t>::max();
     int bestNumber = -1;
-    for (Button* button : m_view.buttons) {
+    for (platform::Button* button : m_view.buttons) {
         if (!button->pressable() || m_pressed.count(button) || now - m_firstSeen[button] < kReactionSeconds ||
             panelOf(*button) != reachable) {
             continue;
@@ -244,10 +244,10 @@ void Autopilot::pressButtons(double now) {
     }
 }
 
-VehicleController* Autopilot::playerVehicle() const {
+platform::VehicleController* Autopilot::playerVehicle() const {
     // The vehicle the camera follows, if it takes input; else any that does.
-    for (VehicleCamera* camera : m_view.cameras) {
-        for (VehicleController* vehicle : m_view.vehicles) {
+    for (platform::VehicleCamera* camera : m_view.cameras) {
+        for (platform::VehicleController* vehicle : m_view.vehicles) {
             if (camera->target == &vehicle->object()) {
                 return vehicle;
             }
@@ -256,7 +256,7 @@ VehicleController* Autopilot::playerVehicle() const {
     return m_view.vehicles.empty() ? nullptr : m_view.vehicles.front();
 }
 
-void Autopilot::arrived(const Collider& zone) {
+void Autopilot::arrived(const platform::Collider& zone) {
     if (m_visited.insert(&zone).second) {
         const std::string& tag = zone.object().tag();
         event("reached " + (isTaskZoneTag(tag) ? tag + " zone" : zone.object().name()));
@@ -265,11 +265,11 @@ void Autopilot::arrived(const Collider& zone) {
 
 // The zone (or else the marker) the vehicle was at when it was stopped or
 // its marker went away; zones vanish with their step, so the last look counts.
-void Autopilot::arrivedNear(const VehicleController& vehicle) {
-    const Collider* marker = nullptr;
-    std::vector<const Collider*> seen(m_view.targets.begin(), m_view.targets.end());
+void Autopilot::arrivedNear(const platform::VehicleController& vehicle) {
+    const platform::Collider* marker = nullptr;
+    std::vector<const platform::Collider*> seen(m_view.targets.begin(), m_view.targets.end());
     seen.insert(seen.end(), m_lastTargets.begin(), m_lastTargets.end());
-    for (const Collider* target : seen) {
+    for (const platform::Collider* target : seen) {
         if (m_visited.count(target) || !touchesNearly(vehicle, *target)) {
             continue;
         }
@@ -287,19 +287,19 @@ void Autopilot::arrivedNear(const VehicleController& vehicle) {
 namespace {
 
 // How far the vehicle's colliders (its own and its parts') reach from its centre.
-float reachOf(const SceneObject& vehicle) {
+float reachOf(const platform::SceneObject& vehicle) {
     float reach = 0.0f;
-    auto consider = [&](const SceneObject& part) {
-        for (const BoxCollider* box : part.getComponents<BoxCollider>()) {
-            const Bounds b = box->worldBounds();
-            const Vec3 at = vehicle.position();
+    auto consider = [&](const platform::SceneObject& part) {
+        for (const platform::BoxCollider* box : part.getComponents<platform::BoxCollider>()) {
+            const platform::Bounds b = box->worldBounds();
+            const platform::Vec3 at = vehicle.position();
             const float dx = std::max(std::fabs(b.min.x - at.x), std::fabs(b.max.x - at.x));
             const float dz = std::max(std::fabs(b.min.z - at.z), std::fabs(b.max.z - at.z));
             reach = std::max(reach, std::sqrt(dx * dx + dz * dz));
         }
     };
     consider(vehicle);
-    for (const SceneObject* part : vehicle.children()) {
+    for (const platform::SceneObject* part : vehicle.children()) {
         consider(*part);
     }
     return reach;
@@ -307,12 +307,13 @@ float reachOf(const SceneObject& vehicle) {
 
 } // namespace
 
-bool Autopilot::touchesNearly(const VehicleController& vehicle, const Collider& zone) const {
+bool Autopilot::touchesNearly(const platform::VehicleController& vehicle,
+                              const platform::Collider& zone) const {
     // Within the vehicle's reach (its body and what it carries in front): the
     // step may have turned or moved the vehicle since.
     const float reach = 1.0f + reachOf(vehicle.object());
-    Bounds area = zone.worldBounds();
-    const Vec3 slack{reach, 0, reach};
+    platform::Bounds area = zone.worldBounds();
+    const platform::Vec3 slack{reach, 0, reach};
     area.min = area.min - slack;
     area.max = area.max + slack;
     // The step may already have moved the vehicle to its next pose.
@@ -320,23 +321,24 @@ bool Autopilot::touchesNearly(const VehicleController& vehicle, const Collider& 
            (m_driving == &vehicle && area.containsXZ(m_lastAt)) || touches(vehicle, zone);
 }
 
-bool Autopilot::touches(const VehicleController& vehicle, const Collider& zone) const {
-    const Bounds area = zone.worldBounds();
-    if (const auto* body = vehicle.object().getComponent<BoxCollider>(); body && body->isActiveAndEnabled()) {
-        Bounds own = body->worldBounds();
+bool Autopilot::touches(const platform::VehicleController& vehicle, const platform::Collider& zone) const {
+    const platform::Bounds area = zone.worldBounds();
+    if (const auto* body = vehicle.object().getComponent<platform::BoxCollider>();
+        body && body->isActiveAndEnabled()) {
+        platform::Bounds own = body->worldBounds();
         return own.min.x <= area.max.x && own.max.x >= area.min.x && own.min.z <= area.max.z &&
                own.max.z >= area.min.z;
     }
     return area.containsXZ(vehicle.object().position());
 }
 
-const Collider* Autopilot::nearestTarget(const VehicleController& vehicle) const {
-    const Vec3 at = vehicle.object().position();
-    const Collider* best = nullptr;
+const platform::Collider* Autopilot::nearestTarget(const platform::VehicleController& vehicle) const {
+    const platform::Vec3 at = vehicle.object().position();
+    const platform::Collider* best = nullptr;
     bool bestIsMarker = false;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const Collider* target : m_view.targets) {
-        const SceneObject& object = target->object();
+    for (const platform::Collider* target : m_view.targets) {
+        const platform::SceneObject& object = target->object();
         if (m_visited.count(target) || object.isChildOf(vehicle.object()) || &object == &vehicle.object() ||
             !object.activeInHierarchy()) {
             continue;
@@ -353,8 +355,8 @@ const Collider* Autopilot::nearestTarget(const VehicleController& vehicle) const
     return best;
 }
 
-Slider* Autopilot::unfinishedSlider() const {
-    for (Slider* slider : m_view.sliders) {
+platform::Slider* Autopilot::unfinishedSlider() const {
+    for (platform::Slider* slider : m_view.sliders) {
         if (slider->isActiveAndEnabled() && slider->value() < slider->maxValue()) {
             return slider;
         }
@@ -362,12 +364,12 @@ Slider* Autopilot::unfinishedSlider() const {
     return nullptr;
 }
 
-BoxCollider* Autopilot::fieldNear(const VehicleController& vehicle) const {
-    const Vec3 at = vehicle.object().position();
-    BoxCollider* best = nullptr;
+platform::BoxCollider* Autopilot::fieldNear(const platform::VehicleController& vehicle) const {
+    const platform::Vec3 at = vehicle.object().position();
+    platform::BoxCollider* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (BoxCollider* field : m_view.fields) {
-        const Bounds b = field->worldBounds();
+    for (platform::BoxCollider* field : m_view.fields) {
+        const platform::Bounds b = field->worldBounds();
         const float dx = std::max({b.min.x - at.x, 0.0f, at.x - b.max.x});
         const float dz = std::max({b.min.z - at.z, 0.0f, at.z - b.max.z});
         const float d = std::sqrt(dx * dx + dz * dz);
@@ -380,12 +382,12 @@ BoxCollider* Autopilot::fieldNear(const VehicleController& vehicle) const {
 }
 
 void Autopilot::drive(double now) {
-    VehicleController* vehicle = playerVehicle();
+    platform::VehicleController* vehicle = playerVehicle();
     if (vehicle && !vehicle->isActiveAndEnabled()) {
         vehicle = nullptr;
     }
     if (vehicle) {
-        const auto* body = vehicle->object().getComponent<Rigidbody>();
+        const auto* body = vehicle->object().getComponent<platform::Rigidbody>();
         if (!body || body->isKinematic) {
             vehicle = nullptr;
         }
@@ -417,19 +419,19 @@ void Autopilot::drive(double now) {
         bool shown = std::find(m_view.targets.begin(), m_view.targets.end(), *it) != m_view.targets.end();
         it = shown ? std::next(it) : m_visited.erase(it);
     }
-    for (const Collider* target : m_view.targets) {
+    for (const platform::Collider* target : m_view.targets) {
         if (!m_visited.count(target) && target->object().activeInHierarchy() && touches(*vehicle, *target)) {
             arrived(*target);
         }
     }
 
-    const Vec3 at = vehicle->object().position();
+    const platform::Vec3 at = vehicle->object().position();
     m_lastAt = at;
-    Vec3 goal;
+    platform::Vec3 goal;
     float speed = kCruiseSpeed;
-    const Collider* target = nearestTarget(*vehicle);
-    Slider* work = target ? nullptr : unfinishedSlider();
-    BoxCollider* field = work ? fieldNear(*vehicle) : nullptr;
+    const platform::Collider* target = nearestTarget(*vehicle);
+    platform::Slider* work = target ? nullptr : unfinishedSlider();
+    platform::BoxCollider* field = work ? fieldNear(*vehicle) : nullptr;
     if (target) {
         m_sweep.reset();
         goal = target->worldBounds().center();
@@ -444,8 +446,8 @@ void Autopilot::drive(double now) {
     } else if (field) {
         if (!m_sweep || m_sweptField != field || m_workSlider != work) {
             float width = 2.5f;
-            if (const auto* box = vehicle->object().getComponent<BoxCollider>()) {
-                const Bounds own = box->worldBounds();
+            if (const auto* box = vehicle->object().getComponent<platform::BoxCollider>()) {
+                const platform::Bounds own = box->worldBounds();
                 width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
             }
             m_sweep.emplace(field->worldBounds(), width, Driver::turningRadius(*vehicle), at);

@@ -12,9 +12,11 @@
 
 namespace fw {
 
+namespace platform {
 class Engine;
 class Scene;
-namespace ads {
+} // namespace platform
+namespace platform::ads {
 class AdsNetwork;
 }
 
@@ -31,7 +33,7 @@ public:
     std::vector<std::string> takeEvents();
 
     // Look at the scenes and set the inputs for the next frame.
-    void act(Engine& engine, ads::AdsNetwork* network);
+    void act(platform::Engine& engine, platform::ads::AdsNetwork* network);
 
     // When false the autopilot presses no more buttons (the game is over for it)
     // but still drives and closes ads.
@@ -45,48 +47,48 @@ public:
     static constexpr double kBetweenPresses = 0.6;
 
 private:
-    bool handleAds(ads::AdsNetwork& network, double now);
+    bool handleAds(platform::ads::AdsNetwork& network, double now);
     void pressButtons(double now);
     void stackPanels();
-    const SceneObject* panelOf(const Button& button) const;
+    const platform::SceneObject* panelOf(const platform::Button& button) const;
     void drive(double now);
-    VehicleController* playerVehicle() const;
-    bool touches(const VehicleController& vehicle, const Collider& zone) const;
-    bool touchesNearly(const VehicleController& vehicle, const Collider& zone) const;
-    void arrived(const Collider& zone);
-    void arrivedNear(const VehicleController& vehicle);
-    const Collider* nearestTarget(const VehicleController& vehicle) const;
-    Slider* unfinishedSlider() const;
-    BoxCollider* fieldNear(const VehicleController& vehicle) const;
-    void enterScene(Scene& scene);
+    platform::VehicleController* playerVehicle() const;
+    bool touches(const platform::VehicleController& vehicle, const platform::Collider& zone) const;
+    bool touchesNearly(const platform::VehicleController& vehicle, const platform::Collider& zone) const;
+    void arrived(const platform::Collider& zone);
+    void arrivedNear(const platform::VehicleController& vehicle);
+    const platform::Collider* nearestTarget(const platform::VehicleController& vehicle) const;
+    platform::Slider* unfinishedSlider() const;
+    platform::BoxCollider* fieldNear(const platform::VehicleController& vehicle) const;
+    void enterScene(platform::Scene& scene);
     void event(std::string text) { m_events.push_back(std::move(text)); }
 
     SceneView m_view;
-    const Scene* m_scene = nullptr;
+    const platform::Scene* m_scene = nullptr;
     int64_t m_framesSinceLook = 0;
     bool m_pressing = true;
     std::vector<std::string> m_events;
 
     // Buttons.
-    std::map<const Button*, double> m_firstSeen;
-    std::set<const Button*> m_pressed;        // pressed and still on screen: not pressed again
-    std::vector<const SceneObject*> m_panels; // active panels, in the order they came up
-    std::set<const Button*> m_hudButtons;     // on screen when the player got control: the HUD's own
+    std::map<const platform::Button*, double> m_firstSeen;
+    std::set<const platform::Button*> m_pressed;        // pressed and still on screen: not pressed again
+    std::vector<const platform::SceneObject*> m_panels; // active panels, in the order they came up
+    std::set<const platform::Button*> m_hudButtons; // on screen when the player got control: the HUD's own
     bool m_handedOver = false;
     double m_lastPress = -1e9;
 
     // Driving.
-    VehicleController* m_driving = nullptr;
-    std::set<const Collider*> m_visited;
-    std::vector<Collider*> m_lastTargets; // the targets of the look before the last
-    Vec3 m_lastAt;                        // where the vehicle was when last driven
-    const Collider* m_goal = nullptr;
+    platform::VehicleController* m_driving = nullptr;
+    std::set<const platform::Collider*> m_visited;
+    std::vector<platform::Collider*> m_lastTargets; // the targets of the look before the last
+    platform::Vec3 m_lastAt;                        // where the vehicle was when last driven
+    const platform::Collider* m_goal = nullptr;
     float m_bestDistance = 0;
     double m_lastProgress = 0;
     double m_reverseUntil = -1;
     std::optional<FieldSweep> m_sweep;
-    const BoxCollider* m_sweptField = nullptr;
-    const Slider* m_workSlider = nullptr;
+    const platform::BoxCollider* m_sweptField = nullptr;
+    const platform::Slider* m_workSlider = nullptr;
 };
 
 } // namespace fw

@@ -15,17 +15,17 @@ constexpr float kFullLockDegrees = 25.0f;  // bearing at which the wheel is full
 constexpr float kStraightDegrees = 15.0f;  // within this the vehicle keeps its cruise speed
 constexpr float kTightTurnDegrees = 70.0f; // beyond this it turns at its slowest steering speed
 
-Vec3 flat(Vec3 v) {
+platform::Vec3 flat(platform::Vec3 v) {
     v.y = 0;
     return v;
 }
 
 } // namespace
 
-float Driver::bearing(const VehicleController& vehicle, Vec3 point) {
-    const SceneObject& body = vehicle.object();
-    const Vec3 nose = flat(body.forward());
-    const Vec3 toPoint = flat(point - body.position());
+float Driver::bearing(const platform::VehicleController& vehicle, platform::Vec3 point) {
+    const platform::SceneObject& body = vehicle.object();
+    const platform::Vec3 nose = flat(body.forward());
+    const platform::Vec3 toPoint = flat(point - body.position());
     const float headingOfNose = std::atan2(nose.x, nose.z);
     const float headingOfPoint = std::atan2(toPoint.x, toPoint.z);
     float degrees = (headingOfPoint - headingOfNose) * 180.0f / std::numbers::pi_v<float>;
@@ -38,18 +38,19 @@ float Driver::bearing(const VehicleController& vehicle, Vec3 point) {
     return degrees;
 }
 
-float Driver::turningRadius(const VehicleController& vehicle) {
+float Driver::turningRadius(const platform::VehicleController& vehicle) {
     const float radiansPerSecond = std::max(vehicle.turnRate, 1.0f) * std::numbers::pi_v<float> / 180.0f;
     return std::max(vehicle.minTurnSpeed, 0.1f) / radiansPerSecond;
 }
 
-Driver::Inputs Driver::toward(const VehicleController& vehicle, Vec3 point, float cruiseSpeed) {
-    const SceneObject& body = vehicle.object();
+Driver::Inputs Driver::toward(const platform::VehicleController& vehicle, platform::Vec3 point,
+                              float cruiseSpeed) {
+    const platform::SceneObject& body = vehicle.object();
     const float angle = bearing(vehicle, point);
     const float radius = turningRadius(vehicle);
 
     // The centre of the turn the vehicle would make toward the point.
-    const Vec3 side = flat(body.right()).normalized() * (angle >= 0 ? radius : -radius);
+    const platform::Vec3 side = flat(body.right()).normalized() * (angle >= 0 ? radius : -radius);
     const bool insideTurn = groundDistance(body.position() + side, point) < radius * 1.1f;
 
     Inputs inputs;
@@ -70,13 +71,13 @@ Driver::Inputs Driver::toward(const VehicleController& vehicle, Vec3 point, floa
     return inputs;
 }
 
-Driver::Inputs Driver::halt(const VehicleController& vehicle) {
+Driver::Inputs Driver::halt(const platform::VehicleController& vehicle) {
     Inputs inputs;
     inputs.brake = std::fabs(vehicle.speed()) > 0.01f ? 1.0f : 0.0f;
     return inputs;
 }
 
-void Driver::apply(VehicleController& vehicle, const Inputs& inputs) {
+void Driver::apply(platform::VehicleController& vehicle, const Inputs& inputs) {
     vehicle.throttleInput = inputs.throttle;
     vehicle.steerInput = inputs.steer;
     vehicle.brakeInput = inputs.brake;

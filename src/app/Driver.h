@@ -4,7 +4,9 @@
 
 namespace fw {
 
+namespace platform {
 class VehicleController;
+} // namespace platform
 
 // Drives a vehicle toward ground points through its controller's inputs only,
 // as a player holding the controls would: it steers in proportion to how far
@@ -20,15 +22,15 @@ public:
     };
 
     // Inputs that bring `vehicle` toward `point` at about `cruiseSpeed` m/s.
-    static Inputs toward(const VehicleController& vehicle, Vec3 point, float cruiseSpeed);
+    static Inputs toward(const platform::VehicleController& vehicle, platform::Vec3 point, float cruiseSpeed);
     // Inputs that bring it to rest.
-    static Inputs halt(const VehicleController& vehicle);
-    static void apply(VehicleController& vehicle, const Inputs& inputs);
+    static Inputs halt(const platform::VehicleController& vehicle);
+    static void apply(platform::VehicleController& vehicle, const Inputs& inputs);
 
     // Signed angle in degrees from the vehicle's nose to the point on the ground; positive: to the right.
-    static float bearing(const VehicleController& vehicle, Vec3 point);
+    static float bearing(const platform::VehicleController& vehicle, platform::Vec3 point);
     // Radius of the tightest turn the vehicle can drive, in metres.
-    static float turningRadius(const VehicleController& vehicle);
+    static float turningRadius(const platform::VehicleController& vehicle);
 };
 
 } // namespace fw

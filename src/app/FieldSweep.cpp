@@ -9,7 +9,8 @@ namespace {
 constexpr float kReachedMetres = 2.5f;
 } // namespace
 
-FieldSweep::FieldSweep(const Bounds& area, float laneWidth, float turningRadius, Vec3 from)
+FieldSweep::FieldSweep(const platform::Bounds& area, float laneWidth, float turningRadius,
+                       platform::Vec3 from)
     : m_area(area), m_laneWidth(std::max(laneWidth, 0.5f)), m_turningRadius(std::max(turningRadius, 0.5f)),
       m_alongZ(area.size().z >= area.size().x) {
     plan();
@@ -27,7 +28,7 @@ void FieldSweep::plan() {
     ++m_round;
     m_points.clear();
     m_next = 0;
-    const Vec3 size = m_area.size();
+    const platform::Vec3 size = m_area.size();
     const float across = m_alongZ ? size.x : size.z;
     const float margin = m_turningRadius * 1.5f;
     // Lanes from half a lane inside one side; later rounds shift by half a lane.
@@ -49,22 +50,22 @@ void FieldSweep::plan() {
             const float hi = (m_alongZ ? m_area.max.z : m_area.max.x) + margin;
             const float from = forward ? lo : hi;
             const float to = forward ? hi : lo;
-            m_points.push_back(m_alongZ ? Vec3{a, 0, from} : Vec3{from, 0, a});
-            m_points.push_back(m_alongZ ? Vec3{a, 0, to} : Vec3{to, 0, a});
+            m_points.push_back(m_alongZ ? platform::Vec3{a, 0, from} : platform::Vec3{from, 0, a});
+            m_points.push_back(m_alongZ ? platform::Vec3{a, 0, to} : platform::Vec3{to, 0, a});
             forward = !forward;
         }
     }
 }
 
-Vec3 FieldSweep::target(Vec3 vehicle) {
+platform::Vec3 FieldSweep::target(platform::Vec3 vehicle) {
     if (m_next < m_points.size() && groundDistance(m_points[m_next], vehicle) < kReachedMetres) {
         ++m_next;
     }
     // The end of a run also counts as reached once the vehicle is past it.
     if (m_next % 2 == 1 && m_next < m_points.size()) {
-        const Vec3 start = m_points[m_next - 1];
-        const Vec3 end = m_points[m_next];
-        const Vec3 run = end - start;
+        const platform::Vec3 start = m_points[m_next - 1];
+        const platform::Vec3 end = m_points[m_next];
+        const platform::Vec3 run = end - start;
         if (dot(vehicle - end, run) > 0) {
             ++m_next;
         }

@@ -16,22 +16,22 @@ namespace fw {
 // sees the work is finished.
 class FieldSweep {
 public:
-    FieldSweep(const Bounds& area, float laneWidth, float turningRadius, Vec3 from);
+    FieldSweep(const platform::Bounds& area, float laneWidth, float turningRadius, platform::Vec3 from);
 
     // The point to drive to now, given where the vehicle is.
-    Vec3 target(Vec3 vehicle);
+    platform::Vec3 target(platform::Vec3 vehicle);
     // Passes over the whole field begun so far (1 on the first).
     int round() const { return m_round; }
 
 private:
     void plan();
 
-    Bounds m_area;
+    platform::Bounds m_area;
     float m_laneWidth;
     float m_turningRadius;
     bool m_alongZ;
     int m_round = 0;
-    std::vector<Vec3> m_points;
+    std::vector<platform::Vec3> m_points;
     size_t m_next = 0;
 };
 

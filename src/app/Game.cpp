@@ -34,34 +34,35 @@ void startProcessValuesAfresh() {
 } // namespace
 
 Game::Game(GameOptions options, const SceneRegistration& registerScenes)
-    : m_options(std::move(options)), m_engine(std::make_unique<Engine>()) {
+    : m_options(std::move(options)), m_engine(std::make_unique<platform::Engine>()) {
     startProcessValuesAfresh();
     const std::filesystem::path dataDir = prepareDataDir();
     if (dataDir.empty()) {
-        m_prefs = std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBackend>(), &log());
+        m_prefs = std::make_unique<platform::PreferenceStore>(
+            std::make_unique<platform::MemoryPreferenceBackend>(), &log());
     } else {
-        m_prefs = std::make_unique<PreferenceStore>(
-            std::make_unique<FilePreferenceBackend>(dataDir / "prefs.txt"), &log());
+        m_prefs = std::make_unique<platform::PreferenceStore>(
+            std::make_unique<platform::FilePreferenceBackend>(dataDir / "prefs.txt"), &log());
     }
     m_engine->setPrefs(*m_prefs);
 
-    Device& device = m_engine->system<Device>();
+    platform::Device& device = m_engine->system<platform::Device>();
     device.memoryMB = m_options.memoryMB;
-    device.reachability =
-        m_options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalAreaNetwork;
+    device.reachability = m_options.offline ? platform::NetworkReachability::NotReachable
+                                            : platform::NetworkReachability::ViaLocalAreaNetwork;
 
     // The engine's systems own the SDKs, so they outlive every behaviour that
     // talks to them while the scenes are freed.
-    auto network = std::make_unique<ads::AdsNetwork>(dataDir, m_options.seed, &log());
+    auto network = std::make_unique<platform::ads::AdsNetwork>(dataDir, m_options.seed, &log());
     network->settings().fillRate = m_options.adsFill;
     network->settings().latencySeconds = m_options.adsLatency;
     network->setOffline(m_options.offline);
     m_ads = network.get();
-    m_engine->system<ads::AdsNetworkSystem>().own(std::move(network));
+    m_engine->system<platform::ads::AdsNetworkSystem>().own(std::move(network));
 
-    auto analytics = std::make_unique<analytics::AnalyticsService>(dataDir, &log());
+    auto analytics = std::make_unique<platform::analytics::AnalyticsService>(dataDir, &log());
     m_analytics = analytics.get();
-    m_engine->system<analytics::AnalyticsSystem>().own(std::move(analytics));
+    m_engine->system<platform::analytics::AnalyticsSystem>().own(std::move(analytics));
 
     if (registerScenes) {
         registerScenes(m_engine->scenes());
@@ -84,8 +85,8 @@ void Game::frame(double realDtSeconds) {
     m_engine->frame(realDtSeconds);
 }
 
-Device& Game::device() {
-    return m_engine->system<Device>();
+platform::Device& Game::device() {
+    return m_engine->system<platform::Device>();
 }
 
 // A data folder that cannot be made (a file in its place, no rights) does not

@@ -9,12 +9,14 @@
 
 namespace fw {
 
+namespace platform {
 class Device;
 class PreferenceStore;
-namespace ads {
+} // namespace platform
+namespace platform::ads {
 class AdsNetwork;
 }
-namespace analytics {
+namespace platform::analytics {
 class AnalyticsService;
 }
 
@@ -35,7 +37,7 @@ struct GameOptions {
 // autopilot drive it frame by frame, with a fixed step or measured time.
 class Game {
 public:
-    using SceneRegistration = std::function<void(SceneManager&)>;
+    using SceneRegistration = std::function<void(platform::SceneManager&)>;
 
     static constexpr double kFixedFrameSeconds = 1.0 / 60.0;
 
@@ -51,12 +53,12 @@ public:
     // One frame of the fixed step.
     void step() { frame(kFixedFrameSeconds); }
 
-    Engine& engine() { return *m_engine; }
-    Log& log() { return m_engine->log(); }
-    PreferenceStore& prefs() { return *m_prefs; }
-    ads::AdsNetwork& adsNetwork() { return *m_ads; }
-    analytics::AnalyticsService& analytics() { return *m_analytics; }
-    Device& device();
+    platform::Engine& engine() { return *m_engine; }
+    platform::Log& log() { return m_engine->log(); }
+    platform::PreferenceStore& prefs() { return *m_prefs; }
+    platform::ads::AdsNetwork& adsNetwork() { return *m_ads; }
+    platform::analytics::AnalyticsService& analytics() { return *m_analytics; }
+    platform::Device& device();
     const GameOptions& options() const { return m_options; }
 
     // Real seconds the engine has run.
@@ -67,10 +69,10 @@ private:
     std::filesystem::path prepareDataDir();
 
     GameOptions m_options;
-    std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<PreferenceStore> m_prefs;
-    ads::AdsNetwork* m_ads = nullptr;                   // owned by its engine system
-    analytics::AnalyticsService* m_analytics = nullptr; // owned by its engine system
+    std::unique_ptr<platform::Engine> m_engine;
+    std::unique_ptr<platform::PreferenceStore> m_prefs;
+    platform::ads::AdsNetwork* m_ads = nullptr;                   // owned by its engine system
+    platform::analytics::AnalyticsService* m_analytics = nullptr; // owned by its engine system
 };
 
 } // namespace fw

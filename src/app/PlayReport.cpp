@@ -33,17 +33,18 @@ std::string adKindOf(const std::string& what) {
 
 } // namespace
 
-void PlayReport::line(Engine& engine, const std::string& text) {
+void PlayReport::line(platform::Engine& engine, const std::string& text) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%9.2f  ", engine.time().unscaledTime());
     m_print(stamp + text);
 }
 
-void PlayReport::tell(Engine& engine, const std::string& text) {
+void PlayReport::tell(platform::Engine& engine, const std::string& text) {
     line(engine, text);
 }
 
-void PlayReport::observe(Engine& engine, ads::AdsNetwork* network, const SceneView& view) {
+void PlayReport::observe(platform::Engine& engine, platform::ads::AdsNetwork* network,
+                         const SceneView& view) {
     // A load asked for in a frame takes effect at the start of the next one.
     if (m_loadPending) {
         sceneLoaded(engine);
@@ -51,7 +52,7 @@ void PlayReport::observe(Engine& engine, ads::AdsNetwork* network, const SceneVi
     m_loadPending = engine.scenes().loadPending();
 
     std::set<std::string> panels;
-    for (const SceneObject* panel : view.panels) {
+    for (const platform::SceneObject* panel : view.panels) {
         if (panel->activeInHierarchy()) {
             panels.insert(panel->name());
         }
@@ -86,8 +87,8 @@ void PlayReport::observe(Engine& engine, ads::AdsNetwork* network, const SceneVi
     m_panels.swap(panels);
 }
 
-void PlayReport::sceneLoaded(Engine& engine) {
-    Scene& scene = engine.scenes().activeScene();
+void PlayReport::sceneLoaded(platform::Engine& engine) {
+    platform::Scene& scene = engine.scenes().activeScene();
     m_sceneIndex = scene.buildIndex();
     if (m_panels.count(std::string(kAdCover)) && !m_adShownUnderCover) {
         line(engine, "ad failed: none to show");
@@ -112,9 +113,9 @@ void PlayReport::sceneLoaded(Engine& engine) {
     }
 }
 
-void PlayReport::readAdNetwork(Engine& engine, ads::AdsNetwork& network) {
-    ads::CallLog& calls = network.callLog();
-    for (const ads::CallLogEntry& entry : calls.entries()) {
+void PlayReport::readAdNetwork(platform::Engine& engine, platform::ads::AdsNetwork& network) {
+    platform::ads::CallLog& calls = network.callLog();
+    for (const platform::ads::CallLogEntry& entry : calls.entries()) {
         const std::string& text = entry.text;
         if (startsWith(text, "opened ")) {
             m_adShownUnderCover = true;

@@ -6,9 +6,11 @@
 
 namespace fw {
 
+namespace platform {
 class Engine;
+} // namespace platform
 struct SceneView;
-namespace ads {
+namespace platform::ads {
 class AdsNetwork;
 }
 
@@ -24,9 +26,9 @@ public:
     explicit PlayReport(Printer print) : m_print(std::move(print)) {}
 
     // After each frame: what the frame changed. `view` is what the player saw last.
-    void observe(Engine& engine, ads::AdsNetwork* network, const SceneView& view);
+    void observe(platform::Engine& engine, platform::ads::AdsNetwork* network, const SceneView& view);
     // A line of the player's own doing (from the autopilot).
-    void tell(Engine& engine, const std::string& text);
+    void tell(platform::Engine& engine, const std::string& text);
 
     int levelsCompleted() const { return m_levelsCompleted; }
     // A scene load has happened since the last level was completed.
@@ -34,9 +36,9 @@ public:
     int activeScene() const { return m_sceneIndex; }
 
 private:
-    void sceneLoaded(Engine& engine);
-    void readAdNetwork(Engine& engine, ads::AdsNetwork& network);
-    void line(Engine& engine, const std::string& text);
+    void sceneLoaded(platform::Engine& engine);
+    void readAdNetwork(platform::Engine& engine, platform::ads::AdsNetwork& network);
+    void line(platform::Engine& engine, const std::string& text);
 
     Printer m_print;
     int m_sceneIndex = -1;

@@ -31,40 +31,40 @@ class Walker {
 public:
     explicit Walker(SceneView& view) : m_view(view) {}
 
-    void visit(SceneObject& object) {
+    void visit(platform::SceneObject& object) {
         if (!object.isAlive() || !object.activeInHierarchy() || object.compareTag(kSeedSpotTag)) {
             return;
         }
         if (endsWith(object.name(), "Panel")) {
             m_view.panels.push_back(&object);
         }
-        BoxCollider* trigger = nullptr;
-        BoxCollider* box = nullptr;
-        Renderer* renderer = nullptr;
+        platform::BoxCollider* trigger = nullptr;
+        platform::BoxCollider* box = nullptr;
+        platform::Renderer* renderer = nullptr;
         for (const auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            auto* behaviour = dynamic_cast<platform::Behaviour*>(component.get());
             if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
                 continue;
             }
             const std::string_view type = behaviour->typeName();
             if (type == "Button") {
-                auto* button = static_cast<Button*>(behaviour);
+                auto* button = static_cast<platform::Button*>(behaviour);
                 if (button->pressable()) {
                     m_view.buttons.push_back(button);
                 }
             } else if (type == "Slider") {
-                m_view.sliders.push_back(static_cast<Slider*>(behaviour));
+                m_view.sliders.push_back(static_cast<platform::Slider*>(behaviour));
             } else if (type == "BoxCollider") {
-                box = static_cast<BoxCollider*>(behaviour);
+                box = static_cast<platform::BoxCollider*>(behaviour);
                 if (box->isTrigger && !trigger) {
                     trigger = box;
                 }
             } else if (type == "Renderer") {
-                renderer = static_cast<Renderer*>(behaviour);
+                renderer = static_cast<platform::Renderer*>(behaviour);
             } else if (type == "VehicleController") {
-                m_view.vehicles.push_back(static_cast<VehicleController*>(behaviour));
+                m_view.vehicles.push_back(static_cast<platform::VehicleController*>(behaviour));
             } else if (type == "VehicleCamera") {
-                m_view.cameras.push_back(static_cast<VehicleCamera*>(behaviour));
+                m_view.cameras.push_back(static_cast<platform::VehicleCamera*>(behaviour));
             }
         }
         const bool marker = renderer && renderer->mesh == "marker";
@@ -74,7 +74,7 @@ public:
         if (box && renderer && (renderer->mesh == "field" || renderer->mesh == "mud")) {
             m_view.fields.push_back(box);
         }
-        for (SceneObject* child : object.children()) {
+        for (platform::SceneObject* child : object.children()) {
             visit(*child);
         }
     }
@@ -85,19 +85,19 @@ private:
 
 } // namespace
 
-SceneView SceneView::look(const Engine& engine) {
+SceneView SceneView::look(const platform::Engine& engine) {
     SceneView view;
     Walker walker(view);
-    engine.scenes().forEachScene([&](const Scene& scene) {
-        for (SceneObject* root : scene.roots()) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
+        for (platform::SceneObject* root : scene.roots()) {
             walker.visit(*root);
         }
     });
     return view;
 }
 
-std::string buttonLabel(const Button& button) {
-    if (const Text* text = button.object().getComponentInChildren<Text>()) {
+std::string buttonLabel(const platform::Button& button) {
+    if (const platform::Text* text = button.object().getComponentInChildren<platform::Text>()) {
         return text->text;
     }
     return {};

@@ -35,7 +35,7 @@ std::string column(std::string_view text) {
     return out;
 }
 
-std::string valueText(const fw::PreferenceValue& value) {
+std::string valueText(const fw::platform::PreferenceValue& value) {
     if (auto* i = std::get_if<int32_t>(&value)) {
         return std::to_string(*i);
     }
@@ -48,11 +48,12 @@ std::string valueText(const fw::PreferenceValue& value) {
 }
 
 int printPrefs(const std::string& dataDir) {
-    fw::Log log;
-    log.addListener([](const fw::LogEntry& e) { std::cerr << "fieldwork: " << e.text << "\n"; });
-    fw::PreferenceStore store(std::make_unique<fw::FilePreferenceBackend>(dataDir + "/prefs.txt"), &log);
+    fw::platform::Log log;
+    log.addListener([](const fw::platform::LogEntry& e) { std::cerr << "fieldwork: " << e.text << "\n"; });
+    fw::platform::PreferenceStore store(
+        std::make_unique<fw::platform::FilePreferenceBackend>(dataDir + "/prefs.txt"), &log);
     for (const auto& entry : store.entries()) {
-        std::cout << column(entry.name) << '\t' << fw::preferenceTypeName(entry.type()) << '\t'
+        std::cout << column(entry.name) << '\t' << fw::platform::preferenceTypeName(entry.type()) << '\t'
                   << valueText(entry.value) << '\n';
     }
     return 0;

@@ -10,7 +10,7 @@
 
 namespace fw {
 
-GameManager::GameManager() : Behaviour("GameManager") {
+GameManager::GameManager() : platform::Behaviour("GameManager") {
     operation("checkControl", &GameManager::checkControl);
     operation("pause", &GameManager::pause);
     operation("resume", &GameManager::resume);
@@ -32,18 +32,18 @@ void GameManager::onEnable() {
     checkControl();
 }
 
-void GameManager::showMarker(MobileInputMode mode) {
-    setActive(SteeringSelected, mode == MobileInputMode::SteeringWheel);
-    setActive(ButtonsSelected, mode == MobileInputMode::TouchScreen);
-    setActive(TiltSelected, mode == MobileInputMode::Gyro);
+void GameManager::showMarker(platform::MobileInputMode mode) {
+    setActive(SteeringSelected, mode == platform::MobileInputMode::SteeringWheel);
+    setActive(ButtonsSelected, mode == platform::MobileInputMode::TouchScreen);
+    setActive(TiltSelected, mode == platform::MobileInputMode::Gyro);
 }
 
 void GameManager::checkControl() {
-    auto mode = mobileInputModeFromName(read(prefs(), keys::Control));
+    auto mode = platform::mobileInputModeFromName(read(prefs(), keys::Control));
     if (!mode) {
         return; // an unknown stored method leaves the current one as it is
     }
-    engine().system<MobileInput>().setMode(*mode);
+    engine().system<platform::MobileInput>().setMode(*mode);
     showMarker(*mode);
 }
 
@@ -87,24 +87,24 @@ void GameManager::InterstitialAd() {
     startSequence("AdDelay", AdDelay());
 }
 
-void GameManager::chooseSteering(MobileInputMode mode) {
-    engine().system<MobileInput>().setMode(mode);
+void GameManager::chooseSteering(platform::MobileInputMode mode) {
+    engine().system<platform::MobileInput>().setMode(mode);
     showMarker(mode);
     write(prefs(), keys::Control, mobileInputModeName(mode));
     prefs().save();
 }
 
 void GameManager::Steering() {
-    chooseSteering(MobileInputMode::SteeringWheel);
+    chooseSteering(platform::MobileInputMode::SteeringWheel);
 }
 void GameManager::Buttons() {
-    chooseSteering(MobileInputMode::TouchScreen);
+    chooseSteering(platform::MobileInputMode::TouchScreen);
 }
 void GameManager::Tilt() {
-    chooseSteering(MobileInputMode::Gyro);
+    chooseSteering(platform::MobileInputMode::Gyro);
 }
 
-Sequence GameManager::AdDelay() {
+platform::Sequence GameManager::AdDelay() {
     setActive(AdPanel, true);
     co_await seconds(1.8);
     AdRequest::showInterstitial(log());
@@ -112,15 +112,15 @@ Sequence GameManager::AdDelay() {
     setActive(AdPanel, false);
 }
 
-Sequence GameManager::AdDelayScene() {
+platform::Sequence GameManager::AdDelayScene() {
     return realTimeAdCover(&GameManager::loadMainMenu);
 }
-Sequence GameManager::AdDelayNext() {
+platform::Sequence GameManager::AdDelayNext() {
     return realTimeAdCover(&GameManager::UnlockNextLevel);
 }
 
 // The ad panel, an interstitial, then `then`, all in real time so that it goes on while paused.
-Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
+platform::Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
     setActive(AdPanel, true);
     co_await realSeconds(1.8);
     AdRequest::showInterstitial(log());
@@ -135,7 +135,7 @@ void GameManager::loadMainMenu() {
 }
 
 void GameManager::UnlockNextLevel() {
-    PreferenceStore& store = prefs();
+    platform::PreferenceStore& store = prefs();
     int unlocked = read(store, keys::UnlockedLevel);
     int level = storedIndex(store, keys::Level, keys::kLevelCount, log());
     if (unlocked - 1 < level + 1 && level < totalLevels) {

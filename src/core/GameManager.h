@@ -4,24 +4,26 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
 class Text;
 enum class MobileInputMode;
+} // namespace platform
 
 // The session around the field work of the gameplay scene: level number,
 // pause and resume, retry, home, next level after a completed one, and the
 // steering method chosen during play.
-class GameManager : public Behaviour {
+class GameManager : public platform::Behaviour {
 public:
     GameManager();
 
-    SceneObject* pausePanel = nullptr;
-    SceneObject* SteeringSelected = nullptr;
-    SceneObject* TiltSelected = nullptr;
-    SceneObject* ButtonsSelected = nullptr;
-    Text* leveltxt = nullptr;
+    platform::SceneObject* pausePanel = nullptr;
+    platform::SceneObject* SteeringSelected = nullptr;
+    platform::SceneObject* TiltSelected = nullptr;
+    platform::SceneObject* ButtonsSelected = nullptr;
+    platform::Text* leveltxt = nullptr;
     int totalLevels = 10;
-    SceneObject* AdPanel = nullptr;
+    platform::SceneObject* AdPanel = nullptr;
 
     void onEnable() override;
 
@@ -41,15 +43,15 @@ public:
     bool leaving() const;
 
 private:
-    Sequence AdDelay();
-    Sequence AdDelayScene();
-    Sequence AdDelayNext();
-    Sequence realTimeAdCover(void (GameManager::*then)());
+    platform::Sequence AdDelay();
+    platform::Sequence AdDelayScene();
+    platform::Sequence AdDelayNext();
+    platform::Sequence realTimeAdCover(void (GameManager::*then)());
     void loadMainMenu();
-    void showMarker(MobileInputMode mode);
-    void chooseSteering(MobileInputMode mode);
+    void showMarker(platform::MobileInputMode mode);
+    void chooseSteering(platform::MobileInputMode mode);
 
-    SequenceHandle m_leaving;
+    platform::SequenceHandle m_leaving;
 };
 
 } // namespace fw

@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Switches the environment on when activated.
-class GameStart : public Behaviour {
+class GameStart : public platform::Behaviour {
 public:
-    GameStart() : Behaviour("GameStart") {}
+    GameStart() : platform::Behaviour("GameStart") {}
 
-    SceneObject* _environment = nullptr;
+    platform::SceneObject* _environment = nullptr;
 
     void onEnable() override;
 };

@@ -5,7 +5,7 @@
 namespace fw {
 
 void GameplayCanvas::onEnable() {
-    for (SceneObject* object : objectsToDisable) {
+    for (platform::SceneObject* object : objectsToDisable) {
         setActive(object, false);
     }
 }

@@ -6,14 +6,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hides a list of objects whenever the gameplay canvas is activated.
-class GameplayCanvas : public Behaviour {
+class GameplayCanvas : public platform::Behaviour {
 public:
-    GameplayCanvas() : Behaviour("GameplayCanvas") {}
+    GameplayCanvas() : platform::Behaviour("GameplayCanvas") {}
 
-    std::vector<SceneObject*> objectsToDisable;
+    std::vector<platform::SceneObject*> objectsToDisable;
 
     void onEnable() override;
 };

@@ -17,7 +17,7 @@ constexpr int kHarvestLevel = 8;
 constexpr int kHarvestVehicle = 3;
 } // namespace
 
-LevelHandler::LevelHandler() : Behaviour("LevelHandler") {
+LevelHandler::LevelHandler() : platform::Behaviour("LevelHandler") {
     operation("ActivateAllSeeders", &LevelHandler::ActivateAllSeeders);
     operation("ActivateAllSprayers", &LevelHandler::ActivateAllSprayers);
 }
@@ -66,7 +66,8 @@ void LevelHandler::applyLevelRow(int level) {
 }
 
 void LevelHandler::setCameraDistance(float distance) {
-    VehicleCamera* camera = rccCamera ? rccCamera->getComponentInChildren<VehicleCamera>(true) : nullptr;
+    platform::VehicleCamera* camera =
+        rccCamera ? rccCamera->getComponentInChildren<platform::VehicleCamera>(true) : nullptr;
     if (!camera) {
         log().warning("LevelHandler: no vehicle camera on rccCamera; camera distance not set");
         return;
@@ -74,8 +75,8 @@ void LevelHandler::setCameraDistance(float distance) {
     camera->distance = distance;
 }
 
-void LevelHandler::activateEntry(const std::vector<SceneObject*>& list, const char* listName, int index,
-                                 bool active) {
+void LevelHandler::activateEntry(const std::vector<platform::SceneObject*>& list, const char* listName,
+                                 int index, bool active) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {
         log().error(std::string("LevelHandler: ") + listName + " has no entry " + std::to_string(index));
         return;
@@ -84,13 +85,13 @@ void LevelHandler::activateEntry(const std::vector<SceneObject*>& list, const ch
 }
 
 void LevelHandler::ActivateAllSeeders() {
-    for (SceneObject* object : seeder) {
+    for (platform::SceneObject* object : seeder) {
         setActive(object, true);
     }
 }
 
 void LevelHandler::ActivateAllSprayers() {
-    for (SceneObject* object : SprayMachine) {
+    for (platform::SceneObject* object : SprayMachine) {
         setActive(object, true);
     }
 }

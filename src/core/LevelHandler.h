@@ -6,22 +6,24 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Sets up the level chosen in the menu when the gameplay scene starts: its
 // root and skip control, the chosen tractor, the train, the level's seeders or
 // sprayers and the vehicle camera's distance, then asks for the two banners.
-class LevelHandler : public Behaviour {
+class LevelHandler : public platform::Behaviour {
 public:
     LevelHandler();
 
-    std::vector<SceneObject*> Level;
-    std::vector<SceneObject*> SKIP;
-    std::vector<SceneObject*> Tractors;
-    SceneObject* rccCamera = nullptr;
-    std::vector<SceneObject*> seeder;
-    SceneObject* Train = nullptr;
-    std::vector<SceneObject*> SprayMachine;
+    std::vector<platform::SceneObject*> Level;
+    std::vector<platform::SceneObject*> SKIP;
+    std::vector<platform::SceneObject*> Tractors;
+    platform::SceneObject* rccCamera = nullptr;
+    std::vector<platform::SceneObject*> seeder;
+    platform::SceneObject* Train = nullptr;
+    std::vector<platform::SceneObject*> SprayMachine;
 
     void start() override;
 
@@ -33,7 +35,8 @@ private:
     int chosenTractor();
     void applyLevelRow(int level);
     void setCameraDistance(float distance);
-    void activateEntry(const std::vector<SceneObject*>& list, const char* listName, int index, bool active);
+    void activateEntry(const std::vector<platform::SceneObject*>& list, const char* listName, int index,
+                       bool active);
 };
 
 } // namespace fw

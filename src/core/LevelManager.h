@@ -5,9 +5,9 @@
 namespace fw {
 
 // A marker placed in the scenes; it has no fields and does nothing.
-class LevelManager : public Behaviour {
+class LevelManager : public platform::Behaviour {
 public:
-    LevelManager() : Behaviour("LevelManager") {}
+    LevelManager() : platform::Behaviour("LevelManager") {}
 };
 
 } // namespace fw

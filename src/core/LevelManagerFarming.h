@@ -5,9 +5,9 @@
 namespace fw {
 
 // A marker placed in the scenes; it has no fields and does nothing.
-class LevelManagerFarming : public Behaviour {
+class LevelManagerFarming : public platform::Behaviour {
 public:
-    LevelManagerFarming() : Behaviour("LevelManagerFarming") {}
+    LevelManagerFarming() : platform::Behaviour("LevelManagerFarming") {}
 };
 
 } // namespace fw

@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Shows its data panel exactly while its camera object is active.
-class PlayerSelectionCamera : public Behaviour {
+class PlayerSelectionCamera : public platform::Behaviour {
 public:
-    PlayerSelectionCamera() : Behaviour("PlayerSelectionCamera") {}
+    PlayerSelectionCamera() : platform::Behaviour("PlayerSelectionCamera") {}
 
-    SceneObject* PalyerData = nullptr;
+    platform::SceneObject* PalyerData = nullptr;
 
     void onEnable() override;
     void onDisable() override;

@@ -19,7 +19,7 @@ void Spawner::start() {
                         " has no transform; nothing moved");
             return;
         }
-        for (SceneObject* object : objectToSpawn) {
+        for (platform::SceneObject* object : objectToSpawn) {
             if (object) {
                 object->setPosition(record.spawnPoint->position());
                 object->setRotation(record.spawnPoint->rotation());

@@ -7,15 +7,17 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Moves a set of objects to the start point of the stored level, once, on the
 // first frame of the gameplay scene.
-class Spawner : public Behaviour {
+class Spawner : public platform::Behaviour {
 public:
-    Spawner() : Behaviour("Spawner") {}
+    Spawner() : platform::Behaviour("Spawner") {}
 
-    std::vector<SceneObject*> objectToSpawn;
+    std::vector<platform::SceneObject*> objectToSpawn;
     std::vector<LevelSpawnPoint> spawnPoints;
 
     void start() override;

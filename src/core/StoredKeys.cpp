@@ -8,22 +8,22 @@
 
 namespace fw {
 
-int read(const PreferenceStore& store, IntKey key) {
+int read(const platform::PreferenceStore& store, IntKey key) {
     return store.getInt(key.name, key.fallback);
 }
-float read(const PreferenceStore& store, FloatKey key) {
+float read(const platform::PreferenceStore& store, FloatKey key) {
     return store.getFloat(key.name, key.fallback);
 }
-std::string read(const PreferenceStore& store, StringKey key) {
+std::string read(const platform::PreferenceStore& store, StringKey key) {
     return store.getString(key.name, key.fallback);
 }
-void write(PreferenceStore& store, IntKey key, int value) {
+void write(platform::PreferenceStore& store, IntKey key, int value) {
     store.setInt(key.name, value);
 }
-void write(PreferenceStore& store, FloatKey key, float value) {
+void write(platform::PreferenceStore& store, FloatKey key, float value) {
     store.setFloat(key.name, value);
 }
-void write(PreferenceStore& store, StringKey key, std::string_view value) {
+void write(platform::PreferenceStore& store, StringKey key, std::string_view value) {
     store.setString(key.name, value);
 }
 
@@ -31,12 +31,12 @@ std::string buyCarKey(int tractorNumber) {
     return std::string(keys::BuyCarPrefix) + std::to_string(tractorNumber);
 }
 
-void addCoins(PreferenceStore& store, int amount) {
+void addCoins(platform::PreferenceStore& store, int amount) {
     const int64_t sum = int64_t{read(store, keys::Coin)} + amount;
     write(store, keys::Coin, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
-int storedIndex(const PreferenceStore& store, IntKey key, int count, Log& log) {
+int storedIndex(const platform::PreferenceStore& store, IntKey key, int count, platform::Log& log) {
     int value = read(store, key);
     if (value >= 0 && value < count) {
         return value;

@@ -5,8 +5,10 @@
 
 namespace fw {
 
+namespace platform {
 class PreferenceStore;
 class Log;
+} // namespace platform
 
 // Every key the game keeps in the preference store, with its type and the
 // default its readers pass. Keys are case-sensitive: "Control" and "control"
@@ -48,20 +50,20 @@ inline constexpr IntKey LevelNo{"LevelNo", 0};
 inline constexpr int kLevelCount = 10;
 } // namespace keys
 
-int read(const PreferenceStore& store, IntKey key);
-float read(const PreferenceStore& store, FloatKey key);
-std::string read(const PreferenceStore& store, StringKey key);
-void write(PreferenceStore& store, IntKey key, int value);
-void write(PreferenceStore& store, FloatKey key, float value);
-void write(PreferenceStore& store, StringKey key, std::string_view value);
+int read(const platform::PreferenceStore& store, IntKey key);
+float read(const platform::PreferenceStore& store, FloatKey key);
+std::string read(const platform::PreferenceStore& store, StringKey key);
+void write(platform::PreferenceStore& store, IntKey key, int value);
+void write(platform::PreferenceStore& store, FloatKey key, float value);
+void write(platform::PreferenceStore& store, StringKey key, std::string_view value);
 std::string buyCarKey(int tractorNumber);
 
 // Adds to the "Coin" balance. A balance edited to near the top of the int range
 // stays at the top instead of wrapping round to a negative one.
-void addCoins(PreferenceStore& store, int amount);
+void addCoins(platform::PreferenceStore& store, int amount);
 
 // "Level" as an index into a list of `count` entries: a stored value outside
 // the list is read as 0, with a warning in the log.
-int storedIndex(const PreferenceStore& store, IntKey key, int count, Log& log);
+int storedIndex(const platform::PreferenceStore& store, IntKey key, int count, platform::Log& log);
 
 } // namespace fw

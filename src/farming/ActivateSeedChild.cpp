@@ -10,15 +10,15 @@ namespace fw {
 
 namespace {
 constexpr int kSprayLevel = 7;
-constexpr Vec3 kGrownScale{2, 2, 3};
+constexpr platform::Vec3 kGrownScale{2, 2, 3};
 } // namespace
 
-void ActivateSeedChild::onTriggerEnter(Collider& other) {
-    SceneObject& spot = other.object();
+void ActivateSeedChild::onTriggerEnter(platform::Collider& other) {
+    platform::SceneObject& spot = other.object();
     if (!spot.compareTag("SunFlowerSeed") || spot.childCount() == 0) {
         return;
     }
-    SceneObject* plant = spot.child(0);
+    platform::SceneObject* plant = spot.child(0);
     plant->setActive(true);
     if (read(prefs(), keys::Level) != kSprayLevel) {
         return;

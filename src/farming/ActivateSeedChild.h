@@ -6,11 +6,11 @@ namespace fw {
 
 // Shows the plant of each seed spot the vehicle touches; in the spraying
 // level, once spraying has started, the plant is shown grown.
-class ActivateSeedChild : public Behaviour {
+class ActivateSeedChild : public platform::Behaviour {
 public:
-    ActivateSeedChild() : Behaviour("ActivateSeedChild") {}
+    ActivateSeedChild() : platform::Behaviour("ActivateSeedChild") {}
 
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
 };
 
 } // namespace fw

@@ -19,8 +19,9 @@ void AxisRotator::update() {
     if (dt == 0.0f) {
         return;
     }
-    object().rotate(Vec3{rate(rotateX, forwardX, rotationSpeed), rate(rotateY, forwardY, rotationSpeed),
-                         rate(rotateZ, forwardZ, rotationSpeed)} *
+    object().rotate(platform::Vec3{rate(rotateX, forwardX, rotationSpeed),
+                                   rate(rotateY, forwardY, rotationSpeed),
+                                   rate(rotateZ, forwardZ, rotationSpeed)} *
                     dt);
 }
 

@@ -6,9 +6,9 @@ namespace fw {
 
 // Turns its object about its own axes at `rotationSpeed` degrees per second
 // of scaled time, so it stands still while the game is paused.
-class AxisRotator : public Behaviour {
+class AxisRotator : public platform::Behaviour {
 public:
-    AxisRotator() : Behaviour("AxisRotator") {}
+    AxisRotator() : platform::Behaviour("AxisRotator") {}
 
     bool rotateX = false;
     bool rotateY = true;

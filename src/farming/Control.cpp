@@ -8,7 +8,7 @@
 
 namespace fw {
 
-Control::Control() : Behaviour("Control") {
+Control::Control() : platform::Behaviour("Control") {
     operation("ToggleControl", &Control::ToggleControl);
 }
 
@@ -46,7 +46,7 @@ void Control::applyMode() {
                       " is outside the list");
         return;
     }
-    engine().system<MobileInput>().setMode(controlModes[currentControlIndex]);
+    engine().system<platform::MobileInput>().setMode(controlModes[currentControlIndex]);
 }
 
 } // namespace fw

@@ -9,13 +9,14 @@ namespace fw {
 
 // The in-game steering toggle: cycles the vehicle controller's input mode
 // through `controlModes` and stores the choice.
-class Control : public Behaviour {
+class Control : public platform::Behaviour {
 public:
     Control();
 
     int currentControlIndex = 0;
-    std::vector<MobileInputMode> controlModes{MobileInputMode::SteeringWheel, MobileInputMode::TouchScreen,
-                                              MobileInputMode::Gyro};
+    std::vector<platform::MobileInputMode> controlModes{platform::MobileInputMode::SteeringWheel,
+                                                        platform::MobileInputMode::TouchScreen,
+                                                        platform::MobileInputMode::Gyro};
 
     void start() override;
     void ToggleControl();

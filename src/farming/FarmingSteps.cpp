@@ -7,65 +7,65 @@
 
 namespace fw {
 
-Rigidbody* rigidbodyOf(SceneObject* vehicle) {
-    return vehicle ? vehicle->getComponent<Rigidbody>() : nullptr;
+platform::Rigidbody* rigidbodyOf(platform::SceneObject* vehicle) {
+    return vehicle ? vehicle->getComponent<platform::Rigidbody>() : nullptr;
 }
 
-VehicleController* controllerOf(SceneObject* vehicle) {
-    return vehicle ? vehicle->getComponent<VehicleController>() : nullptr;
+platform::VehicleController* controllerOf(platform::SceneObject* vehicle) {
+    return vehicle ? vehicle->getComponent<platform::VehicleController>() : nullptr;
 }
 
-Animator* animatorOf(SceneObject* object) {
+platform::Animator* animatorOf(platform::SceneObject* object) {
     if (!object) {
         return nullptr;
     }
-    if (auto* own = object->getComponent<Animator>()) {
+    if (auto* own = object->getComponent<platform::Animator>()) {
         return own;
     }
-    return object->getComponentInChildren<Animator>(true);
+    return object->getComponentInChildren<platform::Animator>(true);
 }
 
-void setKinematic(SceneObject* vehicle, bool kinematic) {
+void setKinematic(platform::SceneObject* vehicle, bool kinematic) {
     if (auto* body = rigidbodyOf(vehicle)) {
         body->isKinematic = kinematic;
     }
 }
 
-void setControllerEnabled(SceneObject* vehicle, bool enabled) {
+void setControllerEnabled(platform::SceneObject* vehicle, bool enabled) {
     if (auto* controller = controllerOf(vehicle)) {
         controller->setEnabled(enabled);
     }
 }
 
-void enableAnimator(SceneObject* object) {
+void enableAnimator(platform::SceneObject* object) {
     if (auto* animator = animatorOf(object)) {
         animator->setEnabled(true);
     }
 }
 
-void stopVehicle(SceneObject* vehicle) {
+void stopVehicle(platform::SceneObject* vehicle) {
     setKinematic(vehicle, true);
     if (auto* controller = controllerOf(vehicle)) {
         controller->clearInputs();
     } else if (auto* body = rigidbodyOf(vehicle)) {
-        body->velocity = Vec3::zero();
+        body->velocity = platform::Vec3::zero();
     }
     setControllerEnabled(vehicle, false);
 }
 
-void releaseVehicle(SceneObject* vehicle) {
+void releaseVehicle(platform::SceneObject* vehicle) {
     setControllerEnabled(vehicle, true);
     setKinematic(vehicle, false);
 }
 
-void setCameraDistance(SceneObject* cameraObject, float distance) {
+void setCameraDistance(platform::SceneObject* cameraObject, float distance) {
     if (!cameraObject) {
         return;
     }
     cameraObject->setActive(false);
-    auto* camera = cameraObject->getComponent<VehicleCamera>();
+    auto* camera = cameraObject->getComponent<platform::VehicleCamera>();
     if (!camera) {
-        camera = cameraObject->getComponentInChildren<VehicleCamera>(true);
+        camera = cameraObject->getComponentInChildren<platform::VehicleCamera>(true);
     }
     if (camera) {
         camera->distance = distance;
@@ -73,12 +73,12 @@ void setCameraDistance(SceneObject* cameraObject, float distance) {
     cameraObject->setActive(true);
 }
 
-void copyPose(SceneObject& object, const SceneObject& pose) {
+void copyPose(platform::SceneObject& object, const platform::SceneObject& pose) {
     object.setPosition(pose.position());
     object.setRotation(pose.rotation());
 }
 
-Sequence deactivateAfter(SceneObject* target, Wait wait) {
+platform::Sequence deactivateAfter(platform::SceneObject* target, platform::Wait wait) {
     co_await wait;
     setActive(target, false);
 }

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-Horn::Horn() : Behaviour("Horn") {
+Horn::Horn() : platform::Behaviour("Horn") {
     operation("OnPointerDown", &Horn::OnPointerDown);
     operation("OnPointerUp", &Horn::OnPointerUp);
 }

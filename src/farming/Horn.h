@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The horn button: the horn object sounds while the button is held.
-class Horn : public Behaviour {
+class Horn : public platform::Behaviour {
 public:
     Horn();
 
-    SceneObject* _hornsound = nullptr;
+    platform::SceneObject* _hornsound = nullptr;
 
     void OnPointerDown();
     void OnPointerUp();

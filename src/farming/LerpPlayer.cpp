@@ -11,11 +11,11 @@ namespace {
 constexpr double kPullSeconds = 1.5;
 } // namespace
 
-LerpPlayer::LerpPlayer() : Behaviour("LerpPlayer") {
+LerpPlayer::LerpPlayer() : platform::Behaviour("LerpPlayer") {
     operation("Posdelay", &LerpPlayer::Posdelay);
 }
 
-void LerpPlayer::onTriggerEnter(Collider& other) {
+void LerpPlayer::onTriggerEnter(platform::Collider& other) {
     if (!other.object().compareTag("Harvester")) {
         return;
     }

@@ -11,11 +11,11 @@ namespace {
 constexpr double kPullSeconds = 1.5;
 } // namespace
 
-LerpPlayerOnParkingPoint::LerpPlayerOnParkingPoint() : Behaviour("LerpPlayerOnParkingPoint") {
+LerpPlayerOnParkingPoint::LerpPlayerOnParkingPoint() : platform::Behaviour("LerpPlayerOnParkingPoint") {
     operation("Posdelay", &LerpPlayerOnParkingPoint::Posdelay);
 }
 
-void LerpPlayerOnParkingPoint::onTriggerEnter(Collider& other) {
+void LerpPlayerOnParkingPoint::onTriggerEnter(platform::Collider& other) {
     if (!other.object().compareTag("Tractor")) {
         return;
     }

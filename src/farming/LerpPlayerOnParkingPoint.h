@@ -6,19 +6,21 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // A parking zone for the tractor: when an object tagged "Tractor" enters it, it pulls
 // its vehicles into place for 1.5 s and then disappears.
-class LerpPlayerOnParkingPoint : public Behaviour {
+class LerpPlayerOnParkingPoint : public platform::Behaviour {
 public:
     LerpPlayerOnParkingPoint();
 
-    std::vector<SceneObject*> Tractors;
+    std::vector<platform::SceneObject*> Tractors;
     float lerpspeed = 2.0f;
     bool IsTriggered = false;
 
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
     void fixedUpdate() override;
 
     void Posdelay();

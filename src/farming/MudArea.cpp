@@ -23,7 +23,7 @@ int cellIndex(float offset, float cellSize, int cells) {
 }
 } // namespace
 
-MudArea::MudArea() : Behaviour("MudArea") {}
+MudArea::MudArea() : platform::Behaviour("MudArea") {}
 
 void MudArea::start() {
     if (gridSizeX <= 0 || gridSizeZ <= 0) {
@@ -34,9 +34,9 @@ void MudArea::start() {
     }
     coveredGrid.assign(static_cast<size_t>(gridSizeX) * static_cast<size_t>(gridSizeZ), false);
     coveredCount = 0;
-    if (auto* collider = object().getComponent<Collider>()) {
-        Bounds bounds = collider->worldBounds();
-        Vec3 extents = bounds.size() * 0.5f;
+    if (auto* collider = object().getComponent<platform::Collider>()) {
+        platform::Bounds bounds = collider->worldBounds();
+        platform::Vec3 extents = bounds.size() * 0.5f;
         areaStart = bounds.center() - extents;
         cellSizeX = gridSizeX > 0 ? 2.0f * extents.x / static_cast<float>(gridSizeX) : 0.0f;
         cellSizeZ = gridSizeZ > 0 ? 2.0f * extents.z / static_cast<float>(gridSizeZ) : 0.0f;
@@ -57,7 +57,7 @@ bool MudArea::isCovered(int x, int z) const {
     return coveredGrid[static_cast<size_t>(x) * static_cast<size_t>(gridSizeZ) + static_cast<size_t>(z)];
 }
 
-void MudArea::MarkCovered(Vec3 position) {
+void MudArea::MarkCovered(platform::Vec3 position) {
     // Before its first frame the area has no grid yet.
     if (coveredGrid.empty() || coveredGrid.size() != static_cast<size_t>(totalCells)) {
         return;
@@ -84,7 +84,7 @@ void MudArea::MarkCovered(Vec3 position) {
 }
 
 void MudArea::releaseTractors() {
-    for (SceneObject* tractor : Tractors) {
+    for (platform::SceneObject* tractor : Tractors) {
         setKinematic(tractor, false);
     }
 }

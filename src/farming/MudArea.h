@@ -7,32 +7,34 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
 class Slider;
+} // namespace platform
 
 // A field tagged "Mud": its ground rectangle is a grid of cells, and a cell
 // counts as covered once a wheel contact has fallen inside it. The progress
 // slider fills when one twelfth of the cells are covered.
-class MudArea : public Behaviour {
+class MudArea : public platform::Behaviour {
 public:
     MudArea();
 
     int gridSizeX = 100;
     int gridSizeZ = 100;
-    Slider* progressSlider = nullptr;
+    platform::Slider* progressSlider = nullptr;
     // Row-major by X: cell (x, z) is coveredGrid[x * gridSizeZ + z].
     std::vector<bool> coveredGrid;
     float cellSizeX = 0.0f;
     float cellSizeZ = 0.0f;
-    Vec3 areaStart;
+    platform::Vec3 areaStart;
     int totalCells = 0;
     int coveredCount = 0;
-    std::vector<SceneObject*> Tractors;
+    std::vector<platform::SceneObject*> Tractors;
 
     void start() override;
 
     // Marks the cell under a world position; outside the area nothing happens.
-    void MarkCovered(Vec3 position);
+    void MarkCovered(platform::Vec3 position);
 
     bool isCovered(int x, int z) const;
 

@@ -23,7 +23,7 @@ int texelIndex(float local, int resolution) {
 }
 } // namespace
 
-MudAreaTracker::MudAreaTracker() : Behaviour("MudAreaTracker") {
+MudAreaTracker::MudAreaTracker() : platform::Behaviour("MudAreaTracker") {
     operation("UpdateUI", &MudAreaTracker::UpdateUI);
 }
 
@@ -39,22 +39,22 @@ void MudAreaTracker::start() {
         log().error("MudAreaTracker: resolution " + std::to_string(resolution) + " gives no texture");
         return;
     }
-    m_texture = std::make_unique<Texture2D>(resolution, resolution);
+    m_texture = std::make_unique<platform::Texture2D>(resolution, resolution);
     mudTexture = m_texture.get();
     totalPixels = resolution * resolution;
     pixels.assign(static_cast<size_t>(totalPixels), kBlack);
-    mudTexture->setPixels(std::vector<Color>(pixels.size(), Color{0, 0, 0, 1}));
+    mudTexture->setPixels(std::vector<platform::Color>(pixels.size(), platform::Color{0, 0, 0, 1}));
     mudTexture->apply();
     if (debugTexturePreview) {
         debugTexturePreview->texture = mudTexture;
     }
 }
 
-void MudAreaTracker::MarkPosition(Vec3 position) {
+void MudAreaTracker::MarkPosition(platform::Vec3 position) {
     if (!mudTexture || pixels.size() != static_cast<size_t>(totalPixels)) {
         return; // before the first frame there is nothing to draw into
     }
-    Vec3 local = object().inverseTransformPoint(position);
+    platform::Vec3 local = object().inverseTransformPoint(position);
     if (!std::isfinite(local.x) || !std::isfinite(local.z)) {
         return;
     }
@@ -67,7 +67,7 @@ void MudAreaTracker::MarkPosition(Vec3 position) {
     }
     texel = kWhite;
     ++filledCount;
-    mudTexture->setPixel(px, pz, Color{1, 1, 1, 1});
+    mudTexture->setPixel(px, pz, platform::Color{1, 1, 1, 1});
     mudTexture->apply();
     UpdateUI();
 }

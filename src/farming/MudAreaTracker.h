@@ -9,9 +9,11 @@
 
 namespace fw {
 
+namespace platform {
 class RawImage;
 class Slider;
 class Texture2D;
+} // namespace platform
 
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -20,14 +22,14 @@ struct Color32 {
 
 // A square texture over the object's local unit square: each marked position
 // turns its texel from black to white, and the fill slider shows the white share.
-class MudAreaTracker : public Behaviour {
+class MudAreaTracker : public platform::Behaviour {
 public:
     MudAreaTracker();
     ~MudAreaTracker() override;
 
-    Texture2D* mudTexture = nullptr;
-    RawImage* debugTexturePreview = nullptr;
-    Slider* fillSlider = nullptr;
+    platform::Texture2D* mudTexture = nullptr;
+    platform::RawImage* debugTexturePreview = nullptr;
+    platform::Slider* fillSlider = nullptr;
     int resolution = 256;
     std::vector<Color32> pixels;
     int filledCount = 0;
@@ -35,11 +37,11 @@ public:
 
     void start() override;
 
-    void MarkPosition(Vec3 position);
+    void MarkPosition(platform::Vec3 position);
     void UpdateUI();
 
 private:
-    std::unique_ptr<Texture2D> m_texture;
+    std::unique_ptr<platform::Texture2D> m_texture;
 };
 
 } // namespace fw

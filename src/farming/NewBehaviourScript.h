@@ -5,9 +5,9 @@
 namespace fw {
 
 // Placed in the scenes; it has no fields and does nothing.
-class NewBehaviourScript : public Behaviour {
+class NewBehaviourScript : public platform::Behaviour {
 public:
-    NewBehaviourScript() : Behaviour("NewBehaviourScript") {}
+    NewBehaviourScript() : platform::Behaviour("NewBehaviourScript") {}
 };
 
 } // namespace fw

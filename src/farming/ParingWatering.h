@@ -5,9 +5,9 @@
 namespace fw {
 
 // Placed in the scenes; it has no fields and does nothing.
-class ParingWatering : public Behaviour {
+class ParingWatering : public platform::Behaviour {
 public:
-    ParingWatering() : Behaviour("ParingWatering") {}
+    ParingWatering() : platform::Behaviour("ParingWatering") {}
 };
 
 } // namespace fw

@@ -4,17 +4,18 @@
 
 namespace fw {
 
-void pullIntoParking(const std::vector<SceneObject*>& vehicles, const SceneObject& zone, float lerpspeed,
-                     float dt) {
-    const Vec3 spot = zone.position();
-    const Quat facing = zone.rotation();
-    const float factor = clamp01(dt);
-    for (SceneObject* vehicle : vehicles) {
+void pullIntoParking(const std::vector<platform::SceneObject*>& vehicles, const platform::SceneObject& zone,
+                     float lerpspeed, float dt) {
+    const platform::Vec3 spot = zone.position();
+    const platform::Quat facing = zone.rotation();
+    const float factor = platform::clamp01(dt);
+    for (platform::SceneObject* vehicle : vehicles) {
         if (!vehicle) {
             continue;
         }
-        const Vec3 at = vehicle->position();
-        vehicle->setPosition({lerp(at.x, spot.x, factor), at.y, lerp(at.z, spot.z, factor)});
+        const platform::Vec3 at = vehicle->position();
+        vehicle->setPosition(
+            {platform::lerp(at.x, spot.x, factor), at.y, platform::lerp(at.z, spot.z, factor)});
         vehicle->setRotation(lerp(vehicle->rotation(), facing, lerpspeed * dt));
     }
 }

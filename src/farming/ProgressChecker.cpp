@@ -11,7 +11,7 @@ constexpr float kFull = 1.0f;
 constexpr double kPanelDelaySeconds = 10;
 } // namespace
 
-ProgressChecker::ProgressChecker() : Behaviour("ProgressChecker") {
+ProgressChecker::ProgressChecker() : platform::Behaviour("ProgressChecker") {
     operation("OnGameComplete", &ProgressChecker::OnGameComplete);
     operation("delay", &ProgressChecker::delay);
 }

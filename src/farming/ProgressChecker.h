@@ -4,24 +4,26 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
 class Slider;
+} // namespace platform
 
 // Ends a coverage level when the coverage slider is full: the end scene
 // plays for ten seconds, then the level-complete panel shows.
-class ProgressChecker : public Behaviour {
+class ProgressChecker : public platform::Behaviour {
 public:
     ProgressChecker();
 
-    Slider* progressSlider = nullptr;
-    SceneObject* controller = nullptr;
-    SceneObject* bg = nullptr;
-    SceneObject* filler = nullptr;
-    SceneObject* levelCompleteUI = nullptr;
-    SceneObject* levelCompleteScene = nullptr;
-    SceneObject* mudOn = nullptr;
+    platform::Slider* progressSlider = nullptr;
+    platform::SceneObject* controller = nullptr;
+    platform::SceneObject* bg = nullptr;
+    platform::SceneObject* filler = nullptr;
+    platform::SceneObject* levelCompleteUI = nullptr;
+    platform::SceneObject* levelCompleteScene = nullptr;
+    platform::SceneObject* mudOn = nullptr;
     bool isGameCompleted = false;
-    SceneObject* Tractor = nullptr;
+    platform::SceneObject* Tractor = nullptr;
 
     void start() override;
     void update() override;

@@ -9,15 +9,16 @@ constexpr float kStandStill = 1e-5f;
 constexpr float kArrival = 0.1f;
 } // namespace
 
-bool stepTowardWaypoint(SceneObject& mover, const SceneObject& target, float moveSpeed, float rotationSpeed,
-                        float dt) {
-    const Vec3 goal = target.position();
-    const Vec3 offset = goal - mover.position();
+bool stepTowardWaypoint(platform::SceneObject& mover, const platform::SceneObject& target, float moveSpeed,
+                        float rotationSpeed, float dt) {
+    const platform::Vec3 goal = target.position();
+    const platform::Vec3 offset = goal - mover.position();
     const float gap = offset.length();
-    const Vec3 direction = gap > kStandStill ? offset / gap : Vec3::zero();
+    const platform::Vec3 direction = gap > kStandStill ? offset / gap : platform::Vec3::zero();
     mover.setPosition(moveTowards(mover.position(), goal, moveSpeed * dt));
-    if (direction != Vec3::zero()) {
-        mover.setRotation(slerp(mover.rotation(), Quat::lookRotation(direction), rotationSpeed * dt));
+    if (direction != platform::Vec3::zero()) {
+        mover.setRotation(
+            slerp(mover.rotation(), platform::Quat::lookRotation(direction), rotationSpeed * dt));
     }
     return distance(mover.position(), goal) < kArrival;
 }

@@ -11,7 +11,7 @@ constexpr double kPanelDelaySeconds = 8;
 }
 
 SliderCompletionCheck::SliderCompletionCheck(std::string_view typeName, float threshold)
-    : Behaviour(typeName), m_threshold(threshold) {
+    : platform::Behaviour(typeName), m_threshold(threshold) {
     operation("LevelComplete", &SliderCompletionCheck::LevelComplete);
     operation("wait", &SliderCompletionCheck::wait);
 }

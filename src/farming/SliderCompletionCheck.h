@@ -4,22 +4,24 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
 class Slider;
+} // namespace platform
 
 // The shared core of the field-task completion checks: once the watched
 // slider reaches the threshold, the objects of play give way to the end
 // scene, and eight seconds later the end scene to the level-complete panel.
 // It fires once per scene load.
-class SliderCompletionCheck : public Behaviour {
+class SliderCompletionCheck : public platform::Behaviour {
 public:
-    Slider* progressSlider = nullptr;
-    SceneObject* levelCompletePanel = nullptr;
-    SceneObject* levelCompleteScene = nullptr;
-    SceneObject* Control = nullptr;
-    SceneObject* BG = nullptr;
-    SceneObject* Main = nullptr;
-    SceneObject* Tractor = nullptr;
+    platform::Slider* progressSlider = nullptr;
+    platform::SceneObject* levelCompletePanel = nullptr;
+    platform::SceneObject* levelCompleteScene = nullptr;
+    platform::SceneObject* Control = nullptr;
+    platform::SceneObject* BG = nullptr;
+    platform::SceneObject* Main = nullptr;
+    platform::SceneObject* Tractor = nullptr;
 
     float threshold() const { return m_threshold; }
 
@@ -42,7 +44,7 @@ private:
 // A check that also hides the worked field.
 class FieldCompletionCheck : public SliderCompletionCheck {
 public:
-    SceneObject* Field = nullptr;
+    platform::SceneObject* Field = nullptr;
     int count = 0;
 
 protected:

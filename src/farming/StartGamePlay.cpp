@@ -9,7 +9,7 @@ namespace {
 constexpr float kFieldCameraDistance = 8.5f;
 }
 
-StartGamePlay::StartGamePlay() : Behaviour("StartGamePlay") {
+StartGamePlay::StartGamePlay() : platform::Behaviour("StartGamePlay") {
     operation("wait", &StartGamePlay::wait);
     operation("StartGame", &StartGamePlay::StartGame);
     operation("delay", &StartGamePlay::delay);

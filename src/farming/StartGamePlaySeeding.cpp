@@ -5,7 +5,7 @@
 
 namespace fw {
 
-StartGamePlaySeeding::StartGamePlaySeeding() : Behaviour("StartGamePlaySeeding") {
+StartGamePlaySeeding::StartGamePlaySeeding() : platform::Behaviour("StartGamePlaySeeding") {
     operation("wait", &StartGamePlaySeeding::wait);
     operation("StartGame", &StartGamePlaySeeding::StartGame);
     operation("delay", &StartGamePlaySeeding::delay);

@@ -6,12 +6,12 @@
 
 namespace fw {
 
-void Target::onTriggerEnter(Collider& other) {
-    SceneObject& tractor = other.object();
+void Target::onTriggerEnter(platform::Collider& other) {
+    platform::SceneObject& tractor = other.object();
     if (!tractor.compareTag("Tractor")) {
         return;
     }
-    Vec3 own = tractor.eulerAngles();
+    platform::Vec3 own = tractor.eulerAngles();
     tractor.setEulerAngles({own.x, own.y, object().eulerAngles().z});
     log().message("Tractor rotation updated to target's Z rotation.");
 }

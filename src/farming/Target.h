@@ -5,11 +5,11 @@
 namespace fw {
 
 // A trigger that levels the tractor's roll to its own, keeping heading and pitch.
-class Target : public Behaviour {
+class Target : public platform::Behaviour {
 public:
-    Target() : Behaviour("Target") {}
+    Target() : platform::Behaviour("Target") {}
 
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
 };
 
 } // namespace fw

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-ToolAttachEnabler::ToolAttachEnabler() : Behaviour("ToolAttachEnabler") {
+ToolAttachEnabler::ToolAttachEnabler() : platform::Behaviour("ToolAttachEnabler") {
     operation("delay", &ToolAttachEnabler::delay);
 }
 

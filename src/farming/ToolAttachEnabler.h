@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // On an attachable tool: its animation starts one second after the tool appears.
-class ToolAttachEnabler : public Behaviour {
+class ToolAttachEnabler : public platform::Behaviour {
 public:
     ToolAttachEnabler();
 
-    SceneObject* set = nullptr;
+    platform::SceneObject* set = nullptr;
 
     void onEnable() override;
     void delay();

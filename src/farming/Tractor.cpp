@@ -19,7 +19,7 @@ constexpr int kHaulingWheatShown = 2; // the unloading shows the first two wheat
 constexpr float kTrolleyCameraDistance = 16.0f;
 } // namespace
 
-Tractor::Tractor() : Behaviour("Tractor") {
+Tractor::Tractor() : platform::Behaviour("Tractor") {
     operation("delayLevelPick", &Tractor::delayLevelPick);
     operation("delayLevelTank", &Tractor::delayLevelTank);
     operation("delayWaterUI", &Tractor::delayWaterUI);
@@ -63,7 +63,7 @@ void Tractor::stop() {
     stopVehicle(vehicle());
 }
 
-void Tractor::placeAt(SceneObject* pose, const char* poseName) {
+void Tractor::placeAt(platform::SceneObject* pose, const char* poseName) {
     setActive(fade, true);
     if (pose) {
         copyPose(object(), *pose);
@@ -77,11 +77,11 @@ void Tractor::setRotation(float x, float y, float z) {
     object().setEulerAngles({x, y, z});
 }
 
-void Tractor::onTriggerEnter(Collider& other) {
+void Tractor::onTriggerEnter(platform::Collider& other) {
     if (!object().compareTag("Tractor")) {
         return;
     }
-    SceneObject& zone = other.object();
+    platform::SceneObject& zone = other.object();
     const std::string& tag = zone.tag();
     if (tag == "Pick") {
         setKinematic(vehicle(), true);
@@ -152,7 +152,7 @@ void Tractor::onTriggerEnter(Collider& other) {
     }
 }
 
-void Tractor::hitchTrolley(SceneObject& zone, SceneObject* trolley) {
+void Tractor::hitchTrolley(platform::SceneObject& zone, platform::SceneObject* trolley) {
     placeAt(Target, "Target");
     stop();
     setActive(trolley, true);
@@ -259,7 +259,7 @@ void Tractor::www() {
     if (auto* controller = controllerOf(vehicle())) {
         controller->clearInputs();
     } else if (auto* body = rigidbodyOf(vehicle())) {
-        body->velocity = Vec3::zero();
+        body->velocity = platform::Vec3::zero();
     }
 }
 
@@ -272,7 +272,7 @@ void Tractor::GameComplete() {
     setActive(GameCompleted, true);
 }
 
-void Tractor::DeactivateAfterDelay(SceneObject* target) {
+void Tractor::DeactivateAfterDelay(platform::SceneObject* target) {
     if (!object().activeInHierarchy()) {
         log().warning("Tractor: cannot deactivate an object later while the vehicle is inactive");
         return;
@@ -281,7 +281,7 @@ void Tractor::DeactivateAfterDelay(SceneObject* target) {
 }
 
 void Tractor::deactivateAfterDelayAt(std::string path) {
-    SceneObject* target = object().scene().find(path);
+    platform::SceneObject* target = object().scene().find(path);
     if (!target) {
         log().error("Tractor: no object \"" + path + "\" to deactivate later");
         return;

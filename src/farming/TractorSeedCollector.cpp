@@ -7,7 +7,7 @@
 
 namespace fw {
 
-void TractorSeedCollector::onTriggerEnter(Collider& other) {
+void TractorSeedCollector::onTriggerEnter(platform::Collider& other) {
     if (!other.object().compareTag("SunFlowerSeed")) {
         return;
     }
@@ -17,7 +17,7 @@ void TractorSeedCollector::onTriggerEnter(Collider& other) {
         // Clamp before showing, so the sliders never read above the limit.
         seedCount = maxSeed;
     }
-    for (Slider* slider : {seedSlider, spraySlider}) {
+    for (platform::Slider* slider : {seedSlider, spraySlider}) {
         if (slider) {
             slider->setValue(static_cast<float>(seedCount));
         }

@@ -4,20 +4,22 @@
 
 namespace fw {
 
+namespace platform {
 class Slider;
+} // namespace platform
 
 // Counts the vehicle's contacts with seed spots and shows the count on the
 // seed and spray sliders. Every contact counts, a spot met again included.
-class TractorSeedCollector : public Behaviour {
+class TractorSeedCollector : public platform::Behaviour {
 public:
-    TractorSeedCollector() : Behaviour("TractorSeedCollector") {}
+    TractorSeedCollector() : platform::Behaviour("TractorSeedCollector") {}
 
-    Slider* seedSlider = nullptr;
-    Slider* spraySlider = nullptr;
+    platform::Slider* seedSlider = nullptr;
+    platform::Slider* spraySlider = nullptr;
     int seedCount = 0;
     int maxSeed = 1400;
 
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
 };
 
 } // namespace fw

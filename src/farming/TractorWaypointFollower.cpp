@@ -25,16 +25,16 @@ void TractorWaypointFollower::GeneratePath() {
                     ": fieldLength must be 0 or more and spacing above 0; no path");
         return;
     }
-    const Vec3 origin = object().position();
+    const platform::Vec3 origin = object().position();
     bool leftFirst = true;
     for (float s = 0.0f; s <= fieldLength; s += spacing) {
-        const Vec3 left = origin + Vec3{0, 0, s};
-        const Vec3 right = origin + Vec3{fieldWidth, 0, s};
+        const platform::Vec3 left = origin + platform::Vec3{0, 0, s};
+        const platform::Vec3 right = origin + platform::Vec3{fieldWidth, 0, s};
         pathPoints.push_back(leftFirst ? left : right);
         pathPoints.push_back(leftFirst ? right : left);
         leftFirst = !leftFirst;
     }
-    const Vec3 forward = object().forward();
+    const platform::Vec3 forward = object().forward();
     pathPoints.insert(pathPoints.begin(), pathPoints.front() - forward * kLeadLength);
     pathPoints.push_back(pathPoints.back() + forward * kLeadLength);
 }
@@ -64,7 +64,7 @@ void TractorWaypointFollower::advance(float dt) {
 }
 
 void TractorWaypointFollower::countDrop() {
-    const Vec3 here = object().position();
+    const platform::Vec3 here = object().position();
     distanceTraveled += distance(lastDropPosition, here);
     if (distanceTraveled >= dropInterval) {
         lastDropPosition = here;
@@ -72,7 +72,7 @@ void TractorWaypointFollower::countDrop() {
     }
 }
 
-Vec3 TractorWaypointFollower::GetSplinePoint(int i, float at) const {
+platform::Vec3 TractorWaypointFollower::GetSplinePoint(int i, float at) const {
     if (i < 0 || static_cast<size_t>(i) + 3 >= pathPoints.size()) {
         return object().position();
     }

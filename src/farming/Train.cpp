@@ -7,20 +7,20 @@
 
 namespace fw {
 
-void Train::onTriggerEnter(Collider& other) {
+void Train::onTriggerEnter(platform::Collider& other) {
     if (other.object().compareTag("Tractor")) {
         setSound(true);
     }
 }
 
-void Train::onTriggerExit(Collider& other) {
+void Train::onTriggerExit(platform::Collider& other) {
     if (other.object().compareTag("Tractor")) {
         setSound(false);
     }
 }
 
 void Train::setSound(bool on) {
-    if (auto* sound = object().getComponent<AudioSource>()) {
+    if (auto* sound = object().getComponent<platform::AudioSource>()) {
         sound->setEnabled(on);
     } else {
         log().warning("Train on " + object().name() + " has no sound source");

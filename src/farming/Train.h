@@ -5,12 +5,12 @@
 namespace fw {
 
 // A train in the scenery that is heard only while the player's tractor is near.
-class Train : public Behaviour {
+class Train : public platform::Behaviour {
 public:
-    Train() : Behaviour("Train") {}
+    Train() : platform::Behaviour("Train") {}
 
-    void onTriggerEnter(Collider& other) override;
-    void onTriggerExit(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
+    void onTriggerExit(platform::Collider& other) override;
 
 private:
     void setSound(bool on);

@@ -24,7 +24,7 @@ void TyreTracker::update() {
 }
 
 void TyreTracker::findArea() {
-    SceneObject* mud = engine().findWithTag("Mud");
+    platform::SceneObject* mud = engine().findWithTag("Mud");
     if (!mud) {
         return;
     }

@@ -5,17 +5,19 @@
 namespace fw {
 
 class MudArea;
+namespace platform {
 class Rigidbody;
 class WheelCollider;
+} // namespace platform
 
 // On a tracked wheel: five times a second, while the vehicle moves, reports
 // the wheel's contact point on the "Mud" ground to the field's area.
-class TyreTracker : public Behaviour {
+class TyreTracker : public platform::Behaviour {
 public:
-    TyreTracker() : Behaviour("TyreTracker") {}
+    TyreTracker() : platform::Behaviour("TyreTracker") {}
 
-    WheelCollider* wheelCollider = nullptr;
-    Rigidbody* tractorRigidbody = nullptr;
+    platform::WheelCollider* wheelCollider = nullptr;
+    platform::Rigidbody* tractorRigidbody = nullptr;
     float checkInterval = 0.2f;
     float minSpeed = 0.5f;
     float timer = 0.0f;

@@ -6,19 +6,21 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Drives its object once along a chain of waypoints; at the last one the
 // object is swapped for its `Idle` stand-in, placed where the mover stopped.
-class Waypoint : public Behaviour {
+class Waypoint : public platform::Behaviour {
 public:
-    Waypoint() : Behaviour("Waypoint") {}
+    Waypoint() : platform::Behaviour("Waypoint") {}
 
-    std::vector<SceneObject*> waypoints;
+    std::vector<platform::SceneObject*> waypoints;
     float moveSpeed = 5.0f;
     float rotationSpeed = 5.0f;
     int currentIndex = 0;
-    SceneObject* Idle = nullptr;
+    platform::SceneObject* Idle = nullptr;
 
     void update() override;
 

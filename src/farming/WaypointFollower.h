@@ -6,14 +6,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Drives its object back and forth along a chain of waypoints, forever.
-class WaypointFollower : public Behaviour {
+class WaypointFollower : public platform::Behaviour {
 public:
-    WaypointFollower() : Behaviour("WaypointFollower") {}
+    WaypointFollower() : platform::Behaviour("WaypointFollower") {}
 
-    std::vector<SceneObject*> waypoints;
+    std::vector<platform::SceneObject*> waypoints;
     float moveSpeed = 5.0f;
     float rotationSpeed = 5.0f;
     int currentIndex = 0;

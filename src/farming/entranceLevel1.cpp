@@ -5,7 +5,7 @@
 
 namespace fw {
 
-void entranceLevel1::onTriggerEnter(Collider& other) {
+void entranceLevel1::onTriggerEnter(platform::Collider& other) {
     if (!other.object().compareTag("Tractor")) {
         return;
     }

@@ -4,18 +4,20 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The entrance of the mud field: the tractor driving in opens the field.
-class entranceLevel1 : public Behaviour {
+class entranceLevel1 : public platform::Behaviour {
 public:
-    entranceLevel1() : Behaviour("entranceLevel1") {}
+    entranceLevel1() : platform::Behaviour("entranceLevel1") {}
 
-    SceneObject* mudGameParking = nullptr;
-    SceneObject* walls = nullptr;
-    SceneObject* Area = nullptr;
+    platform::SceneObject* mudGameParking = nullptr;
+    platform::SceneObject* walls = nullptr;
+    platform::SceneObject* Area = nullptr;
 
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
 };
 
 } // namespace fw

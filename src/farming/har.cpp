@@ -5,8 +5,8 @@
 
 namespace fw {
 
-void har::onTriggerEnter(Collider& other) {
-    SceneObject& spot = other.object();
+void har::onTriggerEnter(platform::Collider& other) {
+    platform::SceneObject& spot = other.object();
     if (spot.compareTag("SunFlowerSeed") && spot.childCount() > 0) {
         spot.child(0)->setActive(false);
     }

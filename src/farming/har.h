@@ -5,11 +5,11 @@
 namespace fw {
 
 // On the harvester's cutter: cuts the plant of each seed spot it touches.
-class har : public Behaviour {
+class har : public platform::Behaviour {
 public:
-    har() : Behaviour("har") {}
+    har() : platform::Behaviour("har") {}
 
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerEnter(platform::Collider& other) override;
 };
 
 } // namespace fw

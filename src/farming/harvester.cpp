@@ -8,14 +8,14 @@
 
 namespace fw {
 
-harvester::harvester() : Behaviour("harvester") {
+harvester::harvester() : platform::Behaviour("harvester") {
     operation("Havester", &harvester::Havester);
     operation("HavesterStart", &harvester::HavesterStart);
     operation("wait", &harvester::wait);
     operation("DeactivateAfterDelay", &harvester::deactivateAfterDelayAt);
 }
 
-void harvester::onTriggerEnter(Collider& other) {
+void harvester::onTriggerEnter(platform::Collider& other) {
     if (!object().compareTag("Harvester") || !other.object().compareTag("HarvesterStart")) {
         return;
     }
@@ -57,7 +57,7 @@ void harvester::wait() {
     setControllerEnabled(&object(), true);
 }
 
-void harvester::DeactivateAfterDelay(SceneObject* target) {
+void harvester::DeactivateAfterDelay(platform::SceneObject* target) {
     if (!object().activeInHierarchy()) {
         log().warning("harvester: cannot deactivate an object later while the harvester is inactive");
         return;
@@ -67,7 +67,7 @@ void harvester::DeactivateAfterDelay(SceneObject* target) {
 
 // A zero-second wait: the target goes on the frame after the call, even when
 // the call comes from a physics step whose frame still has its waits to run.
-Sequence harvester::deactivateNextFrame(SceneObject* target) {
+platform::Sequence harvester::deactivateNextFrame(platform::SceneObject* target) {
     int64_t calledIn = engine().frameNumber();
     do {
         co_await nextFrame();
@@ -76,7 +76,7 @@ Sequence harvester::deactivateNextFrame(SceneObject* target) {
 }
 
 void harvester::deactivateAfterDelayAt(std::string path) {
-    SceneObject* target = object().scene().find(path);
+    platform::SceneObject* target = object().scene().find(path);
     if (!target) {
         log().error("harvester: no object \"" + path + "\" to deactivate later");
         return;

@@ -7,7 +7,7 @@
 namespace fw {
 
 void Animationtexture::awake() {
-    m_renderer = object().getComponent<Renderer>();
+    m_renderer = object().getComponent<platform::Renderer>();
 }
 
 void Animationtexture::lateUpdate() {
@@ -15,7 +15,7 @@ void Animationtexture::lateUpdate() {
     uvOffset.x += Animationspeed.x * dt;
     uvOffset.y += Animationspeed.y * dt;
     if (m_renderer && m_renderer->isAlive() && m_renderer->enabled()) {
-        if (Vec2* offset = m_renderer->material.textureOffset("_MainTex")) {
+        if (platform::Vec2* offset = m_renderer->material.textureOffset("_MainTex")) {
             *offset = uvOffset;
         }
     }

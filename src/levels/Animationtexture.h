@@ -5,22 +5,24 @@
 
 namespace fw {
 
+namespace platform {
 class Renderer;
+} // namespace platform
 
 // Scrolls the main texture of its own renderer's material, after every per-frame
 // step. The offset keeps counting while the renderer is hidden.
-class Animationtexture : public Behaviour {
+class Animationtexture : public platform::Behaviour {
 public:
-    Animationtexture() : Behaviour("Animationtexture") {}
+    Animationtexture() : platform::Behaviour("Animationtexture") {}
 
-    Vec2 Animationspeed{-0.5f, 0.0f}; // texture units per second
-    Vec2 uvOffset;
+    platform::Vec2 Animationspeed{-0.5f, 0.0f}; // texture units per second
+    platform::Vec2 uvOffset;
 
     void awake() override;
     void lateUpdate() override;
 
 private:
-    Renderer* m_renderer = nullptr;
+    platform::Renderer* m_renderer = nullptr;
 };
 
 } // namespace fw

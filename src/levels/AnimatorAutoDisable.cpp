@@ -5,12 +5,12 @@
 
 namespace fw {
 
-AnimatorAutoDisable::AnimatorAutoDisable() : Behaviour("AnimatorAutoDisable") {
+AnimatorAutoDisable::AnimatorAutoDisable() : platform::Behaviour("AnimatorAutoDisable") {
     operation("DisableAnimator", &AnimatorAutoDisable::DisableAnimator);
 }
 
 void AnimatorAutoDisable::awake() {
-    animator = object().getComponent<Animator>();
+    animator = object().getComponent<platform::Animator>();
 }
 
 void AnimatorAutoDisable::onEnable() {

@@ -4,15 +4,17 @@
 
 namespace fw {
 
+namespace platform {
 class Animator;
+} // namespace platform
 
 // Switches its object's animator on each time the object is shown; the scene
 // switches it off again with DisableAnimator.
-class AnimatorAutoDisable : public Behaviour {
+class AnimatorAutoDisable : public platform::Behaviour {
 public:
     AnimatorAutoDisable();
 
-    Animator* animator = nullptr; // found when created
+    platform::Animator* animator = nullptr; // found when created
 
     void awake() override;
     void onEnable() override;

@@ -6,7 +6,7 @@
 
 namespace fw {
 
-AutoRotater::AutoRotater() : Behaviour("AutoRotater") {
+AutoRotater::AutoRotater() : platform::Behaviour("AutoRotater") {
     operation("InvokeSpeed1", &AutoRotater::InvokeSpeed1);
     operation("InvokeSpeed2", &AutoRotater::InvokeSpeed2);
     operation("InvokeSpeed3", &AutoRotater::InvokeSpeed3);

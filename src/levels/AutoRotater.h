@@ -6,7 +6,7 @@ namespace fw {
 
 // Turns its object about its own axes, in degrees per second. With `krnahai` set
 // and "LevelNo" stored as 1 it starts with a fast spin that winds down to a stop.
-class AutoRotater : public Behaviour {
+class AutoRotater : public platform::Behaviour {
 public:
     AutoRotater();
 

@@ -8,7 +8,7 @@
 
 namespace fw {
 
-AxisMove::AxisMove() : Behaviour("AxisMove") {
+AxisMove::AxisMove() : platform::Behaviour("AxisMove") {
     operation("StopMovement", &AxisMove::StopMovement);
 }
 
@@ -30,7 +30,7 @@ void AxisMove::update() {
     }
     // The clock stays in double: float seconds would make the swing jitter after a long session.
     auto offset = static_cast<float>(pingPong(time().time() * moveSpeed, moveDistance));
-    Vec3 p = startPos;
+    platform::Vec3 p = startPos;
     switch (moveAxis) {
     case Axis::X:
         p.x += offset;

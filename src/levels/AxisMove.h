@@ -8,7 +8,7 @@ namespace fw {
 // Swings its object back and forth along one world axis, from where it stood on
 // its first frame. It follows the game clock, so objects with the same settings
 // move in step whenever they were placed.
-class AxisMove : public Behaviour {
+class AxisMove : public platform::Behaviour {
 public:
     enum class Axis { X, Y, Z };
 
@@ -18,7 +18,7 @@ public:
     float moveDistance = 2.0f;
     float moveSpeed = 2.0f;
     bool isMoving = true;
-    Vec3 startPos;
+    platform::Vec3 startPos;
 
     void start() override;
     void update() override;

@@ -7,10 +7,10 @@
 namespace fw {
 
 void CameraDistanceAdjuster::start() {
-    if (engine().system<Device>().memoryMB > kLowMemoryMB) {
+    if (engine().system<platform::Device>().memoryMB > kLowMemoryMB) {
         return;
     }
-    for (Camera* camera : cameras) {
+    for (platform::Camera* camera : cameras) {
         if (camera && camera->enabled()) {
             camera->farClipPlane = kShortFarClip;
         }

@@ -8,9 +8,9 @@
 
 namespace fw {
 
-Sequence playCutScenes(Behaviour& owner, const std::vector<SceneObject*>& shots,
-                       const std::vector<float>& delays, SceneObject* fade, int& i,
-                       std::function<void(int)> extraStep) {
+platform::Sequence playCutScenes(platform::Behaviour& owner, const std::vector<platform::SceneObject*>& shots,
+                                 const std::vector<float>& delays, platform::SceneObject* fade, int& i,
+                                 std::function<void(int)> extraStep) {
     for (i = 0; static_cast<size_t>(i) < shots.size(); ++i) {
         const size_t shot = static_cast<size_t>(i);
         if (shot >= delays.size()) {
@@ -24,7 +24,7 @@ Sequence playCutScenes(Behaviour& owner, const std::vector<SceneObject*>& shots,
         if (extraStep) {
             extraStep(i);
         }
-        co_await Behaviour::seconds(delays[shot]);
+        co_await platform::Behaviour::seconds(delays[shot]);
         setActive(shots[shot], false);
         setActive(fade, false);
     }

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-Fade::Fade() : Behaviour("Fade") {
+Fade::Fade() : platform::Behaviour("Fade") {
     operation("delay", &Fade::delay);
 }
 

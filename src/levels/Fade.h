@@ -6,7 +6,7 @@ namespace fw {
 
 // An overlay that hides itself 4 s after each time it is shown. Hiding cancels
 // nothing, so a self-hide of an earlier showing still comes at its time.
-class Fade : public Behaviour {
+class Fade : public platform::Behaviour {
 public:
     Fade();
 

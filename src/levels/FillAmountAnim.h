@@ -4,15 +4,17 @@
 
 namespace fw {
 
+namespace platform {
 class Image;
+} // namespace platform
 
 // Slowly raises the fill amount of an image while `coolingDown` is set: an empty
 // image is full after 10 x `waitTime` seconds.
-class FillAmountAnim : public Behaviour {
+class FillAmountAnim : public platform::Behaviour {
 public:
-    FillAmountAnim() : Behaviour("FillAmountAnim") {}
+    FillAmountAnim() : platform::Behaviour("FillAmountAnim") {}
 
-    Image* cooldown = nullptr;
+    platform::Image* cooldown = nullptr;
     bool coolingDown = false;
     float waitTime = 30.0f;
 

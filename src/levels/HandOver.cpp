@@ -4,8 +4,8 @@
 
 namespace fw {
 
-void activateInOrder(std::initializer_list<SceneObject*> objects) {
-    for (SceneObject* object : objects) {
+void activateInOrder(std::initializer_list<platform::SceneObject*> objects) {
+    for (platform::SceneObject* object : objects) {
         setActive(object, true);
     }
 }

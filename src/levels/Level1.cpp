@@ -9,7 +9,7 @@ void Level1::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level1::PlayCutScenes() {
+platform::Sequence Level1::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i);
 }
 

@@ -6,21 +6,23 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 1: plays its shots once, on its first frame.
-class Level1 : public Behaviour {
+class Level1 : public platform::Behaviour {
 public:
-    Level1() : Behaviour("Level1") {}
+    Level1() : platform::Behaviour("Level1") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
+    platform::SceneObject* fade = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 };
 
 } // namespace fw

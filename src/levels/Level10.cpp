@@ -9,7 +9,7 @@ void Level10::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level10::PlayCutScenes() {
+platform::Sequence Level10::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i, [this](int shot) { extraStep(shot); });
 }
 

@@ -6,25 +6,27 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 10: plays its shots once, on its first frame.
-class Level10 : public Behaviour {
+class Level10 : public platform::Behaviour {
 public:
-    Level10() : Behaviour("Level10") {}
+    Level10() : platform::Behaviour("Level10") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
-    SceneObject* Tractor1 = nullptr;
-    SceneObject* Tractor2 = nullptr;
-    SceneObject* Harvestor = nullptr;
-    SceneObject* Tractor3 = nullptr;
+    platform::SceneObject* fade = nullptr;
+    platform::SceneObject* Tractor1 = nullptr;
+    platform::SceneObject* Tractor2 = nullptr;
+    platform::SceneObject* Harvestor = nullptr;
+    platform::SceneObject* Tractor3 = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 
 private:
     void extraStep(int shot);

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level10StartSceneEnd::Level10StartSceneEnd() : Behaviour("Level10StartSceneEnd") {
+Level10StartSceneEnd::Level10StartSceneEnd() : platform::Behaviour("Level10StartSceneEnd") {
     operation("daley", &Level10StartSceneEnd::daley);
 }
 

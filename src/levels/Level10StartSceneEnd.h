@@ -4,24 +4,26 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hands level 10 over to the player a fixed time after it is activated,
 // whether or not the introduction has finished.
-class Level10StartSceneEnd : public Behaviour {
+class Level10StartSceneEnd : public platform::Behaviour {
 public:
     static constexpr double kHandOverDelay = 7.5;
 
     Level10StartSceneEnd();
 
-    SceneObject* Canvas = nullptr;
-    SceneObject* Tractor = nullptr;
-    SceneObject* Camera = nullptr;
-    SceneObject* Introduction = nullptr;
-    SceneObject* wayPoint1 = nullptr;
-    SceneObject* startScene = nullptr;
-    SceneObject* PickTrolly1 = nullptr;
-    SceneObject* PickTrolly2 = nullptr;
+    platform::SceneObject* Canvas = nullptr;
+    platform::SceneObject* Tractor = nullptr;
+    platform::SceneObject* Camera = nullptr;
+    platform::SceneObject* Introduction = nullptr;
+    platform::SceneObject* wayPoint1 = nullptr;
+    platform::SceneObject* startScene = nullptr;
+    platform::SceneObject* PickTrolly1 = nullptr;
+    platform::SceneObject* PickTrolly2 = nullptr;
 
     void onEnable() override;
     void onDisable() override;

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level1StartSceneEnd::Level1StartSceneEnd() : Behaviour("Level1StartSceneEnd") {
+Level1StartSceneEnd::Level1StartSceneEnd() : platform::Behaviour("Level1StartSceneEnd") {
     operation("daley", &Level1StartSceneEnd::daley);
 }
 

@@ -9,7 +9,7 @@ void Level2::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level2::PlayCutScenes() {
+platform::Sequence Level2::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i);
 }
 

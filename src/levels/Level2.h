@@ -6,21 +6,23 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 2: plays its shots once, on its first frame.
-class Level2 : public Behaviour {
+class Level2 : public platform::Behaviour {
 public:
-    Level2() : Behaviour("Level2") {}
+    Level2() : platform::Behaviour("Level2") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
+    platform::SceneObject* fade = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 };
 
 } // namespace fw

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level2StartSceneEnd::Level2StartSceneEnd() : Behaviour("Level2StartSceneEnd") {
+Level2StartSceneEnd::Level2StartSceneEnd() : platform::Behaviour("Level2StartSceneEnd") {
     operation("daley", &Level2StartSceneEnd::daley);
 }
 

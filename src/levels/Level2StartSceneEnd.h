@@ -4,23 +4,25 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hands level 2 over to the player a fixed time after it is activated,
 // whether or not the introduction has finished.
-class Level2StartSceneEnd : public Behaviour {
+class Level2StartSceneEnd : public platform::Behaviour {
 public:
     static constexpr double kHandOverDelay = 8;
 
     Level2StartSceneEnd();
 
-    SceneObject* Canvas = nullptr;
-    SceneObject* Tractor = nullptr;
-    SceneObject* Camera = nullptr;
-    SceneObject* Introduction = nullptr;
-    SceneObject* wayPoint2 = nullptr;
-    SceneObject* startScene = nullptr;
-    SceneObject* entrance = nullptr;
+    platform::SceneObject* Canvas = nullptr;
+    platform::SceneObject* Tractor = nullptr;
+    platform::SceneObject* Camera = nullptr;
+    platform::SceneObject* Introduction = nullptr;
+    platform::SceneObject* wayPoint2 = nullptr;
+    platform::SceneObject* startScene = nullptr;
+    platform::SceneObject* entrance = nullptr;
 
     void onEnable() override;
     void onDisable() override;

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level3::Level3() : Behaviour("Level3") {
+Level3::Level3() : platform::Behaviour("Level3") {
     operation("delay", &Level3::delay);
 }
 
@@ -13,7 +13,7 @@ void Level3::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level3::PlayCutScenes() {
+platform::Sequence Level3::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i, [this](int shot) { extraStep(shot); });
 }
 

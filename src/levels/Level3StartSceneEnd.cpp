@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level3StartSceneEnd::Level3StartSceneEnd() : Behaviour("Level3StartSceneEnd") {
+Level3StartSceneEnd::Level3StartSceneEnd() : platform::Behaviour("Level3StartSceneEnd") {
     operation("daley", &Level3StartSceneEnd::daley);
 }
 

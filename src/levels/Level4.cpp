@@ -9,7 +9,7 @@ void Level4::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level4::PlayCutScenes() {
+platform::Sequence Level4::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i);
 }
 

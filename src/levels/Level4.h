@@ -6,21 +6,23 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 4: plays its shots once, on its first frame.
-class Level4 : public Behaviour {
+class Level4 : public platform::Behaviour {
 public:
-    Level4() : Behaviour("Level4") {}
+    Level4() : platform::Behaviour("Level4") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
+    platform::SceneObject* fade = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 };
 
 } // namespace fw

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level4StartSceneEnd::Level4StartSceneEnd() : Behaviour("Level4StartSceneEnd") {
+Level4StartSceneEnd::Level4StartSceneEnd() : platform::Behaviour("Level4StartSceneEnd") {
     operation("daley", &Level4StartSceneEnd::daley);
 }
 

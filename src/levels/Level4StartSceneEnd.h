@@ -4,23 +4,25 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hands level 4 over to the player a fixed time after it is activated,
 // whether or not the introduction has finished.
-class Level4StartSceneEnd : public Behaviour {
+class Level4StartSceneEnd : public platform::Behaviour {
 public:
     static constexpr double kHandOverDelay = 12;
 
     Level4StartSceneEnd();
 
-    SceneObject* Canvas = nullptr;
-    SceneObject* Tractor = nullptr;
-    SceneObject* Camera = nullptr;
-    SceneObject* Introduction = nullptr;
-    SceneObject* wayPoint1 = nullptr;
-    SceneObject* startScene = nullptr;
-    SceneObject* parking = nullptr;
+    platform::SceneObject* Canvas = nullptr;
+    platform::SceneObject* Tractor = nullptr;
+    platform::SceneObject* Camera = nullptr;
+    platform::SceneObject* Introduction = nullptr;
+    platform::SceneObject* wayPoint1 = nullptr;
+    platform::SceneObject* startScene = nullptr;
+    platform::SceneObject* parking = nullptr;
 
     void onEnable() override;
     void onDisable() override;

@@ -9,7 +9,7 @@ void Level5::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level5::PlayCutScenes() {
+platform::Sequence Level5::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i);
 }
 

@@ -6,21 +6,23 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 5: plays its shots once, on its first frame.
-class Level5 : public Behaviour {
+class Level5 : public platform::Behaviour {
 public:
-    Level5() : Behaviour("Level5") {}
+    Level5() : platform::Behaviour("Level5") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
+    platform::SceneObject* fade = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 };
 
 } // namespace fw

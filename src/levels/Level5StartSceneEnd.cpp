@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level5StartSceneEnd::Level5StartSceneEnd() : Behaviour("Level5StartSceneEnd") {
+Level5StartSceneEnd::Level5StartSceneEnd() : platform::Behaviour("Level5StartSceneEnd") {
     operation("daley", &Level5StartSceneEnd::daley);
 }
 

@@ -9,7 +9,7 @@ void Level6::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level6::PlayCutScenes() {
+platform::Sequence Level6::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i, [this](int shot) { extraStep(shot); });
 }
 

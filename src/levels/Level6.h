@@ -6,26 +6,28 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 6: plays its shots once, on its first frame.
-class Level6 : public Behaviour {
+class Level6 : public platform::Behaviour {
 public:
-    Level6() : Behaviour("Level6") {}
+    Level6() : platform::Behaviour("Level6") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
-    SceneObject* Shield = nullptr;
-    SceneObject* Seed1 = nullptr;
-    SceneObject* Seed2 = nullptr;
-    SceneObject* Sawaraj1 = nullptr;
-    SceneObject* Sawaraj2 = nullptr;
+    platform::SceneObject* fade = nullptr;
+    platform::SceneObject* Shield = nullptr;
+    platform::SceneObject* Seed1 = nullptr;
+    platform::SceneObject* Seed2 = nullptr;
+    platform::SceneObject* Sawaraj1 = nullptr;
+    platform::SceneObject* Sawaraj2 = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 
 private:
     void extraStep(int shot);

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level6StartSceneEnd::Level6StartSceneEnd() : Behaviour("Level6StartSceneEnd") {
+Level6StartSceneEnd::Level6StartSceneEnd() : platform::Behaviour("Level6StartSceneEnd") {
     operation("daley", &Level6StartSceneEnd::daley);
 }
 

@@ -9,7 +9,7 @@ void Level7::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level7::PlayCutScenes() {
+platform::Sequence Level7::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i, [this](int shot) { extraStep(shot); });
 }
 

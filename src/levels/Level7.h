@@ -6,23 +6,25 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 7: plays its shots once, on its first frame.
-class Level7 : public Behaviour {
+class Level7 : public platform::Behaviour {
 public:
-    Level7() : Behaviour("Level7") {}
+    Level7() : platform::Behaviour("Level7") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
-    SceneObject* Kisan1 = nullptr;
-    SceneObject* Kisan2 = nullptr;
+    platform::SceneObject* fade = nullptr;
+    platform::SceneObject* Kisan1 = nullptr;
+    platform::SceneObject* Kisan2 = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 
 private:
     void extraStep(int shot);

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level7StartSceneEnd::Level7StartSceneEnd() : Behaviour("Level7StartSceneEnd") {
+Level7StartSceneEnd::Level7StartSceneEnd() : platform::Behaviour("Level7StartSceneEnd") {
     operation("daley", &Level7StartSceneEnd::daley);
 }
 

@@ -9,7 +9,7 @@ void Level8::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level8::PlayCutScenes() {
+platform::Sequence Level8::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i, [this](int shot) { extraStep(shot); });
 }
 

@@ -6,23 +6,25 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 8: plays its shots once, on its first frame.
-class Level8 : public Behaviour {
+class Level8 : public platform::Behaviour {
 public:
-    Level8() : Behaviour("Level8") {}
+    Level8() : platform::Behaviour("Level8") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
-    SceneObject* Field1 = nullptr;
-    SceneObject* Field2 = nullptr;
+    platform::SceneObject* fade = nullptr;
+    platform::SceneObject* Field1 = nullptr;
+    platform::SceneObject* Field2 = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 
 private:
     void extraStep(int shot);

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level8StartSceneEnd::Level8StartSceneEnd() : Behaviour("Level8StartSceneEnd") {
+Level8StartSceneEnd::Level8StartSceneEnd() : platform::Behaviour("Level8StartSceneEnd") {
     operation("daley", &Level8StartSceneEnd::daley);
 }
 

@@ -4,24 +4,26 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hands level 8 over to the player a fixed time after it is activated,
 // whether or not the introduction has finished.
-class Level8StartSceneEnd : public Behaviour {
+class Level8StartSceneEnd : public platform::Behaviour {
 public:
     static constexpr double kHandOverDelay = 9;
 
     Level8StartSceneEnd();
 
-    SceneObject* Canvas = nullptr;
-    SceneObject* Tractor = nullptr;
-    SceneObject* Camera = nullptr;
-    SceneObject* Introduction = nullptr;
-    SceneObject* wayPoint1 = nullptr;
-    SceneObject* startScene = nullptr;
-    SceneObject* ParkingArea = nullptr;
-    SceneObject* field = nullptr;
+    platform::SceneObject* Canvas = nullptr;
+    platform::SceneObject* Tractor = nullptr;
+    platform::SceneObject* Camera = nullptr;
+    platform::SceneObject* Introduction = nullptr;
+    platform::SceneObject* wayPoint1 = nullptr;
+    platform::SceneObject* startScene = nullptr;
+    platform::SceneObject* ParkingArea = nullptr;
+    platform::SceneObject* field = nullptr;
 
     void onEnable() override;
     void onDisable() override;

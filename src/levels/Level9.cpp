@@ -9,7 +9,7 @@ void Level9::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence Level9::PlayCutScenes() {
+platform::Sequence Level9::PlayCutScenes() {
     return playCutScenes(*this, CutSequence, delays, fade, i, [this](int shot) { extraStep(shot); });
 }
 

@@ -6,24 +6,26 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The introduction of level 9: plays its shots once, on its first frame.
-class Level9 : public Behaviour {
+class Level9 : public platform::Behaviour {
 public:
-    Level9() : Behaviour("Level9") {}
+    Level9() : platform::Behaviour("Level9") {}
 
-    std::vector<SceneObject*> CutSequence;
+    std::vector<platform::SceneObject*> CutSequence;
     std::vector<float> delays;
-    SceneObject* fade = nullptr;
-    SceneObject* Field1 = nullptr;
-    SceneObject* Field2 = nullptr;
-    SceneObject* Harvester = nullptr;
+    platform::SceneObject* fade = nullptr;
+    platform::SceneObject* Field1 = nullptr;
+    platform::SceneObject* Field2 = nullptr;
+    platform::SceneObject* Harvester = nullptr;
     int i = 0;
 
     void start() override;
 
-    Sequence PlayCutScenes();
+    platform::Sequence PlayCutScenes();
 
 private:
     void extraStep(int shot);

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-Level9StartSceneEnd::Level9StartSceneEnd() : Behaviour("Level9StartSceneEnd") {
+Level9StartSceneEnd::Level9StartSceneEnd() : platform::Behaviour("Level9StartSceneEnd") {
     operation("daley", &Level9StartSceneEnd::daley);
 }
 

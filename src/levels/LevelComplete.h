@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hides the level's objects each time the end stage it sits on is shown.
-class LevelComplete : public Behaviour {
+class LevelComplete : public platform::Behaviour {
 public:
-    LevelComplete() : Behaviour("LevelComplete") {}
+    LevelComplete() : platform::Behaviour("LevelComplete") {}
 
-    SceneObject* Levels = nullptr;
+    platform::SceneObject* Levels = nullptr;
 
     void onEnable() override;
 };

@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Hides the level's seed objects each time the end stage it sits on is shown.
-class LevelEnd6 : public Behaviour {
+class LevelEnd6 : public platform::Behaviour {
 public:
-    LevelEnd6() : Behaviour("LevelEnd6") {}
+    LevelEnd6() : platform::Behaviour("LevelEnd6") {}
 
-    SceneObject* seeds = nullptr;
+    platform::SceneObject* seeds = nullptr;
 
     void onEnable() override;
 };

@@ -7,7 +7,7 @@
 
 namespace fw {
 
-LevelOneSkip::LevelOneSkip() : Behaviour("LevelOneSkip") {
+LevelOneSkip::LevelOneSkip() : platform::Behaviour("LevelOneSkip") {
     operation("SkipRewardBtn", &LevelOneSkip::SkipRewardBtn);
     operation("GiveReward", &LevelOneSkip::GiveReward);
     operation("ToggleObjects", &LevelOneSkip::ToggleObjects);
@@ -18,8 +18,8 @@ LevelOneSkip::LevelOneSkip() : Behaviour("LevelOneSkip") {
 
 // A copy answers requests of its own; it shares no lifetime with the original.
 LevelOneSkip::LevelOneSkip(const LevelOneSkip& other)
-    : Behaviour(other), objectsToDisable(other.objectsToDisable), objectsToEnable(other.objectsToEnable),
-      ADSNOTAVAILABLE(other.ADSNOTAVAILABLE) {}
+    : platform::Behaviour(other), objectsToDisable(other.objectsToDisable),
+      objectsToEnable(other.objectsToEnable), ADSNOTAVAILABLE(other.ADSNOTAVAILABLE) {}
 
 void LevelOneSkip::SkipRewardBtn() {
     std::weak_ptr<char> alive = m_lifetime;
@@ -39,16 +39,16 @@ void LevelOneSkip::GiveReward() {
 }
 
 void LevelOneSkip::ToggleObjects() {
-    for (SceneObject* o : objectsToDisable) {
+    for (platform::SceneObject* o : objectsToDisable) {
         setActive(o, false);
     }
-    for (SceneObject* o : objectsToEnable) {
+    for (platform::SceneObject* o : objectsToEnable) {
         setActive(o, true);
     }
 }
 
 void LevelOneSkip::RewardFailed() {
-    if (engine().system<Device>().online()) {
+    if (engine().system<platform::Device>().online()) {
         AdRequest::showInterstitial(log());
         invoke("ToggleObjects", 0.1);
     } else {

@@ -7,18 +7,20 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Skips a level's introduction for a rewarded advertisement: a granted skip
 // switches the designer's two lists to the state of the hand-over.
-class LevelOneSkip : public Behaviour {
+class LevelOneSkip : public platform::Behaviour {
 public:
     LevelOneSkip();
     LevelOneSkip(const LevelOneSkip& other);
 
-    std::vector<SceneObject*> objectsToDisable;
-    std::vector<SceneObject*> objectsToEnable;
-    SceneObject* ADSNOTAVAILABLE = nullptr; // the ads-not-available notice
+    std::vector<platform::SceneObject*> objectsToDisable;
+    std::vector<platform::SceneObject*> objectsToEnable;
+    platform::SceneObject* ADSNOTAVAILABLE = nullptr; // the ads-not-available notice
 
     void SkipRewardBtn();
     void GiveReward();

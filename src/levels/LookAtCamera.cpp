@@ -6,13 +6,13 @@
 
 namespace fw {
 
-LookAtCamera::LookAtCamera() : Behaviour("LookAtCamera") {
+LookAtCamera::LookAtCamera() : platform::Behaviour("LookAtCamera") {
     operation("LookCam", &LookAtCamera::LookCam);
 }
 
 void LookAtCamera::start() {
     if (!lookAtCamera) {
-        lookAtCamera = Camera::main(engine());
+        lookAtCamera = platform::Camera::main(engine());
         if (!lookAtCamera) {
             log().warning("LookAtCamera on " + object().name() + " found no camera to face");
         }

@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class Camera;
+} // namespace platform
 
 // Turns its object to face a camera: once on its first frame, or every frame.
-class LookAtCamera : public Behaviour {
+class LookAtCamera : public platform::Behaviour {
 public:
     LookAtCamera();
 
-    Camera* lookAtCamera = nullptr; // unset: the scene's main camera
+    platform::Camera* lookAtCamera = nullptr; // unset: the scene's main camera
     bool lookOnlyOnAwake = false;
 
     void start() override;

@@ -6,23 +6,25 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Copies a template object a number of times, as children of its own object,
 // and keeps the copies circling it on the ground plane.
-class OrbitSpawner : public Behaviour {
+class OrbitSpawner : public platform::Behaviour {
 public:
     static constexpr int kMinObjects = 1, kMaxObjects = 100; // the designer's range
 
-    OrbitSpawner() : Behaviour("OrbitSpawner") {}
+    OrbitSpawner() : platform::Behaviour("OrbitSpawner") {}
 
-    SceneObject* objectToSpawn = nullptr; // the template
+    platform::SceneObject* objectToSpawn = nullptr; // the template
     int numberOfObjects = 6;
     float radius = 3.0f;
     float orbitSpeed = 1.0f; // radians per second
     bool rotateClockwise = false;
 
-    std::vector<SceneObject*> orbitObjects;
+    std::vector<platform::SceneObject*> orbitObjects;
     std::vector<float> angles; // radians, one per copy, kept within 0..2 pi
 
     void start() override;

@@ -5,11 +5,11 @@
 namespace fw {
 
 // Keeps banner slot 2 on screen while its object is active.
-class RectangleControl : public Behaviour {
+class RectangleControl : public platform::Behaviour {
 public:
     static constexpr int kBannerSlot = 2;
 
-    RectangleControl() : Behaviour("RectangleControl") {}
+    RectangleControl() : platform::Behaviour("RectangleControl") {}
 
     void onEnable() override;
     void onDisable() override;

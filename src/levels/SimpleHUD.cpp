@@ -52,10 +52,10 @@ std::vector<size_t> unitPrefixes(std::string_view s) {
 
 } // namespace
 
-SimpleHUD::SimpleHUD() : Behaviour("SimpleHUD") {}
+SimpleHUD::SimpleHUD() : platform::Behaviour("SimpleHUD") {}
 
 void SimpleHUD::awake() {
-    m_text = object().getComponent<Text>();
+    m_text = object().getComponent<platform::Text>();
     if (!m_text) {
         log().warning("SimpleHUD on " + object().name() + " has no text widget to type");
         return;
@@ -68,7 +68,7 @@ void SimpleHUD::onEnable() {
     startSequence("TypeText", TypeText());
 }
 
-Sequence SimpleHUD::TypeText() {
+platform::Sequence SimpleHUD::TypeText() {
     // For each count of 16-bit units, the bytes of the text shown for it.
     const std::vector<size_t> prefixes = unitPrefixes(fullText);
     for (i = 0; static_cast<size_t>(i) < prefixes.size(); ++i) {

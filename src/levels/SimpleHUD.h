@@ -6,11 +6,13 @@
 
 namespace fw {
 
+namespace platform {
 class Text;
+} // namespace platform
 
 // Types the text of the text widget on its own object one character at a time,
 // from the empty string, each time the object is shown.
-class SimpleHUD : public Behaviour {
+class SimpleHUD : public platform::Behaviour {
 public:
     SimpleHUD();
 
@@ -22,9 +24,9 @@ public:
     void onEnable() override;
 
 private:
-    Sequence TypeText();
+    platform::Sequence TypeText();
 
-    Text* m_text = nullptr;
+    platform::Text* m_text = nullptr;
 };
 
 } // namespace fw

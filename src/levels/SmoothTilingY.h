@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 struct Material;
+} // namespace platform
 
 // Scrolls a shared material's main texture along y: every object using it scrolls.
-class SmoothTilingY : public Behaviour {
+class SmoothTilingY : public platform::Behaviour {
 public:
-    SmoothTilingY() : Behaviour("SmoothTilingY") {}
+    SmoothTilingY() : platform::Behaviour("SmoothTilingY") {}
 
-    Material* targetMaterial = nullptr;
+    platform::Material* targetMaterial = nullptr;
     float speed = 0.1f; // texture units per second
     float offsetY = 0.0f;
 

@@ -10,9 +10,10 @@
 
 namespace fw {
 
-std::vector<SceneObject*> spawnCopies(Behaviour& owner, SceneObject* objectToSpawn, int count, int minCount,
-                                      int maxCount) {
-    SceneObject& self = owner.object();
+std::vector<platform::SceneObject*> spawnCopies(platform::Behaviour& owner,
+                                                platform::SceneObject* objectToSpawn, int count, int minCount,
+                                                int maxCount) {
+    platform::SceneObject& self = owner.object();
     std::string who = std::string(owner.typeName()) + " on " + self.name();
     if (!objectToSpawn) {
         owner.log().error(who + " has no object to copy");
@@ -24,7 +25,7 @@ std::vector<SceneObject*> spawnCopies(Behaviour& owner, SceneObject* objectToSpa
                             std::to_string(minCount) + " to " + std::to_string(maxCount) + "; making " +
                             std::to_string(n));
     }
-    std::vector<SceneObject*> copies;
+    std::vector<platform::SceneObject*> copies;
     copies.reserve(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
         copies.push_back(&self.scene().instantiate(*objectToSpawn, &self));

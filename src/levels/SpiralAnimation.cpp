@@ -5,7 +5,7 @@
 
 namespace fw {
 
-SpiralAnimation::SpiralAnimation() : Behaviour("SpiralAnimation") {
+SpiralAnimation::SpiralAnimation() : platform::Behaviour("SpiralAnimation") {
     operation("StartExpand", &SpiralAnimation::StartExpand);
     operation("ReactivateCircle", &SpiralAnimation::ReactivateCircle);
 }
@@ -23,7 +23,7 @@ void SpiralAnimation::StartExpand() {
         object().setActive(false);
         return;
     }
-    object().setLocalScale(Vec3::zero());
+    object().setLocalScale(platform::Vec3::zero());
     isExpanding = true;
     ++pulseCount;
 }
@@ -33,7 +33,7 @@ void SpiralAnimation::update() {
         return;
     }
     const float grow = expandSpeed * static_cast<float>(time().deltaTime());
-    object().setLocalScale(object().localScale() + Vec3::one() * grow);
+    object().setLocalScale(object().localScale() + platform::Vec3::one() * grow);
     if (object().localScale().x >= maxScale) {
         isExpanding = false;
         object().setLocalScale(m_startScale);

@@ -7,7 +7,7 @@ namespace fw {
 
 // A ring that pulses: grows from nothing, hides, shows again, a set number of
 // times, then hides for good.
-class SpiralAnimation : public Behaviour {
+class SpiralAnimation : public platform::Behaviour {
 public:
     SpiralAnimation();
 
@@ -26,7 +26,7 @@ public:
     void ReactivateCircle();
 
 private:
-    Vec3 m_startScale = Vec3::one();
+    platform::Vec3 m_startScale = platform::Vec3::one();
 };
 
 } // namespace fw

@@ -17,7 +17,7 @@ void SquareOrbitSpawner::start() {
     }
 }
 
-Vec3 SquareOrbitSpawner::pathPosition(const Vec3& corner, float w, float l, float f) {
+platform::Vec3 SquareOrbitSpawner::pathPosition(const platform::Vec3& corner, float w, float l, float f) {
     const float d = 2.0f * (w + l) * f;
     if (d < w) {
         return {corner.x + d, corner.y, corner.z};
@@ -44,10 +44,10 @@ void SquareOrbitSpawner::update() {
     const float perimeter = 2.0f * (width + length);
     // A rectangle without an outline leaves the copies where they are on it.
     const float step = perimeter > 0.0f ? speed * static_cast<float>(time().deltaTime()) / perimeter : 0.0f;
-    const Vec3 corner = object().position();
+    const platform::Vec3 corner = object().position();
     for (size_t k = 0; k < orbitObjects.size(); ++k) {
         distances[k] = wrapFraction(distances[k] + (rotateClockwise ? -step : step));
-        SceneObject* copy = orbitObjects[k];
+        platform::SceneObject* copy = orbitObjects[k];
         if (copy && copy->isAlive()) {
             copy->setPosition(pathPosition(corner, width, length, distances[k]));
         }

@@ -5,13 +5,13 @@
 
 namespace fw {
 
-TextSequance::TextSequance() : Behaviour("TextSequance") {}
+TextSequance::TextSequance() : platform::Behaviour("TextSequance") {}
 
 void TextSequance::start() {
     startSequence("PlayCutScenes", PlayCutScenes());
 }
 
-Sequence TextSequance::PlayCutScenes() {
+platform::Sequence TextSequance::PlayCutScenes() {
     // A text object without a time of its own is never shown: stopping there is
     // the one reading of a short list that cannot leave a text up for good.
     if (delays.size() < CutSequence.size()) {

@@ -9,7 +9,7 @@
 
 namespace fw {
 
-Timer::Timer() : Behaviour("Timer") {
+Timer::Timer() : platform::Behaviour("Timer") {
     operation("StartTimer", &Timer::StartTimer);
     operation("StopTimer", &Timer::StopTimer);
     operation("ResetTimer", &Timer::ResetTimer);

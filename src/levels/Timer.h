@@ -7,19 +7,21 @@
 
 namespace fw {
 
+namespace platform {
 class Text;
+} // namespace platform
 
 // A countdown shown as minutes and seconds, with an event when it runs out.
 // Each activation starts a run from `duration`.
-class Timer : public Behaviour {
+class Timer : public platform::Behaviour {
 public:
     Timer();
 
     float duration = 5.0f; // seconds
     float timeRemaining = 0.0f;
     bool isRunning = false;
-    Text* timerText = nullptr;
-    SceneEvent onTimerComplete;
+    platform::Text* timerText = nullptr;
+    platform::SceneEvent onTimerComplete;
 
     void onEnable() override;
     void update() override;

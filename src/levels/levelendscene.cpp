@@ -9,7 +9,7 @@ void levelendscene::onEnable() {
     checkRoutine = startSequence("CheckControllerState", CheckControllerState());
 }
 
-Sequence levelendscene::CheckControllerState() {
+platform::Sequence levelendscene::CheckControllerState() {
     // The controller's own flag decides, whatever its parents' state.
     while (contrller && contrller->activeSelf()) {
         log().message("Controller is active...");

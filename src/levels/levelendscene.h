@@ -4,20 +4,22 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Keeps the driving controller out of sight while the end scene plays: on
 // each activation it hides the controller every frame until it finds it hidden.
-class levelendscene : public Behaviour {
+class levelendscene : public platform::Behaviour {
 public:
-    levelendscene() : Behaviour("levelendscene") {}
+    levelendscene() : platform::Behaviour("levelendscene") {}
 
-    SceneObject* contrller = nullptr;
-    SequenceHandle checkRoutine;
+    platform::SceneObject* contrller = nullptr;
+    platform::SequenceHandle checkRoutine;
 
     void onEnable() override;
 
-    Sequence CheckControllerState();
+    platform::Sequence CheckControllerState();
 };
 
 } // namespace fw

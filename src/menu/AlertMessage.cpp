@@ -12,7 +12,7 @@ namespace fw {
 
 AlertMessage* AlertMessage::Instance = nullptr;
 
-AlertMessage::AlertMessage() : Behaviour("AlertMessage") {
+AlertMessage::AlertMessage() : platform::Behaviour("AlertMessage") {
     operation("HideAlert", &AlertMessage::HideAlert);
     operation("OnClick_YesButton", &AlertMessage::OnClick_YesButton);
     operation("OnClick_NoButton", &AlertMessage::OnClick_NoButton);
@@ -144,7 +144,7 @@ void AlertMessage::ShowAlertPanel() {
     }
     // Wrapped to the box's width, and drawn in full: the box grows to the text.
     messageText->wordWrap = true;
-    messageText->overflow = TextOverflow::Overflow;
+    messageText->overflow = platform::TextOverflow::Overflow;
     if (dialogueBoxRect) {
         float width = GetCanvasMaxWidth();
         dialogueBoxRect->setSize(width, messageText->preferredHeight(width));
@@ -156,17 +156,17 @@ float AlertMessage::GetCanvasMaxWidth() const {
     return canvasWidth * (1.0f - static_cast<float>(paddingPercentageHorizontal) / 100.0f);
 }
 
-PointerEvents* AlertMessage::closeEvents() {
-    std::vector<PointerEvents*> present = alertPanel->getComponents<PointerEvents>();
-    auto retired = [this](PointerEvents* e) {
+platform::PointerEvents* AlertMessage::closeEvents() {
+    std::vector<platform::PointerEvents*> present = alertPanel->getComponents<platform::PointerEvents>();
+    auto retired = [this](platform::PointerEvents* e) {
         return std::find(m_retiredCloseEvents.begin(), m_retiredCloseEvents.end(), e) !=
                m_retiredCloseEvents.end();
     };
     // Once the engine has swept a retired dispatcher it is no longer listed and need not be remembered.
-    std::erase_if(m_retiredCloseEvents, [&](PointerEvents* e) {
+    std::erase_if(m_retiredCloseEvents, [&](platform::PointerEvents* e) {
         return std::find(present.begin(), present.end(), e) == present.end();
     });
-    for (PointerEvents* e : present) {
+    for (platform::PointerEvents* e : present) {
         if (!retired(e)) {
             return e;
         }
@@ -178,25 +178,25 @@ void AlertMessage::RegisterCloseEvent() {
     if (!alertPanel) {
         return;
     }
-    PointerEvents* events = closeEvents();
+    platform::PointerEvents* events = closeEvents();
     if (!events) {
-        events = &alertPanel->addComponent<PointerEvents>();
+        events = &alertPanel->addComponent<platform::PointerEvents>();
     }
-    events->addEntry(PointerEventType::PointerClick).bind(*this, "HideAlert");
+    events->addEntry(platform::PointerEventType::PointerClick).bind(*this, "HideAlert");
 }
 
 void AlertMessage::UnregisterCloseEvent() {
     if (!alertPanel) {
         return;
     }
-    if (PointerEvents* events = closeEvents()) {
+    if (platform::PointerEvents* events = closeEvents()) {
         events->triggers.clear();
         engine().destroy(*events);
         m_retiredCloseEvents.push_back(events);
     }
 }
 
-Sequence AlertMessage::ShowAndHideAlert(float displayTime) {
+platform::Sequence AlertMessage::ShowAndHideAlert(float displayTime) {
     ShowAlertPanel();
     double elapsed = 0.0;
     while (elapsed < displayTime && !m_showAlertCalled) {

@@ -8,16 +8,18 @@
 
 namespace fw {
 
+namespace platform {
 class Button;
 class PointerEvents;
 class RectSize;
 class SceneObject;
 class Text;
+} // namespace platform
 
 // A reusable message panel with a title, a message and an OK button, Yes and
 // No buttons, or no button (closed by a click on the panel or after a time).
 // One panel per scene serves it through Instance.
-class AlertMessage : public Behaviour {
+class AlertMessage : public platform::Behaviour {
 public:
     using Action = std::function<void()>;
 
@@ -25,15 +27,15 @@ public:
 
     static AlertMessage* Instance;
 
-    SceneObject* alertPanel = nullptr;
-    Text* titleText = nullptr; // its parent is the title box
-    RectSize* dialogueBoxRect = nullptr;
-    Text* messageText = nullptr;
+    platform::SceneObject* alertPanel = nullptr;
+    platform::Text* titleText = nullptr; // its parent is the title box
+    platform::RectSize* dialogueBoxRect = nullptr;
+    platform::Text* messageText = nullptr;
     int paddingPercentageHorizontal = 20; // percent of the canvas width kept free, 0..100
-    Button* yesButton = nullptr;
-    Button* noButton = nullptr;
-    Button* okayButton = nullptr;
-    RectSize* canvasRect = nullptr;
+    platform::Button* yesButton = nullptr;
+    platform::Button* noButton = nullptr;
+    platform::Button* okayButton = nullptr;
+    platform::RectSize* canvasRect = nullptr;
 
     // Run by the Yes and No buttons; set by ShowAlert_YesNo and never cleared.
     Action Yes;
@@ -62,15 +64,15 @@ private:
     float GetCanvasMaxWidth() const;
     void RegisterCloseEvent();
     void UnregisterCloseEvent();
-    Sequence ShowAndHideAlert(float displayTime);
+    platform::Sequence ShowAndHideAlert(float displayTime);
 
     void showTitleBox(const std::string& title);
-    PointerEvents* closeEvents();
+    platform::PointerEvents* closeEvents();
 
-    SequenceHandle m_autoHide;
+    platform::SequenceHandle m_autoHide;
     bool m_showAlertCalled = false;
     // Dispatchers this panel destroyed that the engine still lists until the frame ends.
-    std::vector<PointerEvents*> m_retiredCloseEvents;
+    std::vector<platform::PointerEvents*> m_retiredCloseEvents;
 };
 
 } // namespace fw

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-AvatarSelection::AvatarSelection() : Behaviour("AvatarSelection") {
+AvatarSelection::AvatarSelection() : platform::Behaviour("AvatarSelection") {
     operation("ItemBtn", &AvatarSelection::ItemBtn);
 }
 

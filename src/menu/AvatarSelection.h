@@ -6,14 +6,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The profile page's avatar row: highlights the avatar pressed last.
-class AvatarSelection : public Behaviour {
+class AvatarSelection : public platform::Behaviour {
 public:
     AvatarSelection();
 
-    std::vector<SceneObject*> SelectedPngs;
+    std::vector<platform::SceneObject*> SelectedPngs;
     int SelectedItem = 0;
 
     void ItemBtn(int Selectedindex);

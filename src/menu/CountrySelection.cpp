@@ -4,7 +4,7 @@
 
 namespace fw {
 
-CountrySelection::CountrySelection() : Behaviour("CountrySelection") {
+CountrySelection::CountrySelection() : platform::Behaviour("CountrySelection") {
     operation("CountryBtn", &CountrySelection::CountryBtn);
 }
 

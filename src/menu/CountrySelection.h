@@ -6,14 +6,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The profile page's country row: highlights the country pressed last.
-class CountrySelection : public Behaviour {
+class CountrySelection : public platform::Behaviour {
 public:
     CountrySelection();
 
-    std::vector<SceneObject*> SelectedPngs;
+    std::vector<platform::SceneObject*> SelectedPngs;
     int SelectedItem = 0;
 
     void CountryBtn(int Selectedindex);

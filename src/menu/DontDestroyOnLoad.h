@@ -5,9 +5,9 @@
 namespace fw {
 
 // Keeps its object (a root) alive across scene loads from its first frame on.
-class DontDestroyOnLoad : public Behaviour {
+class DontDestroyOnLoad : public platform::Behaviour {
 public:
-    DontDestroyOnLoad() : Behaviour("DontDestroyOnLoad") {}
+    DontDestroyOnLoad() : platform::Behaviour("DontDestroyOnLoad") {}
     void start() override;
 };
 

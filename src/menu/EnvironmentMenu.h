@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Activates `environment` each time this behaviour is activated.
-class EnvironmentMenu : public Behaviour {
+class EnvironmentMenu : public platform::Behaviour {
 public:
-    EnvironmentMenu() : Behaviour("EnvironmentMenu") {}
+    EnvironmentMenu() : platform::Behaviour("EnvironmentMenu") {}
 
-    SceneObject* environment = nullptr;
+    platform::SceneObject* environment = nullptr;
 
     void onEnable() override;
 };

@@ -6,14 +6,14 @@
 namespace fw {
 
 void FPSLimiter::start() {
-    auto& quality = engine().system<QualitySettings>();
+    auto& quality = engine().system<platform::QualitySettings>();
     quality.targetFrameRate = 60;
     quality.vSyncCount = 0;
-    quality.shadows = ShadowQuality::Disable;
+    quality.shadows = platform::ShadowQuality::Disable;
     quality.shadowDistance = 0.0f;
     quality.globalTextureMipmapLimit = 1;
     quality.antiAliasing = 0;
-    quality.anisotropicFiltering = AnisotropicFiltering::Disable;
+    quality.anisotropicFiltering = platform::AnisotropicFiltering::Disable;
     quality.lodBias = 0.5f;
     quality.unloadUnusedAssets();
 }

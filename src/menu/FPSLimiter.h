@@ -5,9 +5,9 @@
 namespace fw {
 
 // Start-up quality: 60 frames per second and the cheap rendering settings.
-class FPSLimiter : public Behaviour {
+class FPSLimiter : public platform::Behaviour {
 public:
-    FPSLimiter() : Behaviour("FPSLimiter") {}
+    FPSLimiter() : platform::Behaviour("FPSLimiter") {}
     void start() override;
 };
 

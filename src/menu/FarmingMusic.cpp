@@ -6,12 +6,12 @@
 
 namespace fw {
 
-FarmingMusic::FarmingMusic() : Behaviour("FarmingMusic") {
+FarmingMusic::FarmingMusic() : platform::Behaviour("FarmingMusic") {
     operation("NextTrack", &FarmingMusic::NextTrack);
 }
 
 void FarmingMusic::start() {
-    m_audioSource = object().getComponent<AudioSource>();
+    m_audioSource = object().getComponent<platform::AudioSource>();
     if (!m_audioSource) {
         log().warning("FarmingMusic on '" + object().name() + "' has no audio source to play on");
     }

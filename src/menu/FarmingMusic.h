@@ -7,10 +7,12 @@
 
 namespace fw {
 
+namespace platform {
 class AudioSource;
+} // namespace platform
 
 // Plays a list of music clips on the audio source of its own object.
-class FarmingMusic : public Behaviour {
+class FarmingMusic : public platform::Behaviour {
 public:
     FarmingMusic();
 
@@ -24,7 +26,7 @@ public:
 private:
     void PlayMusic(int index);
 
-    AudioSource* m_audioSource = nullptr;
+    platform::AudioSource* m_audioSource = nullptr;
     int m_currentIndex = 0;
 };
 

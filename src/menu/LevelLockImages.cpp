@@ -30,14 +30,14 @@ void LevelLockImages::unlock(int count) {
     const int last =
         std::min<int64_t>(count, static_cast<int64_t>(std::max(LevelBtns.size(), LockImage.size())));
     for (int i = 1; i <= last; ++i) {
-        if (SceneObject* levelButton = elementAt(LevelBtns, i - 1)) {
-            if (Button* button = levelButton->getComponent<Button>()) {
+        if (platform::SceneObject* levelButton = elementAt(LevelBtns, i - 1)) {
+            if (platform::Button* button = levelButton->getComponent<platform::Button>()) {
                 button->interactable = true;
             }
         }
         setActive(elementAt(LockImage, i - 1), false);
     }
-    if (SceneObject* newest = elementAt(LevelBtns, count - 1)) {
+    if (platform::SceneObject* newest = elementAt(LevelBtns, count - 1)) {
         setActive(newest->child(0), true);
     } else {
         log().warning("LevelLockImages: no level button " + std::to_string(count) + " to highlight");

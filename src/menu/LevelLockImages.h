@@ -6,16 +6,18 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // A simpler lock display that keeps its own unlocked count per mode.
-class LevelLockImages : public Behaviour {
+class LevelLockImages : public platform::Behaviour {
 public:
-    LevelLockImages() : Behaviour("LevelLockImages") {}
+    LevelLockImages() : platform::Behaviour("LevelLockImages") {}
 
-    std::vector<SceneObject*> LockImage;
-    std::vector<SceneObject*> LevelBtns; // each carries a button; its first child is a highlight
-    int a = 0;                           // the unlocked count read on creation
+    std::vector<platform::SceneObject*> LockImage;
+    std::vector<platform::SceneObject*> LevelBtns; // each carries a button; its first child is a highlight
+    int a = 0;                                     // the unlocked count read on creation
 
     void awake() override;
 

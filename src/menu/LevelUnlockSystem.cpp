@@ -31,12 +31,12 @@ void LevelUnlockSystem::onEnable() {
         log().warning("LevelUnlockSystem: fewer lock images, highlights or animators than level buttons");
     }
     for (int i = 0; i < count; ++i) {
-        if (Button* button = at(levelButtons, i)) {
+        if (platform::Button* button = at(levelButtons, i)) {
             button->interactable = i < unlocked;
         }
         setActive(at(lockImages, i), i >= unlocked);
         setActive(at(selectedImages, i), false);
-        if (Animator* animator = at(animators, i)) {
+        if (platform::Animator* animator = at(animators, i)) {
             animator->setEnabled(false);
         }
     }
@@ -44,7 +44,7 @@ void LevelUnlockSystem::onEnable() {
     int newest = unlocked - 1;
     if (newest >= 0 && newest < count) {
         setActive(at(selectedImages, newest), true);
-        if (Animator* animator = at(animators, newest)) {
+        if (platform::Animator* animator = at(animators, newest)) {
             animator->setEnabled(true);
         }
     }

@@ -6,20 +6,22 @@
 
 namespace fw {
 
+namespace platform {
 class Animator;
 class Button;
 class SceneObject;
+} // namespace platform
 
 // The level list's locks: opens the levels below "UnlockedLevel" and
 // highlights the newest one, each time the list is shown.
-class LevelUnlockSystem : public Behaviour {
+class LevelUnlockSystem : public platform::Behaviour {
 public:
-    LevelUnlockSystem() : Behaviour("LevelUnlockSystem") {}
+    LevelUnlockSystem() : platform::Behaviour("LevelUnlockSystem") {}
 
-    std::vector<Button*> levelButtons;
-    std::vector<SceneObject*> lockImages;
-    std::vector<SceneObject*> selectedImages;
-    std::vector<Animator*> animators;
+    std::vector<platform::Button*> levelButtons;
+    std::vector<platform::SceneObject*> lockImages;
+    std::vector<platform::SceneObject*> selectedImages;
+    std::vector<platform::Animator*> animators;
 
     void onEnable() override;
 };

@@ -17,9 +17,9 @@ public:
     LifeGuard(const LifeGuard&) : LifeGuard() {}
     LifeGuard& operator=(const LifeGuard&) { return *this; }
 
-    std::function<void()> guard(const Behaviour& owner, std::function<void()> action) const {
+    std::function<void()> guard(const platform::Behaviour& owner, std::function<void()> action) const {
         std::weak_ptr<const char> life = m_life;
-        const Behaviour* self = &owner;
+        const platform::Behaviour* self = &owner;
         return [life, self, action = std::move(action)] {
             if (!life.expired() && self->isAlive() && action) {
                 action();

@@ -23,7 +23,7 @@ namespace {
 constexpr int kGameplayScene = 2;
 } // namespace
 
-MainMenu::MainMenu() : Behaviour("MainMenu") {
+MainMenu::MainMenu() : platform::Behaviour("MainMenu") {
     operation("MainMenuSelection", &MainMenu::MainMenuSelection);
     operation("ExitSelection", &MainMenu::ExitSelection);
     operation("PlayerSelection", &MainMenu::PlayerSelection);
@@ -73,8 +73,8 @@ void MainMenu::start() {
         write(prefs(), keys::ProfilePanel, 1);
     }
 
-    auto& quality = engine().system<QualitySettings>();
-    quality.sleepTimeout = SleepTimeout::NeverSleep;
+    auto& quality = engine().system<platform::QualitySettings>();
+    quality.sleepTimeout = platform::SleepTimeout::NeverSleep;
     quality.targetFrameRate = 0;
     time().setTimeScale(1.0); // the gameplay scene may have left the game paused
 
@@ -90,7 +90,8 @@ void MainMenu::update() {
     if (TotalCoins) {
         TotalCoins->text = "  " + std::to_string(read(prefs(), keys::Coin));
     }
-    if (engine().system<Device>().backKeyDown() && mainMenuPanel && mainMenuPanel->activeInHierarchy()) {
+    if (engine().system<platform::Device>().backKeyDown() && mainMenuPanel &&
+        mainMenuPanel->activeInHierarchy()) {
         mainMenuPanel->setActive(false);
         setActive(exitPanel, true);
     }
@@ -98,7 +99,7 @@ void MainMenu::update() {
 
 void MainMenu::CointUpdated() {
     std::string coins = std::to_string(read(prefs(), keys::Coin));
-    for (Text* label :
+    for (platform::Text* label :
          {TotalCoins, TotalCoinsMenu, CoinsLevelSelection, CoinsModeSelection, CoinsWeatherSelection}) {
         if (label) {
             label->text = coins;
@@ -113,10 +114,10 @@ void MainMenu::tapSound() {
 }
 
 void MainMenu::openLink(const std::string& url) {
-    engine().system<Device>().openLink(url);
+    engine().system<platform::Device>().openLink(url);
 }
 
-SceneObject* MainMenu::levelStage(int element) const {
+platform::SceneObject* MainMenu::levelStage(int element) const {
     return elementAt(LevelSelectPanel, element);
 }
 
@@ -149,7 +150,7 @@ void MainMenu::MainMenuSelection(std::string value) {
         setActive(exitPanel, true);
     } else if (command("rateus")) {
         tapSound();
-        openLink(links.storeDetailsPrefix + engine().system<Device>().applicationIdentifier);
+        openLink(links.storeDetailsPrefix + engine().system<platform::Device>().applicationIdentifier);
     } else if (command("more")) {
         tapSound();
         openLink(links.developerPage);
@@ -170,7 +171,7 @@ void MainMenu::MainMenuSelection(std::string value) {
 void MainMenu::ExitSelection(std::string value) {
     if (value == "yes") {
         tapSound();
-        engine().system<Device>().quit();
+        engine().system<platform::Device>().quit();
     } else if (value == "no") {
         tapSound();
         setActive(exitPanel, false);
@@ -229,7 +230,7 @@ void MainMenu::CrossPromotionTwo() {
     openLink("");
 }
 
-Sequence MainMenu::AdDelay() {
+platform::Sequence MainMenu::AdDelay() {
     setActive(AdPanel, true);
     co_await seconds(1.8);
     AdRequest::showInterstitial(log());
@@ -237,14 +238,14 @@ Sequence MainMenu::AdDelay() {
     setActive(AdPanel, false);
 }
 
-Sequence MainMenu::load_Scene() {
+platform::Sequence MainMenu::load_Scene() {
     setActive(loadingPanel, true);
     startSequence("LoadingProgress", LoadingProgress(3.0f));
     co_await seconds(1.0);
     startSequence("LoadScene", LoadScene(1.5f));
 }
 
-Sequence MainMenu::LoadScene(float maxLoadingTime) {
+platform::Sequence MainMenu::LoadScene(float maxLoadingTime) {
     co_await seconds(maxLoadingTime);
     async = scenes().loadSceneAsync(kGameplayScene);
     // The engine switches scenes by itself when the load completes, which ends this sequence.
@@ -253,7 +254,7 @@ Sequence MainMenu::LoadScene(float maxLoadingTime) {
     }
 }
 
-Sequence MainMenu::LoadingProgress(float maxLoadingTime) {
+platform::Sequence MainMenu::LoadingProgress(float maxLoadingTime) {
     float elapsed = 0.0f;
     while (elapsed < maxLoadingTime) {
         elapsed += static_cast<float>(time().deltaTime());
@@ -307,7 +308,7 @@ void MainMenu::CountrySaveBtn() {
     startSequence("CntrySvBtn", CntrySvBtn());
 }
 
-Sequence MainMenu::CntrySvBtn() {
+platform::Sequence MainMenu::CntrySvBtn() {
     setActive(AssetsLoad, true);
     startSequence("AdDelay", AdDelay());
     co_await seconds(2.0);

@@ -10,16 +10,18 @@
 
 namespace fw {
 
+namespace platform {
 class AsyncLoad;
 class AudioSource;
 class SceneObject;
 class Slider;
 class Text;
+} // namespace platform
 
 // The main menu of scene 1: owns every menu page, answers the buttons' string
 // commands, runs the garage, the level and weather choice, music and the
 // profile step, and loads the gameplay scene behind the loading panel.
-class MainMenu : public Behaviour {
+class MainMenu : public platform::Behaviour {
 public:
     MainMenu();
 
@@ -31,41 +33,42 @@ public:
     static int SoundNo;   // 1 after the music was switched off, 0 after on
 
     // Designer references, in the menu's declaration order.
-    std::shared_ptr<AsyncLoad> async; // the gameplay scene's load, once begun
-    Slider* loadingBar = nullptr;
-    SceneObject* mainMenuPanel = nullptr;
-    SceneObject* loadingPanel = nullptr;
-    SceneObject* settingPanel = nullptr;
-    SceneObject* exitPanel = nullptr;
-    SceneObject* VehicleSelectionPanel = nullptr;
-    SceneObject* ModeSelectionPanel = nullptr;
-    SceneObject* PrivacyPanel = nullptr;
-    SceneObject* AdPanel = nullptr;
-    SceneObject* AssetsLoad = nullptr;
-    std::vector<SceneObject*> LevelSelectPanel; // 0: the level list; 1: hidden when the level stage ends
-    std::vector<SceneObject*> Player;
-    std::vector<SceneObject*> DummyPlanes;
-    std::vector<SceneObject*> Specs;
-    SceneObject* left = nullptr;
-    SceneObject* right = nullptr;
-    SceneObject* PlaneUnlockRewardBtn = nullptr;
-    SceneObject* musicOn = nullptr;
-    SceneObject* musicOff = nullptr;
-    SceneObject* musicSource = nullptr;
-    AudioSource* BtnTapSound = nullptr;
-    SceneObject* SelectButton = nullptr;
-    SceneObject* BuyButton = nullptr;
-    SceneObject* Lock = nullptr;
-    SceneObject* PopUpEnough = nullptr;
-    SceneObject* PopUpSuccess = nullptr;
-    Text* CarCoins = nullptr;
-    Text* TotalCoins = nullptr;
-    Text* TotalCoinsMenu = nullptr;
-    Text* CoinsLevelSelection = nullptr;
-    Text* CoinsModeSelection = nullptr;
-    Text* CoinsWeatherSelection = nullptr;
-    SceneObject* weatherselection = nullptr;
-    SceneObject* ADSNOTAVAILABLE = nullptr;
+    std::shared_ptr<platform::AsyncLoad> async; // the gameplay scene's load, once begun
+    platform::Slider* loadingBar = nullptr;
+    platform::SceneObject* mainMenuPanel = nullptr;
+    platform::SceneObject* loadingPanel = nullptr;
+    platform::SceneObject* settingPanel = nullptr;
+    platform::SceneObject* exitPanel = nullptr;
+    platform::SceneObject* VehicleSelectionPanel = nullptr;
+    platform::SceneObject* ModeSelectionPanel = nullptr;
+    platform::SceneObject* PrivacyPanel = nullptr;
+    platform::SceneObject* AdPanel = nullptr;
+    platform::SceneObject* AssetsLoad = nullptr;
+    std::vector<platform::SceneObject*>
+        LevelSelectPanel; // 0: the level list; 1: hidden when the level stage ends
+    std::vector<platform::SceneObject*> Player;
+    std::vector<platform::SceneObject*> DummyPlanes;
+    std::vector<platform::SceneObject*> Specs;
+    platform::SceneObject* left = nullptr;
+    platform::SceneObject* right = nullptr;
+    platform::SceneObject* PlaneUnlockRewardBtn = nullptr;
+    platform::SceneObject* musicOn = nullptr;
+    platform::SceneObject* musicOff = nullptr;
+    platform::SceneObject* musicSource = nullptr;
+    platform::AudioSource* BtnTapSound = nullptr;
+    platform::SceneObject* SelectButton = nullptr;
+    platform::SceneObject* BuyButton = nullptr;
+    platform::SceneObject* Lock = nullptr;
+    platform::SceneObject* PopUpEnough = nullptr;
+    platform::SceneObject* PopUpSuccess = nullptr;
+    platform::Text* CarCoins = nullptr;
+    platform::Text* TotalCoins = nullptr;
+    platform::Text* TotalCoinsMenu = nullptr;
+    platform::Text* CoinsLevelSelection = nullptr;
+    platform::Text* CoinsModeSelection = nullptr;
+    platform::Text* CoinsWeatherSelection = nullptr;
+    platform::SceneObject* weatherselection = nullptr;
+    platform::SceneObject* ADSNOTAVAILABLE = nullptr;
 
     MenuLinks links;
 
@@ -115,20 +118,20 @@ private:
     void RewardFail();
     void GiveCoinReward();
 
-    Sequence AdDelay();
-    Sequence load_Scene();
-    Sequence LoadScene(float maxLoadingTime);
-    Sequence LoadingProgress(float maxLoadingTime);
-    Sequence PanelDelay();
-    Sequence successLoad();
-    Sequence NotEnoughLoad();
-    Sequence CntrySvBtn();
+    platform::Sequence AdDelay();
+    platform::Sequence load_Scene();
+    platform::Sequence LoadScene(float maxLoadingTime);
+    platform::Sequence LoadingProgress(float maxLoadingTime);
+    platform::Sequence PanelDelay();
+    platform::Sequence successLoad();
+    platform::Sequence NotEnoughLoad();
+    platform::Sequence CntrySvBtn();
 
     void tapSound();
     void openLink(const std::string& url);
     void showPriceTag(const std::string& label);
     void hidePriceTag();
-    SceneObject* levelStage(int element) const;
+    platform::SceneObject* levelStage(int element) const;
 
     float m_musicVolume = 1.0f;
     bool m_loadingStarted = false;

@@ -98,7 +98,7 @@ void MainMenu::CarNumberDecrease() {
 }
 
 // Runs before the arrow changes the number, so it shows the tractor that was on display.
-Sequence MainMenu::PanelDelay() {
+platform::Sequence MainMenu::PanelDelay() {
     showOnly(DummyPlanes, carNumber - 1, log(), "DummyPlanes");
     setActive(VehicleSelectionPanel, true);
     co_await seconds(0.0);
@@ -165,7 +165,7 @@ void MainMenu::GiveCoinReward() {
 }
 
 void MainMenu::RewardFailedCoins() {
-    if (engine().system<Device>().online()) {
+    if (engine().system<platform::Device>().online()) {
         AdRequest::showInterstitial(log());
         invoke("GiveCoinReward", 0.1);
     } else {
@@ -182,13 +182,13 @@ void MainMenu::AdsNotAvailableFalseMethod() {
     setActive(ADSNOTAVAILABLE, false);
 }
 
-Sequence MainMenu::successLoad() {
+platform::Sequence MainMenu::successLoad() {
     setActive(PopUpSuccess, true);
     co_await seconds(2.0);
     setActive(PopUpSuccess, false);
 }
 
-Sequence MainMenu::NotEnoughLoad() {
+platform::Sequence MainMenu::NotEnoughLoad() {
     setActive(PopUpEnough, true);
     co_await seconds(2.0);
     setActive(PopUpEnough, false);

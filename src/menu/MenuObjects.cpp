@@ -7,15 +7,16 @@
 
 namespace fw {
 
-SceneObject* elementAt(const std::vector<SceneObject*>& list, int index) {
+platform::SceneObject* elementAt(const std::vector<platform::SceneObject*>& list, int index) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {
         return nullptr;
     }
     return list[static_cast<size_t>(index)];
 }
 
-void showOnly(const std::vector<SceneObject*>& list, int index, Log& log, const char* listName) {
-    for (SceneObject* o : list) {
+void showOnly(const std::vector<platform::SceneObject*>& list, int index, platform::Log& log,
+              const char* listName) {
+    for (platform::SceneObject* o : list) {
         setActive(o, false);
     }
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {

@@ -8,8 +8,8 @@
 
 namespace fw {
 
-void OptionHighlights::setUp(Behaviour& owner, const std::vector<Button*>& buttons,
-                             const std::vector<Image*>& highlights) {
+void OptionHighlights::setUp(platform::Behaviour& owner, const std::vector<platform::Button*>& buttons,
+                             const std::vector<platform::Image*>& highlights) {
     m_owner = &owner;
     m_highlights = &highlights;
     if (buttons.size() != highlights.size()) {
@@ -20,7 +20,7 @@ void OptionHighlights::setUp(Behaviour& owner, const std::vector<Button*>& butto
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]) {
             // Through the owner's named operation, so a destroyed owner is skipped.
-            buttons[i]->onClick.bind(owner, "OnButtonClicked", OpArg{static_cast<int>(i)});
+            buttons[i]->onClick.bind(owner, "OnButtonClicked", platform::OpArg{static_cast<int>(i)});
         }
     }
 }
@@ -29,13 +29,13 @@ void OptionHighlights::select(int index) const {
     if (!m_highlights) {
         return;
     }
-    for (Image* image : *m_highlights) {
+    for (platform::Image* image : *m_highlights) {
         if (image) {
             image->object().setActive(false);
         }
     }
     if (index >= 0 && static_cast<size_t>(index) < m_highlights->size()) {
-        if (Image* image = (*m_highlights)[static_cast<size_t>(index)]) {
+        if (platform::Image* image = (*m_highlights)[static_cast<size_t>(index)]) {
             image->object().setActive(true);
         }
     } else if (m_owner) {

@@ -5,9 +5,9 @@
 namespace fw {
 
 // A splash without a progress bar: loads the main menu on its first frame.
-class SceneLoad : public Behaviour {
+class SceneLoad : public platform::Behaviour {
 public:
-    SceneLoad() : Behaviour("SceneLoad") {}
+    SceneLoad() : platform::Behaviour("SceneLoad") {}
     void start() override;
 };
 

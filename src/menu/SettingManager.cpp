@@ -2,7 +2,7 @@
 
 namespace fw {
 
-SettingManager::SettingManager() : Behaviour("SettingManager") {
+SettingManager::SettingManager() : platform::Behaviour("SettingManager") {
     operation("OnButtonClicked", &SettingManager::OnButtonClicked);
 }
 

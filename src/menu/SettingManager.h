@@ -7,16 +7,18 @@
 
 namespace fw {
 
+namespace platform {
 class Button;
 class Image;
+} // namespace platform
 
 // A page of option buttons that highlights the last one pressed.
-class SettingManager : public Behaviour {
+class SettingManager : public platform::Behaviour {
 public:
     SettingManager();
 
-    std::vector<Button*> buttons;
-    std::vector<Image*> buttonImages;
+    std::vector<platform::Button*> buttons;
+    std::vector<platform::Image*> buttonImages;
 
     void start() override;
     void OnButtonClicked(int index);

@@ -7,7 +7,7 @@
 
 namespace fw {
 
-SettingManagerMenu::SettingManagerMenu() : Behaviour("SettingManagerMenu") {
+SettingManagerMenu::SettingManagerMenu() : platform::Behaviour("SettingManagerMenu") {
     operation("OnButtonClicked", &SettingManagerMenu::OnButtonClicked);
     operation("SetVolume", &SettingManagerMenu::SetVolume);
     operation("SFXSetVolume", &SettingManagerMenu::SFXSetVolume);

@@ -7,23 +7,25 @@
 
 namespace fw {
 
+namespace platform {
 class AudioSource;
 class Button;
 class Image;
 class Slider;
+} // namespace platform
 
 // The menu's settings page: steering method (stored and saved at once),
 // live music and sound-effect volumes, and the option highlight.
-class SettingManagerMenu : public Behaviour {
+class SettingManagerMenu : public platform::Behaviour {
 public:
     SettingManagerMenu();
 
-    std::vector<Button*> buttons;
-    std::vector<Image*> buttonImages;
-    AudioSource* targetAudioSource = nullptr;
-    Slider* volumeSlider = nullptr;
-    AudioSource* SFXtargetAudioSource = nullptr;
-    Slider* SFXvolumeSlider = nullptr;
+    std::vector<platform::Button*> buttons;
+    std::vector<platform::Image*> buttonImages;
+    platform::AudioSource* targetAudioSource = nullptr;
+    platform::Slider* volumeSlider = nullptr;
+    platform::AudioSource* SFXtargetAudioSource = nullptr;
+    platform::Slider* SFXvolumeSlider = nullptr;
 
     void start() override;
 

@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class Image;
+} // namespace platform
 
 // The splash scene: fills a progress image and then loads the main menu.
-class SplashManager : public Behaviour {
+class SplashManager : public platform::Behaviour {
 public:
-    SplashManager() : Behaviour("SplashManager") {}
+    SplashManager() : platform::Behaviour("SplashManager") {}
 
-    Image* cooldown = nullptr;
+    platform::Image* cooldown = nullptr;
     bool coolingDown = false;
     float waitTime = 30.0f;
 

@@ -28,13 +28,13 @@ bool isWeather(const std::string& name) {
     return name == "Day" || name == "Night" || name == "Rain" || name == "Thunder";
 }
 
-void showLight(Light* light, bool active) {
+void showLight(platform::Light* light, bool active) {
     if (light) {
         light->object().setActive(active);
     }
 }
 
-void play(ParticleSystem* particles) {
+void play(platform::ParticleSystem* particles) {
     if (particles) {
         particles->play();
     }
@@ -42,7 +42,7 @@ void play(ParticleSystem* particles) {
 
 } // namespace
 
-WeatherManager::WeatherManager() : Behaviour("WeatherManager") {
+WeatherManager::WeatherManager() : platform::Behaviour("WeatherManager") {
     operation("SetWeather", &WeatherManager::SetWeather);
 }
 
@@ -54,8 +54,8 @@ void WeatherManager::start() {
 }
 
 void WeatherManager::SetWeather(std::string weatherType) {
-    auto& render = engine().system<RenderSettings>();
-    for (Light* light : {dayLight, nightLight, rainLight, thunderLight}) {
+    auto& render = engine().system<platform::RenderSettings>();
+    for (platform::Light* light : {dayLight, nightLight, rainLight, thunderLight}) {
         showLight(light, false);
     }
 

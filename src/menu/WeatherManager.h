@@ -7,26 +7,28 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The gameplay scene's weather: applies the stored "Weather" once, on the
 // scene's first frame, to the sky, lights, effects and fog.
-class WeatherManager : public Behaviour {
+class WeatherManager : public platform::Behaviour {
 public:
     WeatherManager();
 
-    Material daySkybox;
-    Material nightSkybox;
-    Material rainSkybox;
-    Material thunderSkybox;
-    Light* dayLight = nullptr;
-    Light* nightLight = nullptr;
-    Light* rainLight = nullptr;
-    Light* thunderLight = nullptr;
-    SceneObject* rainPartical = nullptr;
-    ParticleSystem* rain = nullptr;
-    SceneObject* ThunderRainPartical = nullptr;
-    ParticleSystem* thunder = nullptr;
+    platform::Material daySkybox;
+    platform::Material nightSkybox;
+    platform::Material rainSkybox;
+    platform::Material thunderSkybox;
+    platform::Light* dayLight = nullptr;
+    platform::Light* nightLight = nullptr;
+    platform::Light* rainLight = nullptr;
+    platform::Light* thunderLight = nullptr;
+    platform::SceneObject* rainPartical = nullptr;
+    platform::ParticleSystem* rain = nullptr;
+    platform::SceneObject* ThunderRainPartical = nullptr;
+    platform::ParticleSystem* thunder = nullptr;
 
     void start() override;
 

@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Activates `Envo` once, when this behaviour is created.
-class envo : public Behaviour {
+class envo : public platform::Behaviour {
 public:
-    envo() : Behaviour("envo") {}
+    envo() : platform::Behaviour("envo") {}
 
-    SceneObject* Envo = nullptr;
+    platform::SceneObject* Envo = nullptr;
 
     void awake() override;
 };

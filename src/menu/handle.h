@@ -4,14 +4,16 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // Activates `Train` each time this behaviour is activated.
-class handle : public Behaviour {
+class handle : public platform::Behaviour {
 public:
-    handle() : Behaviour("handle") {}
+    handle() : platform::Behaviour("handle") {}
 
-    SceneObject* Train = nullptr;
+    platform::SceneObject* Train = nullptr;
 
     void onEnable() override;
 };

@@ -8,7 +8,7 @@
 
 namespace fw {
 
-weatherselection::weatherselection() : Behaviour("weatherselection") {
+weatherselection::weatherselection() : platform::Behaviour("weatherselection") {
     operation("NightRewardBtn", &weatherselection::NightRewardBtn);
     operation("RainRewardBtn", &weatherselection::RainRewardBtn);
     operation("ThunderRewardBtn", &weatherselection::ThunderRewardBtn);
@@ -65,7 +65,7 @@ void weatherselection::GiveThunderReward() {
 }
 
 void weatherselection::rewardFailed(const char* rewardName) {
-    if (engine().system<Device>().online()) {
+    if (engine().system<platform::Device>().online()) {
         AdRequest::showInterstitial(log());
         invoke(rewardName, 0.1);
     } else {

@@ -5,18 +5,20 @@
 
 namespace fw {
 
+namespace platform {
 class SceneObject;
+} // namespace platform
 
 // The weather page of the menu: keeps the paid weathers locked until a
 // rewarded advertisement (or, when none can be shown, an interstitial) unlocks each.
-class weatherselection : public Behaviour {
+class weatherselection : public platform::Behaviour {
 public:
     weatherselection();
 
-    SceneObject* ADSNOTAVAILABLE = nullptr;
-    SceneObject* nightLock = nullptr;
-    SceneObject* rainLock = nullptr;
-    SceneObject* thunderLock = nullptr;
+    platform::SceneObject* ADSNOTAVAILABLE = nullptr;
+    platform::SceneObject* nightLock = nullptr;
+    platform::SceneObject* rainLock = nullptr;
+    platform::SceneObject* thunderLock = nullptr;
 
     void start() override;
 

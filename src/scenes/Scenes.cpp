@@ -7,7 +7,7 @@
 
 namespace fw {
 
-void registerScenes(SceneManager& scenes) {
+void registerScenes(platform::SceneManager& scenes) {
     scenes.registerScene(0, "Splash", buildSplashScene);
     scenes.registerScene(1, "MainMenu", buildMainMenuScene);
     scenes.registerScene(2, "Gameplay", buildGameplayScene);

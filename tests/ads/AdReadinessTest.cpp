@@ -11,8 +11,8 @@ namespace {
 // ad objects.
 class AdReadinessTest : public AdsFixture {
 protected:
-    SceneObject& createInactive(const char* name, SceneObject* parent = nullptr) {
-        SceneObject& object = engine.scenes().activeScene().createObject(name, parent);
+    platform::SceneObject& createInactive(const char* name, platform::SceneObject* parent = nullptr) {
+        platform::SceneObject& object = engine.scenes().activeScene().createObject(name, parent);
         object.setActive(false);
         return object;
     }
@@ -21,10 +21,10 @@ protected:
 TEST_F(AdReadinessTest, ARewardButtonIsEnabledAtOnceWhenARewardedAdIsLoaded) {
     boot();
     ASSERT_TRUE(manager->rewardedReady(0));
-    SceneObject& holder = createInactive("RewardButton");
-    auto& button = holder.addComponent<Button>();
-    SceneObject& icon = engine.scenes().activeScene().createObject("Icon", &holder);
-    SceneObject& badge = engine.scenes().activeScene().createObject("Badge", &icon);
+    platform::SceneObject& holder = createInactive("RewardButton");
+    auto& button = holder.addComponent<platform::Button>();
+    platform::SceneObject& icon = engine.scenes().activeScene().createObject("Icon", &holder);
+    platform::SceneObject& badge = engine.scenes().activeScene().createObject("Badge", &icon);
     badge.setActive(false);
     holder.addComponent<RewardReadyCheck>();
     holder.setActive(true);
@@ -34,13 +34,13 @@ TEST_F(AdReadinessTest, ARewardButtonIsEnabledAtOnceWhenARewardedAdIsLoaded) {
 }
 
 TEST_F(AdReadinessTest, ARewardButtonWaitsForTheRewardedAdAndRechecksInRealTime) {
-    network.settings().errorForEveryLoad = ads::LoadErrorCode::NoFill;
+    network.settings().errorForEveryLoad = platform::ads::LoadErrorCode::NoFill;
     boot();
     network.settings().errorForEveryLoad.reset();
-    SceneObject& holder = createInactive("RewardButton");
-    auto& button = holder.addComponent<Button>();
-    SceneObject& first = engine.scenes().activeScene().createObject("Icon", &holder);
-    SceneObject& second = engine.scenes().activeScene().createObject("Coin", &holder);
+    platform::SceneObject& holder = createInactive("RewardButton");
+    auto& button = holder.addComponent<platform::Button>();
+    platform::SceneObject& first = engine.scenes().activeScene().createObject("Icon", &holder);
+    platform::SceneObject& second = engine.scenes().activeScene().createObject("Coin", &holder);
     auto& check = holder.addComponent<RewardReadyCheck>();
     holder.setActive(true);
     EXPECT_FALSE(button.interactable);
@@ -60,11 +60,11 @@ TEST_F(AdReadinessTest, ARewardButtonWaitsForTheRewardedAdAndRechecksInRealTime)
 }
 
 TEST_F(AdReadinessTest, ARewardedInterstitialDoesNotEnableTheButtonAndAButtonWithoutChildrenOnlyToggles) {
-    network.failNextLoad(ads::LoadErrorCode::NoFill, kTestRewardedId);
+    network.failNextLoad(platform::ads::LoadErrorCode::NoFill, kTestRewardedId);
     boot();
     ASSERT_TRUE(manager->rewardedInterstitialReady(0));
-    SceneObject& holder = createInactive("RewardButton");
-    auto& button = holder.addComponent<Button>();
+    platform::SceneObject& holder = createInactive("RewardButton");
+    auto& button = holder.addComponent<platform::Button>();
     auto& check = holder.addComponent<RewardReadyCheck>();
     holder.setActive(true);
     run(4.1);
@@ -77,8 +77,8 @@ TEST_F(AdReadinessTest, ARewardedInterstitialDoesNotEnableTheButtonAndAButtonWit
 
 TEST_F(AdReadinessTest, TheLevelDonePanelShowsBannerTwoFlashesThePanelAndAsksForAnInterstitial) {
     boot();
-    SceneObject& adPanel = createInactive("AdPanel");
-    SceneObject& levelDone = createInactive("LevelDone");
+    platform::SceneObject& adPanel = createInactive("AdPanel");
+    platform::SceneObject& levelDone = createInactive("LevelDone");
     levelDone.addComponent<LevelDoneCallAd>().AdPanel = &adPanel;
     engine.time().setTimeScale(0);
     levelDone.setActive(true);
@@ -91,7 +91,7 @@ TEST_F(AdReadinessTest, TheLevelDonePanelShowsBannerTwoFlashesThePanelAndAsksFor
     EXPECT_FALSE(network.showingAd());
     run(0.1);
     ASSERT_TRUE(network.showingAd()) << "3.3 s after activation";
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Interstitial);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Interstitial);
     run(0.05);
     EXPECT_TRUE(adPanel.activeSelf());
     run(0.15);
@@ -100,8 +100,8 @@ TEST_F(AdReadinessTest, TheLevelDonePanelShowsBannerTwoFlashesThePanelAndAsksFor
 
 TEST_F(AdReadinessTest, TheLevelDonePanelClosedAfterTwoSecondsHidesBannerTwoAtOnce) {
     boot();
-    SceneObject& adPanel = createInactive("AdPanel");
-    SceneObject& levelDone = createInactive("LevelDone");
+    platform::SceneObject& adPanel = createInactive("AdPanel");
+    platform::SceneObject& levelDone = createInactive("LevelDone");
     levelDone.addComponent<LevelDoneCallAd>().AdPanel = &adPanel;
     levelDone.setActive(true);
     run(2);
@@ -116,8 +116,8 @@ TEST_F(AdReadinessTest, TheLevelDonePanelClosedAfterTwoSecondsHidesBannerTwoAtOn
 TEST_F(AdReadinessTest, WithAdsRemovedTheLevelDonePanelStillFlashesButNoAdIsServed) {
     store.setInt("AdsRemoved", 1);
     boot();
-    SceneObject& adPanel = createInactive("AdPanel");
-    SceneObject& levelDone = createInactive("LevelDone");
+    platform::SceneObject& adPanel = createInactive("AdPanel");
+    platform::SceneObject& levelDone = createInactive("LevelDone");
     levelDone.addComponent<LevelDoneCallAd>().AdPanel = &adPanel;
     levelDone.setActive(true);
     run(1.6);
@@ -130,7 +130,7 @@ TEST_F(AdReadinessTest, WithAdsRemovedTheLevelDonePanelStillFlashesButNoAdIsServ
 
 TEST_F(AdReadinessTest, TheTestPanelReachesTheControllerAndTheManager) {
     boot();
-    SceneObject& panel = engine.scenes().activeScene().createObject("TestPanel");
+    platform::SceneObject& panel = engine.scenes().activeScene().createObject("TestPanel");
     auto& testing = panel.addComponent<Testingads>();
     testing.call("ShowBanner", 1);
     run(1);

@@ -16,7 +16,7 @@ TEST_F(AdmobBannerTest, ShowingTwiceLoadsOneBannerThatAppearsWhenLoaded) {
     EXPECT_TRUE(visibleBanners().empty()) << "not drawn before its ad has loaded";
     run(1);
     ASSERT_EQ(visibleBanners().size(), 1u);
-    EXPECT_EQ(visibleBanners()[0].position, ads::AdPosition::Top);
+    EXPECT_EQ(visibleBanners()[0].position, platform::ads::AdPosition::Top);
     EXPECT_TRUE(logged("Ad Height: 150, width: 960"));
 }
 
@@ -34,9 +34,9 @@ TEST_F(AdmobBannerTest, ABannerHiddenWhileItLoadsStaysHiddenAndLaterShowsWithout
 
 TEST_F(AdmobBannerTest, CollapsibleBannersAskForTheExtraOnlyAtTopOrBottom) {
     designer = [](AdsController&, AdmobManager& m) {
-        m._BannerAdUnit[0] = {"", "", ads::AdPosition::Bottom, BannerAdSize::collapsible, {}};
-        m._BannerAdUnit[1] = {"", "", ads::AdPosition::Center, BannerAdSize::collapsible, {}};
-        m._BannerAdUnit[2] = {"", "", ads::AdPosition::Top, BannerAdSize::collapsible, {}};
+        m._BannerAdUnit[0] = {"", "", platform::ads::AdPosition::Bottom, BannerAdSize::collapsible, {}};
+        m._BannerAdUnit[1] = {"", "", platform::ads::AdPosition::Center, BannerAdSize::collapsible, {}};
+        m._BannerAdUnit[2] = {"", "", platform::ads::AdPosition::Top, BannerAdSize::collapsible, {}};
     };
     boot();
     for (int i = 0; i < 3; ++i) {
@@ -63,7 +63,7 @@ TEST_F(AdmobBannerTest, DestroyThenShowCreatesAndLoadsANewView) {
 }
 
 TEST_F(AdmobBannerTest, AFailedLoadIsNotRetriedUntilTheBannerIsHiddenAndShownAgain) {
-    network.settings().errorForEveryLoad = ads::LoadErrorCode::NoFill;
+    network.settings().errorForEveryLoad = platform::ads::LoadErrorCode::NoFill;
     boot();
     ads->ShowBannerAd_Admob(0);
     run(1);
@@ -89,9 +89,9 @@ TEST_F(AdmobBannerTest, AnyBannerIndexOutsideTheUnitsIsRefusedWithAWarning) {
     EXPECT_TRUE(network.banners().empty());
     EXPECT_EQ(manager->_bannerShowing.size(), 3u);
     size_t warnings = 0;
-    for (const LogEntry& entry : engine.log().entries()) {
-        warnings +=
-            entry.level == LogLevel::Warning && entry.text.find("is Out of bound") != std::string::npos;
+    for (const platform::LogEntry& entry : engine.log().entries()) {
+        warnings += entry.level == platform::LogLevel::Warning &&
+                    entry.text.find("is Out of bound") != std::string::npos;
     }
     EXPECT_EQ(warnings, 9u);
 }
@@ -114,8 +114,8 @@ TEST_F(AdmobBannerTest, WithHidingOnEveryFullScreenAdShowingBannersLeaveAndComeB
     EXPECT_EQ(visibleBanners().size(), 2u);
     EXPECT_FALSE(manager->_bannerShowing[2]) << "a banner hidden before the ad stays hidden";
 
-    network.appState().raise(ads::AppState::Background);
-    network.appState().raise(ads::AppState::Foreground);
+    network.appState().raise(platform::ads::AppState::Background);
+    network.appState().raise(platform::ads::AppState::Foreground);
     ASSERT_TRUE(network.showingAd());
     EXPECT_TRUE(visibleBanners().empty()) << "app open takes every banner off screen too";
     watchAndClose();
@@ -132,11 +132,11 @@ TEST_F(AdmobBannerTest, WithTopHidingOnlyAppOpenTakesTopBannersOff) {
     EXPECT_EQ(visibleBanners().size(), 2u) << "banners stay during interstitials";
     watchAndClose();
 
-    network.appState().raise(ads::AppState::Background);
-    network.appState().raise(ads::AppState::Foreground);
+    network.appState().raise(platform::ads::AppState::Background);
+    network.appState().raise(platform::ads::AppState::Foreground);
     ASSERT_TRUE(network.showingAd());
     ASSERT_EQ(visibleBanners().size(), 1u);
-    EXPECT_EQ(visibleBanners()[0].position, ads::AdPosition::Bottom);
+    EXPECT_EQ(visibleBanners()[0].position, platform::ads::AdPosition::Bottom);
     watchAndClose();
     EXPECT_EQ(visibleBanners().size(), 2u);
 }

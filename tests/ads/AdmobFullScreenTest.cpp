@@ -24,9 +24,9 @@ protected:
     AdsController::Action failed() {
         return [this] { ++failures; };
     }
-    std::vector<analytics::AnalyticsEvent> analyticsEvents() {
+    std::vector<platform::analytics::AnalyticsEvent> analyticsEvents() {
         analyticsService.flush();
-        return analytics::readAnalyticsEvents(analyticsService.eventsFile()).events;
+        return platform::analytics::readAnalyticsEvents(analyticsService.eventsFile()).events;
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(AdmobFullScreenTest, RewardedShowOutsideTheListFailsAndRequestsNothing) {
 }
 
 TEST_F(AdmobFullScreenTest, RewardedWithAnEmptySlotFailsOnceAndRequestsARewardedAd) {
-    network.failNextLoad(ads::LoadErrorCode::NoFill, kTestRewardedId);
+    network.failNextLoad(platform::ads::LoadErrorCode::NoFill, kTestRewardedId);
     boot();
     ASSERT_FALSE(manager->rewardedHolds(0));
     size_t loads = calls("load rewarded " + std::string(kTestRewardedId));
@@ -140,9 +140,9 @@ TEST_F(AdmobFullScreenTest, PaidEventsReachAnalyticsWithTheirExactTexts) {
     manager->ShowRewardedInterstitalAd(0, nullptr, nullptr);
     watchAndClose();
 
-    using analytics::AnalyticsParameter;
+    using platform::analytics::AnalyticsParameter;
     std::vector<std::pair<std::string, AnalyticsParameter>> seen;
-    for (const analytics::AnalyticsEvent& event : analyticsEvents()) {
+    for (const platform::analytics::AnalyticsEvent& event : analyticsEvents()) {
         ASSERT_EQ(event.parameters.size(), 1u);
         seen.emplace_back(event.name, event.parameters[0]);
     }
@@ -170,7 +170,7 @@ TEST_F(AdmobFullScreenTest, ThePaidAmountGoesOutAsItsLowThirtyTwoBits) {
     boot();
     manager->ShowRewardedAd(0, nullptr, nullptr);
     frame();
-    std::vector<analytics::AnalyticsEvent> events = analyticsEvents();
+    std::vector<platform::analytics::AnalyticsEvent> events = analyticsEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters.at(0).name, ", adValue.Value = 5");
 }
@@ -179,7 +179,7 @@ TEST_F(AdmobFullScreenTest, AnAppOpenAdLoadedAtTheSplashShowsAtOnceWithTheBlackB
     boot(0, 0.1);
     run(0.5);
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::AppOpen);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::AppOpen);
     EXPECT_TRUE(manager->isShowingAppopen);
     EXPECT_TRUE(black->activeSelf());
     EXPECT_FALSE(manager->CanShowAppOpenAtStartup);
@@ -191,11 +191,11 @@ TEST_F(AdmobFullScreenTest, AnAppOpenAdLoadedAtTheSplashShowsAtOnceWithTheBlackB
 TEST_F(AdmobFullScreenTest, AnAppOpenAdLoadedInTheMenuWaitsForTheReturnToTheForeground) {
     boot(1);
     EXPECT_FALSE(network.showingAd());
-    network.appState().raise(ads::AppState::Background);
+    network.appState().raise(platform::ads::AppState::Background);
     EXPECT_FALSE(network.showingAd());
-    network.appState().raise(ads::AppState::Foreground);
+    network.appState().raise(platform::ads::AppState::Foreground);
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::AppOpen);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::AppOpen);
 }
 
 TEST_F(AdmobFullScreenTest, FourHoursAfterItsLoadTheAppOpenAdIsDestroyedAndNoneFollows) {
@@ -204,8 +204,8 @@ TEST_F(AdmobFullScreenTest, FourHoursAfterItsLoadTheAppOpenAdIsDestroyedAndNoneF
     engine.frame(4 * 3600.0);
     size_t loads = calls("load app open");
     for (int comeBack = 0; comeBack < 2; ++comeBack) {
-        network.appState().raise(ads::AppState::Background);
-        network.appState().raise(ads::AppState::Foreground);
+        network.appState().raise(platform::ads::AppState::Background);
+        network.appState().raise(platform::ads::AppState::Foreground);
         frame();
     }
     EXPECT_FALSE(network.showingAd());

@@ -12,7 +12,7 @@ protected:
     // Real-clock times of the network calls that start with the prefix.
     std::vector<int64_t> callTimes(const std::string& prefix) const {
         std::vector<int64_t> times;
-        for (const ads::CallLogEntry& entry : network.callLog().entries()) {
+        for (const platform::ads::CallLogEntry& entry : network.callLog().entries()) {
             if (entry.text.rfind(prefix, 0) == 0) {
                 times.push_back(entry.timeUs);
             }
@@ -59,9 +59,9 @@ TEST_F(AdmobStartupTest, RealIdsAreTrimmedAndTheRequestConfigurationIsSetOutside
     EXPECT_THAT(manager->InterstitialAdId, ElementsAre("ca-app-pub-1/2"));
     EXPECT_EQ(manager->_AppOpenAdId, "ca-app-pub-1/9");
     EXPECT_TRUE(calls("load interstitial ca-app-pub-1/2") == 1);
-    const ads::RequestConfiguration& configuration = network.requestConfiguration();
-    EXPECT_EQ(configuration.tagForChildDirectedTreatment, ads::TagForChildDirectedTreatment::False);
-    EXPECT_EQ(configuration.tagForUnderAgeOfConsent, ads::TagForUnderAgeOfConsent::False);
+    const platform::ads::RequestConfiguration& configuration = network.requestConfiguration();
+    EXPECT_EQ(configuration.tagForChildDirectedTreatment, platform::ads::TagForChildDirectedTreatment::False);
+    EXPECT_EQ(configuration.tagForUnderAgeOfConsent, platform::ads::TagForUnderAgeOfConsent::False);
     EXPECT_EQ(configuration.publisherFirstPartyIdEnabled, true);
     EXPECT_TRUE(network.pauseAppOnBackground());
     EXPECT_TRUE(network.raiseAdEventsOnMainThread());
@@ -69,7 +69,7 @@ TEST_F(AdmobStartupTest, RealIdsAreTrimmedAndTheRequestConfigurationIsSetOutside
 
 TEST_F(AdmobStartupTest, TestModeSetsNoRequestConfiguration) {
     boot();
-    EXPECT_EQ(network.requestConfiguration(), ads::RequestConfiguration{});
+    EXPECT_EQ(network.requestConfiguration(), platform::ads::RequestConfiguration{});
 }
 
 TEST_F(AdmobStartupTest, RemoteConfigOutsideTestModeStopsStartUp) {
@@ -98,7 +98,7 @@ class LowMemoryTest : public AdsFixture, public ::testing::WithParamInterface<Lo
 
 TEST_P(LowMemoryTest, TheRuleDecidesAtTheGigabyteBoundaryWhetherAdsStart) {
     const LowMemoryCase c = GetParam();
-    engine.system<Device>().memoryMB = c.memoryMB;
+    engine.system<platform::Device>().memoryMB = c.memoryMB;
     designer = [c](AdsController&, AdmobManager& m) {
         m.StopShowingAdsOnLowEndDevices = c.switchOn;
         m.minRamSize_GB = 2;
@@ -111,7 +111,7 @@ TEST_P(LowMemoryTest, TheRuleDecidesAtTheGigabyteBoundaryWhetherAdsStart) {
     if (c.lowRam) {
         ads->ShowBannerAd_Admob(0);
         ads->ShowRewardedAd_Admob(nullptr, nullptr);
-        network.appState().raise(ads::AppState::Background);
+        network.appState().raise(platform::ads::AppState::Background);
         EXPECT_TRUE(network.banners().empty());
         EXPECT_FALSE(network.showingAd());
         EXPECT_TRUE(logged("LowRAM so returning without destroy banner"));
@@ -129,7 +129,7 @@ TEST_F(AdmobStartupTest, ConsentIsGatheredBeforeInitialisationAndAnErrorDoesNotS
     EXPECT_TRUE(logged("Google Mobile Ads gathering consent."));
     EXPECT_TRUE(network.consent().formShowing());
     EXPECT_EQ(callsExactly("initialize"), 0u) << "initialisation waits for the answer";
-    network.consent().answerForm(ads::ConsentChoice::DoNotConsent);
+    network.consent().answerForm(platform::ads::ConsentChoice::DoNotConsent);
     run(1);
     EXPECT_TRUE(logged("Google Mobile Ads consent updated."));
     EXPECT_EQ(callsExactly("initialize"), 1u);
@@ -137,7 +137,8 @@ TEST_F(AdmobStartupTest, ConsentIsGatheredBeforeInitialisationAndAnErrorDoesNotS
 }
 
 TEST_F(AdmobStartupTest, AConsentErrorIsLoggedAndInitialisationGoesAhead) {
-    network.consent().setGatherError(ads::FormError{ads::FormErrorCode::NetworkError, "offline"});
+    network.consent().setGatherError(
+        platform::ads::FormError{platform::ads::FormErrorCode::NetworkError, "offline"});
     boot();
     EXPECT_TRUE(logged("Failed to gather consent with error: offline"));
     EXPECT_EQ(callsExactly("initialize"), 1u);
@@ -175,13 +176,13 @@ TEST_F(AdmobStartupTest, InitialisationMessagesGoOutWithoutDebugModeButStatusMes
 
 TEST_F(AdmobStartupTest, BackgroundAndForegroundAreLoggedAndTheForegroundTriesTheAppOpenAd) {
     boot();
-    network.appState().raise(ads::AppState::Background);
-    network.appState().raise(ads::AppState::Foreground);
+    network.appState().raise(platform::ads::AppState::Background);
+    network.appState().raise(platform::ads::AppState::Foreground);
     EXPECT_TRUE(logged("App State changed to : Background"));
     EXPECT_TRUE(logged("App State changed to : Foreground"));
     EXPECT_TRUE(logged("Showing app open ad."));
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::AppOpen);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::AppOpen);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST_F(AdsControllerTest, AFreshInstallStoresAdsNotRemovedAndServesEverything) {
     run(1);
     EXPECT_EQ(visibleBanners().size(), 1u);
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Interstitial);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Interstitial);
 }
 
 TEST_F(AdsControllerTest, StoredAdsRemovedRefusesBannersAndInterstitialsButServesRewarded) {
@@ -41,7 +41,7 @@ TEST_F(AdsControllerTest, StoredAdsRemovedRefusesBannersAndInterstitialsButServe
 
     ads->ShowRewardedAd_Admob(reward(), failed());
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Rewarded);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Rewarded);
     watchAndClose(5);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(failures, 0);
@@ -68,7 +68,7 @@ TEST_F(AdsControllerTest, RemoveAdsHidesBannersAtOnceStoresTheFlagAndKeepsReward
 }
 
 TEST_F(AdsControllerTest, AnInterstitialNotReadyIsRequestedAndTheNextCallShowsIt) {
-    network.failNextLoad(ads::LoadErrorCode::NoFill, kTestInterstitialId);
+    network.failNextLoad(platform::ads::LoadErrorCode::NoFill, kTestInterstitialId);
     boot();
     ASSERT_FALSE(manager->interstitialHolds(0));
     size_t loadsBefore = calls("load interstitial");
@@ -79,11 +79,11 @@ TEST_F(AdsControllerTest, AnInterstitialNotReadyIsRequestedAndTheNextCallShowsIt
     run(1);
     ads->ShowInterstitialAd_Admob();
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Interstitial);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Interstitial);
 }
 
 TEST_F(AdsControllerTest, RewardedWithNothingLoadedFailsAtOnceAndRequestsARewardedInterstitial) {
-    network.settings().errorForEveryLoad = ads::LoadErrorCode::NoFill;
+    network.settings().errorForEveryLoad = platform::ads::LoadErrorCode::NoFill;
     boot();
     network.settings().errorForEveryLoad.reset();
     size_t rewardedLoads = calls("load rewarded " + std::string(kTestRewardedId));
@@ -101,7 +101,7 @@ TEST_F(AdsControllerTest, RewardedWithNothingLoadedFailsAtOnceAndRequestsAReward
 
 TEST_F(AdsControllerTest, WithOnlyARewardedInterstitialLoadedTheRewardedRequestShowsItAndReloadsRewarded) {
     boot(1, 0.1);
-    network.failNextLoad(ads::LoadErrorCode::NoFill, kTestRewardedId);
+    network.failNextLoad(platform::ads::LoadErrorCode::NoFill, kTestRewardedId);
     run(5);
     ASSERT_FALSE(manager->rewardedHolds(0));
     ASSERT_TRUE(manager->rewardedInterstitialReady(0));
@@ -109,7 +109,7 @@ TEST_F(AdsControllerTest, WithOnlyARewardedInterstitialLoadedTheRewardedRequestS
 
     ads->ShowRewardedAd_Admob(reward(), failed());
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::RewardedInterstitial);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::RewardedInterstitial);
     EXPECT_EQ(calls("load rewarded " + std::string(kTestRewardedId)), rewardedLoads + 1);
     watchAndClose(5);
     EXPECT_EQ(rewards, 1);
@@ -117,7 +117,7 @@ TEST_F(AdsControllerTest, WithOnlyARewardedInterstitialLoadedTheRewardedRequestS
 }
 
 TEST_F(AdsControllerTest, RewardedInterstitialStepFailsAndRequestsWhenNotReady) {
-    network.settings().errorForEveryLoad = ads::LoadErrorCode::NetworkError;
+    network.settings().errorForEveryLoad = platform::ads::LoadErrorCode::NetworkError;
     boot();
     network.settings().errorForEveryLoad.reset();
     size_t loads = calls("load rewarded interstitial");
@@ -141,7 +141,7 @@ TEST_F(AdsControllerTest, NoRewardedUnitRunsNeitherAction) {
 }
 
 TEST_F(AdsControllerTest, CountdownShowsFiveToOneInRealSecondsPausedThenShowsTheInterstitial) {
-    network.failNextLoad(ads::LoadErrorCode::NoFill, kTestInterstitialId);
+    network.failNextLoad(platform::ads::LoadErrorCode::NoFill, kTestInterstitialId);
     boot();
     EXPECT_FALSE(timerPanel->activeSelf()) << "hidden on the controller's first frame";
     size_t loads = calls("load interstitial");
@@ -162,7 +162,7 @@ TEST_F(AdsControllerTest, CountdownShowsFiveToOneInRealSecondsPausedThenShowsThe
     EXPECT_TRUE(background->activeSelf()) << "the background is left as it was";
     EXPECT_EQ(engine.time().timeScale(), 1.0);
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Interstitial);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Interstitial);
 }
 
 TEST_F(AdsControllerTest, CountdownTimeScaleAfterwardsDependsOnTheKindAndThePauseBefore) {
@@ -207,7 +207,7 @@ TEST_F(AdsControllerTest, ShowWhenLoadedEndsTheCountAfterOneSecondWhenTheAdIsThe
     run(0.2);
     EXPECT_EQ(display->text, "0");
     ASSERT_TRUE(network.showingAd());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Rewarded);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Rewarded);
     watchAndClose(5);
     EXPECT_TRUE(logged("Reward Given"));
 }
@@ -219,14 +219,14 @@ TEST_F(AdsControllerTest, PriorityWalkReportsEachUnknownNetworkAndGoesOn) {
     boot();
     ads->call("ShowInterstitialAd_All");
     EXPECT_EQ(loggedCount("No Ad Network is available"), 1u) << "the walk stops at the network that showed";
-    const LogEntry* error = nullptr;
-    for (const LogEntry& entry : engine.log().entries()) {
+    const platform::LogEntry* error = nullptr;
+    for (const platform::LogEntry& entry : engine.log().entries()) {
         if (entry.text == "No Ad Network is available") {
             error = &entry;
         }
     }
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->level, LogLevel::Error);
+    EXPECT_EQ(error->level, platform::LogLevel::Error);
     ASSERT_TRUE(network.showingAd());
     watchAndClose();
     run(1);
@@ -265,7 +265,7 @@ TEST_F(AdsControllerTest, ASecondControllerInALaterSceneRemovesItselfAndTheFirst
     EXPECT_EQ(AdsController::Instance, first);
     EXPECT_TRUE(first->isAlive());
     size_t controllers = 0;
-    engine.scenes().forEachScene([&](const Scene& scene) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
         for (auto& object : scene.objects()) {
             if (object->isAlive() && object->getComponent<AdsController>()) {
                 ++controllers;

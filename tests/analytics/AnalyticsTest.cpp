@@ -9,14 +9,14 @@ namespace {
 
 class AnalyticsTest : public AdsFixture {
 protected:
-    std::vector<analytics::AnalyticsEvent> events() {
+    std::vector<platform::analytics::AnalyticsEvent> events() {
         analyticsService.flush();
-        return analytics::readAnalyticsEvents(analyticsService.eventsFile()).events;
+        return platform::analytics::readAnalyticsEvents(analyticsService.eventsFile()).events;
     }
     FirebaseAnalyticsHandler& handler() { return *FirebaseAnalyticsHandler::Instance; }
     // The analytics objects alone, created in the running scene outside a frame.
     void createAnalytics() {
-        SceneObject& object = engine.scenes().activeScene().createObject("Firebase");
+        platform::SceneObject& object = engine.scenes().activeScene().createObject("Firebase");
         object.addComponent<FirebaseAnalyticsHandler>();
         object.addComponent<FireBaseInitializer>();
     }
@@ -30,9 +30,9 @@ TEST_F(AnalyticsTest, StartUpSwitchesCollectionOnWithTheUserPropertyAndTimeout) 
     EXPECT_TRUE(handler().isInitialized);
     EXPECT_TRUE(FireBaseInitializer::Instance->_firebaseInitialized);
     EXPECT_TRUE(analyticsService.analyticsCollectionEnabled());
-    EXPECT_EQ(
-        analyticsService.userProperty(std::string(analytics::AnalyticsService::UserPropertySignUpMethod)),
-        "Google");
+    EXPECT_EQ(analyticsService.userProperty(
+                  std::string(platform::analytics::AnalyticsService::UserPropertySignUpMethod)),
+              "Google");
     EXPECT_EQ(analyticsService.sessionTimeoutDuration(), std::chrono::minutes(30));
 }
 
@@ -42,13 +42,13 @@ TEST_F(AnalyticsTest, EventsBeforeStartUpAreDroppedNotQueued) {
     handler().LogFirebaseEvent("early_one", "p", "v");
     frame();
     handler().LogFirebaseEvent("later");
-    std::vector<analytics::AnalyticsEvent> logged = events();
+    std::vector<platform::analytics::AnalyticsEvent> logged = events();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].name, "later");
 }
 
 TEST_F(AnalyticsTest, AFailedDependencyCheckLeavesAnalyticsOffForGood) {
-    analyticsService.setDependencyStatus(analytics::DependencyStatus::UnavailableMissing);
+    analyticsService.setDependencyStatus(platform::analytics::DependencyStatus::UnavailableMissing);
     boot();
     EXPECT_TRUE(logged("Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_FALSE(handler().isInitialized);
@@ -86,7 +86,7 @@ TEST_F(AnalyticsTest, ASecondHandlerInALaterSceneRemovesItselfAndTheFirstStays) 
     EXPECT_TRUE(first->isAlive());
     EXPECT_EQ(FireBaseInitializer::Instance, initializer);
     size_t liveHandlers = 0;
-    engine.scenes().forEachScene([&](const Scene& scene) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
         for (auto& object : scene.objects()) {
             if (object->isAlive() && object->getComponent<FirebaseAnalyticsHandler>()) {
                 ++liveHandlers;
@@ -111,11 +111,11 @@ TEST_F(AnalyticsTest, GroupEventsTakeTheCountAndNeverReadPastTheLists) {
          {Case{"none", 0, 0}, Case{"two", 2, 2}, Case{"short", 3, 2}, Case{"negative", -4, 0}}) {
         SCOPED_TRACE(c.event);
         handler().LogFirebaseEvent_Group(c.event, c.total, names, values);
-        analytics::AnalyticsEvent event = events().back();
+        platform::analytics::AnalyticsEvent event = events().back();
         EXPECT_EQ(event.name, c.event);
         ASSERT_EQ(event.parameters.size(), c.logged);
         for (size_t i = 0; i < c.logged; ++i) {
-            EXPECT_EQ(event.parameters[i], (analytics::AnalyticsParameter{names[i], values[i]}));
+            EXPECT_EQ(event.parameters[i], (platform::analytics::AnalyticsParameter{names[i], values[i]}));
         }
     }
     EXPECT_TRUE(logged("LogFirebaseEvent_Group 'short': 3 parameters asked for, 2 given; logging those"));
@@ -124,15 +124,16 @@ TEST_F(AnalyticsTest, GroupEventsTakeTheCountAndNeverReadPastTheLists) {
 TEST_F(AnalyticsTest, EventsAreKeptExactlyAsTheGameSendsThem) {
     boot();
     handler().LogFirebaseEvent("Ad Action = Show", ", Ad Type = Banner ", ", id = x");
-    analytics::AnalyticsEvent event = events().back();
+    platform::analytics::AnalyticsEvent event = events().back();
     EXPECT_EQ(event.name, "Ad Action = Show");
-    EXPECT_EQ(event.parameters.at(0), (analytics::AnalyticsParameter{", Ad Type = Banner ", ", id = x"}));
+    EXPECT_EQ(event.parameters.at(0),
+              (platform::analytics::AnalyticsParameter{", Ad Type = Banner ", ", id = x"}));
 }
 
 TEST_F(AnalyticsTest, APluginHolderSurvivesSceneLoadsAndTheRemoteConfigHolderStaysEmpty) {
     engine.scenes().loadScene(1);
     frame();
-    SceneObject& plugins = engine.scenes().activeScene().createObject("Plugins");
+    platform::SceneObject& plugins = engine.scenes().activeScene().createObject("Plugins");
     plugins.addComponent<PluginManager>();
     auto& remote =
         engine.scenes().activeScene().createObject("Remote").addComponent<FirebaseRemoteConfigHandler>();

@@ -18,10 +18,10 @@ namespace fw {
 namespace {
 
 // A marker hides itself when a vehicle drives into it, as a task step would.
-class HideOnArrival : public Behaviour {
+class HideOnArrival : public platform::Behaviour {
 public:
-    HideOnArrival() : Behaviour("HideOnArrival") {}
-    void onTriggerEnter(Collider&) override { object().setActive(false); }
+    HideOnArrival() : platform::Behaviour("HideOnArrival") {}
+    void onTriggerEnter(platform::Collider&) override { object().setActive(false); }
 };
 
 // A small world the autopilot can see: a vehicle on open ground, markers,
@@ -30,33 +30,33 @@ class AutopilotWorld : public ::testing::Test {
 protected:
     static constexpr double kStep = 1.0 / 60.0;
 
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
     Autopilot autopilot;
-    SceneObject* vehicle = nullptr;
+    platform::SceneObject* vehicle = nullptr;
 
     AutopilotWorld() {
         vehicle = &scene.createObject("Tractor");
         vehicle->setTag("Tractor");
-        vehicle->addComponent<Rigidbody>();
-        vehicle->addComponent<BoxCollider>(Vec3{0, 1, 0}, Vec3{2, 2, 4}, false);
-        vehicle->addComponent<VehicleController>();
+        vehicle->addComponent<platform::Rigidbody>();
+        vehicle->addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{2, 2, 4}, false);
+        vehicle->addComponent<platform::VehicleController>();
     }
 
-    SceneObject& marker(Vec3 at) {
-        SceneObject& m = scene.createObject("Marker");
+    platform::SceneObject& marker(platform::Vec3 at) {
+        platform::SceneObject& m = scene.createObject("Marker");
         m.setPosition(at);
-        m.addComponent<Renderer>().mesh = "marker";
-        m.addComponent<BoxCollider>(Vec3{}, Vec3{3, 2, 3}, true);
+        m.addComponent<platform::Renderer>().mesh = "marker";
+        m.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{3, 2, 3}, true);
         m.addComponent<HideOnArrival>();
         return m;
     }
 
-    Button& button(const std::string& label, SceneObject& parent,
-                   std::vector<std::string>* presses = nullptr) {
-        SceneObject& o = scene.createObject(label + "Button", &parent);
-        scene.createObject("Label", &o).addComponent<Text>(label);
-        Button& b = o.addComponent<Button>();
+    platform::Button& button(const std::string& label, platform::SceneObject& parent,
+                             std::vector<std::string>* presses = nullptr) {
+        platform::SceneObject& o = scene.createObject(label + "Button", &parent);
+        scene.createObject("Label", &o).addComponent<platform::Text>(label);
+        platform::Button& b = o.addComponent<platform::Button>();
         if (presses) {
             b.onClick.addListener([presses, label] { presses->push_back(label); });
         }
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(AutopilotWorld, DrivesIntoMarkersAheadBehindAndInsideItsTurningCircle) {
-    const std::pair<const char*, Vec3> places[] = {
+    const std::pair<const char*, platform::Vec3> places[] = {
         {"ahead", {0, 0, 30}},
         {"behind", {0, 0, -20}},
         {"close beside", {3, 0, 1}},
@@ -91,9 +91,9 @@ TEST_F(AutopilotWorld, DrivesIntoMarkersAheadBehindAndInsideItsTurningCircle) {
         SCOPED_TRACE(where);
         // From rest at the origin, facing +Z.
         vehicle->setPosition({});
-        vehicle->setRotation(Quat());
-        vehicle->getComponent<VehicleController>()->clearInputs();
-        SceneObject& m = marker(at);
+        vehicle->setRotation(platform::Quat());
+        vehicle->getComponent<platform::VehicleController>()->clearInputs();
+        platform::SceneObject& m = marker(at);
         EXPECT_TRUE(playUntil(60.0, [&] { return !m.activeSelf(); }));
         play(0.1);
         auto events = autopilot.takeEvents();
@@ -102,16 +102,16 @@ TEST_F(AutopilotWorld, DrivesIntoMarkersAheadBehindAndInsideItsTurningCircle) {
 }
 
 TEST_F(AutopilotWorld, WorksAFieldInPassesUntilItsSliderIsFullThenStops) {
-    SceneObject& field = scene.createObject("Field");
+    platform::SceneObject& field = scene.createObject("Field");
     field.setPosition({0, 0, 30});
-    field.addComponent<Renderer>().mesh = "field";
-    field.addComponent<BoxCollider>(Vec3{}, Vec3{20, 0.2f, 30}, true);
-    Slider& progress = scene.createObject("ProgressSlider").addComponent<Slider>();
+    field.addComponent<platform::Renderer>().mesh = "field";
+    field.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{20, 0.2f, 30}, true);
+    platform::Slider& progress = scene.createObject("ProgressSlider").addComponent<platform::Slider>();
 
     // One-metre cells of the field that the vehicle's two-metre body passed over.
     std::set<std::pair<int, int>> covered;
     auto cover = [&] {
-        const Vec3 p = vehicle->position();
+        const platform::Vec3 p = vehicle->position();
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dz = -1; dz <= 1; ++dz) {
                 covered.insert(
@@ -133,24 +133,24 @@ TEST_F(AutopilotWorld, WorksAFieldInPassesUntilItsSliderIsFullThenStops) {
 
     progress.setValue(1.0f);
     play(5.0);
-    EXPECT_NEAR(vehicle->getComponent<VehicleController>()->speed(), 0.0f, 0.01f);
+    EXPECT_NEAR(vehicle->getComponent<platform::VehicleController>()->speed(), 0.0f, 0.01f);
 }
 
 TEST_F(AutopilotWorld, PressesWhatLiesOnTopAndMovesOnLikeAPlayer) {
     vehicle->setActive(false);
     std::vector<std::string> presses;
-    SceneObject& levels = scene.createObject("LevelSelectionPanel");
+    platform::SceneObject& levels = scene.createObject("LevelSelectionPanel");
     button("Back", levels, &presses);
     button("Level 1", levels, &presses);
     button("Level 2", levels, &presses);
     button("Level 3", levels, &presses).interactable = false;
-    SceneObject& weather = scene.createObject("WeatherSelectionPanel");
+    platform::SceneObject& weather = scene.createObject("WeatherSelectionPanel");
     weather.setActive(false);
     button("Night: Watch Ad", weather, &presses);
     button("Day", weather, &presses).onClick.addListener([&] { scene.createObject("LoadingPanel"); });
-    scene.find("LevelSelectionPanel/Level 2Button")->getComponent<Button>()->onClick.addListener([&] {
-        weather.setActive(true);
-    });
+    scene.find("LevelSelectionPanel/Level 2Button")
+        ->getComponent<platform::Button>()
+        ->onClick.addListener([&] { weather.setActive(true); });
 
     // A moment to read the page before the first press.
     play(Autopilot::kReactionSeconds - 0.1);
@@ -161,7 +161,7 @@ TEST_F(AutopilotWorld, PressesWhatLiesOnTopAndMovesOnLikeAPlayer) {
 
 TEST_F(AutopilotWorld, PressesAPromptThatAppearsAfterTheHandOverButNotTheHudsOwnButtons) {
     std::vector<std::string> presses;
-    SceneObject& hud = scene.createObject("Canvas");
+    platform::SceneObject& hud = scene.createObject("Canvas");
     button("Horn", hud, &presses);
     button("Gears", hud, &presses);
     play(2.0);

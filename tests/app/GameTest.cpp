@@ -6,7 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ namespace fw {
 namespace {
 
 // Counts its frames into the store and moves on to scene 1 after three.
-class Counter : public Behaviour {
+class Counter : public platform::Behaviour {
 public:
-    Counter() : Behaviour("Counter") {}
+    Counter() : platform::Behaviour("Counter") {}
     void update() override {
         prefs().setInt("frames", prefs().getInt("frames") + 1);
         if (prefs().getInt("frames") == 3) {
@@ -25,9 +25,10 @@ public:
     }
 };
 
-void twoScenes(SceneManager& scenes) {
-    scenes.registerScene(0, "First", [](Scene& s) { s.createObject("counter").addComponent<Counter>(); });
-    scenes.registerScene(1, "Second", [](Scene& s) { s.createObject("empty"); });
+void twoScenes(platform::SceneManager& scenes) {
+    scenes.registerScene(0, "First",
+                         [](platform::Scene& s) { s.createObject("counter").addComponent<Counter>(); });
+    scenes.registerScene(1, "Second", [](platform::Scene& s) { s.createObject("empty"); });
 }
 
 GameOptions inFolder(const std::filesystem::path& dataDir) {
@@ -47,8 +48,9 @@ TEST(Game, PlaysItsScenesAndKeepsWhatTheyStoreInTheDataFolder) {
         }
         EXPECT_EQ(game.activeScene(), 1);
         EXPECT_NEAR(game.gameTime(), 5.0 / 60.0, 1e-5);
-        EXPECT_EQ(game.engine().findSystem<ads::AdsNetworkSystem>()->network(), &game.adsNetwork());
-        EXPECT_EQ(game.engine().findSystem<analytics::AnalyticsSystem>()->service(), &game.analytics());
+        EXPECT_EQ(game.engine().findSystem<platform::ads::AdsNetworkSystem>()->network(), &game.adsNetwork());
+        EXPECT_EQ(game.engine().findSystem<platform::analytics::AnalyticsSystem>()->service(),
+                  &game.analytics());
     }
     Game again(inFolder(dataDir), twoScenes);
     EXPECT_EQ(again.prefs().getInt("frames"), 3);
@@ -79,8 +81,8 @@ TEST(Game, AnUnusableDataFolderLeavesTheGameInMemoryWithAnError) {
     EXPECT_EQ(game.prefs().getInt("frames"), 1);
     bool reported = false;
     for (const auto& entry : game.log().entries()) {
-        reported =
-            reported || (entry.level == LogLevel::Error && entry.text.find("in memory") != std::string::npos);
+        reported = reported || (entry.level == platform::LogLevel::Error &&
+                                entry.text.find("in memory") != std::string::npos);
     }
     EXPECT_TRUE(reported);
     EXPECT_EQ(readBytes(blocker), "not a folder");

@@ -18,25 +18,25 @@ using test::kFrame;
 // designer wires the session manager; the ads controller survives loads.
 class GameManagerTest : public ::testing::Test {
 protected:
-    MemoryPreferenceBackend* backend = nullptr;
-    PreferenceStore store{[this] {
-        auto b = std::make_unique<MemoryPreferenceBackend>();
+    platform::MemoryPreferenceBackend* backend = nullptr;
+    platform::PreferenceStore store{[this] {
+        auto b = std::make_unique<platform::MemoryPreferenceBackend>();
         backend = b.get();
         return b;
     }()};
-    Engine engine;
+    platform::Engine engine;
     test::RecordingAds* ads = nullptr;
     int gameplayLoads = 0;
 
     void SetUp() override {
         engine.setPrefs(store);
-        SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
+        platform::SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
         ads = &adsObject.addComponent<test::RecordingAds>();
         engine.scenes().dontDestroyOnLoad(adsObject);
-        engine.scenes().registerScene(1, "MainMenu", [](Scene& s) { s.createObject("Menu"); });
-        engine.scenes().registerScene(2, "Gameplay", [this](Scene& s) {
+        engine.scenes().registerScene(1, "MainMenu", [](platform::Scene& s) { s.createObject("Menu"); });
+        engine.scenes().registerScene(2, "Gameplay", [this](platform::Scene& s) {
             ++gameplayLoads;
-            SceneObject& canvas = s.createObject("Canvas");
+            platform::SceneObject& canvas = s.createObject("Canvas");
             auto& gm = canvas.addComponent<GameManager>();
             gm.pausePanel = &s.createObject("PausePanel", &canvas);
             gm.pausePanel->setActive(false);
@@ -45,7 +45,7 @@ protected:
             gm.ButtonsSelected = &s.createObject("ButtonsSelected", &canvas);
             gm.AdPanel = &s.createObject("AdPanel", &canvas);
             gm.AdPanel->setActive(false);
-            gm.leveltxt = &s.createObject("LevelText", &canvas).addComponent<Text>();
+            gm.leveltxt = &s.createObject("LevelText", &canvas).addComponent<platform::Text>();
         });
     }
     void startGameplay() {
@@ -53,13 +53,13 @@ protected:
         engine.frame(kFrame);
     }
     GameManager& gm() { return *engine.findObjectOfType<GameManager>(); }
-    SceneObject& obj(const char* path) { return *engine.scenes().activeScene().find(path); }
+    platform::SceneObject& obj(const char* path) { return *engine.scenes().activeScene().find(path); }
     void runReal(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
             engine.frame(kFrame);
         }
     }
-    MobileInputMode mode() { return engine.system<MobileInput>().mode(); }
+    platform::MobileInputMode mode() { return engine.system<platform::MobileInput>().mode(); }
     std::vector<bool> markers() {
         return {obj("Canvas/SteeringSelected").activeSelf(), obj("Canvas/TiltSelected").activeSelf(),
                 obj("Canvas/ButtonsSelected").activeSelf()};
@@ -68,11 +68,11 @@ protected:
 
 TEST_F(GameManagerTest, AFreshSessionRunsAtFullSpeedShowsLevelOneAndTheSteeringWheel) {
     engine.time().setTimeScale(0.0);
-    engine.system<MobileInput>().setMode(MobileInputMode::Gyro);
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::Gyro);
     startGameplay();
     EXPECT_EQ(engine.time().timeScale(), 1.0);
-    EXPECT_EQ(obj("Canvas/LevelText").getComponent<Text>()->text, "1");
-    EXPECT_EQ(mode(), MobileInputMode::SteeringWheel);
+    EXPECT_EQ(obj("Canvas/LevelText").getComponent<platform::Text>()->text, "1");
+    EXPECT_EQ(mode(), platform::MobileInputMode::SteeringWheel);
     EXPECT_EQ(markers(), (std::vector<bool>{true, false, false}));
 }
 
@@ -80,14 +80,15 @@ TEST_F(GameManagerTest, SteeringChoicesAreAppliedStoredAndSavedAtOnce) {
     startGameplay();
     struct Case {
         const char* op;
-        MobileInputMode mode;
+        platform::MobileInputMode mode;
         const char* stored;
         std::vector<bool> markers;
     };
     for (const Case& c :
-         {Case{"Tilt", MobileInputMode::Gyro, "Gyro", {false, true, false}},
-          Case{"Buttons", MobileInputMode::TouchScreen, "TouchScreen", {false, false, true}},
-          Case{"Steering", MobileInputMode::SteeringWheel, "SteeringWheel", {true, false, false}}}) {
+         {Case{"Tilt", platform::MobileInputMode::Gyro, "Gyro", {false, true, false}},
+          Case{"Buttons", platform::MobileInputMode::TouchScreen, "TouchScreen", {false, false, true}},
+          Case{
+              "Steering", platform::MobileInputMode::SteeringWheel, "SteeringWheel", {true, false, false}}}) {
         SCOPED_TRACE(c.op);
         gm().call(c.op);
         EXPECT_EQ(mode(), c.mode);
@@ -100,11 +101,11 @@ TEST_F(GameManagerTest, SteeringChoicesAreAppliedStoredAndSavedAtOnce) {
 TEST_F(GameManagerTest, PauseAndResumeSwitchThePanelTheClockAndReapplyTheStoredSteering) {
     store.setString("Control", "TouchScreen");
     startGameplay();
-    engine.system<MobileInput>().setMode(MobileInputMode::Gyro);
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::Gyro);
     gm().pause();
     EXPECT_EQ(engine.time().timeScale(), 0.0);
     EXPECT_TRUE(obj("Canvas/PausePanel").activeSelf());
-    EXPECT_EQ(mode(), MobileInputMode::TouchScreen);
+    EXPECT_EQ(mode(), platform::MobileInputMode::TouchScreen);
     gm().resume();
     EXPECT_EQ(engine.time().timeScale(), 1.0);
     EXPECT_FALSE(obj("Canvas/PausePanel").activeSelf());
@@ -112,9 +113,9 @@ TEST_F(GameManagerTest, PauseAndResumeSwitchThePanelTheClockAndReapplyTheStoredS
 
 TEST_F(GameManagerTest, AnUnknownStoredSteeringMethodChangesNothing) {
     store.setString("Control", "Joystick");
-    engine.system<MobileInput>().setMode(MobileInputMode::Gyro);
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::Gyro);
     startGameplay();
-    EXPECT_EQ(mode(), MobileInputMode::Gyro);
+    EXPECT_EQ(mode(), platform::MobileInputMode::Gyro);
     EXPECT_EQ(markers(), (std::vector<bool>{true, true, true})) << "markers left as designed";
 }
 
@@ -158,7 +159,7 @@ TEST_F(GameManagerTest, NextAfterTheTenthLevelPaysOpensAllLevelsAndReturnsToTheM
     EXPECT_EQ(store.getInt("Level"), 0);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
     EXPECT_TRUE(engine.log().contains("Done!"));
-    EXPECT_EQ(backend->stored().at("Level"), PreferenceValue{0});
+    EXPECT_EQ(backend->stored().at("Level"), platform::PreferenceValue{0});
 }
 
 TEST_F(GameManagerTest, NextOpensTheFollowingLevelAndTheReloadedSceneShowsIt) {
@@ -170,7 +171,7 @@ TEST_F(GameManagerTest, NextOpensTheFollowingLevelAndTheReloadedSceneShowsIt) {
     EXPECT_EQ(store.getInt("UnlockedLevel"), 5);
     EXPECT_EQ(store.getInt("Level"), 4);
     EXPECT_EQ(gameplayLoads, 2);
-    EXPECT_EQ(obj("Canvas/LevelText").getComponent<Text>()->text, "5");
+    EXPECT_EQ(obj("Canvas/LevelText").getComponent<platform::Text>()->text, "5");
 }
 
 TEST_F(GameManagerTest, ReplayingAnOldLevelLeavesTheUnlocksAlone) {
@@ -211,7 +212,7 @@ TEST_F(GameManagerTest, TheStandAloneAdSequenceStallsWhilePaused) {
 TEST_F(GameManagerTest, AnOutOfRangeLevelIsPlayedAndCountedAsTheFirst) {
     store.setInt("Level", 42);
     startGameplay();
-    EXPECT_EQ(obj("Canvas/LevelText").getComponent<Text>()->text, "1");
+    EXPECT_EQ(obj("Canvas/LevelText").getComponent<platform::Text>()->text, "1");
     gm().nextbutton();
     runReal(2.55);
     EXPECT_EQ(store.getInt("Level"), 1);
@@ -228,12 +229,12 @@ TEST_F(GameManagerTest, RequestsWithoutAnAdsControllerAreDroppedWithAWarning) {
 }
 
 TEST(GameplayCompanions, CanvasHidesItsListAndGameStartShowsTheEnvironment) {
-    Engine engine;
-    Scene& s = engine.scenes().activeScene();
-    SceneObject& hint = s.createObject("hint");
-    SceneObject& env = s.createObject("env");
+    platform::Engine engine;
+    platform::Scene& s = engine.scenes().activeScene();
+    platform::SceneObject& hint = s.createObject("hint");
+    platform::SceneObject& env = s.createObject("env");
     env.setActive(false);
-    SceneObject& canvas = s.createObject("canvas");
+    platform::SceneObject& canvas = s.createObject("canvas");
     canvas.setActive(false);
     auto& gc = canvas.addComponent<GameplayCanvas>();
     gc.objectsToDisable = {&hint, nullptr};

@@ -17,17 +17,17 @@ using test::kFrame;
 // skip controls, four inactive tractors, the train, two seeders and two
 // sprayers (each list with an empty entry) and the vehicle camera at 8.
 struct GameplayScene {
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
     test::RecordingAds* ads = nullptr;
     LevelHandler* handler = nullptr;
-    VehicleCamera* camera = nullptr;
+    platform::VehicleCamera* camera = nullptr;
 
     GameplayScene() {
         engine.setPrefs(store);
         ads = &scene.createObject("Ads").addComponent<test::RecordingAds>();
-        SceneObject& root = scene.createObject("LevelHandler");
+        platform::SceneObject& root = scene.createObject("LevelHandler");
         root.setActive(false);
         handler = &root.addComponent<LevelHandler>();
         for (int i = 0; i < 10; ++i) {
@@ -40,13 +40,13 @@ struct GameplayScene {
         handler->Train = &hidden("Train");
         handler->seeder = {&hidden("Seeder0"), nullptr, &hidden("Seeder2")};
         handler->SprayMachine = {nullptr, &hidden("Sprayer1"), &hidden("Sprayer2")};
-        SceneObject& rcc = scene.createObject("RCCCamera");
-        camera = &scene.createObject("Camera", &rcc).addComponent<VehicleCamera>();
+        platform::SceneObject& rcc = scene.createObject("RCCCamera");
+        camera = &scene.createObject("Camera", &rcc).addComponent<platform::VehicleCamera>();
         camera->distance = 8.0f;
         handler->rccCamera = &rcc;
     }
-    SceneObject& hidden(const std::string& name) {
-        SceneObject& o = scene.createObject(name);
+    platform::SceneObject& hidden(const std::string& name) {
+        platform::SceneObject& o = scene.createObject(name);
         o.setActive(false);
         return o;
     }
@@ -56,9 +56,9 @@ struct GameplayScene {
     }
     bool on(const char* name) { return scene.find(name)->activeSelf(); }
     std::vector<bool> tractors() { return {on("Tractor0"), on("Tractor1"), on("Tractor2"), on("Tractor3")}; }
-    int activeCount(const std::vector<SceneObject*>& list) {
+    int activeCount(const std::vector<platform::SceneObject*>& list) {
         int n = 0;
-        for (SceneObject* o : list) {
+        for (platform::SceneObject* o : list) {
             n += o && o->activeSelf() ? 1 : 0;
         }
         return n;
@@ -163,7 +163,7 @@ TEST_F(LevelHandlerTest, WithoutAnAdsControllerTheBannersAreDroppedWithAWarning)
 }
 
 TEST_F(LevelHandlerTest, ThePlayerDataPanelFollowsItsCamera) {
-    SceneObject& cameraObject = hidden("SelectionCamera");
+    platform::SceneObject& cameraObject = hidden("SelectionCamera");
     auto& selection = cameraObject.addComponent<PlayerSelectionCamera>();
     selection.PalyerData = &hidden("PlayerData");
     cameraObject.setActive(true);

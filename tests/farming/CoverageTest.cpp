@@ -11,19 +11,20 @@ namespace fw {
 // watched by the coverage completion check, and a tractor with tracked wheels.
 class CoverageTest : public test::FarmingFixture {
 protected:
-    SceneObject* mud = nullptr;
+    platform::SceneObject* mud = nullptr;
     MudArea* area = nullptr;
-    Slider* coverage = nullptr;
+    platform::Slider* coverage = nullptr;
     ProgressChecker* checker = nullptr;
-    SceneObject* v = nullptr;
+    platform::SceneObject* v = nullptr;
     std::vector<TyreTracker*> tyres;
 
-    SceneObject& field(int grid = 100, bool active = true) {
+    platform::SceneObject& field(int grid = 100, bool active = true) {
         mud = &scene.createObject("MudField");
         mud->setActive(false);
         mud->setTag("Mud");
         mud->setPosition({0, 0, 30});
-        mud->addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{20, 1, 20}, false);
+        mud->addComponent<platform::BoxCollider>(platform::Vec3{0, -0.5f, 0}, platform::Vec3{20, 1, 20},
+                                                 false);
         area = &mud->addComponent<MudArea>();
         area->gridSizeX = area->gridSizeZ = grid;
         coverage = &slider("CoverageSlider", 1);
@@ -42,15 +43,15 @@ protected:
         checker->mudOn = &thing("mudOn", false);
         checker->Tractor = v;
     }
-    SceneObject& tractorWithWheels(Vec3 at = {0, 0, 0}) {
+    platform::SceneObject& tractorWithWheels(platform::Vec3 at = {0, 0, 0}) {
         v = &vehicle();
         v->setPosition(at);
-        for (Vec3 offset :
-             {Vec3{-1, 0.5f, 1.5f}, Vec3{1, 0.5f, 1.5f}, Vec3{-1, 0.5f, -1.5f}, Vec3{1, 0.5f, -1.5f}}) {
-            SceneObject& wheel = scene.createObject("Wheel", v);
+        for (platform::Vec3 offset : {platform::Vec3{-1, 0.5f, 1.5f}, platform::Vec3{1, 0.5f, 1.5f},
+                                      platform::Vec3{-1, 0.5f, -1.5f}, platform::Vec3{1, 0.5f, -1.5f}}) {
+            platform::SceneObject& wheel = scene.createObject("Wheel", v);
             wheel.setLocalPosition(offset);
             TyreTracker& tyre = wheel.addComponent<TyreTracker>();
-            tyre.wheelCollider = &wheel.addComponent<WheelCollider>();
+            tyre.wheelCollider = &wheel.addComponent<platform::WheelCollider>();
             tyre.tractorRigidbody = &body(*v);
             tyres.push_back(&tyre);
         }
@@ -58,7 +59,7 @@ protected:
         return *v;
     }
     // The world position of the centre of cell (x, z) of the default grid.
-    static Vec3 cell(int x, int z) { return {-10 + 0.2f * (x + 0.5f), 0, 20 + 0.2f * (z + 0.5f)}; }
+    static platform::Vec3 cell(int x, int z) { return {-10 + 0.2f * (x + 0.5f), 0, 20 + 0.2f * (z + 0.5f)}; }
     void cover(int cells) {
         for (int i = 0; i < cells; ++i) {
             area->MarkCovered(cell(i % 100, i / 100));
@@ -104,8 +105,9 @@ TEST_F(CoverageTest, TheSliderFillsAtThe834thCellAndTheCheckEndsTheLevelTenSecon
 TEST_F(CoverageTest, PointsOnTheFarEdgesOrOffTheFieldAreIgnored) {
     field();
     frames(1);
-    for (Vec3 p :
-         {Vec3{10, 0, 25}, Vec3{0, 0, 40}, Vec3{-10.01f, 0, 25}, Vec3{0, 0, 19.99f}, Vec3{1e30f, 0, 1e30f}}) {
+    for (platform::Vec3 p :
+         {platform::Vec3{10, 0, 25}, platform::Vec3{0, 0, 40}, platform::Vec3{-10.01f, 0, 25},
+          platform::Vec3{0, 0, 19.99f}, platform::Vec3{1e30f, 0, 1e30f}}) {
         area->MarkCovered(p);
     }
     EXPECT_EQ(area->coveredCount, 0);
@@ -118,7 +120,7 @@ TEST_F(CoverageTest, PointsOnTheFarEdgesOrOffTheFieldAreIgnored) {
 TEST_F(CoverageTest, OnlyFullCoverageMakesTheListedTractorsDynamic) {
     field();
     tractorWithWheels();
-    SceneObject& bare = thing("NoBody");
+    platform::SceneObject& bare = thing("NoBody");
     area->Tractors = {nullptr, &bare, v};
     body(*v).isKinematic = true;
     frames(1);
@@ -130,14 +132,14 @@ TEST_F(CoverageTest, OnlyFullCoverageMakesTheListedTractorsDynamic) {
 
 TEST_F(CoverageTest, AFieldWithoutWidthOrCellsRecordsNothingAndSaysWhy) {
     field();
-    mud->getComponent<BoxCollider>()->size = {0, 1, 20};
+    mud->getComponent<platform::BoxCollider>()->size = {0, 1, 20};
     frames(1);
     area->MarkCovered({0, 0, 25});
     EXPECT_EQ(area->coveredCount, 0) << "0 / 0 is no cell";
 
-    SceneObject& noCells = thing("NoCells");
+    platform::SceneObject& noCells = thing("NoCells");
     noCells.setActive(false);
-    noCells.addComponent<BoxCollider>(Vec3{}, Vec3{4, 1, 4}, false);
+    noCells.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{4, 1, 4}, false);
     MudArea& empty = noCells.addComponent<MudArea>();
     empty.gridSizeX = -3;
     noCells.setActive(true);
@@ -154,24 +156,25 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
     };
     for (const Case& c : {Case{0.5f, 0}, Case{0.51f, 1}}) {
         SCOPED_TRACE(c.speed);
-        Engine e;
-        PreferenceStore s{std::make_unique<MemoryPreferenceBackend>()};
+        platform::Engine e;
+        platform::PreferenceStore s{std::make_unique<platform::MemoryPreferenceBackend>()};
         e.setPrefs(s);
-        Scene& sc = e.scenes().activeScene();
-        SceneObject& ground = sc.createObject("Mud");
+        platform::Scene& sc = e.scenes().activeScene();
+        platform::SceneObject& ground = sc.createObject("Mud");
         ground.setActive(false);
         ground.setTag("Mud");
-        ground.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{20, 1, 20}, false);
+        ground.addComponent<platform::BoxCollider>(platform::Vec3{0, -0.5f, 0}, platform::Vec3{20, 1, 20},
+                                                   false);
         MudArea& a = ground.addComponent<MudArea>();
         ground.setActive(true);
-        SceneObject& car = sc.createObject("car");
-        Rigidbody& rb = car.addComponent<Rigidbody>();
+        platform::SceneObject& car = sc.createObject("car");
+        platform::Rigidbody& rb = car.addComponent<platform::Rigidbody>();
         rb.isKinematic = true; // stands still while reporting its speed
         rb.velocity = {0, 0, c.speed};
-        SceneObject& wheel = sc.createObject("wheel", &car);
+        platform::SceneObject& wheel = sc.createObject("wheel", &car);
         wheel.setLocalPosition({0, 0.5f, 0});
         TyreTracker& tyre = wheel.addComponent<TyreTracker>();
-        tyre.wheelCollider = &wheel.addComponent<WheelCollider>();
+        tyre.wheelCollider = &wheel.addComponent<platform::WheelCollider>();
         tyre.tractorRigidbody = &rb;
         e.frame(test::kStep);
         ASSERT_EQ(tyre.mudArea, &a) << "found in the first frame, which takes no sample";
@@ -188,7 +191,7 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
 
 TEST_F(CoverageTest, TyresFindAFieldThatComesLaterAndWarnWhileTheMudHasNoArea) {
     tractorWithWheels({0, 0, 25});
-    SceneObject& fake = thing("Fake");
+    platform::SceneObject& fake = thing("Fake");
     fake.setTag("Mud");
     frames(3);
     EXPECT_EQ(log().count("The object tagged \"Mud\" has no MudArea"), 12u) << "four wheels, three frames";
@@ -206,9 +209,9 @@ TEST_F(CoverageTest, DrivingTheFieldFillsTheSliderUntilTheLevelEnds) {
     field(10); // 10 x 10 cells of 2 m: the slider fills at 9 cells
     tractorWithWheels({-5, 0, 10});
     check();
-    SceneObject& solid = thing("Road");
+    platform::SceneObject& solid = thing("Road");
     solid.setPosition({0, 0, 0});
-    solid.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{40, 1, 18}, false);
+    solid.addComponent<platform::BoxCollider>(platform::Vec3{0, -0.5f, 0}, platform::Vec3{40, 1, 18}, false);
     floorIt(*v);
     frames(60);
     EXPECT_EQ(area->coveredCount, 0) << "the road is not mud";
@@ -222,12 +225,12 @@ TEST_F(CoverageTest, DrivingTheFieldFillsTheSliderUntilTheLevelEnds) {
 }
 
 TEST_F(CoverageTest, TheTextureTrackerWhitensEachTexelOnceAndClampsToItsBorder) {
-    SceneObject& o = thing("Tracker");
+    platform::SceneObject& o = thing("Tracker");
     o.setActive(false);
     o.setPosition({100, 0, 0});
     o.setLocalScale({10, 1, 10});
     MudAreaTracker& tracker = o.addComponent<MudAreaTracker>();
-    tracker.debugTexturePreview = &thing("Preview").addComponent<RawImage>();
+    tracker.debugTexturePreview = &thing("Preview").addComponent<platform::RawImage>();
     tracker.fillSlider = &slider("Fill", 1);
     o.setActive(true);
     frames(1);
@@ -239,7 +242,7 @@ TEST_F(CoverageTest, TheTextureTrackerWhitensEachTexelOnceAndClampsToItsBorder) 
 
     tracker.MarkPosition({100 - 7, 0, 100}); // local (-0.7, 0, 10): texel (0, 255)
     EXPECT_EQ(tracker.pixels[0 + 255 * 256], (Color32{255, 255, 255, 255}));
-    EXPECT_EQ(tracker.mudTexture->pixel(0, 255), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(tracker.mudTexture->pixel(0, 255), (platform::Color{1, 1, 1, 1}));
     tracker.MarkPosition({100 + 30, 0, -100}); // local (3, 0, -10): texel (255, 0)
     EXPECT_EQ(tracker.pixels[255].r, 255);
     tracker.MarkPosition({100 + 30, 0, -100});

@@ -29,13 +29,13 @@ inline constexpr double kStep = 1.0 / 60.0;
 // as a scene load does.
 class FarmingFixture : public ::testing::Test {
 protected:
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
 
     FarmingFixture() { engine.setPrefs(store); }
 
-    Log& log() { return engine.log(); }
+    platform::Log& log() { return engine.log(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine.frame(kStep);
@@ -53,49 +53,54 @@ protected:
         return -1;
     }
 
-    SceneObject& thing(const std::string& name, bool active = true, SceneObject* parent = nullptr) {
-        SceneObject& o = scene.createObject(name, parent);
+    platform::SceneObject& thing(const std::string& name, bool active = true,
+                                 platform::SceneObject* parent = nullptr) {
+        platform::SceneObject& o = scene.createObject(name, parent);
         o.setActive(active);
         return o;
     }
-    SceneObject& zone(const std::string& tag, Vec3 at, Vec3 size = {2, 2, 2}) {
-        SceneObject& z = scene.createObject(tag + "Zone");
+    platform::SceneObject& zone(const std::string& tag, platform::Vec3 at, platform::Vec3 size = {2, 2, 2}) {
+        platform::SceneObject& z = scene.createObject(tag + "Zone");
         z.setTag(tag);
         z.setPosition(at);
-        z.addComponent<BoxCollider>(Vec3{}, size, true);
+        z.addComponent<platform::BoxCollider>(platform::Vec3{}, size, true);
         return z;
     }
-    Slider& slider(const std::string& name, float max) {
-        Slider& s = thing(name).addComponent<Slider>();
+    platform::Slider& slider(const std::string& name, float max) {
+        platform::Slider& s = thing(name).addComponent<platform::Slider>();
         s.setRange(0, max);
         return s;
     }
 
     // An inactive vehicle at the origin facing +Z; activate it after wiring.
-    SceneObject& vehicle(const std::string& tag = "Tractor") {
-        SceneObject& v = scene.createObject(tag);
+    platform::SceneObject& vehicle(const std::string& tag = "Tractor") {
+        platform::SceneObject& v = scene.createObject(tag);
         v.setActive(false);
         v.setTag(tag);
-        v.addComponent<Rigidbody>();
-        v.addComponent<BoxCollider>(Vec3{0, 1, 0}, Vec3{2, 2, 4}, false);
-        v.addComponent<VehicleController>();
+        v.addComponent<platform::Rigidbody>();
+        v.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{2, 2, 4}, false);
+        v.addComponent<platform::VehicleController>();
         return v;
     }
     // A vehicle with its task controller and both seed-spot behaviours.
     Tractor& tractorVehicle(const std::string& tag = "Tractor") {
-        SceneObject& v = vehicle(tag);
+        platform::SceneObject& v = vehicle(tag);
         v.addComponent<TractorSeedCollector>();
         v.addComponent<ActivateSeedChild>();
         return v.addComponent<Tractor>();
     }
-    static VehicleController& controller(SceneObject& v) { return *v.getComponent<VehicleController>(); }
-    static Rigidbody& body(SceneObject& v) { return *v.getComponent<Rigidbody>(); }
-    static bool driving(SceneObject& v) { return controller(v).enabled() && !body(v).isKinematic; }
-    static void floorIt(SceneObject& v) { controller(v).throttleInput = 1.0f; }
+    static platform::VehicleController& controller(platform::SceneObject& v) {
+        return *v.getComponent<platform::VehicleController>();
+    }
+    static platform::Rigidbody& body(platform::SceneObject& v) {
+        return *v.getComponent<platform::Rigidbody>();
+    }
+    static bool driving(platform::SceneObject& v) { return controller(v).enabled() && !body(v).isKinematic; }
+    static void floorIt(platform::SceneObject& v) { controller(v).throttleInput = 1.0f; }
 
     // A seed spot: a trigger tagged "SunFlowerSeed" with an inactive plant child.
-    SceneObject& seedSpot(Vec3 at, bool withPlant = true) {
-        SceneObject& spot = zone("SunFlowerSeed", at, {0.5f, 1, 0.5f});
+    platform::SceneObject& seedSpot(platform::Vec3 at, bool withPlant = true) {
+        platform::SceneObject& spot = zone("SunFlowerSeed", at, {0.5f, 1, 0.5f});
         if (withPlant) {
             thing("Plant", false, &spot);
         }
@@ -103,7 +108,8 @@ protected:
     }
 };
 
-inline void expectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
+inline void expectNear(const platform::Vec3& actual, const platform::Vec3& expected,
+                       float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);

@@ -18,8 +18,8 @@ namespace fw {
 class FieldTaskTest : public test::FarmingFixture {
 protected:
     bool shown(const char* name) { return scene.find(name)->activeSelf(); }
-    SceneObject& stoppedTractor() {
-        SceneObject& v = vehicle();
+    platform::SceneObject& stoppedTractor() {
+        platform::SceneObject& v = vehicle();
         v.setActive(true);
         stopVehicle(&v);
         return v;
@@ -27,13 +27,13 @@ protected:
 };
 
 TEST_F(FieldTaskTest, CultivationStartShowsTheBarAfterTwoSecondsAndReleasesTheTractorOnTheField) {
-    SceneObject& v = stoppedTractor();
-    SceneObject& rig = thing("rccCamera");
-    rig.addComponent<VehicleCamera>().distance = 7;
-    SceneObject& starter = thing("startGameplay", false);
+    platform::SceneObject& v = stoppedTractor();
+    platform::SceneObject& rig = thing("rccCamera");
+    rig.addComponent<platform::VehicleCamera>().distance = 7;
+    platform::SceneObject& starter = thing("startGameplay", false);
     StartGamePlay& start = starter.addComponent<StartGamePlay>();
     start.Cltivator = &thing("Cltivator");
-    start.Cltivator->addComponent<Animator>().setEnabled(false);
+    start.Cltivator->addComponent<platform::Animator>().setEnabled(false);
     start.Canvas = &thing("Canvas", false);
     start.mud = &thing("mud", false);
     start.Tractor = &v;
@@ -47,8 +47,8 @@ TEST_F(FieldTaskTest, CultivationStartShowsTheBarAfterTwoSecondsAndReleasesTheTr
     EXPECT_TRUE(shown("Bar"));
 
     start.call("StartGame");
-    EXPECT_TRUE(start.Cltivator->getComponent<Animator>()->enabled());
-    EXPECT_EQ(rig.getComponent<VehicleCamera>()->distance, 8.5f) << "set at the press";
+    EXPECT_TRUE(start.Cltivator->getComponent<platform::Animator>()->enabled());
+    EXPECT_EQ(rig.getComponent<platform::VehicleCamera>()->distance, 8.5f) << "set at the press";
     frames(149);
     EXPECT_FALSE(driving(v));
     frames(1);
@@ -58,8 +58,8 @@ TEST_F(FieldTaskTest, CultivationStartShowsTheBarAfterTwoSecondsAndReleasesTheTr
 }
 
 TEST_F(FieldTaskTest, SowingStartReleasesTheTractorTwoAndAHalfSecondsAfterEachPress) {
-    SceneObject& v = stoppedTractor();
-    SceneObject& starter = thing("startGameplaySeeder", false);
+    platform::SceneObject& v = stoppedTractor();
+    platform::SceneObject& starter = thing("startGameplaySeeder", false);
     StartGamePlaySeeding& start = starter.addComponent<StartGamePlaySeeding>();
     start.Canvas = &thing("Canvas", false);
     start.Tractor = &v;
@@ -87,11 +87,11 @@ struct CheckCase {
 class CompletionCheckTest : public FieldTaskTest, public ::testing::WithParamInterface<CheckCase> {
 protected:
     SliderCompletionCheck* check = nullptr;
-    Slider* progress = nullptr;
+    platform::Slider* progress = nullptr;
 
     void build(bool withPanel = true) {
         std::string type = GetParam().type;
-        SceneObject& o = thing("Check");
+        platform::SceneObject& o = thing("Check");
         if (type == "SeederCheck") {
             check = &o.addComponent<SeederCheck>();
         } else if (type == "SprayCheck") {
@@ -109,7 +109,7 @@ protected:
         check->BG = &thing("BG");
         check->Main = &thing("Main");
         check->Tractor = &thing("Tractor");
-        SceneObject& field = thing("Field");
+        platform::SceneObject& field = thing("Field");
         if (auto* withField = dynamic_cast<FieldCompletionCheck*>(check)) {
             withField->Field = &field;
         }
@@ -175,15 +175,15 @@ INSTANTIATE_TEST_SUITE_P(Checks, CompletionCheckTest,
                          [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(FieldTaskTest, ATargetLevelsTheTractorsRollAndKeepsItsHeadingAndPitch) {
-    SceneObject& v = vehicle();
+    platform::SceneObject& v = vehicle();
     v.setEulerAngles({10, 70, 25});
     v.setActive(true);
-    SceneObject& t = thing("Target");
+    platform::SceneObject& t = thing("Target");
     t.setPosition({0, 1, 0});
     t.setEulerAngles({0, 0, 5});
-    t.addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 2}, true);
+    t.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, true);
     t.addComponent<Target>();
-    SceneObject& other = vehicle("Harvester");
+    platform::SceneObject& other = vehicle("Harvester");
     other.setPosition({0, 0, 0});
     other.setEulerAngles({0, 0, 30});
     other.setActive(true);
@@ -198,10 +198,10 @@ TEST_F(FieldTaskTest, TheSteeringToggleCyclesStoresAndStartsFromTheStoredMethod)
     Control& control = thing("Toggle").addComponent<Control>();
     frames(1);
     EXPECT_EQ(control.currentControlIndex, 2);
-    EXPECT_EQ(engine.system<MobileInput>().mode(), MobileInputMode::Gyro);
+    EXPECT_EQ(engine.system<platform::MobileInput>().mode(), platform::MobileInputMode::Gyro);
     control.call("ToggleControl");
     EXPECT_EQ(control.currentControlIndex, 0);
-    EXPECT_EQ(engine.system<MobileInput>().mode(), MobileInputMode::SteeringWheel);
+    EXPECT_EQ(engine.system<platform::MobileInput>().mode(), platform::MobileInputMode::SteeringWheel);
     EXPECT_EQ(store.getString("Control"), "SteeringWheel");
     EXPECT_TRUE(log().contains("Control changed to: SteeringWheel"));
     control.ToggleControl();
@@ -210,7 +210,7 @@ TEST_F(FieldTaskTest, TheSteeringToggleCyclesStoresAndStartsFromTheStoredMethod)
     // A designer list shorter than the stored method's position, and an empty one.
     store.setString("Control", "Gyro");
     Control& shortList = thing("Short").addComponent<Control>();
-    shortList.controlModes = {MobileInputMode::Gyro};
+    shortList.controlModes = {platform::MobileInputMode::Gyro};
     frames(1);
     EXPECT_TRUE(log().contains("Control: steering index 2 is outside the list"));
     shortList.ToggleControl();
@@ -228,10 +228,10 @@ TEST_F(FieldTaskTest, SmallCompanionsHornToolAnimationAndFieldEntrance) {
     horn.call("OnPointerUp");
     EXPECT_FALSE(shown("HornSound"));
 
-    SceneObject& tool = thing("Tool", false);
+    platform::SceneObject& tool = thing("Tool", false);
     ToolAttachEnabler& enabler = tool.addComponent<ToolAttachEnabler>();
     enabler.set = &thing("ToolModel");
-    Animator& animator = enabler.set->addComponent<Animator>();
+    platform::Animator& animator = enabler.set->addComponent<platform::Animator>();
     animator.setEnabled(false);
     tool.setActive(true);
     frames(59);
@@ -239,12 +239,12 @@ TEST_F(FieldTaskTest, SmallCompanionsHornToolAnimationAndFieldEntrance) {
     frames(1);
     EXPECT_TRUE(animator.enabled());
 
-    SceneObject& entrance = zone("Untagged", {0, 1, 10});
+    platform::SceneObject& entrance = zone("Untagged", {0, 1, 10});
     entranceLevel1& e = entrance.addComponent<entranceLevel1>();
     e.mudGameParking = &thing("mudGameParking", false);
     e.walls = &thing("walls", false);
     e.Area = &thing("Area", false);
-    SceneObject& v = vehicle();
+    platform::SceneObject& v = vehicle();
     v.setActive(true);
     floorIt(v);
     ASSERT_GT(framesUntil([&] { return !entrance.activeSelf(); }), 0);

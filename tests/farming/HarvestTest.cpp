@@ -12,10 +12,10 @@ namespace fw {
 // front, the start zone ahead and a wheat field of seed spots beyond it.
 class HarvestTest : public test::FarmingFixture {
 protected:
-    SceneObject* v = nullptr;
+    platform::SceneObject* v = nullptr;
     harvester* h = nullptr;
     TractorSeedCollector* collector = nullptr;
-    Slider* harvestSlider = nullptr;
+    platform::Slider* harvestSlider = nullptr;
     AxisRotator* reel = nullptr;
 
     void build(const std::string& tag = "Harvester") {
@@ -24,9 +24,9 @@ protected:
         collector = &v->addComponent<TractorSeedCollector>();
         v->addComponent<Tractor>();
         h = &v->addComponent<harvester>();
-        SceneObject& cutter = scene.createObject("Cutter", v);
+        platform::SceneObject& cutter = scene.createObject("Cutter", v);
         cutter.setLocalPosition({0, 1, 2.5f});
-        cutter.addComponent<BoxCollider>(Vec3{}, Vec3{3, 1, 1}, true);
+        cutter.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{3, 1, 1}, true);
         cutter.addComponent<har>();
         h->fade = &thing("fade", false);
         h->Canvas = &thing("Canvas");
@@ -34,11 +34,11 @@ protected:
         h->startGameplayHarvester = &thing("startGameplayHarvester", false);
         h->Ps = &thing("Ps", false);
         h->HavSlider = &thing("HavSlider", false);
-        harvestSlider = &h->HavSlider->addComponent<Slider>();
+        harvestSlider = &h->HavSlider->addComponent<platform::Slider>();
         harvestSlider->setRange(0, 1400);
         collector->seedSlider = harvestSlider;
         h->Havmachine = &thing("Havmachine", false);
-        h->Havmachine->addComponent<Animator>().setEnabled(false);
+        h->Havmachine->addComponent<platform::Animator>().setEnabled(false);
         h->Havmachinerotation = &thing("Reel", true, h->Havmachine);
         reel = &h->Havmachinerotation->addComponent<AxisRotator>();
         reel->setEnabled(false);
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(HarvestTest, TheStartZoneStopsAndPlacesTheHarvesterAndGoesOnTheFrameAfterContact) {
     build();
-    SceneObject& start = zone("HarvesterStart", {0, 1, 10});
+    platform::SceneObject& start = zone("HarvesterStart", {0, 1, 10});
     floorIt(*v);
     ASSERT_GT(framesUntil([&] { return shown("startGameplayHarvester"); }), 0);
     EXPECT_TRUE(start.activeSelf()) << "still there in the frame of the contact";
@@ -65,7 +65,7 @@ TEST_F(HarvestTest, TheStartZoneStopsAndPlacesTheHarvesterAndGoesOnTheFrameAfter
 
     h->call("HavesterStart");
     EXPECT_TRUE(shown("Canvas") && shown("Havmachine"));
-    EXPECT_TRUE(h->Havmachine->getComponent<Animator>()->enabled());
+    EXPECT_TRUE(h->Havmachine->getComponent<platform::Animator>()->enabled());
     EXPECT_TRUE(reel->enabled());
     EXPECT_FALSE(driving(*v)) << "not released at the press";
     frames(29);
@@ -76,7 +76,7 @@ TEST_F(HarvestTest, TheStartZoneStopsAndPlacesTheHarvesterAndGoesOnTheFrameAfter
 
 TEST_F(HarvestTest, AVehicleTaggedTractorIsNotStoppedByTheStartZone) {
     build("Tractor");
-    SceneObject& start = zone("HarvesterStart", {0, 1, 10});
+    platform::SceneObject& start = zone("HarvesterStart", {0, 1, 10});
     floorIt(*v);
     frames(180);
     EXPECT_TRUE(driving(*v));
@@ -93,13 +93,13 @@ TEST_F(HarvestTest, CuttingTheFieldHidesPlantsCountsUpTo1400AndEndsTheLevel) {
     check.Tractor = v;
     check.Field = &thing("WheatField");
     ASSERT_TRUE(collector->enabled()) << "counting is on from the start in the harvest level";
-    std::vector<SceneObject*> spots;
+    std::vector<platform::SceneObject*> spots;
     for (int i = 0; i < 12; ++i) {
-        SceneObject& spot = seedSpot({0, 0.5f, 8.0f + 2.0f * static_cast<float>(i)});
+        platform::SceneObject& spot = seedSpot({0, 0.5f, 8.0f + 2.0f * static_cast<float>(i)});
         spot.child(0)->setActive(true); // the wheat stands
         spots.push_back(&spot);
     }
-    SceneObject& bare = seedSpot({0, 0.5f, 40}, false);
+    platform::SceneObject& bare = seedSpot({0, 0.5f, 40}, false);
     collector->seedCount = 1390;
     floorIt(*v);
     ASSERT_GT(framesUntil([&] { return log().contains("Level Complete!"); }), 0);
@@ -112,7 +112,7 @@ TEST_F(HarvestTest, CuttingTheFieldHidesPlantsCountsUpTo1400AndEndsTheLevel) {
     // spot counts twice: once for the cutter, once for the body behind it.
     float cutterFront = v->position().z + 3.0f;
     int cut = 0;
-    for (SceneObject* spot : spots) {
+    for (platform::SceneObject* spot : spots) {
         bool reached = spot->position().z - 0.25f <= cutterFront;
         EXPECT_EQ(spot->child(0)->activeSelf(), !reached) << "spot at z " << spot->position().z;
         cut += reached ? 1 : 0;
@@ -126,13 +126,13 @@ TEST_F(HarvestTest, CuttingTheFieldHidesPlantsCountsUpTo1400AndEndsTheLevel) {
 TEST_F(HarvestTest, TheReelTurnsAboutItsOwnAxesInScaledTime) {
     struct Case {
         bool x, y, z, forwardY;
-        Vec3 afterOneSecond;
+        platform::Vec3 afterOneSecond;
     };
     for (const Case& c :
          {Case{false, true, false, true, {0, 50, 0}}, Case{false, true, false, false, {0, 310, 0}},
           Case{true, false, false, true, {50, 0, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.afterOneSecond.x << " " << c.afterOneSecond.y);
-        SceneObject& o = thing("Rotor");
+        platform::SceneObject& o = thing("Rotor");
         AxisRotator& r = o.addComponent<AxisRotator>();
         r.rotateX = c.x;
         r.rotateY = c.y;
@@ -140,7 +140,7 @@ TEST_F(HarvestTest, TheReelTurnsAboutItsOwnAxesInScaledTime) {
         r.forwardY = c.forwardY;
         engine.time().setTimeScale(0);
         frames(30);
-        EXPECT_EQ(o.localRotation(), Quat::identity()) << "paused";
+        EXPECT_EQ(o.localRotation(), platform::Quat::identity()) << "paused";
         engine.time().setTimeScale(1);
         frames(60);
         test::expectNear(o.localEulerAngles(), c.afterOneSecond, 0.05f);

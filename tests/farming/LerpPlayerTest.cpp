@@ -15,20 +15,20 @@ constexpr int64_t kStep = 20000; // one frame of exactly one physics step
 // resting 1.5 m above the ground, partly inside the zone.
 template <class Zone>
 struct ParkingScene {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& zone = scene.createObject("ParkingZone");
-    SceneObject& vehicle = scene.createObject("Vehicle");
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& zone = scene.createObject("ParkingZone");
+    platform::SceneObject& vehicle = scene.createObject("Vehicle");
     Zone& parking = zone.addComponent<Zone>();
 
     explicit ParkingScene(const char* tag) {
         zone.setPosition({10, 0, 10});
         zone.setEulerAngles({0, 90, 0});
-        zone.addComponent<BoxCollider>(Vec3{}, Vec3{4, 4, 4}, true);
+        zone.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{4, 4, 4}, true);
         vehicle.setTag(tag);
         vehicle.setPosition({12, 1.5f, 12});
-        vehicle.addComponent<Rigidbody>().isKinematic = true;
-        vehicle.addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 2}, false);
+        vehicle.addComponent<platform::Rigidbody>().isKinematic = true;
+        vehicle.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, false);
         parking.Tractors = {nullptr, &vehicle};
     }
     void steps(int n) {
@@ -63,7 +63,7 @@ void expectIgnored(const char* tag) {
     ParkingScene<Zone> s(tag);
     s.steps(100);
     EXPECT_FALSE(s.parking.IsTriggered);
-    EXPECT_EQ(s.vehicle.position(), (Vec3{12, 1.5f, 12}));
+    EXPECT_EQ(s.vehicle.position(), (platform::Vec3{12, 1.5f, 12}));
     EXPECT_TRUE(s.zone.activeSelf());
 }
 } // namespace

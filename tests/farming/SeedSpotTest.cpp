@@ -6,10 +6,10 @@ namespace fw {
 class SeedSpotTest : public test::FarmingFixture {
 protected:
     Tractor* tractor = nullptr;
-    SceneObject* v = nullptr;
+    platform::SceneObject* v = nullptr;
     TractorSeedCollector* collector = nullptr;
-    Slider* seedSlider = nullptr;
-    Slider* spraySlider = nullptr;
+    platform::Slider* seedSlider = nullptr;
+    platform::Slider* spraySlider = nullptr;
 
     void build(int level) {
         store.setInt("Level", level);
@@ -24,8 +24,8 @@ protected:
         frames(1);
     }
     // Spots 3 m apart straight ahead of the tractor.
-    std::vector<SceneObject*> row(int n, float from = 6.0f) {
-        std::vector<SceneObject*> spots;
+    std::vector<platform::SceneObject*> row(int n, float from = 6.0f) {
+        std::vector<platform::SceneObject*> spots;
         for (int i = 0; i < n; ++i) {
             spots.push_back(&seedSpot({0, 0.5f, from + 3.0f * static_cast<float>(i)}));
         }
@@ -35,13 +35,13 @@ protected:
         floorIt(*v);
         frames(seconds * 60);
     }
-    static bool plantShown(SceneObject* spot) { return spot->child(0)->activeSelf(); }
+    static bool plantShown(platform::SceneObject* spot) { return spot->child(0)->activeSelf(); }
 };
 
 TEST_F(SeedSpotTest, SowingCountsEveryContactShowsEachPlantAndIgnoresOtherTriggers) {
     build(5);
-    SceneObject& early = seedSpot({0, 0.5f, 5});
-    std::vector<SceneObject*> spots = row(5, 30);
+    platform::SceneObject& early = seedSpot({0, 0.5f, 5});
+    std::vector<platform::SceneObject*> spots = row(5, 30);
     zone("Untagged", {0, 0.5f, 35});
     spots.push_back(&seedSpot({0, 0.5f, 50}, false));
     driveOver(3);
@@ -55,7 +55,7 @@ TEST_F(SeedSpotTest, SowingCountsEveryContactShowsEachPlantAndIgnoresOtherTrigge
     EXPECT_EQ(spraySlider->value(), 6.0f);
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(plantShown(spots[i])) << i;
-        EXPECT_EQ(spots[i]->child(0)->localScale(), Vec3::one());
+        EXPECT_EQ(spots[i]->child(0)->localScale(), platform::Vec3::one());
     }
     EXPECT_FALSE(log().contains("Seed child activated."));
 }
@@ -72,7 +72,7 @@ TEST_F(SeedSpotTest, TheCountStopsAt1400AndEveryContactThatReachesItSaysSo) {
 
 TEST_F(SeedSpotTest, AContactWithASpotAlreadyCountedCountsAgain) {
     build(8);
-    SceneObject& spot = seedSpot({0, 0.5f, 3});
+    platform::SceneObject& spot = seedSpot({0, 0.5f, 3});
     driveOver(2);
     ASSERT_EQ(collector->seedCount, 1);
     // Back up through the spot: the contact begins anew.
@@ -86,22 +86,22 @@ TEST_F(SeedSpotTest, SprayedPlantsGrowOnlyInTheSprayingLevelOnceSprayingStarted)
     struct Case {
         int level;
         bool spray;
-        Vec3 scale;
+        platform::Vec3 scale;
     };
-    for (const Case& c :
-         {Case{7, true, {2, 2, 3}}, Case{7, false, Vec3::one()}, Case{5, true, Vec3::one()}}) {
+    for (const Case& c : {Case{7, true, {2, 2, 3}}, Case{7, false, platform::Vec3::one()},
+                          Case{5, true, platform::Vec3::one()}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " spray " << c.spray);
-        Engine fresh;
-        PreferenceStore freshStore{std::make_unique<MemoryPreferenceBackend>()};
+        platform::Engine fresh;
+        platform::PreferenceStore freshStore{std::make_unique<platform::MemoryPreferenceBackend>()};
         fresh.setPrefs(freshStore);
         freshStore.setInt("Level", c.level);
-        Scene& s = fresh.scenes().activeScene();
-        SceneObject& t = s.createObject("Tractor");
+        platform::Scene& s = fresh.scenes().activeScene();
+        platform::SceneObject& t = s.createObject("Tractor");
         t.setActive(false);
         t.setTag("Tractor");
-        t.addComponent<Rigidbody>();
-        t.addComponent<BoxCollider>(Vec3{0, 1, 0}, Vec3{2, 2, 4}, false);
-        t.addComponent<VehicleController>().throttleInput = 1;
+        t.addComponent<platform::Rigidbody>();
+        t.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{2, 2, 4}, false);
+        t.addComponent<platform::VehicleController>().throttleInput = 1;
         t.addComponent<ActivateSeedChild>();
         Tractor& tr = t.addComponent<Tractor>();
         t.setActive(true);
@@ -110,17 +110,17 @@ TEST_F(SeedSpotTest, SprayedPlantsGrowOnlyInTheSprayingLevelOnceSprayingStarted)
         } else {
             tr.SeederStart();
         }
-        SceneObject& spot = s.createObject("spot");
+        platform::SceneObject& spot = s.createObject("spot");
         spot.setTag("SunFlowerSeed");
         spot.setPosition({0, 0.5f, 6});
-        spot.addComponent<BoxCollider>(Vec3{}, Vec3{0.5f, 1, 0.5f}, true);
+        spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.5f, 1, 0.5f}, true);
         s.createObject("Plant", &spot).setActive(false);
         for (int i = 0; i < 180; ++i) {
             fresh.frame(test::kStep);
         }
         EXPECT_TRUE(spot.child(0)->activeSelf());
         EXPECT_EQ(spot.child(0)->localScale(), c.scale);
-        EXPECT_EQ(fresh.log().contains("Seed child activated."), c.scale != Vec3::one());
+        EXPECT_EQ(fresh.log().contains("Seed child activated."), c.scale != platform::Vec3::one());
     }
 }
 

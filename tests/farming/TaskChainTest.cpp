@@ -15,14 +15,16 @@ namespace fw {
 class TaskChainTest : public test::FarmingFixture {
 protected:
     bool shown(const char* name) { return scene.find(name)->activeSelf(); }
-    Button& startButton(SceneObject& bar) { return thing("StartButton", true, &bar).addComponent<Button>(); }
-    void addWheels(SceneObject& v) {
-        for (Vec3 offset :
-             {Vec3{-1, 0.5f, 1.5f}, Vec3{1, 0.5f, 1.5f}, Vec3{-1, 0.5f, -1.5f}, Vec3{1, 0.5f, -1.5f}}) {
-            SceneObject& wheel = scene.createObject("Wheel", &v);
+    platform::Button& startButton(platform::SceneObject& bar) {
+        return thing("StartButton", true, &bar).addComponent<platform::Button>();
+    }
+    void addWheels(platform::SceneObject& v) {
+        for (platform::Vec3 offset : {platform::Vec3{-1, 0.5f, 1.5f}, platform::Vec3{1, 0.5f, 1.5f},
+                                      platform::Vec3{-1, 0.5f, -1.5f}, platform::Vec3{1, 0.5f, -1.5f}}) {
+            platform::SceneObject& wheel = scene.createObject("Wheel", &v);
             wheel.setLocalPosition(offset);
             TyreTracker& tyre = wheel.addComponent<TyreTracker>();
-            tyre.wheelCollider = &wheel.addComponent<WheelCollider>();
+            tyre.wheelCollider = &wheel.addComponent<platform::WheelCollider>();
             tyre.tractorRigidbody = &body(v);
         }
     }
@@ -31,31 +33,31 @@ protected:
 TEST_F(TaskChainTest, WorkingTheMudFieldFromTheEntranceToTheLevelCompletePanel) {
     store.setInt("Level", 1);
     Tractor& t = tractorVehicle();
-    SceneObject& v = t.object();
+    platform::SceneObject& v = t.object();
     addWheels(v);
     t.Cltivator = &thing("Cltivator", false);
-    t.Cltivator->addComponent<Animator>().setEnabled(false);
+    t.Cltivator->addComponent<platform::Animator>().setEnabled(false);
     t.Canvas = &thing("Canvas");
     t.waypoint2 = &thing("waypoint2");
 
-    SceneObject& entrance = zone("Untagged", {0, 1, 10});
+    platform::SceneObject& entrance = zone("Untagged", {0, 1, 10});
     entranceLevel1& e = entrance.addComponent<entranceLevel1>();
     e.mudGameParking = &thing("mudGameParking", false);
     e.walls = &thing("walls", false);
     e.Area = &thing("Area", false);
 
-    SceneObject& mud = thing("MudField", false);
+    platform::SceneObject& mud = thing("MudField", false);
     mud.setTag("Mud");
     mud.setPosition({0, 0, 45});
-    mud.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{20, 1, 20}, false);
+    mud.addComponent<platform::BoxCollider>(platform::Vec3{0, -0.5f, 0}, platform::Vec3{20, 1, 20}, false);
     MudArea& area = mud.addComponent<MudArea>();
     area.gridSizeX = area.gridSizeZ = 10;
     area.progressSlider = &slider("Coverage", 1);
     area.Tractors = {&v};
 
-    SceneObject& rig = thing("rccCamera");
-    rig.addComponent<VehicleCamera>();
-    SceneObject& starter = thing("startGameplay", false);
+    platform::SceneObject& rig = thing("rccCamera");
+    rig.addComponent<platform::VehicleCamera>();
+    platform::SceneObject& starter = thing("startGameplay", false);
     StartGamePlay& start = starter.addComponent<StartGamePlay>();
     start.Cltivator = t.Cltivator;
     start.Canvas = t.Canvas;
@@ -85,12 +87,12 @@ TEST_F(TaskChainTest, WorkingTheMudFieldFromTheEntranceToTheLevelCompletePanel) 
     EXPECT_FALSE(shown("Canvas") || shown("waypoint2"));
     EXPECT_EQ(framesUntil([&] { return shown("Bar"); }), 120);
 
-    Button& button = *scene.find("Bar")->child(0)->getComponent<Button>();
+    platform::Button& button = *scene.find("Bar")->child(0)->getComponent<platform::Button>();
     ASSERT_TRUE(button.press());
     EXPECT_EQ(framesUntil([&] { return driving(v); }), 150);
     EXPECT_TRUE(shown("MudField") && shown("Canvas"));
     EXPECT_FALSE(shown("startGameplay"));
-    EXPECT_EQ(rig.getComponent<VehicleCamera>()->distance, 8.5f);
+    EXPECT_EQ(rig.getComponent<platform::VehicleCamera>()->distance, 8.5f);
 
     ASSERT_GT(framesUntil([&] { return log().contains("Game Complete!"); }), 0);
     EXPECT_GE(area.coveredCount, 9);
@@ -104,29 +106,29 @@ TEST_F(TaskChainTest, WorkingTheMudFieldFromTheEntranceToTheLevelCompletePanel) 
 TEST_F(TaskChainTest, SowingFromTheFieldZoneToThePanelCompletesOnThe800thContact) {
     store.setInt("Level", 5);
     Tractor& t = tractorVehicle();
-    SceneObject& v = t.object();
+    platform::SceneObject& v = t.object();
     auto& collector = *v.getComponent<TractorSeedCollector>();
     t.Canvas = &thing("Canvas");
     t.waterwaypoint6 = &thing("waterwaypoint6");
     t.targetObject = &thing("FieldStart");
     t.targetObject->setPosition({50, 0, 0});
     t.seedSlider = &thing("seedSlider", false);
-    Slider& seedSlider = t.seedSlider->addComponent<Slider>();
+    platform::Slider& seedSlider = t.seedSlider->addComponent<platform::Slider>();
     seedSlider.setRange(0, 1400);
     collector.seedSlider = &seedSlider;
     t.Seed = &thing("Seed", false);
     t.Seedslvl6 = &thing("Seedslvl6", false);
 
-    SceneObject& starter = thing("startGameplaySeeder", false);
+    platform::SceneObject& starter = thing("startGameplaySeeder", false);
     StartGamePlaySeeding& start = starter.addComponent<StartGamePlaySeeding>();
     start.Canvas = t.Canvas;
     start.Tractor = &v;
     start.Bar = &thing("Bar", false);
-    Button& button = startButton(*start.Bar);
+    platform::Button& button = startButton(*start.Bar);
     button.onClick.bind(start, "StartGame");
     button.onClick.bind(t, "SeederStart");
     t.startGameplaySeeder = &starter;
-    SceneObject& fieldZone = zone("Seeding", {0, 1, 12});
+    platform::SceneObject& fieldZone = zone("Seeding", {0, 1, 12});
 
     SeederCheck& check = thing("SeederCheck").addComponent<SeederCheck>();
     check.progressSlider = &seedSlider;
@@ -135,7 +137,7 @@ TEST_F(TaskChainTest, SowingFromTheFieldZoneToThePanelCompletesOnThe800thContact
     check.Control = &thing("Control");
     check.Tractor = &v;
 
-    std::vector<SceneObject*> spots;
+    std::vector<platform::SceneObject*> spots;
     for (int i = 0; i < 4; ++i) {
         spots.push_back(&seedSpot({50, 0.5f, 8.0f + 4.0f * static_cast<float>(i)}));
     }

@@ -10,8 +10,8 @@ using test::kStep;
 class TractorTest : public test::FarmingFixture {
 protected:
     Tractor* tractor = nullptr;
-    SceneObject* v = nullptr;
-    SceneObject* cameraRig = nullptr;
+    platform::SceneObject* v = nullptr;
+    platform::SceneObject* cameraRig = nullptr;
 
     void build(int level, const std::string& tag = "Tractor") {
         store.setInt("Level", level);
@@ -21,7 +21,7 @@ protected:
         auto on = [&](const char* name) { return &thing(name, true); };
         auto off = [&](const char* name) { return &thing(name, false); };
         cameraRig = on("rccCamera");
-        cameraRig->addComponent<VehicleCamera>().distance = 7;
+        cameraRig->addComponent<platform::VehicleCamera>().distance = 7;
         t.rccCamera = cameraRig;
         t.fade = off("fade");
         t.GameCompleted = off("GameCompleted");
@@ -65,7 +65,7 @@ protected:
         t.EndPointLevel10 = off("EndPointLevel10");
         t.EndScenLevel10 = off("EndScenLevel10");
         t.Harvester = on("Harvester");
-        t.Harvester->addComponent<Animator>().setEnabled(false);
+        t.Harvester->addComponent<platform::Animator>().setEnabled(false);
         t.wheat = {off("wheat0"), off("wheat1")};
         t.wheatPs = off("wheatPs");
         t.Seedslvl6 = off("Seedslvl6");
@@ -77,11 +77,11 @@ protected:
     bool shown(const char* name) { return scene.find(name)->activeSelf(); }
     // Drives at the zone, which lies ahead, and returns in the frame its contact ran
     // (touching, or the zone already removed by its row).
-    void driveInto(SceneObject& z) {
+    void driveInto(platform::SceneObject& z) {
         floorIt(*v);
-        auto& physics = engine.system<PhysicsWorld>();
-        auto& own = *v->getComponent<BoxCollider>();
-        auto& other = *z.getComponent<BoxCollider>();
+        auto& physics = engine.system<platform::PhysicsWorld>();
+        auto& own = *v->getComponent<platform::BoxCollider>();
+        auto& other = *z.getComponent<platform::BoxCollider>();
         ASSERT_GT(
             framesUntil([&] { return !z.isAlive() || !z.activeSelf() || physics.touching(own, other); }), 0);
     }
@@ -120,7 +120,7 @@ class TractorHitchTest : public TractorTest, public ::testing::WithParamInterfac
 TEST_P(TractorHitchTest, StopsTheTractorCutsToTheHitchingCameraAndShowsThePanelOnTime) {
     const HitchCase& c = GetParam();
     build(0);
-    SceneObject& z = zone(c.tag, {0, 1, 12});
+    platform::SceneObject& z = zone(c.tag, {0, 1, 12});
     driveInto(z);
     EXPECT_FALSE(driving(*v));
     EXPECT_EQ(controller(*v).speed() == 0.0f, std::string(c.tag) != "Pick") << "only Pick keeps the speed";
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, TractorHitchTest,
 
 TEST_F(TractorTest, PickTurnsTheTractorAroundAndSwapsTheGroundCultivatorForTheHitchedOne) {
     build(0);
-    SceneObject& z = zone("Pick", {0, 1, 12});
+    platform::SceneObject& z = zone("Pick", {0, 1, 12});
     driveInto(z);
     EXPECT_FALSE(tractor->waypoint1->activeSelf());
     frames(1);
@@ -162,7 +162,7 @@ TEST_F(TractorTest, PickTurnsTheTractorAroundAndSwapsTheGroundCultivatorForTheHi
 
 TEST_F(TractorTest, TheCultivatorZoneHandsOverToTheStartSequence) {
     build(1);
-    SceneObject& z = zone("Cltivator", {0, 1, 12});
+    platform::SceneObject& z = zone("Cltivator", {0, 1, 12});
     driveInto(z);
     EXPECT_FALSE(driving(*v));
     EXPECT_FALSE(tractor->waypoint2->activeSelf());
@@ -171,7 +171,7 @@ TEST_F(TractorTest, TheCultivatorZoneHandsOverToTheStartSequence) {
 
 TEST_F(TractorTest, SeedingZoneGoesASecondAfterContactAndTheTractorIsPlacedAtTheFieldAfterTwo) {
     build(5);
-    SceneObject& z = zone("Seeding", {0, 1, 12});
+    platform::SceneObject& z = zone("Seeding", {0, 1, 12});
     driveInto(z);
     EXPECT_FALSE(tractor->waterwaypoint6->activeSelf());
     frames(59);
@@ -200,7 +200,7 @@ TEST_F(TractorTest, SeedingZoneGoesASecondAfterContactAndTheTractorIsPlacedAtThe
 
 TEST_F(TractorTest, PausingDuringATaskHoldsItsDelaysUntilResumed) {
     build(7);
-    SceneObject& z = zone("Spray", {0, 1, 12});
+    platform::SceneObject& z = zone("Spray", {0, 1, 12});
     driveInto(z);
     frames(30);
     engine.time().setTimeScale(0);
@@ -224,7 +224,7 @@ TEST_F(TractorTest, PausingDuringATaskHoldsItsDelaysUntilResumed) {
 
 TEST_F(TractorTest, TheWaterTankZonePlacesTheTractorAtTheFieldAndWateringReleasesIt) {
     build(3);
-    SceneObject& z = zone("WaterTank", {0, 1, 12});
+    platform::SceneObject& z = zone("WaterTank", {0, 1, 12});
     driveInto(z);
     test::expectNear(v->position(), {12, 0, 30});
     EXPECT_FALSE(driving(*v));
@@ -247,13 +247,13 @@ TEST_F(TractorTest, TheWaterTankZonePlacesTheTractorAtTheFieldAndWateringRelease
 
 TEST_F(TractorTest, HitchingATrolleyPlacesTheTractorWidensTheCameraAndReleasesItHalfASecondLater) {
     build(9);
-    SceneObject& z = zone("Trolly2", {0, 1, 12});
+    platform::SceneObject& z = zone("Trolly2", {0, 1, 12});
     driveInto(z);
     test::expectNear(v->position(), {-30, 0, 5});
     EXPECT_TRUE(shown("Trolly2"));
     EXPECT_FALSE(shown("Trolly1"));
     EXPECT_TRUE(shown("HarvesterLevel10") && shown("EndPointLevel10"));
-    EXPECT_EQ(cameraRig->getComponent<VehicleCamera>()->distance, 16.0f);
+    EXPECT_EQ(cameraRig->getComponent<platform::VehicleCamera>()->distance, 16.0f);
     EXPECT_TRUE(cameraRig->activeSelf());
     frames(29);
     EXPECT_FALSE(driving(*v));
@@ -264,11 +264,11 @@ TEST_F(TractorTest, HitchingATrolleyPlacesTheTractorWidensTheCameraAndReleasesIt
 
 TEST_F(TractorTest, UnloadingAtTheWheatTrolleyShowsTheWheatAfterTwoSecondsAndThePanelAfterEight) {
     build(9);
-    SceneObject& z = zone("WheatTrolly", {0, 1, 12});
+    platform::SceneObject& z = zone("WheatTrolly", {0, 1, 12});
     driveInto(z);
     EXPECT_FALSE(driving(*v));
     EXPECT_TRUE(shown("EndScenLevel10"));
-    EXPECT_TRUE(tractor->Harvester->getComponent<Animator>()->enabled());
+    EXPECT_TRUE(tractor->Harvester->getComponent<platform::Animator>()->enabled());
     EXPECT_FALSE(shown("mobilecontrol"));
     EXPECT_FALSE(shown("EndPointLevel10"));
     frames(60);
@@ -294,7 +294,7 @@ TEST_F(TractorTest, AVehicleTaggedOtherwiseIgnoresEveryZone) {
     EXPECT_TRUE(tractor->Canvas->activeSelf());
     EXPECT_FALSE(tractor->GameCompleted->activeSelf());
     EXPECT_FALSE(tractor->startGameplay->activeSelf());
-    EXPECT_EQ(engine.system<PhysicsWorld>().contactCount(), 11u) << "the contacts happened";
+    EXPECT_EQ(engine.system<platform::PhysicsWorld>().contactCount(), 11u) << "the contacts happened";
 }
 
 TEST_F(TractorTest, ShortWheatListsAndUnknownTargetsAreReportedNotFollowed) {

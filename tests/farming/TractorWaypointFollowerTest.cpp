@@ -12,8 +12,8 @@ using test::kFrame;
 
 class TractorWaypointFollowerTest : public ::testing::Test {
 protected:
-    Engine engine;
-    SceneObject& tractor = engine.scenes().activeScene().createObject("FieldTractor");
+    platform::Engine engine;
+    platform::SceneObject& tractor = engine.scenes().activeScene().createObject("FieldTractor");
 
     TractorWaypointFollower& follower(float fieldLength = 30.0f, float spacing = 4.0f) {
         tractor.setActive(false);
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-static void expectNear(const Vec3& a, const Vec3& b) {
+static void expectNear(const platform::Vec3& a, const platform::Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -61,7 +61,7 @@ TEST_F(TractorWaypointFollowerTest, FollowingKeepsTheSpeedOnTheSplineAndFacesAlo
     EXPECT_EQ(f.segment, 0);
     EXPECT_NEAR(f.t, 60 * kFrame * 5 / len, 1e-4);
     expectNear(tractor.position(), f.GetSplinePoint(0, f.t));
-    const Vec3 ahead = (f.GetSplinePoint(0, f.t + 0.05f) - tractor.position()).normalized();
+    const platform::Vec3 ahead = (f.GetSplinePoint(0, f.t + 0.05f) - tractor.position()).normalized();
     expectNear(tractor.forward(), ahead);
     EXPECT_LT(f.distanceTraveled, f.dropInterval);
 }
@@ -102,7 +102,7 @@ TEST_F(TractorWaypointFollowerTest, ASettingThatGivesNoPathIsReportedAndTheTract
         auto& f = follower(30.0f, spacing);
         frames(10);
         EXPECT_TRUE(f.pathPoints.empty());
-        EXPECT_EQ(tractor.position(), Vec3{});
+        EXPECT_EQ(tractor.position(), platform::Vec3{});
         engine.destroy(f);
     }
     auto& negative = follower(-1.0f);
@@ -115,7 +115,7 @@ TEST_F(TractorWaypointFollowerTest, AShortDesignedPathIsNotFollowed) {
     auto& f = follower();
     engine.frame(kFrame);
     f.pathPoints.resize(3);
-    const Vec3 before = tractor.position();
+    const platform::Vec3 before = tractor.position();
     frames(30);
     EXPECT_EQ(tractor.position(), before);
 }

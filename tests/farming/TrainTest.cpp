@@ -13,21 +13,21 @@ using test::kFrame;
 
 class TrainTest : public ::testing::Test {
 protected:
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& train = scene.createObject("Train");
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& train = scene.createObject("Train");
 
     void SetUp() override {
         train.setPosition({0, 0, 20});
-        train.addComponent<BoxCollider>(Vec3{}, Vec3{6, 4, 6}, true);
+        train.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{6, 4, 6}, true);
     }
     // A vehicle driving north at 10 m/s from `z`.
     void drive(const char* tag, float z) {
-        SceneObject& v = scene.createObject(tag);
+        platform::SceneObject& v = scene.createObject(tag);
         v.setTag(tag);
         v.setPosition({0, 0, z});
-        v.addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 2}, false);
-        v.addComponent<Rigidbody>().velocity = {0, 0, 10};
+        v.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, false);
+        v.addComponent<platform::Rigidbody>().velocity = {0, 0, 10};
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(TrainTest, TheTrainIsHeardOnlyWhileTheTractorIsNear) {
-    auto& sound = train.addComponent<AudioSource>();
+    auto& sound = train.addComponent<platform::AudioSource>();
     sound.setEnabled(false);
     train.addComponent<Train>();
     drive("Harvester", 5); // inside from 1.1 s to 1.9 s

@@ -11,12 +11,12 @@ using test::kFrame;
 
 class WaypointTest : public ::testing::Test {
 protected:
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& mover = scene.createObject("Truck");
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& mover = scene.createObject("Truck");
 
-    SceneObject* at(const char* name, Vec3 p) {
-        SceneObject& o = scene.createObject(name);
+    platform::SceneObject* at(const char* name, platform::Vec3 p) {
+        platform::SceneObject& o = scene.createObject(name);
         o.setPosition(p);
         return &o;
     }
@@ -30,7 +30,7 @@ protected:
 TEST_F(WaypointTest, AOneWayRouteTurnsAtEachPointAndEndsInItsIdleStandIn) {
     auto& route = mover.addComponent<Waypoint>();
     route.waypoints = {at("A", {0, 0, 10}), at("B", {10, 0, 10})};
-    SceneObject& idle = scene.createObject("IdleTruck");
+    platform::SceneObject& idle = scene.createObject("IdleTruck");
     idle.setActive(false);
     route.Idle = &idle;
     // 5 m/s: within 0.1 of A after 9.9 m, that is on the 119th frame.
@@ -52,10 +52,10 @@ TEST_F(WaypointTest, AMoverNeverOvershootsAndAnEmptyRouteStaysPut) {
     auto& route = mover.addComponent<Waypoint>();
     route.moveSpeed = 1000.0f;
     frames(5);
-    EXPECT_EQ(mover.position(), Vec3{});
+    EXPECT_EQ(mover.position(), platform::Vec3{});
     route.waypoints = {at("A", {0, 0, 3}), at("B", {0, 0, 6})};
     engine.frame(kFrame);
-    EXPECT_EQ(mover.position(), (Vec3{0, 0, 3}));
+    EXPECT_EQ(mover.position(), (platform::Vec3{0, 0, 3}));
 }
 
 TEST_F(WaypointTest, ABadIndexOrEmptyWaypointStopsTheRouteWithAnError) {
@@ -63,7 +63,7 @@ TEST_F(WaypointTest, ABadIndexOrEmptyWaypointStopsTheRouteWithAnError) {
     route.waypoints = {at("A", {0, 0, 10}), nullptr};
     route.currentIndex = 1;
     frames(3);
-    EXPECT_EQ(mover.position(), Vec3{});
+    EXPECT_EQ(mover.position(), platform::Vec3{});
     auto& shuttle = scene.createObject("Shuttle").addComponent<WaypointFollower>();
     shuttle.waypoints = {at("C", {0, 0, 10})};
     shuttle.currentIndex = 4;
@@ -96,7 +96,7 @@ TEST_F(WaypointTest, ABackAndForthRouteOfOnePointStaysOnIt) {
     shuttle.waypoints = {at("A", {0, 0, 1})};
     frames(120);
     EXPECT_EQ(shuttle.currentIndex, 0);
-    EXPECT_EQ(mover.position(), (Vec3{0, 0, 1}));
+    EXPECT_EQ(mover.position(), (platform::Vec3{0, 0, 1}));
     EXPECT_TRUE(engine.log().entries().empty());
 }
 

@@ -8,35 +8,36 @@ namespace fw {
 class AnimationtextureTest : public test::PresentationScene {};
 
 TEST_F(AnimationtextureTest, ScrollsItsOwnRenderersTextureAndKeepsCountingWhileTheRendererIsOff) {
-    SceneObject& belt = hidden("Belt");
-    auto& renderer = belt.addComponent<Renderer>();
+    platform::SceneObject& belt = hidden("Belt");
+    auto& renderer = belt.addComponent<platform::Renderer>();
     belt.addComponent<Animationtexture>();
-    auto& neighbour = scene().createObject("Neighbour").addComponent<Renderer>();
+    auto& neighbour = scene().createObject("Neighbour").addComponent<platform::Renderer>();
     belt.setActive(true);
     run(1.0, 0.25);
-    EXPECT_EQ(renderer.material.mainTextureOffset, (Vec2{-0.5f, 0.0f}));
+    EXPECT_EQ(renderer.material.mainTextureOffset, (platform::Vec2{-0.5f, 0.0f}));
     renderer.setEnabled(false);
     run(1.0, 0.25);
-    EXPECT_EQ(renderer.material.mainTextureOffset, (Vec2{-0.5f, 0.0f})) << "nothing written while off";
+    EXPECT_EQ(renderer.material.mainTextureOffset, (platform::Vec2{-0.5f, 0.0f}))
+        << "nothing written while off";
     renderer.setEnabled(true);
     engine.frame(0.25);
-    EXPECT_EQ(renderer.material.mainTextureOffset, (Vec2{-1.125f, 0.0f})) << "jumps to the count";
-    EXPECT_EQ(neighbour.material.mainTextureOffset, (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(renderer.material.mainTextureOffset, (platform::Vec2{-1.125f, 0.0f})) << "jumps to the count";
+    EXPECT_EQ(neighbour.material.mainTextureOffset, (platform::Vec2{0.0f, 0.0f}));
 }
 
 TEST_F(AnimationtextureTest, WithoutARendererItOnlyCounts) {
-    SceneObject& bare = scene().createObject("Bare");
+    platform::SceneObject& bare = scene().createObject("Bare");
     auto& anim = bare.addComponent<Animationtexture>();
     anim.Animationspeed = {0.0f, 1.0f};
     run(0.5, 0.25);
-    EXPECT_EQ(anim.uvOffset, (Vec2{0.0f, 0.5f}));
+    EXPECT_EQ(anim.uvOffset, (platform::Vec2{0.0f, 0.5f}));
 }
 
 TEST(SmoothTilingYTest, ScrollsTheSharedMaterialAlongYAndKeepsItsX) {
-    Engine engine;
-    Material water;
+    platform::Engine engine;
+    platform::Material water;
     water.mainTextureOffset = {0.3f, 0.0f};
-    SceneObject& o = engine.scenes().activeScene().createObject("River");
+    platform::SceneObject& o = engine.scenes().activeScene().createObject("River");
     auto& tiling = o.addComponent<SmoothTilingY>();
     tiling.targetMaterial = &water;
     for (int k = 0; k < 8; ++k) {

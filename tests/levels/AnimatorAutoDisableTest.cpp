@@ -7,8 +7,8 @@ namespace fw {
 class AnimatorAutoDisableTest : public test::PresentationScene {};
 
 TEST_F(AnimatorAutoDisableTest, EachShowingSwitchesTheAnimatorOnUntilTheSceneSwitchesItOff) {
-    SceneObject& arrow = hidden("Arrow");
-    auto& animator = arrow.addComponent<Animator>();
+    platform::SceneObject& arrow = hidden("Arrow");
+    auto& animator = arrow.addComponent<platform::Animator>();
     animator.setEnabled(false);
     auto& auto_ = arrow.addComponent<AnimatorAutoDisable>();
     arrow.setActive(true);
@@ -21,7 +21,7 @@ TEST_F(AnimatorAutoDisableTest, EachShowingSwitchesTheAnimatorOnUntilTheSceneSwi
 }
 
 TEST_F(AnimatorAutoDisableTest, WithoutAnAnimatorNothingHappens) {
-    SceneObject& bare = scene().createObject("Bare");
+    platform::SceneObject& bare = scene().createObject("Bare");
     auto& auto_ = bare.addComponent<AnimatorAutoDisable>();
     auto_.call("DisableAnimator");
     EXPECT_EQ(auto_.animator, nullptr);

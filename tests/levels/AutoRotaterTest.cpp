@@ -7,7 +7,7 @@ namespace fw {
 
 class AutoRotaterTest : public test::PresentationScene {
 protected:
-    SceneObject* wheel = nullptr;
+    platform::SceneObject* wheel = nullptr;
     AutoRotater* rotater = nullptr;
     void build() {
         wheel = &hidden("Wheel");
@@ -21,10 +21,10 @@ TEST_F(AutoRotaterTest, TurnsAboutItsOwnAxesByItsSpeedsPerSecondAndStandsStillWh
     rotater->zspeed = 45.0f;
     wheel->setActive(true);
     run(2.0, 0.25);
-    test::expectNear(wheel->localRotation() * Vec3::forward(), Vec3{0, -1, 0});
-    test::expectNear(wheel->localRotation() * Vec3::right(), Vec3{0, 0, 1}, 1e-3f);
+    test::expectNear(wheel->localRotation() * platform::Vec3::forward(), platform::Vec3{0, -1, 0});
+    test::expectNear(wheel->localRotation() * platform::Vec3::right(), platform::Vec3{0, 0, 1}, 1e-3f);
     engine.time().setTimeScale(0.0);
-    Quat before = wheel->localRotation();
+    platform::Quat before = wheel->localRotation();
     run(1.0, 0.25);
     EXPECT_EQ(wheel->localRotation(), before);
 }

@@ -6,8 +6,8 @@ namespace fw {
 class AxisMoveTest : public test::PresentationScene {
 protected:
     static constexpr double kQuarter = 0.25;
-    AxisMove& place(const std::string& name, Vec3 at, AxisMove::Axis axis) {
-        SceneObject& o = hidden(name);
+    AxisMove& place(const std::string& name, platform::Vec3 at, AxisMove::Axis axis) {
+        platform::SceneObject& o = hidden(name);
         o.setPosition(at);
         auto& move = o.addComponent<AxisMove>();
         move.moveAxis = axis;
@@ -53,7 +53,7 @@ TEST_F(AxisMoveTest, NoDistanceKeepsItAtItsStart) {
     AxisMove& move = place("Marker", {4, 5, 6}, AxisMove::Axis::X);
     move.moveDistance = 0.0f;
     run(1.0, kQuarter);
-    EXPECT_EQ(move.object().position(), (Vec3{4, 5, 6}));
+    EXPECT_EQ(move.object().position(), (platform::Vec3{4, 5, 6}));
 }
 
 } // namespace fw

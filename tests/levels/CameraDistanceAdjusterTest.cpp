@@ -15,11 +15,11 @@ TEST_F(CameraDistanceAdjusterTest, DevicesWithUpTo4096MBGetTheShortViewOnTheirEn
     for (const Case& c :
          {Case{1024, 120.0f}, Case{4096, 120.0f}, Case{4097, 1000.0f}, Case{16384, 1000.0f}}) {
         SCOPED_TRACE(c.memoryMB);
-        engine.system<Device>().memoryMB = c.memoryMB;
-        auto& onCamera = scene().createObject("Gameplay").addComponent<Camera>();
-        auto& offCamera = scene().createObject("Intro").addComponent<Camera>();
+        engine.system<platform::Device>().memoryMB = c.memoryMB;
+        auto& onCamera = scene().createObject("Gameplay").addComponent<platform::Camera>();
+        auto& offCamera = scene().createObject("Intro").addComponent<platform::Camera>();
         offCamera.setEnabled(false);
-        SceneObject& holder = hidden("Adjuster");
+        platform::SceneObject& holder = hidden("Adjuster");
         holder.addComponent<CameraDistanceAdjuster>().cameras = {&onCamera, nullptr, &offCamera};
         holder.setActive(true);
         engine.frame(test::kFrame);
@@ -29,9 +29,9 @@ TEST_F(CameraDistanceAdjusterTest, DevicesWithUpTo4096MBGetTheShortViewOnTheirEn
 }
 
 TEST_F(CameraDistanceAdjusterTest, ActsOnceOnItsFirstFrame) {
-    engine.system<Device>().memoryMB = 2048;
-    auto& camera = scene().createObject("Gameplay").addComponent<Camera>();
-    SceneObject& holder = hidden("Adjuster");
+    engine.system<platform::Device>().memoryMB = 2048;
+    auto& camera = scene().createObject("Gameplay").addComponent<platform::Camera>();
+    platform::SceneObject& holder = hidden("Adjuster");
     holder.addComponent<CameraDistanceAdjuster>().cameras = {&camera};
     holder.setActive(true);
     engine.frame(test::kFrame);

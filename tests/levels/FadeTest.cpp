@@ -5,7 +5,7 @@ namespace fw {
 
 class FadeTest : public test::PresentationScene {
 protected:
-    SceneObject* overlay = nullptr;
+    platform::SceneObject* overlay = nullptr;
     void SetUp() override {
         overlay = &hidden("Fade");
         overlay->addComponent<Fade>();

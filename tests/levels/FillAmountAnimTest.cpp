@@ -6,11 +6,11 @@ namespace fw {
 
 class FillAmountAnimTest : public test::PresentationScene {
 protected:
-    Image* image = nullptr;
+    platform::Image* image = nullptr;
     FillAmountAnim* anim = nullptr;
     void SetUp() override {
-        SceneObject& o = scene().createObject("Cooldown");
-        image = &o.addComponent<Image>();
+        platform::SceneObject& o = scene().createObject("Cooldown");
+        image = &o.addComponent<platform::Image>();
         image->setFillAmount(0.0f);
         anim = &o.addComponent<FillAmountAnim>();
         anim->cooldown = image;

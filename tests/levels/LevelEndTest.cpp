@@ -13,9 +13,9 @@ const std::string kActive = "Controller is active...";
 const std::string kStopping = "Controller is now inactive. Stopping.";
 
 // The log as "<frame> <text>" lines.
-std::vector<std::string> lines(Engine& engine) {
+std::vector<std::string> lines(platform::Engine& engine) {
     std::vector<std::string> out;
-    for (const LogEntry& e : engine.log().entries()) {
+    for (const platform::LogEntry& e : engine.log().entries()) {
         out.push_back(std::to_string(e.frame) + " " + e.text);
     }
     return out;
@@ -28,9 +28,9 @@ std::string at(int64_t frame, const std::string& text) {
 class LevelEndSceneTest : public ::testing::Test {
 protected:
     LevelsScene s;
-    SceneObject& endScene = s.root;
-    SceneObject* hud = s("HUD", true);
-    SceneObject* controller = s("Controller", true, hud);
+    platform::SceneObject& endScene = s.root;
+    platform::SceneObject* hud = s("HUD", true);
+    platform::SceneObject* controller = s("Controller", true, hud);
     levelendscene& check = endScene.addComponent<levelendscene>();
 
     void SetUp() override {

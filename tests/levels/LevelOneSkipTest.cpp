@@ -13,20 +13,20 @@ using test::kFrame;
 class LevelOneSkipTest : public test::PresentationScene {
 protected:
     test::RecordingAds* ads = nullptr;
-    SceneObject* startScene = nullptr;
-    SceneObject* skipObject = nullptr;
-    SceneObject* canvas = nullptr;
-    SceneObject* wayPoint = nullptr;
-    SceneObject* pickUp = nullptr;
-    SceneObject* notice = nullptr;
+    platform::SceneObject* startScene = nullptr;
+    platform::SceneObject* skipObject = nullptr;
+    platform::SceneObject* canvas = nullptr;
+    platform::SceneObject* wayPoint = nullptr;
+    platform::SceneObject* pickUp = nullptr;
+    platform::SceneObject* notice = nullptr;
     LevelOneSkip* skip = nullptr;
 
     void SetUp() override {
-        SceneObject& adsObject = scene().createObject("Ads");
+        platform::SceneObject& adsObject = scene().createObject("Ads");
         ads = &adsObject.addComponent<test::RecordingAds>();
         engine.scenes().dontDestroyOnLoad(adsObject);
 
-        SceneObject& level = hidden("Level1");
+        platform::SceneObject& level = hidden("Level1");
         startScene = &scene().createObject("StartScene", &level);
         auto& handOver = startScene->addComponent<Level1StartSceneEnd>();
         canvas = &hidden("Canvas", &level);
@@ -46,8 +46,9 @@ protected:
         engine.frame(kFrame);
     }
     void setOnline(bool online) {
-        engine.system<Device>().reachability =
-            online ? NetworkReachability::ViaCarrierDataNetwork : NetworkReachability::NotReachable;
+        engine.system<platform::Device>().reachability =
+            online ? platform::NetworkReachability::ViaCarrierDataNetwork
+                   : platform::NetworkReachability::NotReachable;
     }
     bool skipped() const {
         return !startScene->activeSelf() && !skipObject->activeSelf() && canvas->activeSelf();
@@ -121,7 +122,7 @@ TEST_F(LevelOneSkipTest, ASkipAfterTheHandOverOnlyHidesTheSkipButton) {
 }
 
 TEST_F(LevelOneSkipTest, ARewardThatArrivesAfterTheLevelWasLeftIsIgnored) {
-    engine.scenes().registerScene(1, "MainMenu", [](Scene& s) { s.createObject("Menu"); });
+    engine.scenes().registerScene(1, "MainMenu", [](platform::Scene& s) { s.createObject("Menu"); });
     skip->SkipRewardBtn();
     engine.scenes().loadScene(1);
     engine.frame(kFrame);

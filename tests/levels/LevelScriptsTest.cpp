@@ -26,7 +26,7 @@ namespace {
 // under the overlay "fade", and its extra references wired by field name.
 // Objects the extra steps switch off start active, the others inactive.
 template <class T>
-T& addScript(LevelsScene& s, SceneObject& on, int shots, std::vector<float> delays) {
+T& addScript(LevelsScene& s, platform::SceneObject& on, int shots, std::vector<float> delays) {
     T& b = on.addComponent<T>();
     for (int i = 0; i < shots; ++i) {
         b.CutSequence.push_back(s("shot" + std::to_string(i)));
@@ -187,7 +187,7 @@ TEST(LevelScriptsTest, ShortDelaysAreReportedAndEndTheIntroductionAtTheFirstShot
     EXPECT_FALSE(s.on("shot2")) << "shot 2 has no time and is never shown";
     EXPECT_TRUE(s.on("scene1")) << "so its extra step never runs";
     EXPECT_EQ(test::logCountContaining(s.engine.log(), "Level3: delays has 2 entries for 4 shots"), 1u);
-    EXPECT_EQ(s.engine.log().entries().at(0).level, LogLevel::Error);
+    EXPECT_EQ(s.engine.log().entries().at(0).level, platform::LogLevel::Error);
     EXPECT_EQ(s.engine.log().entries().at(0).frame, 101) << "reported when shot 1 ends";
 }
 
@@ -217,7 +217,7 @@ TEST(LevelScriptsTest, AScriptInsideTheStartSceneStopsAtTheHandOverAndOneOutside
     for (bool inside : {true, false}) {
         SCOPED_TRACE(inside ? "inside" : "outside");
         LevelsScene s;
-        SceneObject* start = s("startScene", true, &s.root);
+        platform::SceneObject* start = s("startScene", true, &s.root);
         addScript<Level9>(s, inside ? *start : s.root, 3, {4, 4, 4});
         s.root.addComponent<Level9StartSceneEnd>().startScene = start;
         s.root.setActive(true);

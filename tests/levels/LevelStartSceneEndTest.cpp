@@ -22,7 +22,7 @@ namespace {
 // Wires a hand-over behaviour on the level root to objects named after its
 // fields; the start scene is the only one active.
 template <class T>
-T& addHandOver(LevelsScene& s, SceneObject& on) {
+T& addHandOver(LevelsScene& s, platform::SceneObject& on) {
     T& b = on.addComponent<T>();
     b.Canvas = s("Canvas");
     b.Tractor = s("Tractor");
@@ -53,7 +53,7 @@ T& addHandOver(LevelsScene& s, SceneObject& on) {
 
 struct HandOverCase {
     const char* name;
-    std::function<Behaviour&(LevelsScene&, SceneObject&)> add;
+    std::function<platform::Behaviour&(LevelsScene&, platform::SceneObject&)> add;
     int frame; // delay / 20 ms
     std::vector<std::string> order;
 };
@@ -68,8 +68,11 @@ std::vector<std::string> enabled(std::initializer_list<const char*> names) {
 
 template <class T>
 HandOverCase handOver(const char* name, int frame, std::vector<std::string> order) {
-    return {name, [](LevelsScene& s, SceneObject& on) -> Behaviour& { return addHandOver<T>(s, on); }, frame,
-            std::move(order)};
+    return {name,
+            [](LevelsScene& s, platform::SceneObject& on) -> platform::Behaviour& {
+                return addHandOver<T>(s, on);
+            },
+            frame, std::move(order)};
 }
 
 std::vector<std::string> then(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -173,7 +176,7 @@ TEST(LevelStartSceneEndTest, PausingDelaysTheHandOverByThePauseLength) {
 
 TEST(LevelStartSceneEndTest, AHandOverInsideTheStartSceneEndsItselfWithNothingLeftPending) {
     LevelsScene s;
-    SceneObject* start = s("startScene", true, &s.root);
+    platform::SceneObject* start = s("startScene", true, &s.root);
     auto& b = addHandOver<Level4StartSceneEnd>(s, *start);
     s.root.setActive(true);
     s.untilFrame(600);

@@ -14,7 +14,7 @@ namespace fw {
 // activates the level root, whose script plays the introduction while its
 // start-scene end hands over to the player 7.5 s later.
 TEST(LevelStartTest, TheStoredLevelIntroducesItselfAndHandsOverToThePlayer) {
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
     test::LevelsScene s;
     s.engine.setPrefs(store);
     store.setInt("Level", 9);
@@ -24,7 +24,7 @@ TEST(LevelStartTest, TheStoredLevelIntroducesItselfAndHandsOverToThePlayer) {
         handler.Level.push_back(i == 9 ? &s.root : s("OtherLevel" + std::to_string(i)));
         handler.SKIP.push_back(s("Skip" + std::to_string(i)));
     }
-    SceneObject* tractors = s("PlayerTractors"); // inactive until the hand-over
+    platform::SceneObject* tractors = s("PlayerTractors"); // inactive until the hand-over
     handler.Tractors = {s("Tractor0", false, tractors), s("Tractor1", false, tractors),
                         s("Tractor2", false, tractors), s("Harvester", false, tractors)};
 

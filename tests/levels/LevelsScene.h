@@ -17,19 +17,20 @@ struct LevelsScene {
     static constexpr int64_t kStepUs = 20000;
 
     std::vector<std::string> journal; // before the engine: recorders write to it while it shuts down
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    std::map<std::string, SceneObject*> objects;
-    SceneObject& root = scene.createObject("LevelRoot");
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    std::map<std::string, platform::SceneObject*> objects;
+    platform::SceneObject& root = scene.createObject("LevelRoot");
 
     LevelsScene() { root.setActive(false); }
 
-    SceneObject* operator()(const std::string& name, bool active = false, SceneObject* parent = nullptr) {
+    platform::SceneObject* operator()(const std::string& name, bool active = false,
+                                      platform::SceneObject* parent = nullptr) {
         auto found = objects.find(name);
         if (found != objects.end()) {
             return found->second;
         }
-        SceneObject& o = scene.createObject(name, parent);
+        platform::SceneObject& o = scene.createObject(name, parent);
         o.setActive(active);
         o.addComponent<Recorder>(journal, name);
         objects[name] = &o;

@@ -6,15 +6,15 @@ namespace fw {
 
 class LookAtCameraTest : public test::PresentationScene {
 protected:
-    Camera* mainCamera = nullptr;
+    platform::Camera* mainCamera = nullptr;
     void SetUp() override {
-        SceneObject& cam = scene().createObject("MainCamera");
+        platform::SceneObject& cam = scene().createObject("MainCamera");
         cam.setTag("MainCamera");
         cam.setPosition({0, 0, 10});
-        mainCamera = &cam.addComponent<Camera>();
+        mainCamera = &cam.addComponent<platform::Camera>();
     }
-    SceneObject& billboard(bool onlyOnAwake, Camera* camera = nullptr) {
-        SceneObject& o = hidden("Sign");
+    platform::SceneObject& billboard(bool onlyOnAwake, platform::Camera* camera = nullptr) {
+        platform::SceneObject& o = hidden("Sign");
         auto& look = o.addComponent<LookAtCamera>();
         look.lookOnlyOnAwake = onlyOnAwake;
         look.lookAtCamera = camera;
@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(LookAtCameraTest, FollowsTheMainCameraEveryFrame) {
-    SceneObject& sign = billboard(false);
+    platform::SceneObject& sign = billboard(false);
     engine.frame(test::kFrame);
     test::expectNear(sign.forward(), {0, 0, 1});
     mainCamera->object().setPosition({10, 0, 0});
@@ -34,7 +34,7 @@ TEST_F(LookAtCameraTest, FollowsTheMainCameraEveryFrame) {
 }
 
 TEST_F(LookAtCameraTest, OnlyOnAwakeTurnsOnceAndTheSceneCanTurnItAgain) {
-    SceneObject& sign = billboard(true);
+    platform::SceneObject& sign = billboard(true);
     engine.frame(test::kFrame);
     mainCamera->object().setPosition({-10, 0, 0});
     engine.frame(test::kFrame);
@@ -44,9 +44,9 @@ TEST_F(LookAtCameraTest, OnlyOnAwakeTurnsOnceAndTheSceneCanTurnItAgain) {
 }
 
 TEST_F(LookAtCameraTest, ASetCameraIsFacedInsteadOfTheMainOne) {
-    SceneObject& other = scene().createObject("Other");
+    platform::SceneObject& other = scene().createObject("Other");
     other.setPosition({0, 0, -10});
-    SceneObject& sign = billboard(false, &other.addComponent<Camera>());
+    platform::SceneObject& sign = billboard(false, &other.addComponent<platform::Camera>());
     engine.frame(test::kFrame);
     test::expectNear(sign.forward(), {0, 0, -1});
 }
@@ -54,10 +54,10 @@ TEST_F(LookAtCameraTest, ASetCameraIsFacedInsteadOfTheMainOne) {
 TEST_F(LookAtCameraTest, WithNoCameraAnywhereItWarnsAndStaysAsItIs) {
     engine.destroy(mainCamera->object());
     engine.frame(test::kFrame);
-    SceneObject& sign = billboard(false);
+    platform::SceneObject& sign = billboard(false);
     engine.frame(test::kFrame);
     EXPECT_TRUE(logged("LookAtCamera on Sign found no camera to face"));
-    EXPECT_EQ(sign.rotation(), Quat::identity());
+    EXPECT_EQ(sign.rotation(), platform::Quat::identity());
 }
 
 } // namespace fw

@@ -8,8 +8,8 @@ namespace fw {
 class OrbitSpawnerTest : public test::PresentationScene {
 protected:
     static constexpr double kQuarter = 0.25;
-    SceneObject* centre = nullptr;
-    SceneObject* bead = nullptr;
+    platform::SceneObject* centre = nullptr;
+    platform::SceneObject* bead = nullptr;
     OrbitSpawner* spawner = nullptr;
 
     void SetUp() override {
@@ -19,12 +19,13 @@ protected:
         spawner = &centre->addComponent<OrbitSpawner>();
         spawner->objectToSpawn = bead;
         spawner->radius = 2.0f;
-        spawner->orbitSpeed = kPi / 2;
+        spawner->orbitSpeed = platform::kPi / 2;
     }
     // Where a copy at this angle from +x stands around the centre's current position.
-    Vec3 at(float degrees) const {
-        Vec3 c = centre->position();
-        return {c.x + std::cos(degrees * kDegToRad) * 2.0f, c.y, c.z + std::sin(degrees * kDegToRad) * 2.0f};
+    platform::Vec3 at(float degrees) const {
+        platform::Vec3 c = centre->position();
+        return {c.x + std::cos(degrees * platform::kDegToRad) * 2.0f, c.y,
+                c.z + std::sin(degrees * platform::kDegToRad) * 2.0f};
     }
 };
 
@@ -41,7 +42,7 @@ TEST_F(OrbitSpawnerTest, CopiesAreSpreadEvenlyAsChildrenAndCircleTheCentre) {
     }
     run(0.75, kQuarter);
     test::expectNear(spawner->orbitObjects[0]->position(), at(90.0f)); // a quarter turn after one second
-    test::expectNear(bead->position(), Vec3{});                        // the template stays where it is
+    test::expectNear(bead->position(), platform::Vec3{});              // the template stays where it is
 }
 
 TEST_F(OrbitSpawnerTest, OneCopyStartsOnThePlusXSideAndClockwiseTurnsTheOtherWay) {
@@ -50,8 +51,8 @@ TEST_F(OrbitSpawnerTest, OneCopyStartsOnThePlusXSideAndClockwiseTurnsTheOtherWay
     spawner->orbitSpeed = 0.0f;
     centre->setActive(true);
     engine.frame(kQuarter);
-    test::expectNear(spawner->orbitObjects[0]->position(), Vec3{12, 1, 20});
-    spawner->orbitSpeed = kPi / 2;
+    test::expectNear(spawner->orbitObjects[0]->position(), platform::Vec3{12, 1, 20});
+    spawner->orbitSpeed = platform::kPi / 2;
     run(1.0, kQuarter);
     test::expectNear(spawner->orbitObjects[0]->position(), at(-90.0f));
 }
@@ -62,7 +63,7 @@ TEST_F(OrbitSpawnerTest, TheCopiesFollowTheCentreAndTheirAnglesStayWithinOneTurn
     run(10.0, kQuarter); // two and a half turns
     for (float a : spawner->angles) {
         EXPECT_GE(a, 0.0f);
-        EXPECT_LT(a, 2 * kPi);
+        EXPECT_LT(a, 2 * platform::kPi);
     }
     test::expectNear(spawner->orbitObjects[0]->position(), at(180.0f), 1e-3f);
     centre->setPosition({0, 5, 0});
@@ -72,7 +73,7 @@ TEST_F(OrbitSpawnerTest, TheCopiesFollowTheCentreAndTheirAnglesStayWithinOneTurn
 
 TEST_F(OrbitSpawnerTest, ACountOutsideTheDesignersRangeIsClampedAndNoTemplateMakesNothing) {
     struct Case {
-        SceneObject* source;
+        platform::SceneObject* source;
         int count;
         size_t made;
         const char* message;
@@ -81,7 +82,7 @@ TEST_F(OrbitSpawnerTest, ACountOutsideTheDesignersRangeIsClampedAndNoTemplateMak
                           Case{bead, 150, 100, "150 copies is outside 1 to 100; making 100"},
                           Case{nullptr, 6, 0, "OrbitSpawner on Ring has no object to copy"}}) {
         SCOPED_TRACE(c.count);
-        SceneObject& ring = hidden("Ring");
+        platform::SceneObject& ring = hidden("Ring");
         auto& s = ring.addComponent<OrbitSpawner>();
         s.objectToSpawn = c.source;
         s.numberOfObjects = c.count;

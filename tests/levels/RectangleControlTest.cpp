@@ -8,7 +8,7 @@ class RectangleControlTest : public test::PresentationScene {};
 
 TEST_F(RectangleControlTest, TheThirdBannerFollowsTheObjectsActiveState) {
     auto& ads = scene().createObject("Ads").addComponent<test::RecordingAds>();
-    SceneObject& panel = hidden("Panel");
+    platform::SceneObject& panel = hidden("Panel");
     panel.addComponent<RectangleControl>();
     panel.setActive(true);
     panel.setActive(false);
@@ -18,7 +18,7 @@ TEST_F(RectangleControlTest, TheThirdBannerFollowsTheObjectsActiveState) {
 
 TEST_F(RectangleControlTest, WithoutAnAdsControllerTheRequestsAreDroppedWithAWarning) {
     ASSERT_EQ(AdsController::Instance, nullptr);
-    SceneObject& panel = hidden("Panel");
+    platform::SceneObject& panel = hidden("Panel");
     panel.addComponent<RectangleControl>();
     panel.setActive(true);
     panel.setActive(false);

@@ -7,14 +7,14 @@ using test::kFrame;
 
 class SimpleHUDTest : public test::PresentationScene {
 protected:
-    SceneObject* line = nullptr;
-    Text* text = nullptr;
+    platform::SceneObject* line = nullptr;
+    platform::Text* text = nullptr;
     SimpleHUD* hud = nullptr;
 
     // A line authored with `authored`, typed `delay` seconds per step, not yet shown.
     void build(const std::string& authored, float delay) {
         line = &hidden("Line");
-        text = &line->addComponent<Text>(authored);
+        text = &line->addComponent<platform::Text>(authored);
         hud = &line->addComponent<SimpleHUD>();
         hud->delay = delay;
     }
@@ -119,7 +119,7 @@ TEST_F(SimpleHUDTest, ThePairTakesItsTwoStepsSoTheLineIsCompleteAfterOneDelayPer
 }
 
 TEST_F(SimpleHUDTest, WithoutATextWidgetItWarnsAndDoesNothingElse) {
-    SceneObject& bare = hidden("Bare");
+    platform::SceneObject& bare = hidden("Bare");
     bare.addComponent<SimpleHUD>();
     bare.setActive(true);
     run(0.5);

@@ -5,7 +5,7 @@ namespace fw {
 
 class SpiralAnimationTest : public test::PresentationScene {
 protected:
-    SceneObject* ring = nullptr;
+    platform::SceneObject* ring = nullptr;
     SpiralAnimation* spiral = nullptr;
     void SetUp() override {
         ring = &hidden("Ring");
@@ -18,9 +18,9 @@ TEST_F(SpiralAnimationTest, WithTheDefaultsEachPulseIsCutShortByTheNextAndTheFif
     ring->setActive(true);
     engine.frame(0.25); // start: the first pulse begins from nothing, after this frame's growth
     EXPECT_EQ(spiral->pulseCount, 1);
-    EXPECT_EQ(ring->localScale(), Vec3::zero());
+    EXPECT_EQ(ring->localScale(), platform::Vec3::zero());
     engine.frame(0.25);
-    EXPECT_EQ(ring->localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(ring->localScale(), (platform::Vec3{0.5f, 0.5f, 0.5f}));
     std::vector<int> pulses;
     for (int frame = 0; frame < 10; ++frame) {
         engine.frame(0.25);
@@ -42,13 +42,13 @@ TEST_F(SpiralAnimationTest, APulseThatReachesItsSizeHidesRestoresTheScaleAndReap
     engine.frame(0.25); // StartExpand at 0.25
     engine.frame(0.25); // scale 1: done
     EXPECT_FALSE(ring->activeSelf());
-    EXPECT_EQ(ring->localScale(), (Vec3{3, 3, 3}));
+    EXPECT_EQ(ring->localScale(), (platform::Vec3{3, 3, 3}));
     EXPECT_FALSE(spiral->isExpanding);
     engine.frame(0.25);
     EXPECT_FALSE(ring->activeSelf());
     engine.frame(0.25); // 1.0: 0.5 s after hiding
     EXPECT_TRUE(ring->activeSelf());
-    EXPECT_EQ(ring->localScale(), (Vec3{3, 3, 3}));
+    EXPECT_EQ(ring->localScale(), (platform::Vec3{3, 3, 3}));
     engine.frame(0.25); // 1.25: the second pulse
     EXPECT_EQ(spiral->pulseCount, 2);
     run(2.0, 0.25);
@@ -73,7 +73,7 @@ TEST_F(SpiralAnimationTest, NoPulsesHidesTheObjectOnItsFirstFrame) {
     ring->setActive(true);
     engine.frame(test::kFrame);
     EXPECT_FALSE(ring->activeSelf());
-    EXPECT_EQ(ring->localScale(), (Vec3{3, 3, 3}));
+    EXPECT_EQ(ring->localScale(), (platform::Vec3{3, 3, 3}));
 }
 
 } // namespace fw

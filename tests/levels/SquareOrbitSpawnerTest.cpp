@@ -8,11 +8,11 @@ namespace fw {
 class SquareOrbitSpawnerTest : public test::PresentationScene {
 protected:
     static constexpr double kQuarter = 0.25;
-    SceneObject* corner = nullptr;
+    platform::SceneObject* corner = nullptr;
     SquareOrbitSpawner* spawner = nullptr;
 
     void SetUp() override {
-        SceneObject& bead = scene().createObject("Bead");
+        platform::SceneObject& bead = scene().createObject("Bead");
         corner = &hidden("Corner");
         corner->setPosition({10, 1, 20});
         spawner = &corner->addComponent<SquareOrbitSpawner>();
@@ -21,9 +21,9 @@ protected:
         spawner->length = 2.0f;
         spawner->speed = 3.0f;
     }
-    Vec3 copy(size_t k) const { return spawner->orbitObjects[k]->position(); }
+    platform::Vec3 copy(size_t k) const { return spawner->orbitObjects[k]->position(); }
     // On the outline: along one of the four sides, within the rectangle.
-    bool onOutline(const Vec3& p) const {
+    bool onOutline(const platform::Vec3& p) const {
         constexpr float e = 1e-4f;
         bool alongX = (std::abs(p.z - 20) < e || std::abs(p.z - 22) < e) && p.x > 10 - e && p.x < 14 + e;
         bool alongZ = (std::abs(p.x - 10) < e || std::abs(p.x - 14) < e) && p.z > 20 - e && p.z < 22 + e;
@@ -34,12 +34,12 @@ protected:
 TEST_F(SquareOrbitSpawnerTest, OneCopyStartsAtTheCornerAndGoesRoundAlongPlusXFirst) {
     spawner->numberOfObjects = 1;
     corner->setActive(true);
-    std::vector<Vec3> path;
+    std::vector<platform::Vec3> path;
     for (int frame = 0; frame < 16; ++frame) {
         engine.frame(kQuarter);
         path.push_back(copy(0));
     }
-    const std::vector<std::pair<int, Vec3>> expected = {
+    const std::vector<std::pair<int, platform::Vec3>> expected = {
         {0, {10.75f, 1, 20}}, {3, {13, 1, 20}},      {5, {14, 1, 20.5f}},   {7, {14, 1, 22}},
         {8, {13.25f, 1, 22}}, {12, {10.25f, 1, 22}}, {14, {10, 1, 20.75f}}, {15, {10, 1, 20}},
     };

@@ -6,12 +6,12 @@ using test::kFrame;
 
 class TextSequanceTest : public test::PresentationScene {
 protected:
-    SceneObject* holder = nullptr;
+    platform::SceneObject* holder = nullptr;
     TextSequance* texts = nullptr;
-    std::vector<SceneObject*> lines;
+    std::vector<platform::SceneObject*> lines;
 
     // The sequence starts on the first frame after this.
-    void play(std::vector<SceneObject*> cut, std::vector<float> delays) {
+    void play(std::vector<platform::SceneObject*> cut, std::vector<float> delays) {
         holder = &hidden("Captions");
         texts = &holder->addComponent<TextSequance>();
         texts->CutSequence = std::move(cut);

@@ -19,9 +19,9 @@ TEST(TimerFormat, ShowsWholeMinutesAndSecondsWithAtLeastTwoDigits) {
 
 namespace {
 // What the designer binds to the completion event.
-class CompletionListener : public Behaviour {
+class CompletionListener : public platform::Behaviour {
 public:
-    CompletionListener() : Behaviour("CompletionListener") {
+    CompletionListener() : platform::Behaviour("CompletionListener") {
         operation("TimeUp", &CompletionListener::TimeUp);
     }
     void TimeUp() { ++calls; }
@@ -34,13 +34,13 @@ class TimerTest : public test::PresentationScene {
 protected:
     static constexpr double kQuarter = 0.25;
     CompletionListener* listener = nullptr;
-    SceneObject* widget = nullptr;
+    platform::SceneObject* widget = nullptr;
     Timer* timer = nullptr;
-    Text* text = nullptr;
+    platform::Text* text = nullptr;
 
     void SetUp() override {
         widget = &hidden("Countdown");
-        text = &widget->addComponent<Text>("--:--");
+        text = &widget->addComponent<platform::Text>("--:--");
         timer = &widget->addComponent<Timer>();
         timer->timerText = text;
         listener = &scene().createObject("Listener").addComponent<CompletionListener>();
@@ -107,7 +107,7 @@ TEST_F(TimerTest, StopKeepsTheTextResetShowsTheDurationAndOnlyStartOrShowingRuns
 TEST_F(TimerTest, StandsStillWhilePausedAndWorksWithoutTextOrListeners) {
     timer->duration = 1.0f;
     timer->timerText = nullptr;
-    timer->onTimerComplete = SceneEvent{};
+    timer->onTimerComplete = platform::SceneEvent{};
     widget->setActive(true);
     engine.time().setTimeScale(0.0);
     quarter(20);

@@ -14,36 +14,36 @@ using test::kFrame;
 // panel (hidden) under it with a title box, a message box and three buttons.
 class AlertMessageTest : public ::testing::Test {
 protected:
-    Engine engine;
+    platform::Engine engine;
     AlertMessage* alert = nullptr;
-    SceneObject* panel = nullptr;
-    SceneObject* titleBox = nullptr;
-    RectSize* box = nullptr;
+    platform::SceneObject* panel = nullptr;
+    platform::SceneObject* titleBox = nullptr;
+    platform::RectSize* box = nullptr;
 
     void SetUp() override {
-        engine.scenes().registerScene(1, "Scene", [this](Scene& s) { build(s); });
+        engine.scenes().registerScene(1, "Scene", [this](platform::Scene& s) { build(s); });
         engine.scenes().loadScene(1);
         engine.frame(kFrame);
     }
-    AlertMessage& build(Scene& s) {
-        SceneObject& canvas = s.createObject("AlertCanvas");
-        canvas.addComponent<RectSize>(1000.0f, 600.0f);
+    AlertMessage& build(platform::Scene& s) {
+        platform::SceneObject& canvas = s.createObject("AlertCanvas");
+        canvas.addComponent<platform::RectSize>(1000.0f, 600.0f);
         panel = &s.createObject("Panel", &canvas);
         panel->setActive(false);
         titleBox = &s.createObject("TitleBox", panel);
-        SceneObject& dialogue = s.createObject("Dialogue", panel);
-        box = &dialogue.addComponent<RectSize>(10.0f, 10.0f);
+        platform::SceneObject& dialogue = s.createObject("Dialogue", panel);
+        box = &dialogue.addComponent<platform::RectSize>(10.0f, 10.0f);
         AlertMessage& a = canvas.addComponent<AlertMessage>();
         alert = &a;
         a.alertPanel = panel;
-        a.titleText = &s.createObject("Title", titleBox).addComponent<Text>();
+        a.titleText = &s.createObject("Title", titleBox).addComponent<platform::Text>();
         a.dialogueBoxRect = box;
-        a.messageText = &s.createObject("Message", &dialogue).addComponent<Text>();
+        a.messageText = &s.createObject("Message", &dialogue).addComponent<platform::Text>();
         a.messageText->fontSize = 20; // 10 units a character, 20 a line
-        a.yesButton = &s.createObject("Yes", panel).addComponent<Button>();
-        a.noButton = &s.createObject("No", panel).addComponent<Button>();
-        a.okayButton = &s.createObject("Ok", panel).addComponent<Button>();
-        a.canvasRect = canvas.getComponent<RectSize>();
+        a.yesButton = &s.createObject("Yes", panel).addComponent<platform::Button>();
+        a.noButton = &s.createObject("No", panel).addComponent<platform::Button>();
+        a.okayButton = &s.createObject("Ok", panel).addComponent<platform::Button>();
+        a.canvasRect = canvas.getComponent<platform::RectSize>();
         return a;
     }
     void run(double seconds) {
@@ -53,12 +53,13 @@ protected:
     }
     // A click anywhere on the panel; false when nothing listens for it.
     bool clickPanel() {
-        return clickEntries() > 0 && PointerEvents::dispatchTo(*panel, PointerEventType::PointerClick);
+        return clickEntries() > 0 &&
+               platform::PointerEvents::dispatchTo(*panel, platform::PointerEventType::PointerClick);
     }
     size_t clickEntries() const {
         size_t n = 0;
-        for (PointerEvents* events : panel->getComponents<PointerEvents>()) {
-            n += events->entryCount(PointerEventType::PointerClick);
+        for (platform::PointerEvents* events : panel->getComponents<platform::PointerEvents>()) {
+            n += events->entryCount(platform::PointerEventType::PointerClick);
         }
         return n;
     }
@@ -206,7 +207,7 @@ TEST_F(AlertMessageTest, EveryRegistrationAddsAClickEntryAndDeactivationRemovesT
     alert->object().setActive(false);
     EXPECT_EQ(clickEntries(), 0u);
     engine.frame(kFrame);
-    EXPECT_EQ(panel->getComponent<PointerEvents>(), nullptr) << "the dispatcher is destroyed";
+    EXPECT_EQ(panel->getComponent<platform::PointerEvents>(), nullptr) << "the dispatcher is destroyed";
     alert->object().setActive(true);
     EXPECT_EQ(clickEntries(), 1u);
 }
@@ -227,13 +228,13 @@ TEST_F(AlertMessageTest, TheMessageBoxTakesTheCanvasWidthLessPaddingAndTheWrappe
         EXPECT_EQ(box->width(), c.width);
         EXPECT_EQ(box->height(), c.height);
         EXPECT_TRUE(alert->messageText->wordWrap);
-        EXPECT_EQ(alert->messageText->overflow, TextOverflow::Overflow);
+        EXPECT_EQ(alert->messageText->overflow, platform::TextOverflow::Overflow);
     }
 }
 
 TEST_F(AlertMessageTest, ASecondPanelInTheSceneRemovesItselfAndTheNextSceneTakesOver) {
     AlertMessage* first = alert;
-    SceneObject* firstPanel = panel;
+    platform::SceneObject* firstPanel = panel;
     ASSERT_EQ(AlertMessage::Instance, first);
     AlertMessage& second = build(engine.scenes().activeScene());
     EXPECT_FALSE(second.object().isAlive());

@@ -155,7 +155,7 @@ TEST_F(GarageTest, TheCoinGiftPaysOnceForARewardOrAFallbackInterstitial) {
 }
 
 TEST_F(GarageTest, WithoutANetworkAFailedCoinGiftShowsTheNoticeForThreeSecondsAndPaysNothing) {
-    device().reachability = NetworkReachability::NotReachable;
+    device().reachability = platform::NetworkReachability::NotReachable;
     openGarage();
     press("CoinRewardBtn");
     ads->failReward();

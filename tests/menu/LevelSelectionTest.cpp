@@ -18,14 +18,14 @@ protected:
     }
     std::vector<bool> pressable() const {
         std::vector<bool> out;
-        for (Button* b : scene.levelButtons) {
+        for (platform::Button* b : scene.levelButtons) {
             out.push_back(b->interactable);
         }
         return out;
     }
     std::vector<bool> animated() const {
         std::vector<bool> out;
-        for (Animator* a : scene.levelAnimations) {
+        for (platform::Animator* a : scene.levelAnimations) {
             out.push_back(a->enabled());
         }
         return out;
@@ -101,19 +101,19 @@ TEST_F(LevelSelectionTest, ALevelButtonStoresItsIndexAndOpensTheWeatherPage) {
 // The second lock display, wired on a page of its own.
 class LevelLockImagesTest : public test::MenuTest {
 protected:
-    std::vector<SceneObject*> locks;
-    std::vector<SceneObject*> buttons;
+    std::vector<platform::SceneObject*> locks;
+    std::vector<platform::SceneObject*> buttons;
 
     LevelLockImages& create() {
-        Scene& s = engine.scenes().activeScene();
-        SceneObject& page = s.createObject("LockPage");
+        platform::Scene& s = engine.scenes().activeScene();
+        platform::SceneObject& page = s.createObject("LockPage");
         page.setActive(false);
         auto& display = page.addComponent<LevelLockImages>();
         locks.clear();
         buttons.clear();
         for (int i = 0; i < 4; ++i) {
-            SceneObject& button = s.createObject("Level" + std::to_string(i + 1), &page);
-            button.addComponent<Button>().interactable = false;
+            platform::SceneObject& button = s.createObject("Level" + std::to_string(i + 1), &page);
+            button.addComponent<platform::Button>().interactable = false;
             s.createObject("Highlight", &button).setActive(false);
             buttons.push_back(&button);
             locks.push_back(&s.createObject("Lock", &page));
@@ -131,8 +131,8 @@ TEST_F(LevelLockImagesTest, AFreshInstallationOpensOnlyTheFirstLevelOfItsMode) {
     EXPECT_FALSE(store.hasKey("levels"));
     EXPECT_EQ(display.a, 1);
     EXPECT_TRUE(engine.log().contains("If check"));
-    EXPECT_TRUE(buttons[0]->getComponent<Button>()->interactable);
-    EXPECT_FALSE(buttons[1]->getComponent<Button>()->interactable);
+    EXPECT_TRUE(buttons[0]->getComponent<platform::Button>()->interactable);
+    EXPECT_FALSE(buttons[1]->getComponent<platform::Button>()->interactable);
     EXPECT_EQ(shown(locks), (std::vector<bool>{false, true, true, true}));
     EXPECT_TRUE(buttons[0]->child(0)->activeSelf());
 

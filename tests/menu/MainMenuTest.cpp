@@ -46,8 +46,8 @@ TEST_F(MainMenuTest, TheFirstFrameResetsTheGarageWakesTheScreenUnpausesAndAsksFo
     EXPECT_EQ(store.getInt("Tractor"), 0);
     EXPECT_EQ(scene.tap->playCount(), 1) << "the garage refresh taps once";
     EXPECT_EQ(engine.time().timeScale(), 1.0);
-    EXPECT_EQ(engine.system<QualitySettings>().sleepTimeout, SleepTimeout::NeverSleep);
-    EXPECT_EQ(engine.system<QualitySettings>().targetFrameRate, 0);
+    EXPECT_EQ(engine.system<platform::QualitySettings>().sleepTimeout, platform::SleepTimeout::NeverSleep);
+    EXPECT_EQ(engine.system<platform::QualitySettings>().targetFrameRate, 0);
     EXPECT_EQ(ads->requests, (std::vector<std::string>{"banner 0", "banner 1"}));
     EXPECT_EQ(scene.coinsMenu->text, "1234");
     EXPECT_EQ(scene.totalCoins->text, "  1234") << "the garage label shows two spaces first";
@@ -60,7 +60,7 @@ TEST_F(MainMenuTest, OnlyTheGarageLabelFollowsTheStoreEveryFrame) {
     store.setInt("Coin", 70);
     engine.frame(kFrame);
     EXPECT_EQ(scene.totalCoins->text, "  70");
-    for (Text* label : {scene.coinsMenu, scene.coinsLevel, scene.coinsMode, scene.coinsWeather}) {
+    for (platform::Text* label : {scene.coinsMenu, scene.coinsLevel, scene.coinsMode, scene.coinsWeather}) {
         EXPECT_EQ(label->text, "10");
     }
 }
@@ -242,14 +242,14 @@ TEST_F(MainMenuTest, TheGameplaySceneReadsWhatTheMenuStored) {
     press("WeatherSelection", std::string("Night"));
     run(2.6);
     ASSERT_EQ(engine.scenes().activeSceneIndex(), 2);
-    Scene& gameplay = engine.scenes().activeScene();
+    platform::Scene& gameplay = engine.scenes().activeScene();
     EXPECT_TRUE(gameplay.find("Level4")->activeSelf());
     EXPECT_FALSE(gameplay.find("Level1")->activeSelf());
     EXPECT_TRUE(gameplay.find("Tractor3")->activeSelf()) << "the tractor bought and shown in the garage";
     EXPECT_FALSE(gameplay.find("Tractor1")->activeSelf());
-    EXPECT_EQ(engine.system<MobileInput>().mode(), MobileInputMode::Gyro);
+    EXPECT_EQ(engine.system<platform::MobileInput>().mode(), platform::MobileInputMode::Gyro);
     engine.frame(kFrame);
-    auto& render = engine.system<RenderSettings>();
+    auto& render = engine.system<platform::RenderSettings>();
     EXPECT_EQ(render.skybox.name, "night sky");
     EXPECT_TRUE(render.fog);
     EXPECT_TRUE(engine.scenes().activeScene().find("Sky/NightLight")->activeSelf());

@@ -30,42 +30,42 @@ namespace fw::test {
 // its right arrow only, pop-ups and covers are hidden.
 struct MenuScene {
     MainMenu* menu = nullptr;
-    SceneObject *mainPage, *loadingPanel, *settingPage, *exitPage, *garage, *modePage, *profilePage, *adPanel,
-        *assetsLoad, *levelList, *levelStage, *weatherPage, *adsNotAvailable;
-    Slider* loadingBar;
-    AudioSource* tap;
-    Text *totalCoins, *coinsMenu, *coinsLevel, *coinsMode, *coinsWeather;
-    std::vector<SceneObject*> players, dummies, specs;
-    SceneObject *left, *right, *unlockByAd, *selectButton, *buyButton, *lock, *popUpEnough, *popUpSuccess,
-        *priceTag;
-    Text* price;
-    SceneObject *musicOn, *musicOff, *musicSource;
+    platform::SceneObject *mainPage, *loadingPanel, *settingPage, *exitPage, *garage, *modePage, *profilePage,
+        *adPanel, *assetsLoad, *levelList, *levelStage, *weatherPage, *adsNotAvailable;
+    platform::Slider* loadingBar;
+    platform::AudioSource* tap;
+    platform::Text *totalCoins, *coinsMenu, *coinsLevel, *coinsMode, *coinsWeather;
+    std::vector<platform::SceneObject*> players, dummies, specs;
+    platform::SceneObject *left, *right, *unlockByAd, *selectButton, *buyButton, *lock, *popUpEnough,
+        *popUpSuccess, *priceTag;
+    platform::Text* price;
+    platform::SceneObject *musicOn, *musicOff, *musicSource;
     LevelUnlockSystem* levels;
-    std::vector<Button*> levelButtons;
-    std::vector<SceneObject*> levelLocks, levelHighlights;
-    std::vector<Animator*> levelAnimations;
+    std::vector<platform::Button*> levelButtons;
+    std::vector<platform::SceneObject*> levelLocks, levelHighlights;
+    std::vector<platform::Animator*> levelAnimations;
     weatherselection* weather;
-    SceneObject *weatherNotice, *nightLock, *rainLock, *thunderLock;
+    platform::SceneObject *weatherNotice, *nightLock, *rainLock, *thunderLock;
     SettingManagerMenu* settings;
-    std::vector<Button*> optionButtons;
-    std::vector<Image*> optionHighlights;
-    AudioSource *music, *effects;
-    Slider *musicSlider, *effectsSlider;
+    std::vector<platform::Button*> optionButtons;
+    std::vector<platform::Image*> optionHighlights;
+    platform::AudioSource *music, *effects;
+    platform::Slider *musicSlider, *effectsSlider;
     AvatarSelection* avatars;
     CountrySelection* countries;
 
-    void build(Scene& s) {
-        SceneObject& canvas = s.createObject("Canvas");
-        auto page = [&](const char* name, SceneObject* parent = nullptr) {
-            SceneObject& o = s.createObject(name, parent ? parent : &canvas);
+    void build(platform::Scene& s) {
+        platform::SceneObject& canvas = s.createObject("Canvas");
+        auto page = [&](const char* name, platform::SceneObject* parent = nullptr) {
+            platform::SceneObject& o = s.createObject(name, parent ? parent : &canvas);
             o.setActive(false);
             return &o;
         };
-        auto text = [&](const char* name, SceneObject* parent) {
-            return &s.createObject(name, parent).addComponent<Text>();
+        auto text = [&](const char* name, platform::SceneObject* parent) {
+            return &s.createObject(name, parent).addComponent<platform::Text>();
         };
-        auto list = [&](const char* prefix, SceneObject* parent, int n) {
-            std::vector<SceneObject*> out;
+        auto list = [&](const char* prefix, platform::SceneObject* parent, int n) {
+            std::vector<platform::SceneObject*> out;
             for (int i = 0; i < n; ++i) {
                 out.push_back(page((prefix + std::to_string(i)).c_str(), parent));
             }
@@ -85,8 +85,8 @@ struct MenuScene {
         levelStage = page("LevelStage");
         weatherPage = page("WeatherPage");
         adsNotAvailable = page("AdsNotAvailable", garage);
-        loadingBar = &s.createObject("LoadingBar", loadingPanel).addComponent<Slider>();
-        tap = &s.createObject("TapSound", &canvas).addComponent<AudioSource>();
+        loadingBar = &s.createObject("LoadingBar", loadingPanel).addComponent<platform::Slider>();
+        tap = &s.createObject("TapSound", &canvas).addComponent<platform::AudioSource>();
         totalCoins = text("TotalCoins", garage);
         coinsMenu = text("CoinsMenu", mainPage);
         coinsLevel = text("CoinsLevel", levelList);
@@ -112,11 +112,11 @@ struct MenuScene {
 
         levels = &levelList->addComponent<LevelUnlockSystem>();
         for (int i = 0; i < 10; ++i) {
-            SceneObject& button = s.createObject("Level" + std::to_string(i + 1), levelList);
-            levelButtons.push_back(&button.addComponent<Button>());
+            platform::SceneObject& button = s.createObject("Level" + std::to_string(i + 1), levelList);
+            levelButtons.push_back(&button.addComponent<platform::Button>());
             levelLocks.push_back(&s.createObject("Lock", &button));
             levelHighlights.push_back(page("Selected", &button));
-            levelAnimations.push_back(&button.addComponent<Animator>());
+            levelAnimations.push_back(&button.addComponent<platform::Animator>());
         }
         levels->levelButtons = levelButtons;
         levels->lockImages = levelLocks;
@@ -135,19 +135,19 @@ struct MenuScene {
 
         settings = &settingPage->addComponent<SettingManagerMenu>();
         for (const char* name : {"SteeringOption", "ButtonsOption", "TiltOption"}) {
-            SceneObject& button = s.createObject(name, settingPage);
-            optionButtons.push_back(&button.addComponent<Button>());
-            optionHighlights.push_back(&s.createObject("Highlight", &button).addComponent<Image>());
+            platform::SceneObject& button = s.createObject(name, settingPage);
+            optionButtons.push_back(&button.addComponent<platform::Button>());
+            optionHighlights.push_back(&s.createObject("Highlight", &button).addComponent<platform::Image>());
         }
         optionButtons[0]->onClick.bind(*settings, "Steering");
         optionButtons[1]->onClick.bind(*settings, "Buttons");
         optionButtons[2]->onClick.bind(*settings, "Tilt");
-        music = &musicSource->addComponent<AudioSource>();
+        music = &musicSource->addComponent<platform::AudioSource>();
         music->volume = 0.8f;
-        effects = &s.createObject("Effects", &canvas).addComponent<AudioSource>();
+        effects = &s.createObject("Effects", &canvas).addComponent<platform::AudioSource>();
         effects->volume = 0.6f;
-        musicSlider = &s.createObject("MusicSlider", settingPage).addComponent<Slider>();
-        effectsSlider = &s.createObject("EffectsSlider", settingPage).addComponent<Slider>();
+        musicSlider = &s.createObject("MusicSlider", settingPage).addComponent<platform::Slider>();
+        effectsSlider = &s.createObject("EffectsSlider", settingPage).addComponent<platform::Slider>();
         settings->buttons = optionButtons;
         settings->buttonImages = optionHighlights;
         settings->targetAudioSource = music;
@@ -203,13 +203,13 @@ struct MenuScene {
 // behaviours that read what the menu stored. The ads controller survives loads.
 class MenuTest : public ::testing::Test {
 protected:
-    MemoryPreferenceBackend* backend = nullptr;
-    PreferenceStore store{[this] {
-        auto b = std::make_unique<MemoryPreferenceBackend>();
+    platform::MemoryPreferenceBackend* backend = nullptr;
+    platform::PreferenceStore store{[this] {
+        auto b = std::make_unique<platform::MemoryPreferenceBackend>();
         backend = b.get();
         return b;
     }()};
-    Engine engine;
+    platform::Engine engine;
     RecordingAds* ads = nullptr;
     MenuScene scene;
     int gameplayLoads = 0;
@@ -220,19 +220,19 @@ protected:
         MainMenu::ModeNo = 0;
         MainMenu::SoundNo = 0;
         engine.setPrefs(store);
-        SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
+        platform::SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
         ads = &adsObject.addComponent<RecordingAds>();
         engine.scenes().dontDestroyOnLoad(adsObject);
-        engine.scenes().registerScene(1, "MainMenu", [this](Scene& s) {
+        engine.scenes().registerScene(1, "MainMenu", [this](platform::Scene& s) {
             scene = MenuScene{};
             scene.build(s);
         });
         if (!withGameplayScene) {
             return;
         }
-        engine.scenes().registerScene(2, "Gameplay", [this](Scene& s) {
+        engine.scenes().registerScene(2, "Gameplay", [this](platform::Scene& s) {
             ++gameplayLoads;
-            SceneObject& canvas = s.createObject("Canvas");
+            platform::SceneObject& canvas = s.createObject("Canvas");
             canvas.addComponent<GameManager>();
             auto& setup = s.createObject("LevelSetup").addComponent<LevelHandler>();
             for (int i = 0; i < 10; ++i) {
@@ -243,10 +243,10 @@ protected:
                 setup.Tractors.push_back(&s.createObject("Tractor" + std::to_string(i + 1)));
                 setup.Tractors.back()->setActive(false);
             }
-            SceneObject& sky = s.createObject("Sky");
+            platform::SceneObject& sky = s.createObject("Sky");
             auto& weather = sky.addComponent<WeatherManager>();
             weather.nightSkybox.name = "night sky";
-            weather.nightLight = &s.createObject("NightLight", &sky).addComponent<Light>();
+            weather.nightLight = &s.createObject("NightLight", &sky).addComponent<platform::Light>();
         });
     }
 
@@ -261,12 +261,14 @@ protected:
         }
     }
     MainMenu& menu() { return *scene.menu; }
-    Device& device() { return engine.system<Device>(); }
+    platform::Device& device() { return engine.system<platform::Device>(); }
     // Presses a button bound to `operation` of the menu, as the scene's buttons do.
-    void press(const std::string& operation, OpArg argument = {}) { menu().call(operation, argument); }
-    std::vector<bool> shown(const std::vector<SceneObject*>& objects) const {
+    void press(const std::string& operation, platform::OpArg argument = {}) {
+        menu().call(operation, argument);
+    }
+    std::vector<bool> shown(const std::vector<platform::SceneObject*>& objects) const {
         std::vector<bool> out;
-        for (SceneObject* o : objects) {
+        for (platform::SceneObject* o : objects) {
             out.push_back(o->activeSelf());
         }
         return out;

@@ -18,7 +18,7 @@ protected:
     }
     std::vector<bool> highlights() const {
         std::vector<bool> out;
-        for (Image* i : scene.optionHighlights) {
+        for (platform::Image* i : scene.optionHighlights) {
             out.push_back(i->object().activeSelf());
         }
         return out;
@@ -37,7 +37,7 @@ TEST_F(SettingsTest, EachSteeringButtonStoresItsMethodSavesAtOnceAndTakesTheHigh
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(scene.optionButtons[static_cast<size_t>(c.button)]->press());
         // The stored file changes within the press, not at the frame's end.
-        EXPECT_EQ(backend->stored().at("Control"), PreferenceValue{std::string(c.stored)});
+        EXPECT_EQ(backend->stored().at("Control"), platform::PreferenceValue{std::string(c.stored)});
         std::vector<bool> expected(3, false);
         expected[static_cast<size_t>(c.button)] = true;
         EXPECT_EQ(highlights(), expected);
@@ -61,15 +61,15 @@ TEST_F(SettingsTest, TheSlidersStartAtTheSourcesVolumesAndDriveEachSourceAlone) 
 }
 
 TEST(SettingManagerTest, MismatchedListsMoveTheHighlightWithinWhatExists) {
-    Engine engine;
-    Scene& s = engine.scenes().activeScene();
-    SceneObject& page = s.createObject("Page");
+    platform::Engine engine;
+    platform::Scene& s = engine.scenes().activeScene();
+    platform::SceneObject& page = s.createObject("Page");
     auto& manager = page.addComponent<SettingManager>();
     for (int i = 0; i < 3; ++i) {
-        manager.buttons.push_back(&s.createObject("Option", &page).addComponent<Button>());
+        manager.buttons.push_back(&s.createObject("Option", &page).addComponent<platform::Button>());
     }
     for (int i = 0; i < 2; ++i) {
-        manager.buttonImages.push_back(&s.createObject("Highlight", &page).addComponent<Image>());
+        manager.buttonImages.push_back(&s.createObject("Highlight", &page).addComponent<platform::Image>());
     }
     engine.frame(kFrame);
     EXPECT_TRUE(engine.log().contains("SettingManager: 3 buttons but 2 highlights"));
@@ -83,13 +83,13 @@ TEST(SettingManagerTest, MismatchedListsMoveTheHighlightWithinWhatExists) {
 
 class FarmingMusicTest : public ::testing::Test {
 protected:
-    Engine engine;
+    platform::Engine engine;
     FarmingMusic* music = nullptr;
-    AudioSource* source = nullptr;
+    platform::AudioSource* source = nullptr;
 
     void create(std::vector<std::string> clips) {
-        SceneObject& o = engine.scenes().activeScene().createObject("Music");
-        source = &o.addComponent<AudioSource>();
+        platform::SceneObject& o = engine.scenes().activeScene().createObject("Music");
+        source = &o.addComponent<platform::AudioSource>();
         music = &o.addComponent<FarmingMusic>();
         music->musicClips = std::move(clips);
         engine.frame(kFrame);

@@ -14,22 +14,22 @@ using test::kFrame;
 
 class SplashTest : public ::testing::Test {
 protected:
-    Engine engine;
+    platform::Engine engine;
     int menuLoads = 0;
     SplashManager* splash = nullptr;
-    Image* image = nullptr;
+    platform::Image* image = nullptr;
 
     void SetUp() override {
-        engine.scenes().registerScene(1, "MainMenu", [this](Scene&) { ++menuLoads; });
+        engine.scenes().registerScene(1, "MainMenu", [this](platform::Scene&) { ++menuLoads; });
     }
     void createSplash(float waitTime, bool coolingDown, bool withImage = true) {
-        engine.scenes().registerScene(0, "Splash", [=, this](Scene& s) {
-            SceneObject& o = s.createObject("Splash");
+        engine.scenes().registerScene(0, "Splash", [=, this](platform::Scene& s) {
+            platform::SceneObject& o = s.createObject("Splash");
             splash = &o.addComponent<SplashManager>();
             splash->waitTime = waitTime;
             splash->coolingDown = coolingDown;
             if (withImage) {
-                image = &s.createObject("Progress", &o).addComponent<Image>();
+                image = &s.createObject("Progress", &o).addComponent<platform::Image>();
                 image->setFillAmount(0.0f);
                 splash->cooldown = image;
             }
@@ -79,9 +79,9 @@ TEST_F(SplashTest, AWaitOfZeroOrAMissingImageStillReachesTheMenu) {
 }
 
 TEST(SceneLoadTest, LoadsTheMenuOnItsFirstFrame) {
-    Engine engine;
+    platform::Engine engine;
     int menuLoads = 0;
-    engine.scenes().registerScene(1, "MainMenu", [&](Scene&) { ++menuLoads; });
+    engine.scenes().registerScene(1, "MainMenu", [&](platform::Scene&) { ++menuLoads; });
     engine.scenes().activeScene().createObject("Splash").addComponent<SceneLoad>();
     engine.frame(kFrame);
     engine.frame(kFrame);
@@ -89,29 +89,29 @@ TEST(SceneLoadTest, LoadsTheMenuOnItsFirstFrame) {
 }
 
 TEST(FPSLimiterTest, SetsTheCheapStartUpQuality) {
-    Engine engine;
+    platform::Engine engine;
     engine.scenes().activeScene().createObject("Quality").addComponent<FPSLimiter>();
     engine.frame(kFrame);
-    auto& q = engine.system<QualitySettings>();
+    auto& q = engine.system<platform::QualitySettings>();
     EXPECT_EQ(q.targetFrameRate, 60);
     EXPECT_EQ(q.vSyncCount, 0);
-    EXPECT_EQ(q.shadows, ShadowQuality::Disable);
+    EXPECT_EQ(q.shadows, platform::ShadowQuality::Disable);
     EXPECT_EQ(q.shadowDistance, 0.0f);
     EXPECT_EQ(q.globalTextureMipmapLimit, 1);
     EXPECT_EQ(q.antiAliasing, 0);
-    EXPECT_EQ(q.anisotropicFiltering, AnisotropicFiltering::Disable);
+    EXPECT_EQ(q.anisotropicFiltering, platform::AnisotropicFiltering::Disable);
     EXPECT_EQ(q.lodBias, 0.5f);
     EXPECT_EQ(q.unloadRequests(), 1);
 }
 
 TEST(DontDestroyOnLoadTest, ARootSurvivesSceneLoadsAndAChildIsRefused) {
-    Engine engine;
-    engine.scenes().registerScene(1, "MainMenu", [](Scene& s) { s.createObject("Menu"); });
-    Scene& first = engine.scenes().activeScene();
-    SceneObject& keeper = first.createObject("Keeper");
+    platform::Engine engine;
+    engine.scenes().registerScene(1, "MainMenu", [](platform::Scene& s) { s.createObject("Menu"); });
+    platform::Scene& first = engine.scenes().activeScene();
+    platform::SceneObject& keeper = first.createObject("Keeper");
     keeper.addComponent<DontDestroyOnLoad>();
-    SceneObject& child = first.createObject("Child", &keeper);
-    SceneObject& nested = first.createObject("Nested", &child);
+    platform::SceneObject& child = first.createObject("Child", &keeper);
+    platform::SceneObject& nested = first.createObject("Nested", &child);
     nested.addComponent<DontDestroyOnLoad>();
     engine.frame(kFrame);
     engine.scenes().loadScene(1);

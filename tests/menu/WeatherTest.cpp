@@ -59,7 +59,7 @@ TEST_F(WeatherPageTest, AFailedRewardUnlocksAfterAnInterstitialWhenOnline) {
 }
 
 TEST_F(WeatherPageTest, AFailedRewardOfflineShowsTheNoticeAndUnlocksNothing) {
-    device().reachability = NetworkReachability::NotReachable;
+    device().reachability = platform::NetworkReachability::NotReachable;
     openWeatherPage();
     scene.weather->call("NightRewardBtn");
     ads->failReward();
@@ -73,30 +73,30 @@ TEST_F(WeatherPageTest, AFailedRewardOfflineShowsTheNoticeAndUnlocksNothing) {
 // The gameplay scene's weather, wired with one light and one sky per weather.
 class WeatherManagerTest : public ::testing::Test {
 protected:
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::Engine engine;
     WeatherManager* weather = nullptr;
-    SceneObject *rainObject = nullptr, *thunderObject = nullptr;
+    platform::SceneObject *rainObject = nullptr, *thunderObject = nullptr;
 
     void SetUp() override {
         engine.setPrefs(store);
-        engine.scenes().registerScene(2, "Gameplay", [this](Scene& s) {
-            SceneObject& root = s.createObject("Weather");
+        engine.scenes().registerScene(2, "Gameplay", [this](platform::Scene& s) {
+            platform::SceneObject& root = s.createObject("Weather");
             weather = &root.addComponent<WeatherManager>();
             weather->daySkybox.name = "day";
             weather->nightSkybox.name = "night";
             weather->rainSkybox.name = "rain";
             weather->thunderSkybox.name = "thunder";
-            weather->dayLight = &s.createObject("DayLight", &root).addComponent<Light>();
-            weather->nightLight = &s.createObject("NightLight", &root).addComponent<Light>();
-            weather->rainLight = &s.createObject("RainLight", &root).addComponent<Light>();
-            weather->thunderLight = &s.createObject("ThunderLight", &root).addComponent<Light>();
+            weather->dayLight = &s.createObject("DayLight", &root).addComponent<platform::Light>();
+            weather->nightLight = &s.createObject("NightLight", &root).addComponent<platform::Light>();
+            weather->rainLight = &s.createObject("RainLight", &root).addComponent<platform::Light>();
+            weather->thunderLight = &s.createObject("ThunderLight", &root).addComponent<platform::Light>();
             rainObject = &s.createObject("Rain", &root);
             weather->rainPartical = rainObject;
-            weather->rain = &rainObject->addComponent<ParticleSystem>();
+            weather->rain = &rainObject->addComponent<platform::ParticleSystem>();
             thunderObject = &s.createObject("Thunder", &root);
             weather->ThunderRainPartical = thunderObject;
-            weather->thunder = &thunderObject->addComponent<ParticleSystem>();
+            weather->thunder = &thunderObject->addComponent<platform::ParticleSystem>();
             thunderObject->setActive(false);
         });
     }
@@ -104,7 +104,7 @@ protected:
         engine.scenes().loadScene(2);
         engine.frame(1.0 / 60);
     }
-    RenderSettings& render() { return engine.system<RenderSettings>(); }
+    platform::RenderSettings& render() { return engine.system<platform::RenderSettings>(); }
     std::vector<bool> lights() const {
         return {weather->dayLight->object().activeSelf(), weather->nightLight->object().activeSelf(),
                 weather->rainLight->object().activeSelf(), weather->thunderLight->object().activeSelf()};
@@ -119,7 +119,7 @@ TEST_F(WeatherManagerTest, EachWeatherSetsItsSkyLightEffectsAndExactNumbers) {
         bool rain, thunder;
         float ambient, reflection;
         bool fog;
-        Color fogColor;
+        platform::Color fogColor;
         float density;
     };
     for (const Case& c : {
@@ -174,7 +174,7 @@ TEST_F(WeatherManagerTest, EachWeatherSetsItsSkyLightEffectsAndExactNumbers) {
         EXPECT_EQ(thunderObject->activeSelf(), c.thunder);
         EXPECT_EQ(weather->rain->isPlaying(), c.rain);
         EXPECT_EQ(weather->thunder->isPlaying(), c.thunder);
-        EXPECT_EQ(render().ambientLight, (Color{c.ambient, c.ambient, c.ambient, 1}));
+        EXPECT_EQ(render().ambientLight, (platform::Color{c.ambient, c.ambient, c.ambient, 1}));
         EXPECT_EQ(render().reflectionIntensity, c.reflection);
         EXPECT_EQ(render().fog, c.fog);
         EXPECT_EQ(render().fogColor, c.fogColor);
@@ -201,23 +201,23 @@ TEST_F(WeatherManagerTest, SetWeatherWithAnUnknownNameUsesTheDayLightingWithEver
     weather->SetWeather("Fog");
     EXPECT_EQ(lights(), (std::vector<bool>{false, false, false, false}));
     EXPECT_FALSE(render().fog);
-    EXPECT_EQ(render().ambientLight, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(render().ambientLight, (platform::Color{1, 1, 1, 1}));
     EXPECT_EQ(render().environmentUpdates(), 1);
 }
 
 TEST(SceneActivatorTest, EachActivatesItsObjectAtItsMoment) {
-    Engine engine;
-    Scene& s = engine.scenes().activeScene();
-    SceneObject& holder = s.createObject("Holder");
+    platform::Engine engine;
+    platform::Scene& s = engine.scenes().activeScene();
+    platform::SceneObject& holder = s.createObject("Holder");
     holder.setActive(false);
-    SceneObject& environment = s.createObject("Environment");
-    SceneObject& envoTarget = s.createObject("Envo");
-    SceneObject& train = s.createObject("Train");
+    platform::SceneObject& environment = s.createObject("Environment");
+    platform::SceneObject& envoTarget = s.createObject("Envo");
+    platform::SceneObject& train = s.createObject("Train");
     holder.addComponent<EnvironmentMenu>().environment = &environment;
     holder.addComponent<envo>().Envo = &envoTarget;
     holder.addComponent<handle>().Train = &train;
     holder.addComponent<EnvironmentMenu>(); // an empty reference is harmless
-    for (SceneObject* o : {&environment, &envoTarget, &train}) {
+    for (platform::SceneObject* o : {&environment, &envoTarget, &train}) {
         o->setActive(false);
     }
     holder.setActive(true);
@@ -227,7 +227,7 @@ TEST(SceneActivatorTest, EachActivatesItsObjectAtItsMoment) {
 
     // Activated again: only the two that act on every activation.
     holder.setActive(false);
-    for (SceneObject* o : {&environment, &envoTarget, &train}) {
+    for (platform::SceneObject* o : {&environment, &envoTarget, &train}) {
         o->setActive(false);
     }
     holder.setActive(true);

@@ -38,11 +38,11 @@ class AdsFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::Engine engine;
     std::filesystem::path dataFolder = freshFolder();
-    ads::AdsNetwork network{{}, 7, &engine.log()};
-    analytics::AnalyticsService analyticsService{dataFolder, &engine.log()};
+    platform::ads::AdsNetwork network{{}, 7, &engine.log()};
+    platform::analytics::AnalyticsService analyticsService{dataFolder, &engine.log()};
 
     // Designer settings, applied when a scene builds the ad objects.
     std::function<void(AdsController&, AdmobManager&)> designer;
@@ -50,25 +50,26 @@ protected:
 
     AdsController* ads = nullptr;
     AdmobManager* manager = nullptr;
-    SceneObject* black = nullptr;
-    SceneObject* timerPanel = nullptr;
-    SceneObject* background = nullptr;
-    Text* display = nullptr;
+    platform::SceneObject* black = nullptr;
+    platform::SceneObject* timerPanel = nullptr;
+    platform::SceneObject* background = nullptr;
+    platform::Text* display = nullptr;
 
     AdsFixture() {
         AdmobManager::_isInitialized.reset();
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         engine.setPrefs(store);
-        engine.system<Device>();
-        engine.system<ads::AdsNetworkSystem>().use(network);
-        engine.system<analytics::AnalyticsSystem>().use(analyticsService);
+        engine.system<platform::Device>();
+        engine.system<platform::ads::AdsNetworkSystem>().use(network);
+        engine.system<platform::analytics::AnalyticsSystem>().use(analyticsService);
         network.settings().interstitial.closeDelaySeconds = 0;
         for (int index : {0, 1}) {
             engine.scenes().registerScene(index, index == 0 ? "Splash" : "MainMenu",
-                                          [this](Scene& scene) { buildAds(scene); });
+                                          [this](platform::Scene& scene) { buildAds(scene); });
         }
-        engine.scenes().registerScene(2, "Gameplay", [](Scene& scene) { scene.createObject("Level"); });
+        engine.scenes().registerScene(2, "Gameplay",
+                                      [](platform::Scene& scene) { scene.createObject("Level"); });
     }
     ~AdsFixture() override {
         engine.scenes().unloadAll();
@@ -87,33 +88,34 @@ protected:
                ("fw-adsgame-" + std::to_string(::getpid()) + "-" + name);
     }
 
-    void buildAds(Scene& scene) {
-        SceneObject& root = scene.createObject("Ads");
+    void buildAds(platform::Scene& scene) {
+        platform::SceneObject& root = scene.createObject("Ads");
         auto& admob = root.addComponent<AdmobManager>();
         auto& controller = root.addComponent<AdsController>();
         controller._admobManager = &admob;
         controller.DebugMode = true;
         controller.adPriority = {AdNetwork::AdMob};
-        admob._BannerAdUnit = {{"", "", ads::AdPosition::Top, BannerAdSize::Banner, {}},
-                               {"", "", ads::AdPosition::Bottom, BannerAdSize::Banner, {}},
-                               {"", "", ads::AdPosition::Bottom, BannerAdSize::MediumRectangle, {}}};
+        admob._BannerAdUnit = {
+            {"", "", platform::ads::AdPosition::Top, BannerAdSize::Banner, {}},
+            {"", "", platform::ads::AdPosition::Bottom, BannerAdSize::Banner, {}},
+            {"", "", platform::ads::AdPosition::Bottom, BannerAdSize::MediumRectangle, {}}};
         admob._InterstitialAdUnit = {{}};
         admob._RewardedAdUnit = {{}};
         admob._RewardedInterstitalAdUnit = {{}};
 
-        SceneObject& canvas = scene.createObject("Canvas");
-        SceneObject& blackImage = scene.createObject("Black", &canvas);
+        platform::SceneObject& canvas = scene.createObject("Canvas");
+        platform::SceneObject& blackImage = scene.createObject("Black", &canvas);
         blackImage.setActive(false);
-        SceneObject& panel = scene.createObject("TimerPanel", &canvas);
-        SceneObject& panelBackground = scene.createObject("TimerBackground", &canvas);
+        platform::SceneObject& panel = scene.createObject("TimerPanel", &canvas);
+        platform::SceneObject& panelBackground = scene.createObject("TimerBackground", &canvas);
         panelBackground.setActive(false);
         controller.BlackBackgroundImage = &blackImage;
         controller._LoadingAdStuff._Timer_Panel = &panel;
         controller._LoadingAdStuff._BackGround = &panelBackground;
         controller._LoadingAdStuff._CountdownDisplay =
-            &scene.createObject("Count", &panel).addComponent<Text>();
+            &scene.createObject("Count", &panel).addComponent<platform::Text>();
 
-        SceneObject& analyticsObject = scene.createObject("Firebase");
+        platform::SceneObject& analyticsObject = scene.createObject("Firebase");
         analyticsObject.addComponent<FirebaseAnalyticsHandler>();
         analyticsObject.addComponent<FireBaseInitializer>();
 
@@ -135,7 +137,7 @@ protected:
         engine.scenes().loadScene(scene);
         frame();
         if (answerConsent && network.consent().formShowing()) {
-            network.consent().answerForm(ads::ConsentChoice::Consent);
+            network.consent().answerForm(platform::ads::ConsentChoice::Consent);
         }
         run(seconds);
     }
@@ -165,13 +167,13 @@ protected:
     size_t calls(const std::string& prefix) const { return network.callLog().count(prefix); }
     size_t callsExactly(const std::string& text) const {
         size_t n = 0;
-        for (const ads::CallLogEntry& entry : network.callLog().entries()) {
+        for (const platform::ads::CallLogEntry& entry : network.callLog().entries()) {
             n += entry.text == text;
         }
         return n;
     }
     bool loggedStartingWith(const std::string& prefix) {
-        for (const LogEntry& entry : engine.log().entries()) {
+        for (const platform::LogEntry& entry : engine.log().entries()) {
             if (entry.text.rfind(prefix, 0) == 0) {
                 return true;
             }
@@ -181,9 +183,9 @@ protected:
     bool logged(const std::string& text) { return engine.log().contains(text); }
     size_t loggedCount(const std::string& text) { return engine.log().count(text); }
 
-    std::vector<ads::BannerState> visibleBanners() const {
-        std::vector<ads::BannerState> visible;
-        for (const ads::BannerState& banner : network.banners()) {
+    std::vector<platform::ads::BannerState> visibleBanners() const {
+        std::vector<platform::ads::BannerState> visible;
+        for (const platform::ads::BannerState& banner : network.banners()) {
             if (banner.visible) {
                 visible.push_back(banner);
             }

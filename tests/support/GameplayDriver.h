@@ -33,15 +33,15 @@ public:
     static constexpr int kGameplay = 2;
     static constexpr int kMainMenu = 1;
 
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    Engine engine;
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::Engine engine;
     RecordingAds* ads = nullptr;
 
     GameplayDriver() {
         engine.setPrefs(store);
-        engine.scenes().registerScene(kMainMenu, "MainMenu", [](Scene&) {});
+        engine.scenes().registerScene(kMainMenu, "MainMenu", [](platform::Scene&) {});
         engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
-        SceneObject& holder = engine.scenes().activeScene().createObject("Ads");
+        platform::SceneObject& holder = engine.scenes().activeScene().createObject("Ads");
         ads = &holder.addComponent<RecordingAds>();
         engine.scenes().dontDestroyOnLoad(holder);
     }
@@ -55,8 +55,8 @@ public:
         loadedAt = now();
     }
 
-    Scene& scene() { return engine.scenes().activeScene(); }
-    Log& log() { return engine.log(); }
+    platform::Scene& scene() { return engine.scenes().activeScene(); }
+    platform::Log& log() { return engine.log(); }
     double now() { return engine.time().time(); }
     double sinceLoad() { return now() - loadedAt; }
     void frame() { engine.frame(kStep); }
@@ -78,9 +78,9 @@ public:
         return done();
     }
 
-    SceneObject* find(const std::string& path) { return scene().find(path); }
+    platform::SceneObject* find(const std::string& path) { return scene().find(path); }
     bool shown(const std::string& path) {
-        SceneObject* o = find(path);
+        platform::SceneObject* o = find(path);
         return o && o->activeInHierarchy();
     }
 
@@ -100,12 +100,12 @@ public:
         return out;
     }
     bool textShown(const std::string& line) {
-        auto texts = onScreen<Text>();
-        return std::any_of(texts.begin(), texts.end(), [&](Text* t) { return t->text == line; });
+        auto texts = onScreen<platform::Text>();
+        return std::any_of(texts.begin(), texts.end(), [&](platform::Text* t) { return t->text == line; });
     }
-    Button* button(const std::string& label) {
-        for (Button* b : onScreen<Button>()) {
-            Text* t = b->object().getComponentInChildren<Text>();
+    platform::Button* button(const std::string& label) {
+        for (platform::Button* b : onScreen<platform::Button>()) {
+            platform::Text* t = b->object().getComponentInChildren<platform::Text>();
             if (b->pressable() && t && t->text == label) {
                 return b;
             }
@@ -113,16 +113,16 @@ public:
         return nullptr;
     }
     bool press(const std::string& label) {
-        Button* b = button(label);
+        platform::Button* b = button(label);
         return b && b->press();
     }
     // The progress slider the HUD shows, if any.
-    Slider* progressSlider() {
-        auto sliders = onScreen<Slider>();
+    platform::Slider* progressSlider() {
+        auto sliders = onScreen<platform::Slider>();
         return sliders.empty() ? nullptr : sliders.front();
     }
-    SceneObject* marker() {
-        for (Renderer* r : onScreen<Renderer>()) {
+    platform::SceneObject* marker() {
+        for (platform::Renderer* r : onScreen<platform::Renderer>()) {
             if (r->mesh == "marker") {
                 return &r->object();
             }
@@ -130,9 +130,9 @@ public:
         return nullptr;
     }
     // The field being worked: an active field or mud with its collider.
-    BoxCollider* field() {
-        for (Renderer* r : onScreen<Renderer>()) {
-            auto* box = r->object().getComponent<BoxCollider>();
+    platform::BoxCollider* field() {
+        for (platform::Renderer* r : onScreen<platform::Renderer>()) {
+            auto* box = r->object().getComponent<platform::BoxCollider>();
             if ((r->mesh == "field" || r->mesh == "mud") && box && box->enabled()) {
                 return box;
             }
@@ -140,24 +140,24 @@ public:
         return nullptr;
     }
     // The vehicle on screen, driving or stopped.
-    SceneObject* vehicle() {
+    platform::SceneObject* vehicle() {
         for (const auto& o : scene().objects()) {
-            if (o->isAlive() && o->activeInHierarchy() && o->getComponent<VehicleController>()) {
+            if (o->isAlive() && o->activeInHierarchy() && o->getComponent<platform::VehicleController>()) {
                 return o.get();
             }
         }
         return nullptr;
     }
     bool driving() {
-        SceneObject* v = vehicle();
-        return v && v->getComponent<VehicleController>()->enabled();
+        platform::SceneObject* v = vehicle();
+        return v && v->getComponent<platform::VehicleController>()->enabled();
     }
 
     // Drives toward a point for one frame: steer at the heading error, slow in tight turns.
-    void steerToward(SceneObject& v, Vec3 target, float cruise = 1.0f) {
-        auto& c = *v.getComponent<VehicleController>();
-        Vec3 f = v.forward();
-        Vec3 d = target - v.position();
+    void steerToward(platform::SceneObject& v, platform::Vec3 target, float cruise = 1.0f) {
+        auto& c = *v.getComponent<platform::VehicleController>();
+        platform::Vec3 f = v.forward();
+        platform::Vec3 d = target - v.position();
         double error = std::atan2(d.x, d.z) - std::atan2(f.x, f.z);
         while (error > std::numbers::pi) {
             error -= 2 * std::numbers::pi;
@@ -173,11 +173,12 @@ public:
     }
     // Drives to `target` until it leaves the screen or a task zone stops the
     // vehicle; false when neither happened within `timeout` seconds.
-    bool driveTo(SceneObject& target, double timeout = 60) {
+    bool driveTo(platform::SceneObject& target, double timeout = 60) {
         return until(
             [&] {
-                SceneObject* v = vehicle();
-                if (!target.activeInHierarchy() || !v || !v->getComponent<VehicleController>()->enabled()) {
+                platform::SceneObject* v = vehicle();
+                if (!target.activeInHierarchy() || !v ||
+                    !v->getComponent<platform::VehicleController>()->enabled()) {
                     return true;
                 }
                 steerToward(*v, target.position());
@@ -187,9 +188,10 @@ public:
     }
     // Works the field in back-and-forth passes along Z until `progress` is
     // full; false when it is not full within `timeout` seconds.
-    bool sweep(Slider& progress, BoxCollider& area, double timeout = 300, float laneSpacing = 6) {
-        Bounds b = area.worldBounds();
-        std::vector<Vec3> points;
+    bool sweep(platform::Slider& progress, platform::BoxCollider& area, double timeout = 300,
+               float laneSpacing = 6) {
+        platform::Bounds b = area.worldBounds();
+        std::vector<platform::Vec3> points;
         bool up = true;
         for (float x = b.min.x + 2; x <= b.max.x - 2; x += laneSpacing, up = !up) {
             points.push_back({x, 0, up ? b.min.z + 2 : b.max.z - 2});
@@ -198,11 +200,11 @@ public:
         size_t next = 0;
         return until(
             [&] {
-                SceneObject* v = vehicle();
+                platform::SceneObject* v = vehicle();
                 if (progress.value() >= progress.maxValue() || !v || points.empty()) {
                     return true;
                 }
-                Vec3 d = points[next] - v->position();
+                platform::Vec3 d = points[next] - v->position();
                 if (std::hypot(d.x, d.z) < 3) {
                     next = (next + 1) % points.size();
                 }

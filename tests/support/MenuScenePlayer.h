@@ -16,12 +16,12 @@ namespace fw::test {
 // screen. Buttons are found by their label; pages by their object's name.
 class MenuScenePlayer {
 public:
-    explicit MenuScenePlayer(Engine& engine) : m_engine(engine) {}
+    explicit MenuScenePlayer(platform::Engine& engine) : m_engine(engine) {}
 
     // The first live object of that name, in the lasting scene or the active one.
-    SceneObject* object(std::string_view name) const {
-        SceneObject* found = nullptr;
-        m_engine.scenes().forEachScene([&](const Scene& scene) {
+    platform::SceneObject* object(std::string_view name) const {
+        platform::SceneObject* found = nullptr;
+        m_engine.scenes().forEachScene([&](const platform::Scene& scene) {
             for (auto& o : scene.objects()) {
                 if (!found && o->isAlive() && o->name() == name) {
                     found = o.get();
@@ -31,30 +31,30 @@ public:
         return found;
     }
     bool shows(std::string_view name) const {
-        SceneObject* o = object(name);
+        platform::SceneObject* o = object(name);
         return o && o->activeInHierarchy();
     }
 
     // The label of a button: a Text on its own object, else on a child.
-    static std::string labelOf(const Button& button) {
-        if (auto* t = button.object().getComponent<Text>()) {
+    static std::string labelOf(const platform::Button& button) {
+        if (auto* t = button.object().getComponent<platform::Text>()) {
             return t->text;
         }
-        if (auto* t = button.object().getComponentInChildren<Text>()) {
+        if (auto* t = button.object().getComponentInChildren<platform::Text>()) {
             return t->text;
         }
         return {};
     }
 
     // Buttons on screen with that label; pressable or not.
-    std::vector<Button*> buttons(std::string_view label) const {
-        std::vector<Button*> out;
-        m_engine.scenes().forEachScene([&](const Scene& scene) {
+    std::vector<platform::Button*> buttons(std::string_view label) const {
+        std::vector<platform::Button*> out;
+        m_engine.scenes().forEachScene([&](const platform::Scene& scene) {
             for (auto& o : scene.objects()) {
                 if (!o->isAlive() || !o->activeInHierarchy()) {
                     continue;
                 }
-                for (Button* b : o->getComponents<Button>()) {
+                for (platform::Button* b : o->getComponents<platform::Button>()) {
                     if (b->isActiveAndEnabled() && labelOf(*b) == label) {
                         out.push_back(b);
                     }
@@ -64,7 +64,7 @@ public:
         return out;
     }
     bool canPress(std::string_view label) const {
-        for (Button* b : buttons(label)) {
+        for (platform::Button* b : buttons(label)) {
             if (b->pressable()) {
                 return true;
             }
@@ -73,7 +73,7 @@ public:
     }
     // Presses the one pressable button with that label; false when there is none.
     bool press(std::string_view label) {
-        for (Button* b : buttons(label)) {
+        for (platform::Button* b : buttons(label)) {
             if (b->pressable()) {
                 return b->press();
             }
@@ -83,13 +83,13 @@ public:
 
     // The text on the object at a path of names in the active scene ("MenuCanvas/MainMenuPanel/Coins").
     std::string textAt(std::string_view path) const {
-        SceneObject* o = m_engine.scenes().activeScene().find(path);
-        Text* t = o ? o->getComponent<Text>() : nullptr;
+        platform::SceneObject* o = m_engine.scenes().activeScene().find(path);
+        platform::Text* t = o ? o->getComponent<platform::Text>() : nullptr;
         return t ? t->text : std::string("<no text at ") + std::string(path) + ">";
     }
 
 private:
-    Engine& m_engine;
+    platform::Engine& m_engine;
 };
 
 } // namespace fw::test

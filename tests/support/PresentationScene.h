@@ -17,11 +17,11 @@ namespace fw::test {
 // wired like the designer wires them, then shown, so their hooks see the fields.
 class PresentationScene : public ::testing::Test {
 protected:
-    Engine engine;
+    platform::Engine engine;
 
-    Scene& scene() { return engine.scenes().activeScene(); }
-    SceneObject& hidden(const std::string& name, SceneObject* parent = nullptr) {
-        SceneObject& o = scene().createObject(name, parent);
+    platform::Scene& scene() { return engine.scenes().activeScene(); }
+    platform::SceneObject& hidden(const std::string& name, platform::SceneObject* parent = nullptr) {
+        platform::SceneObject& o = scene().createObject(name, parent);
         o.setActive(false);
         return o;
     }
@@ -33,7 +33,7 @@ protected:
     }
     // Whether some log entry says `part`.
     bool logged(std::string_view part) {
-        for (const LogEntry& e : engine.log().entries()) {
+        for (const platform::LogEntry& e : engine.log().entries()) {
             if (e.text.find(part) != std::string::npos) {
                 return true;
             }
@@ -42,14 +42,15 @@ protected:
     }
     size_t errors() {
         size_t n = 0;
-        for (const LogEntry& e : engine.log().entries()) {
-            n += e.level == LogLevel::Error ? 1 : 0;
+        for (const platform::LogEntry& e : engine.log().entries()) {
+            n += e.level == platform::LogLevel::Error ? 1 : 0;
         }
         return n;
     }
 };
 
-inline void expectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
+inline void expectNear(const platform::Vec3& actual, const platform::Vec3& expected,
+                       float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);

@@ -10,10 +10,10 @@ namespace fw::test {
 
 // A behaviour that writes each hook it receives into a shared journal as
 // "<name>.<hook>", so a test can assert the exact order of a lifecycle.
-class Recorder : public Behaviour {
+class Recorder : public platform::Behaviour {
 public:
     Recorder(std::vector<std::string>& journal, std::string name)
-        : Behaviour("Recorder"), m_journal(&journal), m_name(std::move(name)) {
+        : platform::Behaviour("Recorder"), m_journal(&journal), m_name(std::move(name)) {
         operation("ping", &Recorder::ping);
         operation("say", &Recorder::say);
     }

@@ -22,7 +22,7 @@ namespace fw {
 
 // What makes a stored value valid, key by key, as the game's readers expect it.
 // Keys the game does not know are not judged.
-inline std::string invalidStoredValue(const PreferenceEntry& entry) {
+inline std::string invalidStoredValue(const platform::PreferenceEntry& entry) {
     const std::string& name = entry.name;
     const auto* i = std::get_if<int32_t>(&entry.value);
     const auto* f = std::get_if<float>(&entry.value);
@@ -153,19 +153,19 @@ public:
     }
 
 private:
-    PreferenceMap snapshot() {
-        PreferenceMap map;
-        for (PreferenceEntry& entry : m_game.prefs().entries()) {
+    platform::PreferenceMap snapshot() {
+        platform::PreferenceMap map;
+        for (platform::PreferenceEntry& entry : m_game.prefs().entries()) {
             map.emplace(std::move(entry.name), std::move(entry.value));
         }
         return map;
     }
 
     void checkWrites() {
-        PreferenceMap now = snapshot();
+        platform::PreferenceMap now = snapshot();
         for (const auto& [name, value] : now) {
             const auto was = m_before.find(name);
-            if (was != m_before.end() && samePreferenceValue(was->second, value)) {
+            if (was != m_before.end() && platform::samePreferenceValue(was->second, value)) {
                 continue;
             }
             const std::string frame = " (frame " + std::to_string(m_game.engine().frameNumber()) + ")";
@@ -184,7 +184,7 @@ private:
     Autopilot m_autopilot;
     int m_levels;
     Start m_start;
-    PreferenceMap m_before;
+    platform::PreferenceMap m_before;
 };
 
 } // namespace fw

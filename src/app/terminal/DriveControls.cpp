@@ -15,16 +15,16 @@ bool DriveControls::Hold::held() const {
     return sincePress < (repeating ? kRepeatHoldSeconds : kFirstHoldSeconds);
 }
 
-void DriveControls::press(DriveKey key, MobileInputMode mode) {
+void DriveControls::press(DriveKey key, platform::MobileInputMode mode) {
     auto step = [](float& value, float by) { value = std::clamp(value + by, -1.0f, 1.0f); };
     if (key == DriveKey::Brake) {
         hold(key).press();
-        if (mode == MobileInputMode::Gyro) {
+        if (mode == platform::MobileInputMode::Gyro) {
             m_tiltForward = m_tiltSide = 0.0f;
         }
         return;
     }
-    if (mode == MobileInputMode::Gyro) {
+    if (mode == platform::MobileInputMode::Gyro) {
         switch (key) {
         case DriveKey::Up:
             step(m_tiltForward, kStep);
@@ -43,14 +43,16 @@ void DriveControls::press(DriveKey key, MobileInputMode mode) {
         }
         return;
     }
-    if (mode == MobileInputMode::SteeringWheel && (key == DriveKey::Left || key == DriveKey::Right)) {
+    if (mode == platform::MobileInputMode::SteeringWheel &&
+        (key == DriveKey::Left || key == DriveKey::Right)) {
         step(m_wheel, key == DriveKey::Left ? -kStep : kStep);
         return;
     }
     hold(key).press();
 }
 
-void DriveControls::apply(double dtSeconds, MobileInputMode mode, VehicleController* vehicle) {
+void DriveControls::apply(double dtSeconds, platform::MobileInputMode mode,
+                          platform::VehicleController* vehicle) {
     for (Hold& h : m_holds) {
         h.sincePress += dtSeconds;
     }
@@ -59,15 +61,15 @@ void DriveControls::apply(double dtSeconds, MobileInputMode mode, VehicleControl
     };
     m_brake = hold(DriveKey::Brake).held() ? 1.0f : 0.0f;
     switch (mode) {
-    case MobileInputMode::Gyro:
+    case platform::MobileInputMode::Gyro:
         m_throttle = m_tiltForward;
         m_steer = m_tiltSide;
         break;
-    case MobileInputMode::SteeringWheel:
+    case platform::MobileInputMode::SteeringWheel:
         m_throttle = axis(DriveKey::Down, DriveKey::Up);
         m_steer = m_wheel;
         break;
-    case MobileInputMode::TouchScreen:
+    case platform::MobileInputMode::TouchScreen:
         m_throttle = axis(DriveKey::Down, DriveKey::Up);
         m_steer = axis(DriveKey::Left, DriveKey::Right);
         break;

@@ -3,8 +3,10 @@
 #include "platform/vehicle/MobileInput.h"
 
 namespace fw {
+namespace platform {
 class VehicleController;
-}
+} // namespace platform
+} // namespace fw
 
 namespace fw::terminal {
 
@@ -25,9 +27,9 @@ public:
     static constexpr float kRepeatHoldSeconds = 0.15f;
     static constexpr float kStep = 0.25f;
 
-    void press(DriveKey key, MobileInputMode mode);
+    void press(DriveKey key, platform::MobileInputMode mode);
     // Advance the clock and write the inputs to the vehicle (none: just the clock).
-    void apply(double dtSeconds, MobileInputMode mode, VehicleController* vehicle);
+    void apply(double dtSeconds, platform::MobileInputMode mode, platform::VehicleController* vehicle);
     void reset();
 
     float throttle() const { return m_throttle; }

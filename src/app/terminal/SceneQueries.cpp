@@ -20,12 +20,12 @@ std::string lowerCase(std::string_view text) {
 
 namespace {
 
-VehicleCamera* followingCamera(const Engine& engine) {
-    Camera* camera = Camera::main(engine);
+platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
+    platform::Camera* camera = platform::Camera::main(engine);
     if (!camera) {
         return nullptr;
     }
-    auto* follow = camera->object().getComponent<VehicleCamera>();
+    auto* follow = camera->object().getComponent<platform::VehicleCamera>();
     if (follow && follow->isActiveAndEnabled() && follow->target && follow->target->isAlive() &&
         follow->target->activeInHierarchy()) {
         return follow;
@@ -35,19 +35,19 @@ VehicleCamera* followingCamera(const Engine& engine) {
 
 } // namespace
 
-VehicleController* drivenVehicle(const Engine& engine) {
-    if (VehicleCamera* follow = followingCamera(engine)) {
-        auto* controller = follow->target->getComponent<VehicleController>();
+platform::VehicleController* drivenVehicle(const platform::Engine& engine) {
+    if (platform::VehicleCamera* follow = followingCamera(engine)) {
+        auto* controller = follow->target->getComponent<platform::VehicleController>();
         if (controller && controller->isActiveAndEnabled()) {
             return controller;
         }
     }
-    VehicleController* first = nullptr;
-    forEachActiveObject(engine, [&](SceneObject& object) {
+    platform::VehicleController* first = nullptr;
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
         if (first) {
             return;
         }
-        auto* controller = object.getComponent<VehicleController>();
+        auto* controller = object.getComponent<platform::VehicleController>();
         if (controller && controller->isActiveAndEnabled()) {
             first = controller;
         }
@@ -55,38 +55,38 @@ VehicleController* drivenVehicle(const Engine& engine) {
     return first;
 }
 
-Vec3 viewCentre(const Engine& engine) {
-    if (VehicleCamera* follow = followingCamera(engine)) {
+platform::Vec3 viewCentre(const platform::Engine& engine) {
+    if (platform::VehicleCamera* follow = followingCamera(engine)) {
         return follow->target->position();
     }
-    Camera* camera = Camera::main(engine);
+    platform::Camera* camera = platform::Camera::main(engine);
     if (!camera) {
-        if (VehicleController* vehicle = drivenVehicle(engine)) {
+        if (platform::VehicleController* vehicle = drivenVehicle(engine)) {
             return vehicle->object().position();
         }
-        return Vec3::zero();
+        return platform::Vec3::zero();
     }
-    Vec3 eye = camera->object().position();
-    Vec3 look = camera->object().forward();
+    platform::Vec3 eye = camera->object().position();
+    platform::Vec3 look = camera->object().forward();
     constexpr float kFarthest = 40.0f;
     float along = kFarthest;
     if (look.y < -0.05f && eye.y > 0.0f) {
         along = std::min(eye.y / -look.y, kFarthest);
     }
-    Vec3 ground = eye + look * along;
+    platform::Vec3 ground = eye + look * along;
     return {ground.x, 0.0f, ground.z};
 }
 
-std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from) {
-    std::optional<Vec3> best;
+std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, const platform::Vec3& from) {
+    std::optional<platform::Vec3> best;
     float bestDistance = 0.0f;
-    forEachActiveObject(engine, [&](SceneObject& object) {
-        auto* renderer = object.getComponent<Renderer>();
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* renderer = object.getComponent<platform::Renderer>();
         if (!renderer || !renderer->enabled() || renderer->mesh != "marker") {
             return;
         }
-        Vec3 p = object.position();
-        float distance = (Vec3{p.x, 0, p.z} - Vec3{from.x, 0, from.z}).length();
+        platform::Vec3 p = object.position();
+        float distance = (platform::Vec3{p.x, 0, p.z} - platform::Vec3{from.x, 0, from.z}).length();
         if (!best || distance < bestDistance) {
             best = p;
             bestDistance = distance;
@@ -95,10 +95,10 @@ std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from) {
     return best;
 }
 
-std::optional<Vec3> fieldOutside(const Engine& engine, const Vec3& from) {
-    std::optional<Vec3> best;
+std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const platform::Vec3& from) {
+    std::optional<platform::Vec3> best;
     float bestDistance = 0.0f;
-    forEachActiveObject(engine, [&](SceneObject& object) {
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
         auto* mud = object.getComponent<MudArea>();
         if (!mud || !mud->enabled() || mud->cellSizeX <= 0.0f || mud->cellSizeZ <= 0.0f) {
             return;
@@ -110,8 +110,8 @@ std::optional<Vec3> fieldOutside(const Engine& engine, const Vec3& from) {
         if (x >= 0.0f && x <= sizeX && z >= 0.0f && z <= sizeZ) {
             return;
         }
-        Vec3 centre{mud->areaStart.x + sizeX * 0.5f, 0.0f, mud->areaStart.z + sizeZ * 0.5f};
-        float distance = (centre - Vec3{from.x, 0, from.z}).length();
+        platform::Vec3 centre{mud->areaStart.x + sizeX * 0.5f, 0.0f, mud->areaStart.z + sizeZ * 0.5f};
+        float distance = (centre - platform::Vec3{from.x, 0, from.z}).length();
         if (!best || distance < bestDistance) {
             best = centre;
             bestDistance = distance;
@@ -120,7 +120,7 @@ std::optional<Vec3> fieldOutside(const Engine& engine, const Vec3& from) {
     return best;
 }
 
-int bearingDegrees(const Vec3& direction) {
+int bearingDegrees(const platform::Vec3& direction) {
     double degrees = std::atan2(direction.x, direction.z) * 180.0 / 3.14159265358979;
     int whole = static_cast<int>(std::lround(degrees));
     return ((whole % 360) + 360) % 360;
@@ -149,15 +149,15 @@ std::string Weather::label() const {
     return out;
 }
 
-Weather readWeather(const Engine& engine) {
+Weather readWeather(const platform::Engine& engine) {
     Weather weather;
-    if (auto* settings = engine.findSystem<RenderSettings>()) {
+    if (auto* settings = engine.findSystem<platform::RenderSettings>()) {
         weather.night = lowerCase(settings->skybox.name).find("night") != std::string::npos;
         weather.fog = settings->fog;
         weather.fogDensity = settings->fogDensity;
     }
-    forEachActiveObject(engine, [&](SceneObject& object) {
-        auto* effect = object.getComponent<ParticleSystem>();
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* effect = object.getComponent<platform::ParticleSystem>();
         if (!effect || !effect->isPlaying()) {
             return;
         }

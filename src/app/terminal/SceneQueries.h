@@ -8,16 +8,18 @@
 #include <string_view>
 
 namespace fw {
+namespace platform {
 class VehicleController;
-}
+} // namespace platform
+} // namespace fw
 
 namespace fw::terminal {
 
 // Calls fn(SceneObject&) for every live object active in the hierarchy, the
 // surviving objects first, each scene in creation order.
 template <class Fn>
-void forEachActiveObject(const Engine& engine, Fn&& fn) {
-    engine.scenes().forEachScene([&](const Scene& scene) {
+void forEachActiveObject(const platform::Engine& engine, Fn&& fn) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
         for (const auto& object : scene.objects()) {
             if (object->isAlive() && object->activeInHierarchy()) {
                 fn(*object);
@@ -28,22 +30,22 @@ void forEachActiveObject(const Engine& engine, Fn&& fn) {
 
 // The vehicle the player drives: the one the active camera follows when it has
 // an enabled controller, else the first enabled controller on screen.
-VehicleController* drivenVehicle(const Engine& engine);
+platform::VehicleController* drivenVehicle(const platform::Engine& engine);
 
 // The ground point the active camera shows: the vehicle it follows, or where it
 // looks at the ground (a few metres ahead when it looks at the horizon).
-Vec3 viewCentre(const Engine& engine);
+platform::Vec3 viewCentre(const platform::Engine& engine);
 
 // The active guidance marker (a "marker" renderer) nearest to a ground point.
-std::optional<Vec3> nearestMarker(const Engine& engine, const Vec3& from);
+std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, const platform::Vec3& from);
 
 // The centre of the nearest mud field being worked that `from` lies outside
 // of: where to head back to once off the field, as no marker shows the way then.
-std::optional<Vec3> fieldOutside(const Engine& engine, const Vec3& from);
+std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const platform::Vec3& from);
 
 // Compass bearing in whole degrees (0 north, 90 east) of a ground direction, and
 // its point name ("N", "NE" ...).
-int bearingDegrees(const Vec3& direction);
+int bearingDegrees(const platform::Vec3& direction);
 std::string_view compassPoint(int degrees);
 
 // The weather as the scene shows it. Read from the render state the weather
@@ -57,7 +59,7 @@ struct Weather {
 
     std::string label() const; // "Night Rain", "" for a clear day
 };
-Weather readWeather(const Engine& engine);
+Weather readWeather(const platform::Engine& engine);
 
 // Lower-case copy, for matching designer names.
 std::string lowerCase(std::string_view text);

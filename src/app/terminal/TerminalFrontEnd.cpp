@@ -56,21 +56,22 @@ std::vector<std::string> wrap(const std::string& text, int width) {
     return out;
 }
 
-std::string_view steeringName(MobileInputMode mode) {
+std::string_view steeringName(platform::MobileInputMode mode) {
     switch (mode) {
-    case MobileInputMode::TouchScreen:
+    case platform::MobileInputMode::TouchScreen:
         return "buttons";
-    case MobileInputMode::Gyro:
+    case platform::MobileInputMode::Gyro:
         return "tilt";
-    case MobileInputMode::SteeringWheel:
+    case platform::MobileInputMode::SteeringWheel:
         return "wheel";
     }
     return "wheel";
 }
 
-bool bannerAtTop(const ads::BannerState& banner) {
-    return banner.position == ads::AdPosition::Top || banner.position == ads::AdPosition::TopLeft ||
-           banner.position == ads::AdPosition::TopRight;
+bool bannerAtTop(const platform::ads::BannerState& banner) {
+    return banner.position == platform::ads::AdPosition::Top ||
+           banner.position == platform::ads::AdPosition::TopLeft ||
+           banner.position == platform::ads::AdPosition::TopRight;
 }
 
 // One piece of a flowing row: a text, a bar or a button.
@@ -82,7 +83,7 @@ struct Chip {
 
 } // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(Engine& engine, ads::AdsNetwork* network)
+TerminalFrontEnd::TerminalFrontEnd(platform::Engine& engine, platform::ads::AdsNetwork* network)
     : m_engine(engine), m_network(network) {}
 
 TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
@@ -107,10 +108,12 @@ void TerminalFrontEnd::refreshChoices() {
         break;
     case Overlay::Consent:
         m_choices.push_back(
-            {"Consent", [this] { m_network->consent().answerForm(ads::ConsentChoice::Consent); }, m_network});
-        m_choices.push_back({"Do not consent",
-                             [this] { m_network->consent().answerForm(ads::ConsentChoice::DoNotConsent); },
-                             &m_network->consent()});
+            {"Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
+             m_network});
+        m_choices.push_back(
+            {"Do not consent",
+             [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
+             &m_network->consent()});
         break;
     case Overlay::Ad:
         if (m_network->showingAd()->closable) {
@@ -163,13 +166,13 @@ void TerminalFrontEnd::pressChoice(int index) {
 // Presses the first on-screen button bound to `first`, else one bound to `second`.
 void TerminalFrontEnd::pressBound(std::string_view first, std::string_view second) {
     for (std::string_view wanted : {first, second}) {
-        Button* found = nullptr;
-        forEachActiveObject(m_engine, [&](SceneObject& object) {
-            auto* button = object.getComponent<Button>();
+        platform::Button* found = nullptr;
+        forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
+            auto* button = object.getComponent<platform::Button>();
             if (found || !button || !button->pressable()) {
                 return;
             }
-            for (const Binding& binding : button->onClick.bindings()) {
+            for (const platform::Binding& binding : button->onClick.bindings()) {
                 if (binding.operation == wanted) {
                     found = button;
                 }
@@ -188,13 +191,13 @@ void TerminalFrontEnd::soundHorn() {
     if (!horn) {
         return;
     }
-    auto* events = horn->object().getComponent<PointerEvents>();
+    auto* events = horn->object().getComponent<platform::PointerEvents>();
     if (!events) {
         m_engine.log().warning("terminal: the horn button has no pointer events");
         return;
     }
     if (m_hornLeft <= 0.0) {
-        events->dispatch(PointerEventType::PointerDown);
+        events->dispatch(platform::PointerEventType::PointerDown);
     }
     m_hornObject = &horn->object();
     m_hornLeft = kHornSeconds;
@@ -202,7 +205,7 @@ void TerminalFrontEnd::soundHorn() {
 
 void TerminalFrontEnd::handle(const Key& key) {
     using K = Key::Kind;
-    MobileInputMode mode = m_engine.system<MobileInput>().mode();
+    platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
     Overlay shown = overlay();
     if (shown == Overlay::Quit && key.kind == K::Char && (key.ch == 'y' || key.ch == 'n')) {
         key.ch == 'y' ? m_quitConfirmed = true : m_askingToQuit = false;
@@ -242,7 +245,7 @@ void TerminalFrontEnd::handle(const Key& key) {
         } else if (m_help) {
             m_help = false;
         } else {
-            m_engine.system<Device>().pressBackKey();
+            m_engine.system<platform::Device>().pressBackKey();
         }
         return;
     case K::Digit:
@@ -301,14 +304,14 @@ void TerminalFrontEnd::beforeFrame(double realDtSeconds) {
     if (m_hornLeft > 0.0) {
         m_hornLeft -= realDtSeconds;
         if (m_hornLeft <= 0.0 && m_hornObject && m_hornObject->isAlive()) {
-            if (auto* events = m_hornObject->getComponent<PointerEvents>()) {
-                events->dispatch(PointerEventType::PointerUp);
+            if (auto* events = m_hornObject->getComponent<platform::PointerEvents>()) {
+                events->dispatch(platform::PointerEventType::PointerUp);
             }
         }
     }
-    MobileInputMode mode = m_engine.system<MobileInput>().mode();
+    platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
     // Nobody drives while an ad, the consent form or the quit question covers the game.
-    VehicleController* vehicle = overlay() == Overlay::None ? drivenVehicle(m_engine) : nullptr;
+    platform::VehicleController* vehicle = overlay() == Overlay::None ? drivenVehicle(m_engine) : nullptr;
     // A new vehicle (the next level, another tractor) starts with the wheel straight.
     if (vehicle && vehicle != m_lastVehicle) {
         if (m_lastVehicle) {
@@ -336,24 +339,25 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
     if (!weather.label().empty()) {
         parts.push_back(weather.label());
     }
-    VehicleController* vehicle = drivenVehicle(m_engine);
+    platform::VehicleController* vehicle = drivenVehicle(m_engine);
     if (vehicle) {
-        parts.push_back("steer " + std::string(steeringName(m_engine.system<MobileInput>().mode())));
+        parts.push_back("steer " +
+                        std::string(steeringName(m_engine.system<platform::MobileInput>().mode())));
         parts.push_back("gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) +
                         "%");
-        SceneObject& body = vehicle->object();
+        platform::SceneObject& body = vehicle->object();
         int facing = bearingDegrees(body.forward());
         parts.push_back("facing " + std::to_string(facing) + " " + std::string(compassPoint(facing)));
-        auto way = [&](const std::string& what, Vec3 to) {
+        auto way = [&](const std::string& what, platform::Vec3 to) {
             to = to - body.position();
             to.y = 0;
             int bearing = bearingDegrees(to);
             parts.push_back(what + " " + std::to_string(static_cast<int>(std::lround(to.length()))) +
                             "m at " + std::to_string(bearing) + " " + std::string(compassPoint(bearing)));
         };
-        if (std::optional<Vec3> marker = nearestMarker(m_engine, body.position())) {
+        if (std::optional<platform::Vec3> marker = nearestMarker(m_engine, body.position())) {
             way("*", *marker);
-        } else if (std::optional<Vec3> field = fieldOutside(m_engine, body.position())) {
+        } else if (std::optional<platform::Vec3> field = fieldOutside(m_engine, body.position())) {
             way("field", *field);
         }
     }
@@ -485,7 +489,7 @@ void TerminalFrontEnd::drawBanners(CellGrid& grid, int top, int bottom) {
     if (!m_network) {
         return;
     }
-    for (const ads::BannerState& banner : m_network->banners()) {
+    for (const platform::ads::BannerState& banner : m_network->banners()) {
         if (!banner.visible) {
             continue;
         }
@@ -503,7 +507,7 @@ TerminalFrontEnd::BannerRows TerminalFrontEnd::bannerRows() const {
     if (!m_network) {
         return rows;
     }
-    for (const ads::BannerState& banner : m_network->banners()) {
+    for (const platform::ads::BannerState& banner : m_network->banners()) {
         if (banner.visible) {
             (bannerAtTop(banner) ? rows.top : rows.bottom) = 1;
         }
@@ -512,30 +516,30 @@ TerminalFrontEnd::BannerRows TerminalFrontEnd::bannerRows() const {
 }
 
 void TerminalFrontEnd::drawAd(CellGrid& grid) {
-    std::optional<ads::ShowingAd> ad = m_network->showingAd();
+    std::optional<platform::ads::ShowingAd> ad = m_network->showingAd();
     if (!ad) {
         return;
     }
-    const ads::NetworkSettings& settings = m_network->settings();
+    const platform::ads::NetworkSettings& settings = m_network->settings();
     double closeDelay = 0.0;
     switch (ad->kind) {
-    case ads::AdKind::Interstitial:
+    case platform::ads::AdKind::Interstitial:
         closeDelay = settings.interstitial.closeDelaySeconds;
         break;
-    case ads::AdKind::Rewarded:
+    case platform::ads::AdKind::Rewarded:
         closeDelay = settings.rewarded.closeDelaySeconds;
         break;
-    case ads::AdKind::RewardedInterstitial:
+    case platform::ads::AdKind::RewardedInterstitial:
         closeDelay = settings.rewardedInterstitial.closeDelaySeconds;
         break;
-    case ads::AdKind::AppOpen:
+    case platform::ads::AdKind::AppOpen:
         closeDelay = settings.appOpen.closeDelaySeconds;
         break;
-    case ads::AdKind::Banner:
+    case platform::ads::AdKind::Banner:
         break;
     }
     double onScreen = static_cast<double>(ad->onScreenUs) / 1e6;
-    std::vector<std::string> lines = {"ADVERTISEMENT", std::string(ads::adKindName(ad->kind)), ""};
+    std::vector<std::string> lines = {"ADVERTISEMENT", std::string(platform::ads::adKindName(ad->kind)), ""};
     if (ad->watchLengthUs > 0) {
         double left = static_cast<double>(ad->watchLengthUs) / 1e6 - onScreen;
         lines.push_back(ad->rewardEarned
@@ -638,7 +642,7 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
     BannerRows banners = bannerRows();
     Rect worldArea{0, top + banners.top, grid.width(),
                    std::max(0, bottom - top - banners.top - banners.bottom)};
-    if (Camera::main(m_engine)) {
+    if (platform::Camera::main(m_engine)) {
         m_world.draw(m_engine, grid, worldArea, weather, m_engine.time().unscaledTime());
     }
     drawBanners(grid, top, bottom);

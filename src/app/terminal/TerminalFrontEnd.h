@@ -9,10 +9,12 @@
 #include <vector>
 
 namespace fw {
+namespace platform {
 class Engine;
 class SceneObject;
 class VehicleController;
-namespace ads {
+} // namespace platform
+namespace platform::ads {
 class AdsNetwork;
 }
 } // namespace fw
@@ -33,7 +35,7 @@ struct Key {
 // network and the screen.
 class TerminalFrontEnd {
 public:
-    TerminalFrontEnd(Engine& engine, ads::AdsNetwork* network);
+    TerminalFrontEnd(platform::Engine& engine, platform::ads::AdsNetwork* network);
 
     void handle(const Key& key);
     // Before each frame, with the real time since the last one.
@@ -71,8 +73,8 @@ private:
     void drawHelp(CellGrid& grid);
     std::string choiceTag(int choice) const;
 
-    Engine& m_engine;
-    ads::AdsNetwork* m_network;
+    platform::Engine& m_engine;
+    platform::ads::AdsNetwork* m_network;
     WorldView m_world;
     DriveControls m_drive;
     std::vector<Choice> m_choices;
@@ -82,8 +84,8 @@ private:
     bool m_quitConfirmed = false;
     bool m_help = false;
     double m_hornLeft = 0.0;
-    SceneObject* m_hornObject = nullptr;
-    const VehicleController* m_lastVehicle = nullptr; // compared only, never followed
+    platform::SceneObject* m_hornObject = nullptr;
+    const platform::VehicleController* m_lastVehicle = nullptr; // compared only, never followed
     float m_fps = 0.0f;
 };
 

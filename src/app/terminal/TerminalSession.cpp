@@ -28,9 +28,9 @@ int playInTerminal(Game& game) {
             break;
         }
         if (input.suspend) {
-            game.adsNetwork().appState().raise(ads::AppState::Background);
+            game.adsNetwork().appState().raise(platform::ads::AppState::Background);
             screen.suspend();
-            game.adsNetwork().appState().raise(ads::AppState::Foreground);
+            game.adsNetwork().appState().raise(platform::ads::AppState::Foreground);
             last = Clock::now();
         }
         for (const Key& key : input.keys) {

@@ -29,8 +29,8 @@ bool blank(const std::string& text) {
     return true;
 }
 
-bool hasActiveLock(const SceneObject& object) {
-    for (SceneObject* child : object.children()) {
+bool hasActiveLock(const platform::SceneObject& object) {
+    for (platform::SceneObject* child : object.children()) {
         if (!child->isAlive() || !child->activeInHierarchy()) {
             continue;
         }
@@ -66,9 +66,9 @@ public:
     UiModel model;
 
     // Buttons under an active lock cover: shown locked.
-    std::vector<const Button*> covered;
+    std::vector<const platform::Button*> covered;
 
-    void visit(const SceneObject& object, int section, bool inCover = false) {
+    void visit(const platform::SceneObject& object, int section, bool inCover = false) {
         if (!object.isAlive() || !object.activeInHierarchy()) {
             return;
         }
@@ -79,11 +79,11 @@ public:
             model.panels.push_back({panelTitle(object.name()), true, {}});
             section = static_cast<int>(model.panels.size()) - 1;
         }
-        if (auto* button = object.getComponent<Button>(); button && button->isActiveAndEnabled()) {
+        if (auto* button = object.getComponent<platform::Button>(); button && button->isActiveAndEnabled()) {
             addButton(object, *button, section);
             return; // its texts are its label
         }
-        if (auto* text = object.getComponent<Text>();
+        if (auto* text = object.getComponent<platform::Text>();
             text && text->isActiveAndEnabled() && !blank(text->text)) {
             std::istringstream lines(text->text);
             for (std::string line; std::getline(lines, line);) {
@@ -92,23 +92,23 @@ public:
                 }
             }
         }
-        if (auto* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+        if (auto* slider = object.getComponent<platform::Slider>(); slider && slider->isActiveAndEnabled()) {
             at(section).items.push_back(
                 {UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
                  barValue(slider->value(), slider->minValue(), slider->maxValue(), slider->wholeNumbers()),
                  -1, false});
         }
         bool lockImage = lowerCase(object.name()).find("lock") != std::string::npos;
-        if (auto* image = object.getComponent<Image>();
+        if (auto* image = object.getComponent<platform::Image>();
             image && image->isActiveAndEnabled() && lockImage && !inCover) {
             at(section).items.push_back({UiItem::Kind::Line, "(locked)", 0, {}, -1, true});
         }
-        if (auto* image = object.getComponent<Image>();
+        if (auto* image = object.getComponent<platform::Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
             at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), image->fillAmount(),
                                          barValue(image->fillAmount(), 0, 1, false), -1, false});
         }
-        for (SceneObject* child : object.children()) {
+        for (platform::SceneObject* child : object.children()) {
             visit(*child, section, inCover);
         }
     }
@@ -127,7 +127,7 @@ public:
     }
 
 private:
-    bool isCovered(const Button& button) const {
+    bool isCovered(const platform::Button& button) const {
         return std::find(covered.begin(), covered.end(), &button) != covered.end();
     }
 
@@ -135,8 +135,8 @@ private:
         return section < 0 ? model.hud : model.panels[static_cast<size_t>(section)];
     }
 
-    void addButton(const SceneObject& object, Button& button, int section) {
-        auto* label = object.getComponentInChildren<Text>();
+    void addButton(const platform::SceneObject& object, platform::Button& button, int section) {
+        auto* label = object.getComponentInChildren<platform::Text>();
         std::string text = label && !blank(label->text) ? label->text : panelTitle(object.name());
         for (char& c : text) {
             if (c == '\n') {
@@ -181,16 +181,16 @@ std::string panelTitle(const std::string& objectName) {
     return out;
 }
 
-UiModel readUi(const Engine& engine) {
+UiModel readUi(const platform::Engine& engine) {
     Reader reader;
-    forEachActiveObject(engine, [&](SceneObject& object) {
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
         if (auto* cover = object.getComponent<LockCover>();
             cover && cover->isActiveAndEnabled() && cover->covered) {
             reader.covered.push_back(cover->covered);
         }
     });
-    engine.scenes().forEachScene([&](const Scene& scene) {
-        for (SceneObject* root : scene.roots()) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
+        for (platform::SceneObject* root : scene.roots()) {
             reader.visit(*root, -1);
         }
     });

@@ -41,7 +41,7 @@ struct UiModel {
 
 // Reads what the scene's user interface shows: texts, sliders, fill images and
 // buttons, grouped by the panel they sit in.
-UiModel readUi(const Engine& engine);
+UiModel readUi(const platform::Engine& engine);
 
 // "LevelCompletePanel" -> "Level Complete".
 std::string panelTitle(const std::string& objectName);

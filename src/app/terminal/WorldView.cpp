@@ -28,15 +28,15 @@ struct Footprint {
     float minX, maxX, minZ, maxZ;
 };
 
-Footprint footprintOf(const SceneObject& object) {
-    for (BoxCollider* box : object.getComponents<BoxCollider>()) {
+Footprint footprintOf(const platform::SceneObject& object) {
+    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
         if (box->enabled()) {
-            Bounds b = box->worldBounds();
+            platform::Bounds b = box->worldBounds();
             return {b.min.x, b.max.x, b.min.z, b.max.z};
         }
     }
-    Vec3 p = object.position();
-    Vec3 half = object.lossyScale() * 0.5f;
+    platform::Vec3 p = object.position();
+    platform::Vec3 half = object.lossyScale() * 0.5f;
     return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z),
             p.z + std::fabs(half.z)};
 }
@@ -44,7 +44,7 @@ Footprint footprintOf(const SceneObject& object) {
 // Maps world ground points to cells of the view's area and back.
 struct Projection {
     Rect area;
-    Vec3 centre;
+    platform::Vec3 centre;
     float perColumn;
     float perRow;
 
@@ -61,7 +61,7 @@ struct Projection {
 };
 
 struct Drawable {
-    const SceneObject* object;
+    const platform::SceneObject* object;
     Footprint footprint;
     const MeshLook* look;
     const MudArea* mud;
@@ -113,18 +113,19 @@ void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
         }
     }
     if (d.vehicle) {
-        Vec3 forward = d.object->forward();
+        platform::Vec3 forward = d.object->forward();
         float half =
             std::max(d.footprint.maxX - d.footprint.minX, d.footprint.maxZ - d.footprint.minZ) * 0.4f;
-        Vec3 nose = d.object->position() + Vec3{forward.x, 0, forward.z}.normalized() * half;
+        platform::Vec3 nose =
+            d.object->position() + platform::Vec3{forward.x, 0, forward.z}.normalized() * half;
         grid.put(view.column(nose.x), view.row(nose.z), WorldView::headingGlyph(forward), d.look->ink,
                  AttrBold);
     }
 }
 
 // A marker beyond the view's edge: a '*' on the edge towards it, with its distance.
-void pointAt(CellGrid& grid, const Projection& view, const SceneObject& marker) {
-    Vec3 p = marker.position();
+void pointAt(CellGrid& grid, const Projection& view, const platform::SceneObject& marker) {
+    platform::Vec3 p = marker.position();
     float dx = (p.x - view.centre.x) / view.perColumn;
     float dy = (view.centre.z - p.z) / view.perRow;
     float halfW = view.area.width * 0.5f;
@@ -151,7 +152,7 @@ const MeshLook kZoneLook{"zone", '+', Ink::Zone, kZoneLayer, "task zone"};
 const MeshLook kGrownPlantLook{"plant", '&', Ink::Plant, 4, "grown plant"};
 
 // A plant shows whether it has grown (sprayed, ripe), which its height tells.
-const MeshLook& lookOfObject(const SceneObject& object, const Renderer& renderer) {
+const MeshLook& lookOfObject(const platform::SceneObject& object, const platform::Renderer& renderer) {
     const MeshLook& look = lookOf(renderer.mesh);
     if (renderer.mesh == "plant" && std::fabs(object.lossyScale().y) > kGrownPlantHeight) {
         return kGrownPlantLook;
@@ -256,7 +257,7 @@ void WorldView::zoomOut() {
     metresPerColumn = std::min(8.0f, metresPerColumn * 2.0f);
 }
 
-char WorldView::headingGlyph(const Vec3& forward) {
+char WorldView::headingGlyph(const platform::Vec3& forward) {
     if (std::fabs(forward.x) < 1e-6f && std::fabs(forward.z) < 1e-6f) {
         return 'o';
     }
@@ -266,15 +267,15 @@ char WorldView::headingGlyph(const Vec3& forward) {
     return arrows[sector];
 }
 
-void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
+void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
                      double clockSeconds) const {
     Projection view{area, viewCentre(engine), metresPerColumn, metresPerColumn * 2.0f};
     grid.fill(area, Cell{' ', Ink::Ground});
-    VehicleController* driven = drivenVehicle(engine);
+    platform::VehicleController* driven = drivenVehicle(engine);
 
     std::vector<Drawable> drawables;
-    forEachActiveObject(engine, [&](SceneObject& object) {
-        auto* renderer = object.getComponent<Renderer>();
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* renderer = object.getComponent<platform::Renderer>();
         if (renderer && renderer->enabled()) {
             const MeshLook& look = lookOfObject(object, *renderer);
             auto* mud = object.getComponent<MudArea>();
@@ -283,9 +284,9 @@ void WorldView::draw(const Engine& engine, CellGrid& grid, const Rect& area, con
                 {&object, footprintOf(object), &look, mud && mud->enabled() ? mud : nullptr, false, vehicle});
             return;
         }
-        auto* box = object.getComponent<BoxCollider>();
+        auto* box = object.getComponent<platform::BoxCollider>();
         if (box && box->enabled() && box->isTrigger && isTaskZoneTag(object.tag())) {
-            Bounds b = box->worldBounds();
+            platform::Bounds b = box->worldBounds();
             drawables.push_back(
                 {&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
         }

@@ -35,11 +35,11 @@ public:
     void zoomOut();
 
     // clockSeconds (the unscaled clock) moves the rain and times the lightning.
-    void draw(const Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
+    void draw(const platform::Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
               double clockSeconds) const;
 
     // The arrow glyph of a heading (a forward direction in the ground plane).
-    static char headingGlyph(const Vec3& forward);
+    static char headingGlyph(const platform::Vec3& forward);
 };
 
 } // namespace fw::terminal

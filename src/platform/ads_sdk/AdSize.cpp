@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -62,4 +62,4 @@ PixelSize AdSize::inPixels(const ScreenMetrics& screen) const {
     return {toPixels(width, screen.density), toPixels(height, screen.density)};
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 enum class AdPosition {
     Top = 0,
@@ -68,4 +68,4 @@ struct AdSize {
     PixelSize inPixels(const ScreenMetrics& screen) const;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

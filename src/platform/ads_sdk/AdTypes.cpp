@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 std::string_view adKindName(AdKind kind) {
     switch (kind) {
@@ -45,4 +45,4 @@ std::string AdError::toString() const {
            "\", \"Domain\": \"" + domain + "\" }";
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

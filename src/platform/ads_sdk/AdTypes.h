@@ -8,7 +8,7 @@
 
 // The small value types of the ads SDK: requests, errors, response information,
 // rewards, paid values, adapter states and the request configuration.
-namespace fw::ads {
+namespace fw::platform::ads {
 
 enum class AdKind { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen };
 
@@ -107,4 +107,4 @@ enum class AppState { Background = 0, Foreground = 1 };
 
 std::string_view appStateName(AppState state);
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace detail {
 std::shared_ptr<NetworkCore> coreOf(AdsNetwork& network) {
@@ -120,4 +120,4 @@ CallLog& AdsNetwork::callLog() {
     return m_core->callLog();
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -17,11 +17,11 @@
 #include <optional>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 class Log;
 }
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 class AdsNetwork;
 
@@ -93,4 +93,4 @@ private:
     bool m_raiseAdEventsOnMainThread = false;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -3,7 +3,7 @@
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 AdsNetworkSystem::AdsNetworkSystem() = default;
 AdsNetworkSystem::~AdsNetworkSystem() = default;
@@ -26,4 +26,4 @@ void AdsNetworkSystem::frameStart(Engine& engine) {
     }
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 class AdsNetwork;
 
@@ -33,4 +33,4 @@ private:
     AdsNetwork* m_network = nullptr;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 int AppStateNotifier::subscribe(Listener listener) {
     int id = m_nextId++;
@@ -39,4 +39,4 @@ void AppStateNotifier::raise(AppState state) {
     }
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace detail {
 class NetworkCore;
@@ -34,4 +34,4 @@ private:
     AppState m_state = AppState::Foreground;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

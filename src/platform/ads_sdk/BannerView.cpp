@@ -3,7 +3,7 @@
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/detail/NetworkCore.h"
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 std::shared_ptr<BannerView> BannerView::create(AdsNetwork& network, std::string adUnitId, AdSize size,
                                                AdPosition position) {
@@ -89,4 +89,4 @@ void BannerView::record(const std::string& what) const {
     }
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 class AdsNetwork;
 
@@ -65,4 +65,4 @@ private:
     bool m_destroyed = false;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

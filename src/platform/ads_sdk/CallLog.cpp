@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 void CallLog::add(int64_t timeUs, std::string text) {
     if (m_capacity > 0 && m_entries.size() >= m_capacity) {
@@ -33,4 +33,4 @@ size_t CallLog::count(std::string_view prefix) const {
     }));
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 struct CallLogEntry {
     int64_t timeUs; // the network's real clock when the call or event happened
@@ -34,4 +34,4 @@ private:
     size_t m_capacity = 100000;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -3,7 +3,7 @@
 #include "platform/ads_sdk/detail/ConsentStore.h"
 #include "platform/ads_sdk/detail/NetworkCore.h"
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 ConsentInformation::ConsentInformation(detail::NetworkCore& core, const std::filesystem::path& dataFolder,
                                        Log* log)
@@ -70,4 +70,4 @@ void ConsentInformation::finishGathering(GatherCallback onComplete) {
     }
 }
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-namespace fw {
+namespace fw::platform {
 class Log;
 }
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace detail {
 class NetworkCore;
@@ -66,4 +66,4 @@ private:
     GatherCallback m_waitingForAnswer;
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -3,7 +3,7 @@
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/detail/NetworkCore.h"
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 FullScreenAd::FullScreenAd(std::weak_ptr<detail::NetworkCore> core, AdKind kind, std::string adUnitId,
                            ResponseInfo responseInfo, int64_t loadedAtUs)
@@ -67,4 +67,4 @@ template class FullScreenAdOf<AdKind::Rewarded>;
 template class FullScreenAdOf<AdKind::RewardedInterstitial>;
 template class FullScreenAdOf<AdKind::AppOpen>;
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

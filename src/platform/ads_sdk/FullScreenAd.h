@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 class AdsNetwork;
 
@@ -100,4 +100,4 @@ using RewardedAd = FullScreenAdOf<AdKind::Rewarded>;
 using RewardedInterstitialAd = FullScreenAdOf<AdKind::RewardedInterstitial>;
 using AppOpenAd = FullScreenAdOf<AdKind::AppOpen>;
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

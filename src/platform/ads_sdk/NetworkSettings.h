@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 // How one kind of full-screen ad behaves once loaded.
 struct FullScreenSettings {
@@ -45,4 +45,4 @@ struct NetworkSettings {
     FullScreenSettings appOpen = {0.0, 0.0, 500, 8000};
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

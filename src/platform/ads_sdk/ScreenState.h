@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 // The full-screen ad on screen, as a front end, the autopilot or a test sees it.
 struct ShowingAd {
@@ -28,4 +28,4 @@ struct BannerState {
     bool visible = false; // loaded and not hidden: drawn over the game
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 AnalyticsEventsRead readAnalyticsEvents(const std::filesystem::path& path) {
     AnalyticsEventsRead result;
@@ -30,4 +30,4 @@ AnalyticsEventsRead readAnalyticsEvents(const std::filesystem::path& path) {
     return result;
 }
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 struct AnalyticsEventsRead {
     std::vector<AnalyticsEvent> events;
@@ -18,4 +18,4 @@ struct AnalyticsEventsRead {
 // Reads the events of an analytics events file, in the order they were logged.
 AnalyticsEventsRead readAnalyticsEvents(const std::filesystem::path& path);
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::filesystem::path AnalyticsService::eventsFile() const {
     return m_file ? m_file->path() : std::filesystem::path();
 }
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

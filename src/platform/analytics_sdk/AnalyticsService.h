@@ -15,11 +15,11 @@
 #include <unordered_set>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 class Log;
 }
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 namespace detail {
 class EventFile;
@@ -83,4 +83,4 @@ private:
     std::unordered_set<std::string> m_warnedNames;
 };
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

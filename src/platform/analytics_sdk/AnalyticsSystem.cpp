@@ -3,7 +3,7 @@
 #include "platform/analytics_sdk/AnalyticsService.h"
 #include "platform/engine/Engine.h"
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 AnalyticsSystem::AnalyticsSystem() = default;
 AnalyticsSystem::~AnalyticsSystem() = default;
@@ -30,4 +30,4 @@ void AnalyticsSystem::frameEnd(Engine&) {
     }
 }
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 class AnalyticsService;
 
@@ -33,4 +33,4 @@ private:
     AnalyticsService* m_service = nullptr;
 };
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

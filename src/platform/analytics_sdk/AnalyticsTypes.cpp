@@ -1,6 +1,6 @@
 #include "platform/analytics_sdk/AnalyticsTypes.h"
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 std::string_view dependencyStatusName(DependencyStatus status) {
     switch (status) {
@@ -14,4 +14,4 @@ std::string_view dependencyStatusName(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 // What the dependency check reports about the device.
 enum class DependencyStatus { Available, UnavailableMissing, UnavailableOther };
@@ -27,4 +27,4 @@ struct AnalyticsEvent {
     bool operator==(const AnalyticsEvent&) const = default;
 };
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

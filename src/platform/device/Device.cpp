@@ -5,7 +5,7 @@
 
 extern char** environ;
 
-namespace fw {
+namespace fw::platform {
 
 void Device::openLink(const std::string& url) {
     m_links.push_back(url);
@@ -22,4 +22,4 @@ void Device::openLink(const std::string& url) {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
@@ -46,4 +46,4 @@ private:
     std::vector<std::string> m_links;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
-namespace fw {
+namespace fw::platform {
 
 Engine& Component::engine() const {
     return m_object->engine();
@@ -201,4 +201,4 @@ PreferenceStore& Behaviour::prefs() const {
     return engine().prefs();
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Collider;
 class Log;
@@ -127,4 +127,4 @@ private:
     int32_t m_invokeCount = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace fw {
+namespace fw::platform {
 
 class SceneObject;
 class Engine;
@@ -32,4 +32,4 @@ private:
     bool m_alive = true;
 };
 
-} // namespace fw
+} // namespace fw::platform

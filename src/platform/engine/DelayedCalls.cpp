@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 void DelayedCalls::schedule(Behaviour& owner, int operation, int64_t dueUs, int64_t periodUs) {
     KeyState& state = m_keys[Key{&owner, operation}];
@@ -105,4 +105,4 @@ void DelayedCalls::purgeDead() {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Behaviour;
 
@@ -67,4 +67,4 @@ private:
     size_t m_deadInHeap = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

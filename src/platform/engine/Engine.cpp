@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 // A frame runs at most this many physics steps; the rest of a long frame is dropped
@@ -324,4 +324,4 @@ bool Engine::press(std::string_view description) {
     return target->call(op, arg);
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Behaviour;
 class PreferenceStore;
@@ -130,4 +130,4 @@ private:
     int64_t m_fixedAccumulatorUs = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fw {
+namespace fw::platform {
 
 class Engine;
 class Scene;
@@ -21,4 +21,4 @@ public:
     virtual void sceneUnloading(Scene&) {}
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 std::string_view logLevelName(LogLevel level) {
     switch (level) {
@@ -49,4 +49,4 @@ void Log::removeListener(int id) {
     std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 enum class LogLevel { Message, Warning, Error };
 
@@ -49,4 +49,4 @@ private:
     size_t m_capacity = 100000;
 };
 
-} // namespace fw
+} // namespace fw::platform

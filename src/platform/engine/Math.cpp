@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 Vec3 Vec3::normalized() const {
     float len = length();
@@ -190,4 +190,4 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return slerp(from, to, maxDegrees / total);
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;
@@ -92,4 +92,4 @@ Quat slerp(const Quat& a, const Quat& b, float t);
 Quat lerp(const Quat& a, const Quat& b, float t); // normalised linear interpolation
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
-} // namespace fw
+} // namespace fw::platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-namespace fw {
+namespace fw::platform {
 
 class Behaviour;
 
@@ -37,4 +37,4 @@ constexpr size_t opArgIndex() {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
     : m_engine(&engine), m_buildIndex(buildIndex), m_name(std::move(name)) {}
@@ -151,4 +151,4 @@ void Scene::transfer(SceneObject& root, Scene& destination) {
     root.setScene(destination);
 }
 
-} // namespace fw
+} // namespace fw::platform

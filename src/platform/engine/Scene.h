@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Engine;
 
@@ -69,4 +69,4 @@ private:
     uint64_t m_nextSerial = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 
-namespace fw {
+namespace fw::platform {
 
 SceneManager::SceneManager(Engine& engine)
     : m_engine(engine), m_active(std::make_unique<Scene>(engine, -1, "Untitled")),
@@ -111,4 +111,4 @@ void SceneManager::unloadAll() {
     m_persistent = std::make_unique<Scene>(m_engine, -1, "DontDestroyOnLoad");
 }
 
-} // namespace fw
+} // namespace fw::platform

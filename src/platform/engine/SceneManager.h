@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace fw {
+namespace fw::platform {
 
 class Engine;
 
@@ -83,4 +83,4 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> m_superseded;
 };
 
-} // namespace fw
+} // namespace fw::platform

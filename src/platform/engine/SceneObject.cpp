@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
 
@@ -197,4 +197,4 @@ void SceneObject::lookAt(const Vec3& target, const Vec3& up) {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

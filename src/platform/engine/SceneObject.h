@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Scene;
 class Behaviour;
@@ -162,13 +162,13 @@ private:
     uint64_t m_serial = 0; // order of joining its scene's object list
 };
 
-} // namespace fw
+} // namespace fw::platform
 
-namespace fw {
+namespace fw::platform {
 // Designer references may be left empty in a scene; switching an empty one does nothing.
 inline void setActive(SceneObject* object, bool active) {
     if (object) {
         object->setActive(active);
     }
 }
-} // namespace fw
+} // namespace fw::platform

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 Wait Wait::scaled(double seconds) {
     return {Kind::ScaledSeconds, std::max<int64_t>(toMicros(seconds), 0)};
@@ -234,4 +234,4 @@ void SequenceRunner::resumeEndOfFrame() {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Behaviour;
 class SequenceRunner;
@@ -134,4 +134,4 @@ private:
     int64_t m_frame = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 void Time::setTimeScale(double scale) {
     if (std::isfinite(scale)) {
@@ -21,4 +21,4 @@ void Time::advance(int64_t realDtUs) {
     ++m_frameCount;
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fw {
+namespace fw::platform {
 
 constexpr int64_t kMicrosPerSecond = 1000000;
 
@@ -49,4 +49,4 @@ private:
     bool m_inFixedStep = false;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (SceneObject* o = &object(); o; o = o->parent()) {
@@ -46,4 +46,4 @@ bool BoxCollider::containsXZ(const Vec3& world) const {
     return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.z) <= size.z * 0.5f;
 }
 
-} // namespace fw
+} // namespace fw::platform

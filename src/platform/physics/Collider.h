@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace fw {
+namespace fw::platform {
 
 class Rigidbody;
 
@@ -69,4 +69,4 @@ public:
     bool containsXZ(const Vec3& world) const override;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.m_index >= 0) {
@@ -343,4 +343,4 @@ std::optional<WheelCollider::Hit> WheelCollider::groundHit() const {
     return best;
 }
 
-} // namespace fw
+} // namespace fw::platform

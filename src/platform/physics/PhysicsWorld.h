@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Rigidbody;
 
@@ -97,4 +97,4 @@ public:
     std::optional<Hit> groundHit() const;
 };
 
-} // namespace fw
+} // namespace fw::platform

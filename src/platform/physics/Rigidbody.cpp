@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 
-namespace fw {
+namespace fw::platform {
 
 void Rigidbody::onEnable() {
     engine().system<PhysicsWorld>().add(*this);
@@ -25,4 +25,4 @@ void Rigidbody::integrate(float dt) {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

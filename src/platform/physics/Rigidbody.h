@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
-namespace fw {
+namespace fw::platform {
 
 // A body the physics step moves. A kinematic body is moved only by scripts;
 // a dynamic one moves by its velocity every physics step. Colliders on the
@@ -23,4 +23,4 @@ public:
     void integrate(float dt);
 };
 
-} // namespace fw
+} // namespace fw::platform

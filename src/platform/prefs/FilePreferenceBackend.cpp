@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 namespace fs = std::filesystem;
 
@@ -289,4 +289,4 @@ std::string FilePreferenceBackend::setDamagedFileAside(fs::path& movedTo) {
     return "there are already " + std::to_string(maxDamagedCopies) + " set-aside copies";
 }
 
-} // namespace fw
+} // namespace fw::platform

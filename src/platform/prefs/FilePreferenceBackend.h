@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 
-namespace fw {
+namespace fw::platform {
 
 // Keeps the entries in one text file (see PreferenceTextFormat.h). A write
 // goes to "<file>.tmp" in the same folder, is fsync'ed, renamed over the file
@@ -43,4 +43,4 @@ private:
     bool m_damagedFileInPlace = false;
 };
 
-} // namespace fw
+} // namespace fw::platform

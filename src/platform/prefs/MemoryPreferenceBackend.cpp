@@ -1,6 +1,6 @@
 #include "platform/prefs/MemoryPreferenceBackend.h"
 
-namespace fw {
+namespace fw::platform {
 
 PreferenceWriteResult MemoryPreferenceBackend::write(const PreferenceMap& entries) {
     ++m_writeAttempts;
@@ -11,4 +11,4 @@ PreferenceWriteResult MemoryPreferenceBackend::write(const PreferenceMap& entrie
     return {};
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/PreferenceBackend.h"
 
-namespace fw {
+namespace fw::platform {
 
 // Keeps the stored state in memory, for tests: it counts writes and can be
 // told to fail them, as a full disk would.
@@ -28,4 +28,4 @@ private:
     int m_writeAttempts = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace fw {
+namespace fw::platform {
 
 struct PreferenceLoad {
     PreferenceMap entries;
@@ -38,4 +38,4 @@ public:
     virtual std::string location() const = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace fw {
+namespace fw::platform {
 
 PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBackend> backend, Log* log)
     : m_backend(std::move(backend)), m_log(log) {
@@ -106,4 +106,4 @@ std::vector<PreferenceEntry> PreferenceStore::entries() const {
     return list;
 }
 
-} // namespace fw
+} // namespace fw::platform

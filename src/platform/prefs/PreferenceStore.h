@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Log;
 
@@ -68,4 +68,4 @@ private:
     bool m_writeFailing = false;
 };
 
-} // namespace fw
+} // namespace fw::platform

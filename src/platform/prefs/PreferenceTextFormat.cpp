@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 
@@ -354,4 +354,4 @@ std::string formatPreferenceEntry(std::string_view name, const PreferenceValue& 
     return line;
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace fw::platform {
 
 // The preference file, a text file meant to be readable:
 //
@@ -39,4 +39,4 @@ std::string formatPreferenceEntry(std::string_view name, const PreferenceValue& 
 
 uint32_t crc32(std::string_view bytes);
 
-} // namespace fw
+} // namespace fw::platform

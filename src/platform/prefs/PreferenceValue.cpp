@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace fw {
+namespace fw::platform {
 
 std::string_view preferenceTypeName(PreferenceType type) {
     switch (type) {
@@ -26,4 +26,4 @@ bool samePreferenceValue(const PreferenceValue& a, const PreferenceValue& b) {
     return a == b;
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-namespace fw {
+namespace fw::platform {
 
 // The order of the alternatives is the order of PreferenceType.
 using PreferenceValue = std::variant<int32_t, float, std::string>;
@@ -34,4 +34,4 @@ struct PreferenceEntry {
     PreferenceType type() const { return preferenceTypeOf(value); }
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include "platform/engine/EngineSystem.h"
 
-namespace fw {
+namespace fw::platform {
 
 enum class ShadowQuality { Disable, HardOnly, All };
 enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
@@ -34,4 +34,4 @@ private:
     int m_unloadRequests = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

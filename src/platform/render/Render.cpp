@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 Camera* Camera::main(const Engine& engine) {
     Camera* first = nullptr;
@@ -61,4 +61,4 @@ bool Texture2D::setPixels(const std::vector<Color>& pixels) {
     return true;
 }
 
-} // namespace fw
+} // namespace fw::platform

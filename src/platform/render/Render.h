@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Engine;
 
@@ -132,4 +132,4 @@ public:
     std::string mesh; // what front ends draw: "tractor", "wheat", "box" ...
 };
 
-} // namespace fw
+} // namespace fw::platform

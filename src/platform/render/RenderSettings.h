@@ -3,7 +3,7 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/render/Render.h"
 
-namespace fw {
+namespace fw::platform {
 
 // The scene-wide look: sky, ambient light, reflections and fog. The sky is kept
 // as a copy of the material, so it never refers into an unloaded scene. Front
@@ -25,4 +25,4 @@ private:
     int m_environmentUpdates = 0;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace fw::platform {
 
 SceneEvent& PointerEvents::addEntry(PointerEventType type) {
     triggers.push_back({type, {}});
@@ -38,4 +38,4 @@ bool PointerEvents::dispatchTo(const SceneObject& target, PointerEventType type)
     return received;
 }
 
-} // namespace fw
+} // namespace fw::platform

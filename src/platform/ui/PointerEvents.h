@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 enum class PointerEventType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick };
 
@@ -34,4 +34,4 @@ public:
     static bool dispatchTo(const SceneObject& target, PointerEventType type);
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 static float validSize(float v) {
     return std::isfinite(v) && v > 0 ? v : 0.0f;
@@ -12,4 +12,4 @@ void RectSize::setSize(float width, float height) {
     m_size = {validSize(width), validSize(height)};
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-namespace fw {
+namespace fw::platform {
 
 // The size of a user-interface rectangle, in canvas units. Sizes are never
 // negative; a size that is not a number counts as 0.
@@ -21,4 +21,4 @@ private:
     Vec2 m_size;
 };
 
-} // namespace fw
+} // namespace fw::platform

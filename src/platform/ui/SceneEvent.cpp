@@ -2,7 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 
-namespace fw {
+namespace fw::platform {
 
 std::string Binding::describe() const {
     std::string text = target ? std::string(target->typeName()) : std::string("?");
@@ -27,4 +27,4 @@ void SceneEvent::invoke(const OpArg& argument) const {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 class Behaviour;
 
@@ -49,4 +49,4 @@ private:
     std::vector<Listener> m_listeners;
 };
 
-} // namespace fw
+} // namespace fw::platform

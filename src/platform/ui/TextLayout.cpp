@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::vector<std::string> Text::visibleLines(float width, float height) const {
     return all;
 }
 
-} // namespace fw
+} // namespace fw::platform

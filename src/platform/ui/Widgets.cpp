@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 bool Button::press() {
     if (!pressable()) {
@@ -56,4 +56,4 @@ void Image::setFillAmount(float fill) {
     m_fill = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 0.0f;
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fw {
+namespace fw::platform {
 
 // What a text widget does with lines that do not fit its box's height.
 enum class TextOverflow { Truncate, Overflow };
@@ -93,9 +93,9 @@ private:
     float m_fill = 1.0f;
 };
 
-} // namespace fw
+} // namespace fw::platform
 
-namespace fw {
+namespace fw::platform {
 
 class Texture2D;
 
@@ -106,4 +106,4 @@ public:
     Texture2D* texture = nullptr;
 };
 
-} // namespace fw
+} // namespace fw::platform

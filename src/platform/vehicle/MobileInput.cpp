@@ -1,6 +1,6 @@
 #include "platform/vehicle/MobileInput.h"
 
-namespace fw {
+namespace fw::platform {
 
 std::string_view mobileInputModeName(MobileInputMode mode) {
     switch (mode) {
@@ -23,4 +23,4 @@ std::optional<MobileInputMode> mobileInputModeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-} // namespace fw
+} // namespace fw::platform

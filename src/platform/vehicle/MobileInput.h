@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fw {
+namespace fw::platform {
 
 // The steering methods of the vehicle controller, with their stored names.
 enum class MobileInputMode { TouchScreen = 0, Gyro = 1, SteeringWheel = 2 };
@@ -23,4 +23,4 @@ private:
     MobileInputMode m_mode = MobileInputMode::SteeringWheel;
 };
 
-} // namespace fw
+} // namespace fw::platform

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 float clampInput(float v) {
@@ -61,4 +61,4 @@ void VehicleCamera::lateUpdate() {
     object().lookAt(target->position());
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 
-namespace fw {
+namespace fw::platform {
 
 class Rigidbody;
 
@@ -50,4 +50,4 @@ public:
     void lateUpdate() override;
 };
 
-} // namespace fw
+} // namespace fw::platform

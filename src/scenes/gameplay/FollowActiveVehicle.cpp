@@ -6,11 +6,11 @@
 namespace fw {
 
 void FollowActiveVehicle::update() {
-    auto* camera = object().getComponent<VehicleCamera>();
+    auto* camera = object().getComponent<platform::VehicleCamera>();
     if (!camera) {
         return;
     }
-    for (SceneObject* v : vehicles) {
+    for (platform::SceneObject* v : vehicles) {
         if (v && v->activeInHierarchy()) {
             camera->target = v;
             return;

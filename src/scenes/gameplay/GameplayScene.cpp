@@ -66,8 +66,8 @@ const Place kPlaces[] = {
 struct Scenery {
     const char* name;
     const char* mesh;
-    Vec3 at;
-    Vec3 size;
+    platform::Vec3 at;
+    platform::Vec3 size;
 };
 const Scenery kScenery[] = {
     {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
@@ -90,56 +90,57 @@ const Scenery kScenery[] = {
 
 // The train shuttles along the track north of the fields; its sound zone
 // reaches over the two northern fields.
-const Vec3 kTrainStops[] = {{-130, 0, 130}, {130, 0, 130}};
+const platform::Vec3 kTrainStops[] = {{-130, 0, 130}, {130, 0, 130}};
 constexpr float kTrainSpeed = 12;
-const Vec3 kTrainSoundZone{260, 6, 60};
+const platform::Vec3 kTrainSoundZone{260, 6, 60};
 
 // Life around the farm, moving by itself (no controller, no colliders, so
 // nothing here is mistaken for the player's vehicle or a task).
 // A neighbour works the field east of the wheat in passes.
-const Vec3 kNeighbourFieldCorner{100, 0, -90};
+const platform::Vec3 kNeighbourFieldCorner{100, 0, -90};
 constexpr float kNeighbourFieldWidth = 30;
 constexpr float kNeighbourFieldLength = 40;
 // A car drives in along the east road and parks by the house.
-const Vec3 kCarRoute[] = {{140, 0, 40}, {3, 0, 40}, {3, 0, -2}, {-26, 0, -2}};
-const Vec3 kCarParked{-26, 0, -2};
+const platform::Vec3 kCarRoute[] = {{140, 0, 40}, {3, 0, 40}, {3, 0, -2}, {-26, 0, -2}};
+const platform::Vec3 kCarParked{-26, 0, -2};
 // A delivery van shuttles between the yard and the unloading point.
-const Vec3 kVanRoute[] = {{10, 0, -5}, {10, 0, 37}, {104, 0, 37}, {104, 0, 10}};
+const platform::Vec3 kVanRoute[] = {{10, 0, -5}, {10, 0, 37}, {104, 0, 37}, {104, 0, 10}};
 // A windmill turns and the yard's weather vane swings.
-const Vec3 kWindmill{-110, 0, -20};
-const Vec3 kVane{0, 9, -32};
+const platform::Vec3 kWindmill{-110, 0, -20};
+const platform::Vec3 kVane{0, 9, -32};
 
 void buildAmbientLife(GameplayRig& rig) {
-    SceneObject& life = rig.object("AmbientLife", rig.farm);
+    platform::SceneObject& life = rig.object("AmbientLife", rig.farm);
     rig.visible("NeighbourField", "field",
-                kNeighbourFieldCorner + Vec3{kNeighbourFieldWidth / 2, 0, kNeighbourFieldLength / 2},
+                kNeighbourFieldCorner +
+                    platform::Vec3{kNeighbourFieldWidth / 2, 0, kNeighbourFieldLength / 2},
                 {kNeighbourFieldWidth + 4, 0.02f, kNeighbourFieldLength + 4}, &life);
-    SceneObject& neighbour =
+    platform::SceneObject& neighbour =
         rig.visible("NeighbourTractor", "tractor", kNeighbourFieldCorner, {2.4f, 2, 4}, &life);
     auto& passes = neighbour.addComponent<TractorWaypointFollower>();
     passes.fieldWidth = kNeighbourFieldWidth;
     passes.fieldLength = kNeighbourFieldLength;
 
-    SceneObject& car = rig.visible("Car", "car", kCarRoute[0], {2, 1.5f, 4.5f}, &life);
+    platform::SceneObject& car = rig.visible("Car", "car", kCarRoute[0], {2, 1.5f, 4.5f}, &life);
     auto& drive = car.addComponent<Waypoint>();
-    for (const Vec3& at : kCarRoute) {
+    for (const platform::Vec3& at : kCarRoute) {
         drive.waypoints.push_back(&rig.object("CarWaypoint", &life, true, at));
     }
     drive.moveSpeed = 10;
     drive.Idle = &rig.visible("ParkedCar", "car", kCarParked, {2, 1.5f, 4.5f}, &life, false);
 
-    SceneObject& van = rig.visible("Van", "car", kVanRoute[0], {2.2f, 2.5f, 5}, &life);
+    platform::SceneObject& van = rig.visible("Van", "car", kVanRoute[0], {2.2f, 2.5f, 5}, &life);
     auto& shuttle = van.addComponent<WaypointFollower>();
-    for (const Vec3& at : kVanRoute) {
+    for (const platform::Vec3& at : kVanRoute) {
         shuttle.waypoints.push_back(&rig.object("VanWaypoint", &life, true, at));
     }
     shuttle.moveSpeed = 7;
 
     rig.visible("Windmill", "prop", kWindmill, {3, 14, 3}, &life);
-    SceneObject& blades =
-        rig.visible("WindmillBlades", "prop", kWindmill + Vec3{0, 12, 2}, {10, 10, 0.3f}, &life);
+    platform::SceneObject& blades =
+        rig.visible("WindmillBlades", "prop", kWindmill + platform::Vec3{0, 12, 2}, {10, 10, 0.3f}, &life);
     blades.addComponent<AutoRotater>().zspeed = 40;
-    SceneObject& vane = rig.visible("WeatherVane", "prop", kVane, {0.3f, 0.3f, 1.5f}, &life);
+    platform::SceneObject& vane = rig.visible("WeatherVane", "prop", kVane, {0.3f, 0.3f, 1.5f}, &life);
     auto& swing = vane.addComponent<AxisMove>();
     swing.moveAxis = AxisMove::Axis::Y;
     swing.moveDistance = 0.3f;
@@ -148,10 +149,10 @@ void buildAmbientLife(GameplayRig& rig) {
 
 // The tractor: body, wheels (the rear pair tracks coverage) and its tools,
 // hidden until a level attaches them.
-const Vec3 kTractorBody{2.4f, 2.0f, 4.0f};
+const platform::Vec3 kTractorBody{2.4f, 2.0f, 4.0f};
 struct Wheel {
     const char* name;
-    Vec3 at;
+    platform::Vec3 at;
     float radius;
 };
 const Wheel kTractorWheels[] = {
@@ -161,11 +162,11 @@ const Wheel kTractorWheels[] = {
     {"WheelRR", {1.2f, 0.8f, -1.2f}, 0.8f},
 };
 struct Tool {
-    SceneObject* Tractor::*field;
+    platform::SceneObject* Tractor::*field;
     const char* name;
     const char* mesh;
-    Vec3 at;
-    Vec3 size;
+    platform::Vec3 at;
+    platform::Vec3 size;
     bool animatesOnAttach; // the cultivator waits for its start button instead
 };
 const Tool kTools[] = {
@@ -183,14 +184,14 @@ struct TractorModel {
 // The garage's three tractors: the dearer ones are quicker.
 const TractorModel kTractorModels[] = {{"Tractor1", 8}, {"Tractor2", 9}, {"Tractor3", 10}};
 
-const Vec3 kHarvesterBody{3.4f, 3.0f, 6.5f};
-const Vec3 kCutterSize{6, 1.2f, 1.5f};
+const platform::Vec3 kHarvesterBody{3.4f, 3.0f, 6.5f};
+const platform::Vec3 kCutterSize{6, 1.2f, 1.5f};
 
 // What the weather manager switches.
 struct LightSetup {
-    Light* WeatherManager::*field;
+    platform::Light* WeatherManager::*field;
     const char* name;
-    Color color;
+    platform::Color color;
     float intensity;
 };
 const LightSetup kLights[] = {
@@ -204,8 +205,9 @@ void buildFarm(GameplayRig& rig) {
     rig.farm = &rig.object("Farm");
     // Solid, its top at height 0: the wheels stand on it.
     rig.ground = &rig.object("Ground", rig.farm);
-    rig.ground->addComponent<Renderer>().mesh = "ground";
-    rig.ground->addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{kGroundSize, 1, kGroundSize}, false);
+    rig.ground->addComponent<platform::Renderer>().mesh = "ground";
+    rig.ground->addComponent<platform::BoxCollider>(platform::Vec3{0, -0.5f, 0},
+                                                    platform::Vec3{kGroundSize, 1, kGroundSize}, false);
     for (const Place& p : kPlaces) {
         rig.*p.area = p.value;
         rig.visible(p.name, p.mesh, p.value.center, {p.value.sizeX, 0.02f, p.value.sizeZ}, rig.farm);
@@ -215,19 +217,20 @@ void buildFarm(GameplayRig& rig) {
     }
     rig.yardStart = &rig.pose("YardStart", rig.yard.center, 0, rig.farm);
 
-    SceneObject& train = rig.object("Train", rig.farm, false, kTrainStops[0]);
-    train.addComponent<Renderer>().mesh = "train";
-    train.addComponent<BoxCollider>(Vec3{0, 2, 0}, Vec3{30, 4, 3}, false);
+    platform::SceneObject& train = rig.object("Train", rig.farm, false, kTrainStops[0]);
+    train.addComponent<platform::Renderer>().mesh = "train";
+    train.addComponent<platform::BoxCollider>(platform::Vec3{0, 2, 0}, platform::Vec3{30, 4, 3}, false);
     auto& route = train.addComponent<WaypointFollower>();
-    for (const Vec3& stop : kTrainStops) {
+    for (const platform::Vec3& stop : kTrainStops) {
         route.waypoints.push_back(&rig.object("TrainStop", rig.farm, true, stop));
     }
     route.moveSpeed = kTrainSpeed;
     // Moved by its route, not by physics; its sound zone moves with it.
-    train.addComponent<Rigidbody>().isKinematic = true;
-    SceneObject& sound = rig.object("TrainSoundZone", &train);
-    sound.addComponent<BoxCollider>(Vec3{0, 3, -kTrainSoundZone.z / 2}, kTrainSoundZone, true);
-    auto& horn = sound.addComponent<AudioSource>();
+    train.addComponent<platform::Rigidbody>().isKinematic = true;
+    platform::SceneObject& sound = rig.object("TrainSoundZone", &train);
+    sound.addComponent<platform::BoxCollider>(platform::Vec3{0, 3, -kTrainSoundZone.z / 2}, kTrainSoundZone,
+                                              true);
+    auto& horn = sound.addComponent<platform::AudioSource>();
     horn.clip = "train";
     horn.loop = true;
     horn.playOnAwake = true;
@@ -235,7 +238,7 @@ void buildFarm(GameplayRig& rig) {
     sound.addComponent<Train>();
     rig.train = &train;
 
-    for (SceneObject** holder :
+    for (platform::SceneObject** holder :
          {&rig.waypoint1, &rig.waypoint2, &rig.waterwaypoint2, &rig.waterwaypoint6, &rig.waterwaypoint7}) {
         *holder = &rig.object("Waypoints", rig.farm);
     }
@@ -253,27 +256,27 @@ void buildHud(GameplayRig& rig) {
 
     rig.mobileControl = &rig.object("MobileControl", rig.canvas);
     for (const char* pedal : {"Throttle", "Brake", "SteerLeft", "SteerRight"}) {
-        rig.object(pedal, rig.mobileControl).addComponent<Image>().sprite = pedal;
+        rig.object(pedal, rig.mobileControl).addComponent<platform::Image>().sprite = pedal;
     }
-    SceneObject& toggle = rig.object("SteeringToggle", rig.canvas);
+    platform::SceneObject& toggle = rig.object("SteeringToggle", rig.canvas);
     Control& control = toggle.addComponent<Control>();
     rig.button("Steering", &toggle, control, "ToggleControl");
     rig.steeringToggle = &toggle;
 
     // The horn sounds while it is held: pointer events, not a click.
-    SceneObject& hornButton = rig.object("Horn", rig.canvas);
-    hornButton.addComponent<Image>();
+    platform::SceneObject& hornButton = rig.object("Horn", rig.canvas);
+    hornButton.addComponent<platform::Image>();
     rig.text("Label", "Horn", &hornButton);
     Horn& horn = hornButton.addComponent<Horn>();
-    SceneObject& hornSound = rig.object("HornSound", &hornButton, false);
-    auto& honk = hornSound.addComponent<AudioSource>();
+    platform::SceneObject& hornSound = rig.object("HornSound", &hornButton, false);
+    auto& honk = hornSound.addComponent<platform::AudioSource>();
     honk.clip = "horn";
     honk.loop = true;
     honk.playOnAwake = true;
     horn._hornsound = &hornSound;
-    auto& pointer = hornButton.addComponent<PointerEvents>();
-    pointer.addEntry(PointerEventType::PointerDown).bind(horn, "OnPointerDown");
-    pointer.addEntry(PointerEventType::PointerUp).bind(horn, "OnPointerUp");
+    auto& pointer = hornButton.addComponent<platform::PointerEvents>();
+    pointer.addEntry(platform::PointerEventType::PointerDown).bind(horn, "OnPointerDown");
+    pointer.addEntry(platform::PointerEventType::PointerUp).bind(horn, "OnPointerUp");
     rig.horn = &hornButton;
 
     rig.coverageSlider = &rig.progressSlider("CoverageSlider", "Field worked", 1);
@@ -295,7 +298,7 @@ void buildHud(GameplayRig& rig) {
 }
 
 void buildManagers(GameplayRig& rig) {
-    SceneObject& managers = rig.object("Managers");
+    platform::SceneObject& managers = rig.object("Managers");
     GameManager& gm = rig.object("GameManager", &managers).addComponent<GameManager>();
     rig.gameManager = &gm;
     gm.leveltxt = rig.levelText;
@@ -312,14 +315,14 @@ void buildManagers(GameplayRig& rig) {
     struct Steering {
         const char* label;
         const char* operation;
-        SceneObject* GameManager::*marker;
+        platform::SceneObject* GameManager::*marker;
     };
     for (const Steering& s : {Steering{"Steering Wheel", "Steering", &GameManager::SteeringSelected},
                               Steering{"Buttons", "Buttons", &GameManager::ButtonsSelected},
                               Steering{"Tilt", "Tilt", &GameManager::TiltSelected}}) {
-        Button& option = rig.button(s.label, rig.pausePanel, gm, s.operation);
+        platform::Button& option = rig.button(s.label, rig.pausePanel, gm, s.operation);
         gm.*s.marker = &rig.object("Selected", &option.object(), false);
-        (gm.*s.marker)->addComponent<Image>().sprite = "tick";
+        (gm.*s.marker)->addComponent<platform::Image>().sprite = "tick";
     }
 
     rig.levelCompletePanel = &rig.panel("LevelCompletePanel", rig.uiRoot);
@@ -337,27 +340,27 @@ void buildManagers(GameplayRig& rig) {
     weather.thunderSkybox.name = "ThunderSky";
     for (const LightSetup& l : kLights) {
         // The authored look is the day's.
-        Light& light =
-            rig.object(l.name, rig.farm, l.field == &WeatherManager::dayLight).addComponent<Light>();
+        platform::Light& light = rig.object(l.name, rig.farm, l.field == &WeatherManager::dayLight)
+                                     .addComponent<platform::Light>();
         light.color = l.color;
         light.intensity = l.intensity;
         weather.*l.field = &light;
     }
     weather.rainPartical = &rig.object("RainEffect", rig.farm, false);
-    weather.rain = &weather.rainPartical->addComponent<ParticleSystem>();
+    weather.rain = &weather.rainPartical->addComponent<platform::ParticleSystem>();
     weather.ThunderRainPartical = &rig.object("ThunderRainEffect", rig.farm, false);
-    weather.thunder = &weather.ThunderRainPartical->addComponent<ParticleSystem>();
+    weather.thunder = &weather.ThunderRainPartical->addComponent<platform::ParticleSystem>();
     rig.weatherManager = &weather;
 
     rig.spawner = &rig.object("Spawner", &managers).addComponent<Spawner>();
     rig.levelHandler = &rig.object("LevelHandler", &managers).addComponent<LevelHandler>();
 }
 
-void addWheels(GameplayRig& rig, SceneObject& vehicle, Rigidbody& body) {
+void addWheels(GameplayRig& rig, platform::SceneObject& vehicle, platform::Rigidbody& body) {
     for (const Wheel& w : kTractorWheels) {
-        SceneObject& wheel = rig.object(w.name, &vehicle);
+        platform::SceneObject& wheel = rig.object(w.name, &vehicle);
         wheel.setLocalPosition(w.at);
-        auto& collider = wheel.addComponent<WheelCollider>();
+        auto& collider = wheel.addComponent<platform::WheelCollider>();
         collider.radius = w.radius;
         TyreTracker& tyre = wheel.addComponent<TyreTracker>();
         tyre.wheelCollider = &collider;
@@ -367,13 +370,13 @@ void addWheels(GameplayRig& rig, SceneObject& vehicle, Rigidbody& body) {
 
 // A drivable vehicle: body, controller and the task controller with its seed-spot pair.
 Tractor& drivable(GameplayRig& rig, const std::string& name, const std::string& tag, const std::string& mesh,
-                  Vec3 size, float maxSpeed) {
-    SceneObject& v = rig.object(name, rig.playerVehicles, false, rig.yard.center);
+                  platform::Vec3 size, float maxSpeed) {
+    platform::SceneObject& v = rig.object(name, rig.playerVehicles, false, rig.yard.center);
     v.setTag(tag);
-    v.addComponent<Renderer>().mesh = mesh;
-    Rigidbody& body = v.addComponent<Rigidbody>();
-    v.addComponent<BoxCollider>(Vec3{0, size.y / 2, 0}, size, false);
-    v.addComponent<VehicleController>().maxSpeed = maxSpeed;
+    v.addComponent<platform::Renderer>().mesh = mesh;
+    platform::Rigidbody& body = v.addComponent<platform::Rigidbody>();
+    v.addComponent<platform::BoxCollider>(platform::Vec3{0, size.y / 2, 0}, size, false);
+    v.addComponent<platform::VehicleController>().maxSpeed = maxSpeed;
     addWheels(rig, v, body);
     v.addComponent<TractorSeedCollector>();
     // Only the tractors show what they sow: on the harvester it would stand the
@@ -399,8 +402,8 @@ Tractor& drivable(GameplayRig& rig, const std::string& name, const std::string& 
 void buildVehicles(GameplayRig& rig) {
     rig.gameplayCamera = &rig.object("GameplayCamera", nullptr, false);
     rig.gameplayCamera->setTag("MainCamera");
-    Camera& camera = rig.gameplayCamera->addComponent<Camera>();
-    rig.vehicleCamera = &rig.gameplayCamera->addComponent<VehicleCamera>();
+    platform::Camera& camera = rig.gameplayCamera->addComponent<platform::Camera>();
+    rig.vehicleCamera = &rig.gameplayCamera->addComponent<platform::VehicleCamera>();
     rig.gameplayCamera->addComponent<CameraDistanceAdjuster>().cameras = {&camera};
     auto& follow = rig.gameplayCamera->addComponent<FollowActiveVehicle>();
 
@@ -409,11 +412,11 @@ void buildVehicles(GameplayRig& rig) {
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
         const TractorModel& model = kTractorModels[i];
         Tractor& t = drivable(rig, model.name, "Tractor", "tractor", kTractorBody, model.maxSpeed);
-        SceneObject& v = t.object();
+        platform::SceneObject& v = t.object();
         for (const Tool& tool : kTools) {
-            SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
+            platform::SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
             o.setLocalPosition(tool.at);
-            o.addComponent<Animator>().setEnabled(false);
+            o.addComponent<platform::Animator>().setEnabled(false);
             if (tool.animatesOnAttach) {
                 o.addComponent<ToolAttachEnabler>().set = &o;
             }
@@ -428,7 +431,7 @@ void buildVehicles(GameplayRig& rig) {
     }
 
     Tractor& h = drivable(rig, "Harvester", "Harvester", "harvester", kHarvesterBody, 6);
-    SceneObject& hv = h.object();
+    platform::SceneObject& hv = h.object();
     auto& harvestCount = *hv.getComponent<TractorSeedCollector>();
     harvestCount.seedSlider = rig.harvestSlider;
     harvestCount.spraySlider = rig.harvestSlider;
@@ -436,13 +439,13 @@ void buildVehicles(GameplayRig& rig) {
     hc.fade = rig.fade;
     hc.Canvas = rig.canvas;
     hc.HavSlider = &rig.harvestSlider->object();
-    SceneObject& cutter = rig.object("Cutter", &hv);
+    platform::SceneObject& cutter = rig.object("Cutter", &hv);
     cutter.setLocalPosition({0, 0.6f, kHarvesterBody.z / 2 + 1});
-    cutter.addComponent<Renderer>().mesh = "tool";
-    cutter.addComponent<BoxCollider>(Vec3{}, kCutterSize, false);
+    cutter.addComponent<platform::Renderer>().mesh = "tool";
+    cutter.addComponent<platform::BoxCollider>(platform::Vec3{}, kCutterSize, false);
     cutter.addComponent<har>();
     hc.Havmachine = &rig.object("CuttingMachine", &cutter, false);
-    hc.Havmachine->addComponent<Animator>().setEnabled(false);
+    hc.Havmachine->addComponent<platform::Animator>().setEnabled(false);
     hc.Havmachinerotation = &rig.object("Reel", &cutter);
     hc.Havmachinerotation->addComponent<AxisRotator>().setEnabled(false);
     rig.harvesterVehicle = &hv;
@@ -463,7 +466,7 @@ void buildLevelRoots(GameplayRig& rig) {
         std::string n = std::to_string(i + 1);
         rig.levelRoots[i] = &rig.object("Level" + n, nullptr, false);
         // The skip control: a button that trades a rewarded ad for the introduction.
-        SceneObject& skip = rig.object("Skip" + n, rig.uiRoot, false);
+        platform::SceneObject& skip = rig.object("Skip" + n, rig.uiRoot, false);
         auto& skipper = skip.addComponent<LevelOneSkip>();
         skipper.ADSNOTAVAILABLE = rig.adsNotAvailable;
         rig.button("Skip", &skip, skipper, "SkipRewardBtn");
@@ -477,7 +480,7 @@ void buildLevelRoots(GameplayRig& rig) {
 
 } // namespace
 
-void buildGameplayScene(Scene& scene) {
+void buildGameplayScene(platform::Scene& scene) {
     GameplayRig rig(scene);
     buildFarm(rig);
     buildAmbientLife(rig);

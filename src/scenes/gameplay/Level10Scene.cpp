@@ -16,23 +16,23 @@ constexpr int kLevel = 10;
 struct TrolleyPlace {
     const char* name;
     const char* tag;
-    Vec3 at;
+    platform::Vec3 at;
 };
 const TrolleyPlace kTrolleys[] = {{"PickTrolly1", "Trolly1", {12, 0, -14}},
                                   {"PickTrolly2", "Trolly2", {12, 0, -28}}};
-const Vec3 kTrolleyZone{5, 2, 5};
-const Vec3 kTrolleySize{2.4f, 2, 4};
+const platform::Vec3 kTrolleyZone{5, 2, 5};
+const platform::Vec3 kTrolleySize{2.4f, 2, 4};
 // Where a hitch leaves the tractor: by the yard's gate, facing the road.
-const Vec3 kHitchedAt{4, 0, -21};
+const platform::Vec3 kHitchedAt{4, 0, -21};
 
-const Vec3 kUnloadingMarkerAt{102, 0, 10};
-const Vec3 kUnloadingHarvesterAt{108, 0, 16};
-const Vec3 kWheatSpoutAt{104, 4, 10};
-const Vec3 kHarvesterSize{3.4f, 3, 6.5f};
-const Vec3 kTractorSize{2.4f, 2, 4};
+const platform::Vec3 kUnloadingMarkerAt{102, 0, 10};
+const platform::Vec3 kUnloadingHarvesterAt{108, 0, 16};
+const platform::Vec3 kWheatSpoutAt{104, 4, 10};
+const platform::Vec3 kHarvesterSize{3.4f, 3, 6.5f};
+const platform::Vec3 kTractorSize{2.4f, 2, 4};
 // In the trolley's own scale: a heap filling its bed.
-const Vec3 kWheatLoad{0.9f, 0.4f, 0.9f};
-const Vec3 kWheatOnTop{0, 0.6f, 0};
+const platform::Vec3 kWheatLoad{0.9f, 0.4f, 0.9f};
+const platform::Vec3 kWheatOnTop{0, 0.6f, 0};
 
 // Seven and a half seconds to the hand-over. Shot 1 brings the empty tractor
 // in after the harvest, shot 2 the loaded one (the script's extra steps).
@@ -42,11 +42,11 @@ const Shot kShots[] = {
     {"Hitch both and load the wheat at the harvester.", {96, 8, 2}, kUnloadingHarvesterAt, 2.5f},
 };
 
-const Vec3 kEndCamera{94, 10, 0};
+const platform::Vec3 kEndCamera{94, 10, 0};
 } // namespace
 
 void buildLevel10(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
     auto& script = introScript<Level10>(rig, start);
     script.Tractor1 = &prop(rig, "Tractor1", "tractor", {6, 0, -10}, 90, kTractorSize, start.root);
@@ -55,24 +55,24 @@ void buildLevel10(GameplayRig& rig) {
     script.Tractor3 =
         &prop(rig, "Tractor3", "tractor", kUnloadingMarkerAt, 90, kTractorSize, start.root, false);
 
-    std::vector<SceneObject*> pickUps;
+    std::vector<platform::SceneObject*> pickUps;
     for (const TrolleyPlace& place : kTrolleys) {
-        SceneObject& zone = rig.zone(place.name, place.tag, place.at, kTrolleyZone, &root, false);
+        platform::SceneObject& zone = rig.zone(place.name, place.tag, place.at, kTrolleyZone, &root, false);
         prop(rig, "TrolleyOnGround", "trolley", place.at, 0, kTrolleySize, &zone);
         pickUps.push_back(&zone);
     }
     // The first marker goes with its trolley's zone; the second one shows with its zone.
-    SceneObject& firstMarker = rig.marker("TrolleyMarker", kTrolleys[0].at, pickUps[0]);
+    platform::SceneObject& firstMarker = rig.marker("TrolleyMarker", kTrolleys[0].at, pickUps[0]);
     rig.marker("TrolleyMarker", kTrolleys[1].at, pickUps[1], true);
 
-    SceneObject& unloading = rig.marker("UnloadingMarker", kUnloadingMarkerAt, &root);
+    platform::SceneObject& unloading = rig.marker("UnloadingMarker", kUnloadingMarkerAt, &root);
     unloading.setTag("WheatTrolly");
-    SceneObject& harvesterAt = prop(rig, "HarvesterAtUnloading", "harvester", kUnloadingHarvesterAt, 270,
-                                    kHarvesterSize, &root, false);
-    harvesterAt.addComponent<Animator>().setEnabled(false);
-    SceneObject& spout = effect(rig, "WheatSpout", kWheatSpoutAt, &root);
-    SceneObject& hitched = rig.pose("TrolleyHitch", kHitchedAt, 0, &root);
-    SceneObject& endScene = fw::endScene(
+    platform::SceneObject& harvesterAt = prop(rig, "HarvesterAtUnloading", "harvester", kUnloadingHarvesterAt,
+                                              270, kHarvesterSize, &root, false);
+    harvesterAt.addComponent<platform::Animator>().setEnabled(false);
+    platform::SceneObject& spout = effect(rig, "WheatSpout", kWheatSpoutAt, &root);
+    platform::SceneObject& hitched = rig.pose("TrolleyHitch", kHitchedAt, 0, &root);
+    platform::SceneObject& endScene = fw::endScene(
         rig, kLevel, Shot{"The wheat is on its way to market!", kEndCamera, kUnloadingHarvesterAt, 0});
 
     for (Tractor* t : rig.taskControllers()) {
@@ -84,9 +84,10 @@ void buildLevel10(GameplayRig& rig) {
         t->wheatPs = &spout;
         // The loads fill the tractor's own trolleys.
         t->wheat.clear();
-        for (SceneObject* trolley : {t->Trolly1, t->Trolly2}) {
+        for (platform::SceneObject* trolley : {t->Trolly1, t->Trolly2}) {
             if (trolley) {
-                SceneObject& load = rig.visible("WheatLoad", "wheat", {}, kWheatLoad, trolley, false);
+                platform::SceneObject& load =
+                    rig.visible("WheatLoad", "wheat", {}, kWheatLoad, trolley, false);
                 load.setLocalPosition(kWheatOnTop);
                 t->wheat.push_back(&load);
             }

@@ -10,8 +10,8 @@ namespace {
 
 // Level 1: fetch the cultivator standing by the shed and hitch it up.
 constexpr int kLevel = 1;
-const Vec3 kStart{0, 0, -20};
-const Vec3 kCultivatorAt{14, 0, 8};
+const platform::Vec3 kStart{0, 0, -20};
+const platform::Vec3 kCultivatorAt{14, 0, 8};
 
 // Ten seconds of introduction, the length of the level's hand-over delay.
 const Shot kIntro[] = {
@@ -24,14 +24,15 @@ const Shot kHitching{"Cultivator hitched. Well done!", {20, 6, 16}, kCultivatorA
 } // namespace
 
 void buildLevel1(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, 0, &root));
 
     // The cultivator on the ground; driving into it picks it up.
-    SceneObject& pickUp = rig.visible("CultivatorPickUp", "tool", kCultivatorAt, {3, 0.8f, 1.5f}, &root);
-    SceneObject& pick = rig.zone("PickZone", "Pick", kCultivatorAt, {4, 2, 4}, &root, false);
-    SceneObject& marker = rig.marker("CultivatorMarker", kCultivatorAt, rig.waypoint1);
-    SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);
+    platform::SceneObject& pickUp =
+        rig.visible("CultivatorPickUp", "tool", kCultivatorAt, {3, 0.8f, 1.5f}, &root);
+    platform::SceneObject& pick = rig.zone("PickZone", "Pick", kCultivatorAt, {4, 2, 4}, &root, false);
+    platform::SceneObject& marker = rig.marker("CultivatorMarker", kCultivatorAt, rig.waypoint1);
+    platform::SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);
     for (Tractor* t : rig.taskControllers()) {
         t->CltivatorPickUp = &pickUp;
         t->LevelOneCamera = &hitching;
@@ -39,7 +40,7 @@ void buildLevel1(GameplayRig& rig) {
 
     // The introduction and its hand-over live in the start scene, so a granted
     // skip, which hides it, also cancels the hand-over.
-    SceneObject& startScene = rig.object("StartScene", &root);
+    platform::SceneObject& startScene = rig.object("StartScene", &root);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
     introScript<Level1>(rig, startScene, kIntro);
 

@@ -18,18 +18,18 @@ namespace {
 // Level 2: drive through the gate of the mud field, stop at its parking spot,
 // start the cultivator and work the field until its slider is full.
 constexpr int kLevel = 2;
-const Vec3 kStart{60, 0, 30};
-const Vec3 kGate{60, 0, 57};
-const Vec3 kGateSize{30, 2, 4};
-const Vec3 kParking{60, 0, 66};
+const platform::Vec3 kStart{60, 0, 30};
+const platform::Vec3 kGate{60, 0, 57};
+const platform::Vec3 kGateSize{30, 2, 4};
+const platform::Vec3 kParking{60, 0, 66};
 // The worked ground inside the fence: 48 x 48 cells of 0.75 m; a twelfth of
 // them fills the slider.
-const Vec3 kSoilSize{36, 1, 36};
+const platform::Vec3 kSoilSize{36, 1, 36};
 constexpr int kSoilCells = 48;
 
 struct Fence {
-    Vec3 at;
-    Vec3 size;
+    platform::Vec3 at;
+    platform::Vec3 size;
 };
 // Around the 40 m plot, with a 16 m gate in the south side.
 const Fence kFence[] = {
@@ -48,39 +48,40 @@ const Shot kEnd{"The field is worked and ready for sowing!", {30, 20, 50}, {60, 
 } // namespace
 
 void buildLevel2(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, 0, &root));
 
     // The field opens when the tractor drives in at the gate: the fence, the
     // plot and the parking spot appear.
-    SceneObject& walls = rig.object("Fence", &root, false);
+    platform::SceneObject& walls = rig.object("Fence", &root, false);
     for (const Fence& f : kFence) {
         rig.visible("FenceWall", "wall", f.at, f.size, &walls);
     }
-    SceneObject& area = rig.visible("MudPlot", "mud", rig.mudField.center,
-                                    {rig.mudField.sizeX, 0.02f, rig.mudField.sizeZ}, &root, false);
+    platform::SceneObject& area = rig.visible("MudPlot", "mud", rig.mudField.center,
+                                              {rig.mudField.sizeX, 0.02f, rig.mudField.sizeZ}, &root, false);
     // The parking spot pulls the tractor straight and, tagged "Cltivator",
     // starts the cultivation; it disappears 1.5 s after the tractor arrives.
-    SceneObject& parking = rig.zone("MudParking", "Cltivator", kParking, {4, 2, 4}, &root, false);
+    platform::SceneObject& parking = rig.zone("MudParking", "Cltivator", kParking, {4, 2, 4}, &root, false);
     parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(),
                                                                      rig.tractors.end());
-    SceneObject& gate = rig.zone("Gate", "Untagged", kGate, kGateSize, &root, false);
+    platform::SceneObject& gate = rig.zone("Gate", "Untagged", kGate, kGateSize, &root, false);
     auto& entrance = gate.addComponent<entranceLevel1>();
     entrance.mudGameParking = &parking;
     entrance.walls = &walls;
     entrance.Area = &area;
-    SceneObject& marker = rig.marker("ParkingMarker", kParking, rig.waypoint2);
+    platform::SceneObject& marker = rig.marker("ParkingMarker", kParking, rig.waypoint2);
 
     // The worked ground, tagged "Mud": shown when the tractor is released onto
     // it, with the coverage slider.
     const SoilLayout layout{rig.mudField.center, kSoilSize, kSoilCells};
-    SceneObject& soil = trackedSoil(rig, "MudField", "mud", layout, &root, false);
+    platform::SceneObject& soil = trackedSoil(rig, "MudField", "mud", layout, &root, false);
     soil.addComponent<GameStart>()._environment = &rig.coverageSlider->object();
 
     // Each tractor has its own start sequence, bound to its own cultivator.
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
         auto* t = rig.tractors[i]->getComponent<Tractor>();
-        SceneObject& starter = rig.object("CultivationStart" + std::to_string(i + 1), rig.uiRoot, false);
+        platform::SceneObject& starter =
+            rig.object("CultivationStart" + std::to_string(i + 1), rig.uiRoot, false);
         auto& start = starter.addComponent<StartGamePlay>();
         start.Cltivator = t->Cltivator;
         start.Canvas = rig.canvas;
@@ -95,7 +96,7 @@ void buildLevel2(GameplayRig& rig) {
 
     coverageCheck(rig, kLevel, kEnd, layout, "WorkedSoil", "field");
 
-    SceneObject& startScene = rig.object("StartScene", &root);
+    platform::SceneObject& startScene = rig.object("StartScene", &root);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
     introScript<Level2>(rig, startScene, kIntro);
 

@@ -11,10 +11,10 @@ namespace {
 
 // Level 3: the water tank is delivered by the house; park at it to hitch it.
 constexpr int kLevel = 3;
-const Vec3 kStart{0, 0, -20};
-const Vec3 kTankAt{-28, 0, 8};
-const Vec3 kTankSize{2.2f, 2, 3};
-const Vec3 kDeliveryTruck{-60, 0, 8};
+const platform::Vec3 kStart{0, 0, -20};
+const platform::Vec3 kTankAt{-28, 0, 8};
+const platform::Vec3 kTankSize{2.2f, 2, 3};
+const platform::Vec3 kDeliveryTruck{-60, 0, 8};
 
 // Ten seconds, the hand-over delay. Shot 3 swaps the delivered tank for the
 // one standing by the house; shot 2 the dry fields for the farmyard.
@@ -29,31 +29,32 @@ const Shot kHitching{"Water tank hitched. The fields can be watered now!", {-18,
 } // namespace
 
 void buildLevel3(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, 0, &root));
 
     // Shown by the introduction's last shot (or by a skip).
-    SceneObject& tank = rig.visible("WaterTankPickUp", "tank", kTankAt, kTankSize, &root, false);
+    platform::SceneObject& tank = rig.visible("WaterTankPickUp", "tank", kTankAt, kTankSize, &root, false);
     // Tagged "Tank": it stops the tractor, and its pull lines the tractor up with the tank.
-    SceneObject& parking = rig.zone("TankParking", "Tank", kTankAt + Vec3{0, 0, -4}, {4, 2, 4}, &root, false);
+    platform::SceneObject& parking =
+        rig.zone("TankParking", "Tank", kTankAt + platform::Vec3{0, 0, -4}, {4, 2, 4}, &root, false);
     parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(),
                                                                      rig.tractors.end());
     // The tractor hides `waypoint1` when it reaches the tank.
-    SceneObject& marker = rig.marker("TankMarker", parking.position(), rig.waypoint1);
-    SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);
+    platform::SceneObject& marker = rig.marker("TankMarker", parking.position(), rig.waypoint1);
+    platform::SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);
     for (Tractor* t : rig.taskControllers()) {
         t->WaterTankPickUp = &tank;
         t->Level3TankCamera = &hitching;
     }
 
-    SceneObject& startScene = rig.object("StartScene", &root);
-    SceneObject& dryFields = rig.object("DryFields", &startScene);
+    platform::SceneObject& startScene = rig.object("StartScene", &root);
+    platform::SceneObject& dryFields = rig.object("DryFields", &startScene);
     rig.visible("DryPlot", "field", {-60, 0, 80}, {40, 0.02f, 40}, &dryFields);
-    SceneObject& farmyard = rig.object("Farmyard", &startScene, false);
+    platform::SceneObject& farmyard = rig.object("Farmyard", &startScene, false);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &farmyard);
-    SceneObject& delivery = rig.object("Delivery", &startScene);
+    platform::SceneObject& delivery = rig.object("Delivery", &startScene);
     rig.visible("DeliveryTruck", "car", kDeliveryTruck, {2.5f, 3, 6}, &delivery);
-    rig.visible("DeliveredTank", "tank", kDeliveryTruck + Vec3{0, 0, -4.5f}, kTankSize, &delivery);
+    rig.visible("DeliveredTank", "tank", kDeliveryTruck + platform::Vec3{0, 0, -4.5f}, kTankSize, &delivery);
     auto& script = introScript<Level3>(rig, startScene, kIntro);
     script.scene1 = &dryFields;
     script.scene2 = &farmyard;

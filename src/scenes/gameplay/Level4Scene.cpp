@@ -15,12 +15,12 @@ namespace {
 // Level 4: tow the water tank to the watering field, park at its east edge,
 // start watering and drive over the field until its slider is full.
 constexpr int kLevel = 4;
-const Vec3 kStart{-5, 0, 40};
+const platform::Vec3 kStart{-5, 0, 40};
 constexpr float kStartHeading = -90;
-const Vec3 kParking{-34, 0, 80};
+const platform::Vec3 kParking{-34, 0, 80};
 // Where the tractor is placed on arrival, at the field's edge; watering turns it west.
-const Vec3 kFieldEdge{-38, 0, 80};
-const Vec3 kSoilSize{36, 1, 36};
+const platform::Vec3 kFieldEdge{-38, 0, 80};
+const platform::Vec3 kSoilSize{36, 1, 36};
 constexpr int kSoilCells = 48;
 
 // Twelve seconds, the hand-over delay.
@@ -34,14 +34,15 @@ const Shot kEnd{"The field is watered. The crops will grow!", {-90, 18, 50}, {-6
 } // namespace
 
 void buildLevel4(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     rig.addSpawnPoint(kLevel - 1, rig.pose("Start", kStart, kStartHeading, &root));
 
     // Tagged "WaterTank": the tractor parks here and the zone is gone.
-    SceneObject& parking = rig.zone("WateringParking", "WaterTank", kParking, {4, 2, 6}, &root, false);
+    platform::SceneObject& parking =
+        rig.zone("WateringParking", "WaterTank", kParking, {4, 2, 6}, &root, false);
     // The tractor hides `waterwaypoint2` on arrival.
-    SceneObject& marker = rig.marker("WateringMarker", kParking, rig.waterwaypoint2);
-    SceneObject& edge = rig.pose("FieldEdge", kFieldEdge, kStartHeading, &root);
+    platform::SceneObject& marker = rig.marker("WateringMarker", kParking, rig.waterwaypoint2);
+    platform::SceneObject& edge = rig.pose("FieldEdge", kFieldEdge, kStartHeading, &root);
 
     // The watered ground, tagged "Mud", counts the wheels' tracks.
     const SoilLayout layout{rig.wateringField.center, kSoilSize, kSoilCells};
@@ -52,10 +53,10 @@ void buildLevel4(GameplayRig& rig) {
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
         auto* t = rig.tractors[i]->getComponent<Tractor>();
         std::string name = "WateringPrompt" + std::to_string(i + 1);
-        SceneObject& prompt = rig.panel(name, rig.uiRoot);
+        platform::SceneObject& prompt = rig.panel(name, rig.uiRoot);
         prompt.addComponent<GameStart>()._environment = &rig.coverageSlider->object();
         rig.text("Prompt", "Open the tank and water the whole field.", &prompt);
-        Button& start = rig.button("Start Watering", &prompt, *t, "watering");
+        platform::Button& start = rig.button("Start Watering", &prompt, *t, "watering");
         start.onClick.bind(*t, "DeactivateAfterDelay", std::string("UI/") + name);
         t->waterTankUI = &prompt;
         t->TractorPositionlvlv4 = &edge;
@@ -63,9 +64,9 @@ void buildLevel4(GameplayRig& rig) {
 
     coverageCheck(rig, kLevel, kEnd, layout, "WetSoil", "mud");
 
-    SceneObject& startScene = rig.object("StartScene", &root);
+    platform::SceneObject& startScene = rig.object("StartScene", &root);
     rig.visible("IntroTractor", "tractor", kStart, {2.4f, 2, 4}, &startScene);
-    rig.visible("IntroTank", "tank", kStart + Vec3{3.6f, 1, 0}, {3, 2, 2.2f}, &startScene);
+    rig.visible("IntroTank", "tank", kStart + platform::Vec3{3.6f, 1, 0}, {3, 2, 2.2f}, &startScene);
     introScript<Level4>(rig, startScene, kIntro);
 
     auto& end =

@@ -11,9 +11,9 @@ namespace {
 constexpr int kLevel = 5;
 
 // Fetch the seeder: it waits by the cross road, east of the farm road.
-const Vec3 kSeederAt{28, 0, 34};
-const Vec3 kSeederZone{5, 2, 5};
-const Vec3 kSeederSize{3.5f, 1.2f, 2};
+const platform::Vec3 kSeederAt{28, 0, 34};
+const platform::Vec3 kSeederZone{5, 2, 5};
+const platform::Vec3 kSeederSize{3.5f, 1.2f, 2};
 // The hitching shot the level ends on.
 const Shot kHitching{"Seeder hitched. Well done!", {36, 5, 26}, kSeederAt, 0};
 
@@ -26,16 +26,16 @@ const Shot kShots[] = {
 } // namespace
 
 void buildLevel5(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
     introScript<Level5>(rig, start);
 
     // The seeder on the ground is the pick-up zone's own model: the zone goes
     // at the hitch and the tractor's own seeder appears.
-    SceneObject& pickUp = rig.zone("SeederPickUp", "Seeder", kSeederAt, kSeederZone, &root, false);
+    platform::SceneObject& pickUp = rig.zone("SeederPickUp", "Seeder", kSeederAt, kSeederZone, &root, false);
     prop(rig, "SeederOnGround", "seeder", kSeederAt, 90, kSeederSize, &pickUp);
-    SceneObject& marker = rig.marker("SeederMarker", kSeederAt, rig.waterwaypoint2);
-    SceneObject& hitchCamera = rig.cutCamera("LevelFiveCamera", kHitching, &root);
+    platform::SceneObject& marker = rig.marker("SeederMarker", kSeederAt, rig.waterwaypoint2);
+    platform::SceneObject& hitchCamera = rig.cutCamera("LevelFiveCamera", kHitching, &root);
     for (Tractor* t : rig.taskControllers()) {
         t->LevelFiveCamera = &hitchCamera;
     }

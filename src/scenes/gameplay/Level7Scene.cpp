@@ -11,14 +11,14 @@ namespace {
 constexpr int kLevel = 7;
 
 // Fetch the sprayer: a neighbour left it west of the farm road, by the cross road.
-const Vec3 kSprayerAt{-30, 0, 34};
-const Vec3 kSprayerZone{7, 2, 5};
-const Vec3 kSprayerSize{6, 1.2f, 2};
+const platform::Vec3 kSprayerAt{-30, 0, 34};
+const platform::Vec3 kSprayerZone{7, 2, 5};
+const platform::Vec3 kSprayerSize{6, 1.2f, 2};
 // The hitching shot the level ends on.
 const Shot kHitching{"Sprayer hitched. Well done!", {-38, 5, 26}, kSprayerAt, 0};
 
-const Vec3 kFarmerAt{-26, 0, 30};
-const Vec3 kFarmerSize{0.6f, 1.8f, 0.6f};
+const platform::Vec3 kFarmerAt{-26, 0, 30};
+const platform::Vec3 kFarmerSize{0.6f, 1.8f, 0.6f};
 
 // Eleven seconds to the hand-over. Shot 2 swaps the farmer at the sprayer for
 // the one who waves the player on (the script's extra step).
@@ -30,17 +30,18 @@ const Shot kShots[] = {
 } // namespace
 
 void buildLevel7(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
     auto& script = introScript<Level7>(rig, start);
     script.Kisan1 = &prop(rig, "Kisan1", "prop", kFarmerAt, 180, kFarmerSize, start.root);
-    script.Kisan2 =
-        &prop(rig, "Kisan2", "prop", kFarmerAt + Vec3{-3, 0, 2}, 90, kFarmerSize, start.root, false);
+    script.Kisan2 = &prop(rig, "Kisan2", "prop", kFarmerAt + platform::Vec3{-3, 0, 2}, 90, kFarmerSize,
+                          start.root, false);
 
-    SceneObject& pickUp = rig.zone("SprayerPickUp", "SprayMachine", kSprayerAt, kSprayerZone, &root, false);
+    platform::SceneObject& pickUp =
+        rig.zone("SprayerPickUp", "SprayMachine", kSprayerAt, kSprayerZone, &root, false);
     prop(rig, "SprayerOnGround", "sprayer", kSprayerAt, 0, kSprayerSize, &pickUp);
-    SceneObject& marker = rig.marker("SprayerMarker", kSprayerAt, rig.waterwaypoint7);
-    SceneObject& hitchCamera = rig.cutCamera("Level7Camera", kHitching, &root);
+    platform::SceneObject& marker = rig.marker("SprayerMarker", kSprayerAt, rig.waterwaypoint7);
+    platform::SceneObject& hitchCamera = rig.cutCamera("Level7Camera", kHitching, &root);
     for (Tractor* t : rig.taskControllers()) {
         t->Level7Camera = &hitchCamera;
     }

@@ -14,14 +14,14 @@ namespace {
 constexpr int kLevel = 8;
 
 // Spray the sunflowers sown in level 6, on the same field and from the same corner.
-const Vec3 kFieldZoneAt{-36, 0, -40};
-const Vec3 kFieldZone{6, 2, 6};
+const platform::Vec3 kFieldZoneAt{-36, 0, -40};
+const platform::Vec3 kFieldZone{6, 2, 6};
 // The sprouts stand small until sprayed; spraying grows each one it passes.
 const SpotLayout kSprouts{1.25f, 1.0f, "plant", {0.5f, 0.5f, 0.5f}, true};
 
-const Vec3 kFieldViewAt{-40, 14, -30};
-const Vec3 kSproutedField{40, 0.3f, 50};
-const Vec3 kGrownField{40, 1.5f, 50};
+const platform::Vec3 kFieldViewAt{-40, 14, -30};
+const platform::Vec3 kSproutedField{40, 0.3f, 50};
+const platform::Vec3 kGrownField{40, 1.5f, 50};
 
 // Nine seconds to the hand-over. Shot 2 shows the field as it will look once
 // sprayed (the script's extra step swaps the two field views).
@@ -31,20 +31,20 @@ const Shot kShots[] = {
     {"Spray every row and the field will thrive.", kFieldViewAt, {-60, 0, -60}, 3},
 };
 
-const Vec3 kEndCamera{-36, 16, -28};
+const platform::Vec3 kEndCamera{-36, 16, -28};
 } // namespace
 
 void buildLevel8(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
     auto& script = introScript<Level8>(rig, start);
     script.Field1 = &prop(rig, "Field1", "plant", rig.sowingField.center, 0, kSproutedField, start.root);
     script.Field2 = &prop(rig, "Field2", "plant", rig.sowingField.center, 0, kGrownField, start.root, false);
 
-    SceneObject& field = workedField(rig, "SprayingField", rig.sowingField, &root, false);
+    platform::SceneObject& field = workedField(rig, "SprayingField", rig.sowingField, &root, false);
     seedSpots(rig, "Sprouts", rig.sowingField, kSprouts, &field, true);
-    SceneObject& zone = rig.zone("SprayingStart", "Spray", kFieldZoneAt, kFieldZone, &root, false);
-    SceneObject& marker = rig.marker("SprayingMarker", kFieldZoneAt, rig.waterwaypoint7);
+    platform::SceneObject& zone = rig.zone("SprayingStart", "Spray", kFieldZoneAt, kFieldZone, &root, false);
+    platform::SceneObject& marker = rig.marker("SprayingMarker", kFieldZoneAt, rig.waterwaypoint7);
 
     fieldTaskStarts(rig, "SprayingStartBar", "Open the sprayer and press Start to spray.",
                     &Tractor::startGameplaySpray, "SprayStart");

@@ -15,8 +15,8 @@ namespace {
 constexpr int kLevel = 9;
 
 // Harvest the wheat field east of the yard; the zone at its north-west corner starts the cut.
-const Vec3 kFieldZoneAt{36, 0, -40};
-const Vec3 kFieldZone{7, 3, 7};
+const platform::Vec3 kFieldZoneAt{36, 0, -40};
+const platform::Vec3 kFieldZone{7, 3, 7};
 // 1 m rows: about 1,900 ears, so one sweep of the field passes the 1,400
 // contacts the harvest check asks for even with rows missed at the edges.
 const SpotLayout kWheat{1.0f, 1.0f, "wheat", {0.4f, 1.0f, 0.4f}, true};
@@ -24,9 +24,9 @@ const SpotLayout kWheat{1.0f, 1.0f, "wheat", {0.4f, 1.0f, 0.4f}, true};
 constexpr float kStartInsetX = 3;
 constexpr float kStartInsetZ = 5;
 
-const Vec3 kFieldSize{40, 1, 50};
-const Vec3 kHarvesterSize{3.4f, 3, 6.5f};
-const Vec3 kFieldViewAt{40, 16, -20};
+const platform::Vec3 kFieldSize{40, 1, 50};
+const platform::Vec3 kHarvesterSize{3.4f, 3, 6.5f};
+const platform::Vec3 kFieldViewAt{40, 16, -20};
 
 // Seven seconds to the hand-over. Shot 2 shows the ripe field in place of the
 // green one and sends the waiting harvester off screen (the script's extra step).
@@ -36,34 +36,36 @@ const Shot kShots[] = {
     {"Now it is golden. Time to bring it in.", kFieldViewAt, {60, 0, -60}, 2.5f},
 };
 
-const Vec3 kEndCamera{44, 18, -28};
+const platform::Vec3 kEndCamera{44, 18, -28};
 const std::string kBarName = "HarvestStartBar";
 } // namespace
 
 void buildLevel9(GameplayRig& rig) {
-    SceneObject& root = *rig.levelRoots[kLevel - 1];
+    platform::SceneObject& root = *rig.levelRoots[kLevel - 1];
     StartScene start = buildStartScene(rig, kLevel, kShots);
     auto& script = introScript<Level9>(rig, start);
     script.Field1 = &prop(rig, "Field1", "plant", rig.wheatField.center, 0, kFieldSize, start.root);
     script.Field2 = &prop(rig, "Field2", "wheat", rig.wheatField.center, 0, kFieldSize, start.root, false);
     script.Harvester = &prop(rig, "Harvester", "harvester", {32, 0, -38}, 180, kHarvesterSize, start.root);
 
-    SceneObject& field = workedField(rig, "WheatField", rig.wheatField, &root, false);
+    platform::SceneObject& field = workedField(rig, "WheatField", rig.wheatField, &root, false);
     seedSpots(rig, "Wheat", rig.wheatField, kWheat, &field, true);
-    SceneObject& zone = rig.zone("HarvestStart", "HarvesterStart", kFieldZoneAt, kFieldZone, &root, false);
-    SceneObject& marker = rig.marker("HarvestMarker", kFieldZoneAt, &root);
+    platform::SceneObject& zone =
+        rig.zone("HarvestStart", "HarvesterStart", kFieldZoneAt, kFieldZone, &root, false);
+    platform::SceneObject& marker = rig.marker("HarvestMarker", kFieldZoneAt, &root);
 
     const FarmArea& wheat = rig.wheatField;
-    Vec3 corner = wheat.center + Vec3{kStartInsetX - wheat.sizeX / 2, 0, kStartInsetZ - wheat.sizeZ / 2};
+    platform::Vec3 corner =
+        wheat.center + platform::Vec3{kStartInsetX - wheat.sizeX / 2, 0, kStartInsetZ - wheat.sizeZ / 2};
     if (harvester* h = rig.harvesterController) {
         h->waterwaypoint = &marker;
         h->targetObject = &rig.pose("HarvestFieldStart", corner, 0, &root);
         h->Ps = &effect(rig, "Chaff", {}, &h->object());
         // The bar stays until the cut starts: its button then hides it on the next frame.
-        SceneObject& bar = rig.panel(kBarName, rig.uiRoot);
+        platform::SceneObject& bar = rig.panel(kBarName, rig.uiRoot);
         rig.text("Caption", "Lower the cutter and press Start to harvest.", &bar);
         rig.button("Start", &bar, *h, "HavesterStart")
-            .onClick.bind(*h, "DeactivateAfterDelay", OpArg{"UI/" + kBarName});
+            .onClick.bind(*h, "DeactivateAfterDelay", platform::OpArg{"UI/" + kBarName});
         h->startGameplayHarvester = &bar;
     }
 

@@ -19,7 +19,7 @@
 namespace fw {
 
 namespace {
-const Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
+const platform::Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
 // Room for the tractor and its tool between the pose and the field's edge.
 constexpr float kFieldStartInset = 3;
 
@@ -36,51 +36,55 @@ StartScene buildStartScene(GameplayRig& rig, int level, std::span<const Shot> sh
     return start;
 }
 
-SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh, Vec3 at, float heading,
-                  Vec3 size, SceneObject* parent, bool active) {
-    SceneObject& o = rig.visible(name, mesh, at, size, parent, active);
+platform::SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh,
+                            platform::Vec3 at, float heading, platform::Vec3 size,
+                            platform::SceneObject* parent, bool active) {
+    platform::SceneObject& o = rig.visible(name, mesh, at, size, parent, active);
     o.setEulerAngles({0, heading, 0});
     return o;
 }
 
-SceneObject& effect(GameplayRig& rig, const std::string& name, Vec3 at, SceneObject* parent) {
-    SceneObject& o = rig.object(name, parent, false, at);
-    o.addComponent<ParticleSystem>().playOnAwake = true;
+platform::SceneObject& effect(GameplayRig& rig, const std::string& name, platform::Vec3 at,
+                              platform::SceneObject* parent) {
+    platform::SceneObject& o = rig.object(name, parent, false, at);
+    o.addComponent<platform::ParticleSystem>().playOnAwake = true;
     return o;
 }
 
-SceneObject& workedField(GameplayRig& rig, const std::string& name, const FarmArea& area, SceneObject* parent,
-                         bool active) {
-    SceneObject& field = rig.object(name, parent, active, area.center);
-    field.addComponent<Renderer>().mesh = "field";
-    field.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{area.sizeX, 1, area.sizeZ}, false);
+platform::SceneObject& workedField(GameplayRig& rig, const std::string& name, const FarmArea& area,
+                                   platform::SceneObject* parent, bool active) {
+    platform::SceneObject& field = rig.object(name, parent, active, area.center);
+    field.addComponent<platform::Renderer>().mesh = "field";
+    field.addComponent<platform::BoxCollider>(platform::Vec3{0, -0.5f, 0},
+                                              platform::Vec3{area.sizeX, 1, area.sizeZ}, false);
     return field;
 }
 
-SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
-                       const SpotLayout& layout, SceneObject* parent, bool active) {
-    SceneObject& group = rig.object(name, parent, active, area.center);
+platform::SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
+                                 const SpotLayout& layout, platform::SceneObject* parent, bool active) {
+    platform::SceneObject& group = rig.object(name, parent, active, area.center);
     int columns = spotsAlong(area.sizeX, layout);
     int rows = spotsAlong(area.sizeZ, layout);
-    Vec3 corner = area.center + Vec3{layout.margin - area.sizeX / 2, 0, layout.margin - area.sizeZ / 2};
+    platform::Vec3 corner =
+        area.center + platform::Vec3{layout.margin - area.sizeX / 2, 0, layout.margin - area.sizeZ / 2};
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            Vec3 at = corner + Vec3{column * layout.spacing, 0, row * layout.spacing};
-            SceneObject& spot = rig.zone("Spot", "SunFlowerSeed", at, kSpotSize, &group);
+            platform::Vec3 at = corner + platform::Vec3{column * layout.spacing, 0, row * layout.spacing};
+            platform::SceneObject& spot = rig.zone("Spot", "SunFlowerSeed", at, kSpotSize, &group);
             rig.visible("Plant", layout.plant, at, layout.plantScale, &spot, layout.plantsShown);
         }
     }
     return group;
 }
 
-SceneObject& endScene(GameplayRig& rig, int level, const Shot& view) {
-    SceneObject& end = rig.cutCamera("EndScene", view, rig.levelRoots[level - 1]);
+platform::SceneObject& endScene(GameplayRig& rig, int level, const Shot& view) {
+    platform::SceneObject& end = rig.cutCamera("EndScene", view, rig.levelRoots[level - 1]);
     end.addComponent<levelendscene>().contrller = rig.mobileControl;
     end.addComponent<LevelComplete>().Levels = rig.gameplayCamera;
     return end;
 }
 
-void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, Slider& slider,
+void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, platform::Slider& slider,
                     const Shot& view) {
     check.progressSlider = &slider;
     check.levelCompletePanel = rig.levelCompletePanel;
@@ -92,14 +96,14 @@ void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, S
 }
 
 void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::string& caption,
-                     SceneObject* Tractor::*startField, const std::string& tractorOperation) {
+                     platform::SceneObject* Tractor::*startField, const std::string& tractorOperation) {
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
-        SceneObject* vehicle = rig.tractors[i];
+        platform::SceneObject* vehicle = rig.tractors[i];
         Tractor* tractor = vehicle ? vehicle->getComponent<Tractor>() : nullptr;
         if (!tractor) {
             continue;
         }
-        SceneObject& starter = rig.object(name + std::to_string(i + 1), rig.uiRoot, false);
+        platform::SceneObject& starter = rig.object(name + std::to_string(i + 1), rig.uiRoot, false);
         auto& sequence = starter.addComponent<StartGamePlaySeeding>();
         sequence.Canvas = rig.canvas;
         sequence.Tractor = vehicle;
@@ -112,7 +116,7 @@ void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::strin
 
 std::vector<Tractor*> garageTractors(const GameplayRig& rig) {
     std::vector<Tractor*> out;
-    for (SceneObject* vehicle : rig.tractors) {
+    for (platform::SceneObject* vehicle : rig.tractors) {
         if (Tractor* t = vehicle ? vehicle->getComponent<Tractor>() : nullptr) {
             out.push_back(t);
         }
@@ -120,21 +124,21 @@ std::vector<Tractor*> garageTractors(const GameplayRig& rig) {
     return out;
 }
 
-SceneObject& sowingFieldStart(GameplayRig& rig) {
-    if (SceneObject* existing = rig.scene.find("Farm/SowingFieldStart")) {
+platform::SceneObject& sowingFieldStart(GameplayRig& rig) {
+    if (platform::SceneObject* existing = rig.scene.find("Farm/SowingFieldStart")) {
         return *existing;
     }
     const FarmArea& field = rig.sowingField;
-    Vec3 corner =
-        field.center + Vec3{kFieldStartInset - field.sizeX / 2, 0, kFieldStartInset - field.sizeZ / 2};
+    platform::Vec3 corner = field.center + platform::Vec3{kFieldStartInset - field.sizeX / 2, 0,
+                                                          kFieldStartInset - field.sizeZ / 2};
     return rig.pose("SowingFieldStart", corner, 0, rig.farm);
 }
 
-void equipForSowingField(GameplayRig& rig, SceneObject* Tractor::*tool,
-                         std::vector<SceneObject*> LevelHandler::*hitchedTools,
+void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool,
+                         std::vector<platform::SceneObject*> LevelHandler::*hitchedTools,
                          const std::function<void(Tractor&)>& equip) {
-    SceneObject& pose = sowingFieldStart(rig);
-    std::vector<SceneObject*> tools;
+    platform::SceneObject& pose = sowingFieldStart(rig);
+    std::vector<platform::SceneObject*> tools;
     for (Tractor* t : garageTractors(rig)) {
         t->targetObject = &pose;
         equip(*t);
@@ -145,12 +149,13 @@ void equipForSowingField(GameplayRig& rig, SceneObject* Tractor::*tool,
     }
 }
 
-SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
-                         const SoilLayout& soil, SceneObject* parent, bool active) {
-    SceneObject& ground = rig.object(name, parent, active, soil.center);
+platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
+                                   const SoilLayout& soil, platform::SceneObject* parent, bool active) {
+    platform::SceneObject& ground = rig.object(name, parent, active, soil.center);
     ground.setTag("Mud");
-    ground.addComponent<Renderer>().mesh = mesh;
-    ground.addComponent<BoxCollider>(Vec3{0, -soil.size.y / 2 + 0.05f, 0}, soil.size, false);
+    ground.addComponent<platform::Renderer>().mesh = mesh;
+    ground.addComponent<platform::BoxCollider>(platform::Vec3{0, -soil.size.y / 2 + 0.05f, 0}, soil.size,
+                                               false);
     auto& area = ground.addComponent<MudArea>();
     area.gridSizeX = area.gridSizeZ = soil.cells;
     area.progressSlider = rig.coverageSlider;
@@ -160,8 +165,8 @@ SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::s
 
 void coverageCheck(GameplayRig& rig, int level, const Shot& view, const SoilLayout& soil,
                    const std::string& doneName, const std::string& doneMesh) {
-    SceneObject& end = endScene(rig, level, view);
-    SceneObject* root = rig.levelRoots[level - 1];
+    platform::SceneObject& end = endScene(rig, level, view);
+    platform::SceneObject* root = rig.levelRoots[level - 1];
     auto& check = rig.object("FieldCheck", root).addComponent<ProgressChecker>();
     check.progressSlider = rig.coverageSlider;
     check.controller = rig.mobileControl;

@@ -23,8 +23,8 @@ class Tractor;
 // and the start-scene end behaviour go on `root`, so deactivating the start
 // scene (the hand-over or a granted skip) stops both.
 struct StartScene {
-    SceneObject* root = nullptr;
-    std::vector<SceneObject*> shots;
+    platform::SceneObject* root = nullptr;
+    std::vector<platform::SceneObject*> shots;
     std::vector<float> delays;
 };
 StartScene buildStartScene(GameplayRig& rig, int level, std::span<const Shot> shots);
@@ -43,7 +43,7 @@ Script& introScript(GameplayRig& rig, const StartScene& start) {
 // The same for a start scene laid out by hand: the shots are made here, under
 // it, after what the level already put there.
 template <typename Script>
-Script& introScript(GameplayRig& rig, SceneObject& startScene, std::span<const Shot> shots) {
+Script& introScript(GameplayRig& rig, platform::SceneObject& startScene, std::span<const Shot> shots) {
     auto& script = startScene.addComponent<Script>();
     script.CutSequence = rig.shots(shots, startScene, script.delays);
     script.fade = rig.fade;
@@ -54,7 +54,7 @@ Script& introScript(GameplayRig& rig, SceneObject& startScene, std::span<const S
 // panel with `line`, then gives the player the HUD, the vehicles and the
 // gameplay camera. The level wires its own markers and zones on it.
 template <typename HandOver>
-HandOver& handOver(GameplayRig& rig, int level, SceneObject& startScene, const std::string& line) {
+HandOver& handOver(GameplayRig& rig, int level, platform::SceneObject& startScene, const std::string& line) {
     auto& end = startScene.addComponent<HandOver>();
     end.Introduction = &rig.introduction(level - 1, line);
     end.Canvas = rig.canvas;
@@ -65,17 +65,19 @@ HandOver& handOver(GameplayRig& rig, int level, SceneObject& startScene, const s
 }
 
 // A prop the introduction or the scenery shows.
-SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh, Vec3 at, float heading,
-                  Vec3 size, SceneObject* parent, bool active = true);
+platform::SceneObject& prop(GameplayRig& rig, const std::string& name, const std::string& mesh,
+                            platform::Vec3 at, float heading, platform::Vec3 size,
+                            platform::SceneObject* parent, bool active = true);
 
 // An effect (particles playing while shown), inactive.
-SceneObject& effect(GameplayRig& rig, const std::string& name, Vec3 at, SceneObject* parent);
+platform::SceneObject& effect(GameplayRig& rig, const std::string& name, platform::Vec3 at,
+                              platform::SceneObject* parent);
 
 // A field being worked: its area is the solid collider of an object drawn as
 // "field", its top at ground level, so the player (and the autopilot) can
 // read which rectangle to sweep.
-SceneObject& workedField(GameplayRig& rig, const std::string& name, const FarmArea& area, SceneObject* parent,
-                         bool active);
+platform::SceneObject& workedField(GameplayRig& rig, const std::string& name, const FarmArea& area,
+                                   platform::SceneObject* parent, bool active);
 
 // Seed spots in rows over a field: each a trigger tagged "SunFlowerSeed"
 // whose first child is its plant.
@@ -83,24 +85,24 @@ struct SpotLayout {
     float spacing;     // between spots, along X and Z
     float margin;      // kept free along the field's edges
     const char* plant; // the plant's mesh
-    Vec3 plantScale;
+    platform::Vec3 plantScale;
     bool plantsShown; // whether the plants stand before the task
 };
-SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
-                       const SpotLayout& layout, SceneObject* parent, bool active);
+platform::SceneObject& seedSpots(GameplayRig& rig, const std::string& name, const FarmArea& area,
+                                 const SpotLayout& layout, platform::SceneObject* parent, bool active);
 
 // A level's end scene, inactive: its camera and caption (the shot's `seconds`
 // are unused). While it plays it keeps the driving controls hidden and takes
 // the view from the gameplay camera.
-SceneObject& endScene(GameplayRig& rig, int level, const Shot& view);
+platform::SceneObject& endScene(GameplayRig& rig, int level, const Shot& view);
 
 // The skip control of `level`: a granted skip hides the start scene and its
 // own control and shows what the hand-over shows (the introduction panel, the
 // HUD, the vehicles and the gameplay camera), then `alsoShown`, in order.
 template <typename HandOver>
 void skipToHandOver(GameplayRig& rig, int level, const HandOver& end,
-                    std::initializer_list<SceneObject*> alsoShown) {
-    std::vector<SceneObject*> shown{end.Introduction, end.Canvas, end.Tractor, end.Camera};
+                    std::initializer_list<platform::SceneObject*> alsoShown) {
+    std::vector<platform::SceneObject*> shown{end.Introduction, end.Canvas, end.Tractor, end.Camera};
     shown.insert(shown.end(), alsoShown);
     rig.setSkip(level - 1, {end.startScene, rig.skips[level - 1]}, std::move(shown));
 }
@@ -108,10 +110,11 @@ void skipToHandOver(GameplayRig& rig, int level, const HandOver& end,
 // The check that ends a field level once `slider` is full: it plays the end
 // scene (a shot of `view`) and shows the level-complete panel, hiding the
 // driving controls, the slider and the pause button.
-void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, Slider& slider,
+void wireFieldCheck(GameplayRig& rig, int level, SliderCompletionCheck& check, platform::Slider& slider,
                     const Shot& view);
 template <typename Check>
-Check& fieldCheck(GameplayRig& rig, int level, const std::string& name, Slider& slider, const Shot& view) {
+Check& fieldCheck(GameplayRig& rig, int level, const std::string& name, platform::Slider& slider,
+                  const Shot& view) {
     auto& check = rig.object(name, rig.levelRoots[level - 1]).addComponent<Check>();
     wireFieldCheck(rig, level, check, slider, view);
     return check;
@@ -123,7 +126,7 @@ Check& fieldCheck(GameplayRig& rig, int level, const std::string& name, Slider& 
 // the sequence, then runs `tractorOperation` on that tractor. Each tractor's
 // `startField` points at its own start sequence.
 void fieldTaskStarts(GameplayRig& rig, const std::string& name, const std::string& caption,
-                     SceneObject* Tractor::*startField, const std::string& tractorOperation);
+                     platform::SceneObject* Tractor::*startField, const std::string& tractorOperation);
 
 // The task controllers of the three garage tractors (not the harvester's).
 std::vector<Tractor*> garageTractors(const GameplayRig& rig);
@@ -131,26 +134,26 @@ std::vector<Tractor*> garageTractors(const GameplayRig& rig);
 // The pose at the south-west corner of the sowing field where the sowing and
 // the spraying begin; both levels share it, as the tractors have one
 // `targetObject` for both.
-SceneObject& sowingFieldStart(GameplayRig& rig);
+platform::SceneObject& sowingFieldStart(GameplayRig& rig);
 
 // Readies the garage tractors for their task on the sowing field: each starts
 // from sowingFieldStart and is fitted out by `equip`, and the level setup
 // hitches their tools (each tractor's `tool`) for the level.
-void equipForSowingField(GameplayRig& rig, SceneObject* Tractor::*tool,
-                         std::vector<SceneObject*> LevelHandler::*hitchedTools,
+void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool,
+                         std::vector<platform::SceneObject*> LevelHandler::*hitchedTools,
                          const std::function<void(Tractor&)>& equip);
 
 // The ground of a coverage task (levels 2 and 4): a square of soil whose
 // tracks are counted on a grid of `cells` x `cells`.
 struct SoilLayout {
-    Vec3 center;
-    Vec3 size;
+    platform::Vec3 center;
+    platform::Vec3 size;
     int cells;
 };
 // The soil, tagged "Mud" and drawn as `mesh`: the tractors' tracks on it fill
 // the coverage slider.
-SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
-                         const SoilLayout& soil, SceneObject* parent, bool active);
+platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
+                                   const SoilLayout& soil, platform::SceneObject* parent, bool active);
 // The check that ends a coverage level once the coverage slider is full: it
 // plays the end scene (a shot of `view`) and shows `doneName`, a flat patch
 // of `doneMesh` over the soil, the ground as the task leaves it.

@@ -4,15 +4,17 @@
 
 namespace fw {
 
+namespace platform {
 class Button;
+} // namespace platform
 
 // A lock drawn over a button: while the lock is on screen the button under it
 // cannot be pressed; hiding the lock (an unlock) frees it.
-class LockCover : public Behaviour {
+class LockCover : public platform::Behaviour {
 public:
-    LockCover() : Behaviour("LockCover") {}
+    LockCover() : platform::Behaviour("LockCover") {}
 
-    Button* covered = nullptr;
+    platform::Button* covered = nullptr;
 
     void onEnable() override;
     void onDisable() override;

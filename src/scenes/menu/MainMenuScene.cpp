@@ -61,9 +61,9 @@ constexpr GarageTractor kGarageTractors[] = {
     {"Tractor2", "Turntable2", "Ranger 110\nPower 110 hp\nTop speed 38 km/h"},
     {"Tractor3", "Turntable3", "Titan 180\nPower 180 hp\nTop speed 45 km/h"},
 };
-const Vec3 kGarageModelPosition{0.0f, 0.0f, 6.0f};
-const Vec3 kTractorSize{2.4f, 2.8f, 4.2f};
-const Vec3 kTurntableSize{6.0f, 0.2f, 6.0f};
+const platform::Vec3 kGarageModelPosition{0.0f, 0.0f, 6.0f};
+const platform::Vec3 kTractorSize{2.4f, 2.8f, 4.2f};
+const platform::Vec3 kTurntableSize{6.0f, 0.2f, 6.0f};
 
 // The paid weathers: each has a lock over its button with an unlock-by-ad button on it.
 struct PaidWeather {
@@ -71,7 +71,7 @@ struct PaidWeather {
     const char* lock;
     const char* unlockLabel;
     const char* unlockOperation;
-    SceneObject* weatherselection::*lockField;
+    platform::SceneObject* weatherselection::*lockField;
 };
 
 const PaidWeather kPaidWeathers[] = {
@@ -104,8 +104,8 @@ constexpr const char* kCountries[] = {"United States", "United Kingdom", "German
 struct Backdrop {
     const char* name;
     const char* mesh;
-    Vec3 position;
-    Vec3 size;
+    platform::Vec3 position;
+    platform::Vec3 size;
 };
 
 const Backdrop kLevelStageBackdrop[] = {
@@ -115,42 +115,43 @@ const Backdrop kLevelStageBackdrop[] = {
 };
 
 // A reward button: disabled with its ad icon hidden until a rewarded ad is loaded.
-Button& rewardButton(UiBuilder& ui, std::string name, SceneObject* parent, std::string text,
-                     Behaviour& target, std::string operation) {
-    Button& b = ui.button(std::move(name), parent, std::move(text), target, std::move(operation));
+platform::Button& rewardButton(UiBuilder& ui, std::string name, platform::SceneObject* parent,
+                               std::string text, platform::Behaviour& target, std::string operation) {
+    platform::Button& b = ui.button(std::move(name), parent, std::move(text), target, std::move(operation));
     ui.image("AdIcon", &b.object(), "icon_watch_ad");
     b.object().addComponent<RewardReadyCheck>().RewardedBtn = &b;
     return b;
 }
 
-Text& coinLabel(UiBuilder& ui, SceneObject* parent) {
+platform::Text& coinLabel(UiBuilder& ui, platform::SceneObject* parent) {
     ui.image("CoinIcon", parent, "icon_coin");
     return ui.text("Coins", parent, "0");
 }
 
-void buildMainPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
-    SceneObject& page = ui.panel("MainMenuPanel", &canvas);
+void buildMainPage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
+    platform::SceneObject& page = ui.panel("MainMenuPanel", &canvas);
     menu.mainMenuPanel = &page;
     ui.text("Title", &page, "Fieldwork", 48);
     menu.TotalCoinsMenu = &coinLabel(ui, &page);
     for (const CommandButton& b : kMainPageButtons) {
         ui.button(b.object, &page, b.label, menu, "MainMenuSelection", std::string(b.command));
     }
-    SceneObject& promo = ui.object("CrossPromotion", &page);
+    platform::SceneObject& promo = ui.object("CrossPromotion", &page);
     ui.image("OtherAppIcon", &promo, "icon_orchard_app");
     ui.text("OtherAppName", &promo, "Orchard Keeper");
     ui.button("InstallNowButton", &promo, label::InstallNow, menu, "InstallNow");
 }
 
-void buildExitPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
-    SceneObject& page = ui.panel("ExitPanel", &canvas);
+void buildExitPage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
+    platform::SceneObject& page = ui.panel("ExitPanel", &canvas);
     menu.exitPanel = &page;
     ui.text("Question", &page, "Do you really want to quit?");
     ui.button("YesButton", &page, label::Yes, menu, "ExitSelection", std::string("yes"));
     ui.button("NoButton", &page, label::No, menu, "ExitSelection", std::string("no"));
 }
 
-void buildGaragePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, SceneObject& garage) {
+void buildGaragePage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas,
+                     platform::SceneObject& garage) {
     for (const GarageTractor& t : kGarageTractors) {
         menu.Player.push_back(
             &ui.model(t.model, &garage, "tractor", kGarageModelPosition, kTractorSize).object());
@@ -160,12 +161,12 @@ void buildGaragePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, SceneOb
         menu.DummyPlanes.back()->setActive(false);
     }
 
-    SceneObject& page = ui.panel("VehicleSelectionPanel", &canvas);
+    platform::SceneObject& page = ui.panel("VehicleSelectionPanel", &canvas);
     menu.VehicleSelectionPanel = &page;
     ui.text("Title", &page, "Garage", 32);
     menu.TotalCoins = &coinLabel(ui, &page);
     for (size_t i = 0; i < std::size(kGarageTractors); ++i) {
-        SceneObject& specs = ui.panel("Specs" + std::to_string(i + 1), &page);
+        platform::SceneObject& specs = ui.panel("Specs" + std::to_string(i + 1), &page);
         ui.text("Text", &specs, kGarageTractors[i].specs);
         menu.Specs.push_back(&specs);
     }
@@ -177,7 +178,7 @@ void buildGaragePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, SceneOb
         &ui.button("NextTractorButton", &page, label::NextTractor, menu, "CarNumberIncrease").object();
 
     menu.Lock = &ui.image("TractorLock", &page, "icon_lock", false).object();
-    SceneObject& priceTag = ui.panel("PriceTag", &page);
+    platform::SceneObject& priceTag = ui.panel("PriceTag", &page);
     menu.CarCoins = &ui.text("Price", &priceTag, "");
     menu.SelectButton =
         &ui.button("SelectButton", &page, label::Select, menu, "PlayerSelection", std::string("select"))
@@ -196,8 +197,8 @@ void buildGaragePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, SceneOb
     ui.text("Message", menu.PopUpSuccess, "Tractor unlocked!");
 }
 
-void buildModePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
-    SceneObject& page = ui.panel("ModeSelectionPanel", &canvas);
+void buildModePage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
+    platform::SceneObject& page = ui.panel("ModeSelectionPanel", &canvas);
     menu.ModeSelectionPanel = &page;
     ui.text("Title", &page, "Choose a mode", 32);
     menu.CoinsModeSelection = &coinLabel(ui, &page);
@@ -207,13 +208,13 @@ void buildModePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
               std::string("backfrommodeselection"));
 }
 
-void buildLevelList(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
-    SceneObject& stage = ui.object("LevelStageBackdrop", nullptr, false);
+void buildLevelList(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
+    platform::SceneObject& stage = ui.object("LevelStageBackdrop", nullptr, false);
     for (const Backdrop& b : kLevelStageBackdrop) {
         ui.model(b.name, &stage, b.mesh, b.position, b.size);
     }
 
-    SceneObject& page = ui.panel("LevelSelectionPanel", &canvas);
+    platform::SceneObject& page = ui.panel("LevelSelectionPanel", &canvas);
     menu.LevelSelectPanel = {&page, &stage};
     page.addComponent<EnvironmentMenu>().environment = &stage;
     ui.text("Title", &page, "Choose a level", 32);
@@ -222,12 +223,12 @@ void buildLevelList(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
     auto& locks = page.addComponent<LevelUnlockSystem>();
     for (int n = 1; n <= kLevelCount; ++n) {
         std::string number = std::to_string(n);
-        Button& b = ui.button("Level" + number + "Button", &page, label::LevelPrefix + number, menu,
-                              "LevelsSelection", "Level" + number);
+        platform::Button& b = ui.button("Level" + number + "Button", &page, label::LevelPrefix + number, menu,
+                                        "LevelsSelection", "Level" + number);
         locks.levelButtons.push_back(&b);
         locks.lockImages.push_back(&ui.image("Lock", &b.object(), "icon_lock").object());
         locks.selectedImages.push_back(&ui.image("Selected", &b.object(), "frame_selected", false).object());
-        Animator& pulse = b.object().addComponent<Animator>();
+        platform::Animator& pulse = b.object().addComponent<platform::Animator>();
         pulse.controller = "level_button_pulse";
         pulse.setEnabled(false);
         locks.animators.push_back(&pulse);
@@ -235,8 +236,8 @@ void buildLevelList(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
     ui.button("BackButton", &page, label::Back, menu, "MainMenuSelection", std::string("backfromlevel"));
 }
 
-weatherselection& buildWeatherPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
-    SceneObject& page = ui.panel("WeatherSelectionPanel", &canvas);
+weatherselection& buildWeatherPage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
+    platform::SceneObject& page = ui.panel("WeatherSelectionPanel", &canvas);
     menu.weatherselection = &page;
     auto& weather = page.addComponent<weatherselection>();
     ui.text("Title", &page, "Choose the weather", 32);
@@ -244,9 +245,9 @@ weatherselection& buildWeatherPage(UiBuilder& ui, MainMenu& menu, SceneObject& c
 
     ui.button("DayButton", &page, label::Day, menu, "WeatherSelection", std::string(label::Day));
     for (const PaidWeather& w : kPaidWeathers) {
-        Button& choice = ui.button(std::string(w.weather) + "Button", &page, w.weather, menu,
-                                   "WeatherSelection", std::string(w.weather));
-        SceneObject& lock = ui.object(w.lock, &page);
+        platform::Button& choice = ui.button(std::string(w.weather) + "Button", &page, w.weather, menu,
+                                             "WeatherSelection", std::string(w.weather));
+        platform::SceneObject& lock = ui.object(w.lock, &page);
         ui.image("LockImage", &lock, "icon_lock");
         lock.addComponent<LockCover>().covered = &choice;
         rewardButton(ui, "UnlockButton", &lock, w.unlockLabel, weather, w.unlockOperation);
@@ -255,16 +256,16 @@ weatherselection& buildWeatherPage(UiBuilder& ui, MainMenu& menu, SceneObject& c
     return weather;
 }
 
-void buildSettingsPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, AudioSource& music,
-                       AudioSource& effects, FarmingMusic& player) {
-    SceneObject& page = ui.panel("SettingPanel", &canvas);
+void buildSettingsPage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas,
+                       platform::AudioSource& music, platform::AudioSource& effects, FarmingMusic& player) {
+    platform::SceneObject& page = ui.panel("SettingPanel", &canvas);
     menu.settingPanel = &page;
     auto& settings = page.addComponent<SettingManagerMenu>();
     ui.text("Title", &page, "Settings", 32);
 
     ui.text("SteeringTitle", &page, "Steering");
     for (const SteeringOption& o : kSteeringOptions) {
-        Button& b = ui.button(o.object, &page, o.label, settings, o.settingOperation);
+        platform::Button& b = ui.button(o.object, &page, o.label, settings, o.settingOperation);
         if (o.menuCommand) {
             b.onClick.bind(menu, "MainMenuSelection", std::string(o.menuCommand));
         }
@@ -273,7 +274,7 @@ void buildSettingsPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, Audio
     }
 
     ui.text("MusicVolumeTitle", &page, "Music volume");
-    Slider& musicVolume = ui.slider("MusicVolumeSlider", &page, 0.0f, 1.0f, music.volume);
+    platform::Slider& musicVolume = ui.slider("MusicVolumeSlider", &page, 0.0f, 1.0f, music.volume);
     musicVolume.onValueChanged.bind(menu, "updatevolume");
     settings.targetAudioSource = &music;
     settings.volumeSlider = &musicVolume;
@@ -282,7 +283,7 @@ void buildSettingsPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, Audio
     settings.SFXvolumeSlider = &ui.slider("SoundVolumeSlider", &page, 0.0f, 1.0f, effects.volume);
 
     // The toggle's two faces: the one shown says what the music does now.
-    SceneObject& toggle = ui.object("MusicToggle", &page);
+    platform::SceneObject& toggle = ui.object("MusicToggle", &page);
     menu.musicOn =
         &ui.button("MusicOnButton", &toggle, label::MusicOn, menu, "JustMusic", std::string("musicon"))
              .object();
@@ -295,36 +296,36 @@ void buildSettingsPage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas, Audio
 }
 
 template <class Row, class Choices>
-void buildChoiceRow(UiBuilder& ui, SceneObject& row, Row& behaviour, const Choices& choices,
+void buildChoiceRow(UiBuilder& ui, platform::SceneObject& row, Row& behaviour, const Choices& choices,
                     const char* operation) {
     for (size_t i = 0; i < std::size(choices); ++i) {
-        Button& b = ui.button("Choice" + std::to_string(i + 1), &row, choices[i], behaviour, operation,
-                              static_cast<int>(i));
+        platform::Button& b = ui.button("Choice" + std::to_string(i + 1), &row, choices[i], behaviour,
+                                        operation, static_cast<int>(i));
         // Nothing is chosen yet, which reads as the first choice.
         behaviour.SelectedPngs.push_back(
             &ui.image("Selected", &b.object(), "frame_selected", i == 0).object());
     }
 }
 
-void buildProfilePage(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
-    SceneObject& page = ui.panel("PrivacyPanel", &canvas);
+void buildProfilePage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
+    platform::SceneObject& page = ui.panel("PrivacyPanel", &canvas);
     menu.PrivacyPanel = &page;
     ui.text("Title", &page, "Your profile", 32);
 
     ui.text("AvatarTitle", &page, "Choose your avatar");
-    SceneObject& avatars = ui.object("AvatarRow", &page);
+    platform::SceneObject& avatars = ui.object("AvatarRow", &page);
     buildChoiceRow(ui, avatars, avatars.addComponent<AvatarSelection>(), kAvatars, "ItemBtn");
     ui.text("CountryTitle", &page, "Choose your country");
-    SceneObject& countries = ui.object("CountryRow", &page);
+    platform::SceneObject& countries = ui.object("CountryRow", &page);
     buildChoiceRow(ui, countries, countries.addComponent<CountrySelection>(), kCountries, "CountryBtn");
 
     // The menu's save step opens the main page behind a cover; the button
     // itself closes the profile page.
-    Button& save = ui.button("SaveButton", &page, label::Save, menu, "CountrySaveBtn");
+    platform::Button& save = ui.button("SaveButton", &page, label::Save, menu, "CountrySaveBtn");
     save.onClick.addListener([&page] { page.setActive(false); });
 }
 
-void buildCovers(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
+void buildCovers(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canvas) {
     menu.AssetsLoad = &ui.panel("AssetsLoadPanel", &canvas);
     ui.text("Message", menu.AssetsLoad, "Loading...");
 
@@ -337,17 +338,17 @@ void buildCovers(UiBuilder& ui, MainMenu& menu, SceneObject& canvas) {
     ui.text("Message", menu.AdPanel, "Ad loading...");
 }
 
-void buildAlertPanel(UiBuilder& ui, SceneObject& canvas) {
-    SceneObject& holder = ui.object("AlertMessage", &canvas);
+void buildAlertPanel(UiBuilder& ui, platform::SceneObject& canvas) {
+    platform::SceneObject& holder = ui.object("AlertMessage", &canvas);
     auto& alert = holder.addComponent<AlertMessage>();
-    alert.canvasRect = canvas.getComponent<RectSize>();
+    alert.canvasRect = canvas.getComponent<platform::RectSize>();
 
-    SceneObject& panel = ui.panel("AlertPanel", &holder);
+    platform::SceneObject& panel = ui.panel("AlertPanel", &holder);
     alert.alertPanel = &panel;
-    SceneObject& titleBox = ui.object("TitleBox", &panel);
+    platform::SceneObject& titleBox = ui.object("TitleBox", &panel);
     alert.titleText = &ui.text("Title", &titleBox, "", 24);
-    SceneObject& box = ui.object("DialogueBox", &panel);
-    alert.dialogueBoxRect = &box.addComponent<RectSize>(kCanvasWidth * 0.8f, 200.0f);
+    platform::SceneObject& box = ui.object("DialogueBox", &panel);
+    alert.dialogueBoxRect = &box.addComponent<platform::RectSize>(kCanvasWidth * 0.8f, 200.0f);
     alert.messageText = &ui.text("Message", &box, "");
     alert.yesButton = &ui.button("YesButton", &panel, label::Yes);
     alert.noButton = &ui.button("NoButton", &panel, label::No);
@@ -356,22 +357,22 @@ void buildAlertPanel(UiBuilder& ui, SceneObject& canvas) {
 
 } // namespace
 
-void buildMainMenuScene(Scene& scene) {
+void buildMainMenuScene(platform::Scene& scene) {
     UiBuilder ui(scene);
 
-    ui.object("MenuCamera", nullptr).addComponent<Camera>();
-    SceneObject& garage = ui.object("Garage", nullptr);
+    ui.object("MenuCamera", nullptr).addComponent<platform::Camera>();
+    platform::SceneObject& garage = ui.object("Garage", nullptr);
     ui.model("GarageFloor", &garage, "ground", {0, 0, 6}, {16, 0.1f, 14});
     ui.model("GarageBuilding", &garage, "building", {0, 0, 14}, {18, 7, 2});
 
-    SceneObject& sounds = ui.object("MenuAudio", nullptr);
-    SceneObject& musicObject = ui.object("MenuMusic", &sounds);
-    auto& music = musicObject.addComponent<AudioSource>();
+    platform::SceneObject& sounds = ui.object("MenuAudio", nullptr);
+    platform::SceneObject& musicObject = ui.object("MenuMusic", &sounds);
+    auto& music = musicObject.addComponent<platform::AudioSource>();
     music.loop = true;
     music.volume = 0.8f;
     auto& player = musicObject.addComponent<FarmingMusic>();
     player.musicClips = kMenuMusic;
-    auto& tap = ui.object("TapSound", &sounds).addComponent<AudioSource>();
+    auto& tap = ui.object("TapSound", &sounds).addComponent<platform::AudioSource>();
     tap.clip = "button_tap";
 
     auto& menu = ui.object("MainMenu", nullptr).addComponent<MainMenu>();
@@ -379,8 +380,8 @@ void buildMainMenuScene(Scene& scene) {
     menu.BtnTapSound = &tap;
 
     // Pages are drawn in creation order: later ones cover earlier ones.
-    SceneObject& canvas = ui.object("MenuCanvas", nullptr);
-    canvas.addComponent<RectSize>(kCanvasWidth, kCanvasHeight);
+    platform::SceneObject& canvas = ui.object("MenuCanvas", nullptr);
+    canvas.addComponent<platform::RectSize>(kCanvasWidth, kCanvasHeight);
     buildMainPage(ui, menu, canvas);
     buildSettingsPage(ui, menu, canvas, music, tap, player);
     buildExitPage(ui, menu, canvas);
@@ -390,7 +391,7 @@ void buildMainMenuScene(Scene& scene) {
     weatherselection& weather = buildWeatherPage(ui, menu, canvas);
     buildProfilePage(ui, menu, canvas);
     // One notice serves the garage and the weather page.
-    SceneObject& adsNotAvailable = ui.panel("AdsNotAvailablePanel", &canvas);
+    platform::SceneObject& adsNotAvailable = ui.panel("AdsNotAvailablePanel", &canvas);
     ui.text("Message", &adsNotAvailable, "No ad is available right now. Please try again later.");
     menu.ADSNOTAVAILABLE = &adsNotAvailable;
     weather.ADSNOTAVAILABLE = &adsNotAvailable;

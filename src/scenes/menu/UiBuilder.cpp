@@ -7,57 +7,61 @@
 
 namespace fw {
 
-SceneObject& UiBuilder::object(std::string name, SceneObject* parent, bool active) {
-    SceneObject& o = m_scene.createObject(std::move(name), parent);
+platform::SceneObject& UiBuilder::object(std::string name, platform::SceneObject* parent, bool active) {
+    platform::SceneObject& o = m_scene.createObject(std::move(name), parent);
     o.setActive(active);
     return o;
 }
 
-Text& UiBuilder::text(std::string name, SceneObject* parent, std::string content, int fontSize) {
-    Text& t = object(std::move(name), parent).addComponent<Text>(std::move(content));
+platform::Text& UiBuilder::text(std::string name, platform::SceneObject* parent, std::string content,
+                                int fontSize) {
+    platform::Text& t = object(std::move(name), parent).addComponent<platform::Text>(std::move(content));
     t.fontSize = fontSize;
     return t;
 }
 
-Image& UiBuilder::image(std::string name, SceneObject* parent, std::string sprite, bool active) {
-    Image& i = object(std::move(name), parent, active).addComponent<Image>();
+platform::Image& UiBuilder::image(std::string name, platform::SceneObject* parent, std::string sprite,
+                                  bool active) {
+    platform::Image& i = object(std::move(name), parent, active).addComponent<platform::Image>();
     i.sprite = std::move(sprite);
     return i;
 }
 
-Slider& UiBuilder::slider(std::string name, SceneObject* parent, float min, float max, float value) {
-    Slider& s = object(std::move(name), parent).addComponent<Slider>();
+platform::Slider& UiBuilder::slider(std::string name, platform::SceneObject* parent, float min, float max,
+                                    float value) {
+    platform::Slider& s = object(std::move(name), parent).addComponent<platform::Slider>();
     s.setRange(min, max);
     s.setValueWithoutNotify(value);
     return s;
 }
 
-Button& UiBuilder::button(std::string name, SceneObject* parent, std::string label) {
-    SceneObject& o = object(std::move(name), parent);
-    o.addComponent<Text>(std::move(label));
-    return o.addComponent<Button>();
+platform::Button& UiBuilder::button(std::string name, platform::SceneObject* parent, std::string label) {
+    platform::SceneObject& o = object(std::move(name), parent);
+    o.addComponent<platform::Text>(std::move(label));
+    return o.addComponent<platform::Button>();
 }
 
-Button& UiBuilder::button(std::string name, SceneObject* parent, std::string label, Behaviour& target,
-                          std::string operation) {
-    Button& b = button(std::move(name), parent, std::move(label));
+platform::Button& UiBuilder::button(std::string name, platform::SceneObject* parent, std::string label,
+                                    platform::Behaviour& target, std::string operation) {
+    platform::Button& b = button(std::move(name), parent, std::move(label));
     b.onClick.bind(target, std::move(operation));
     return b;
 }
 
-Button& UiBuilder::button(std::string name, SceneObject* parent, std::string label, Behaviour& target,
-                          std::string operation, OpArg argument) {
-    Button& b = button(std::move(name), parent, std::move(label));
+platform::Button& UiBuilder::button(std::string name, platform::SceneObject* parent, std::string label,
+                                    platform::Behaviour& target, std::string operation,
+                                    platform::OpArg argument) {
+    platform::Button& b = button(std::move(name), parent, std::move(label));
     b.onClick.bind(target, std::move(operation), std::move(argument));
     return b;
 }
 
-Renderer& UiBuilder::model(std::string name, SceneObject* parent, std::string mesh, Vec3 position,
-                           Vec3 scale) {
-    SceneObject& o = object(std::move(name), parent);
+platform::Renderer& UiBuilder::model(std::string name, platform::SceneObject* parent, std::string mesh,
+                                     platform::Vec3 position, platform::Vec3 scale) {
+    platform::SceneObject& o = object(std::move(name), parent);
     o.setLocalPosition(position);
     o.setLocalScale(scale);
-    Renderer& r = o.addComponent<Renderer>();
+    platform::Renderer& r = o.addComponent<platform::Renderer>();
     r.mesh = std::move(mesh);
     return r;
 }

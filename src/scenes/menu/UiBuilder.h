@@ -7,6 +7,7 @@
 
 namespace fw {
 
+namespace platform {
 class Behaviour;
 class Button;
 class Image;
@@ -15,38 +16,43 @@ class Scene;
 class SceneObject;
 class Slider;
 class Text;
+} // namespace platform
 
 // Builds the pieces menu scenes are made of, wired the way a designer wires
 // them: a button carries its label as a Text on its own object (children are
 // decorations), panels start hidden, models are drawn by their mesh name.
 class UiBuilder {
 public:
-    explicit UiBuilder(Scene& scene) : m_scene(scene) {}
+    explicit UiBuilder(platform::Scene& scene) : m_scene(scene) {}
 
-    Scene& scene() const { return m_scene; }
+    platform::Scene& scene() const { return m_scene; }
 
-    SceneObject& object(std::string name, SceneObject* parent, bool active = true);
+    platform::SceneObject& object(std::string name, platform::SceneObject* parent, bool active = true);
     // A page or pop-up: hidden until a menu operation shows it.
-    SceneObject& panel(std::string name, SceneObject* parent) {
+    platform::SceneObject& panel(std::string name, platform::SceneObject* parent) {
         return object(std::move(name), parent, false);
     }
-    Text& text(std::string name, SceneObject* parent, std::string content, int fontSize = 14);
-    Image& image(std::string name, SceneObject* parent, std::string sprite, bool active = true);
-    Slider& slider(std::string name, SceneObject* parent, float min, float max, float value);
+    platform::Text& text(std::string name, platform::SceneObject* parent, std::string content,
+                         int fontSize = 14);
+    platform::Image& image(std::string name, platform::SceneObject* parent, std::string sprite,
+                           bool active = true);
+    platform::Slider& slider(std::string name, platform::SceneObject* parent, float min, float max,
+                             float value);
 
     // A button labelled `label`; the overloads bind its click to a named
     // operation, with the argument the designer fixed for it.
-    Button& button(std::string name, SceneObject* parent, std::string label);
-    Button& button(std::string name, SceneObject* parent, std::string label, Behaviour& target,
-                   std::string operation);
-    Button& button(std::string name, SceneObject* parent, std::string label, Behaviour& target,
-                   std::string operation, OpArg argument);
+    platform::Button& button(std::string name, platform::SceneObject* parent, std::string label);
+    platform::Button& button(std::string name, platform::SceneObject* parent, std::string label,
+                             platform::Behaviour& target, std::string operation);
+    platform::Button& button(std::string name, platform::SceneObject* parent, std::string label,
+                             platform::Behaviour& target, std::string operation, platform::OpArg argument);
 
     // A visible object of the world, drawn as `mesh` with the given size.
-    Renderer& model(std::string name, SceneObject* parent, std::string mesh, Vec3 position, Vec3 scale);
+    platform::Renderer& model(std::string name, platform::SceneObject* parent, std::string mesh,
+                              platform::Vec3 position, platform::Vec3 scale);
 
 private:
-    Scene& m_scene;
+    platform::Scene& m_scene;
 };
 
 } // namespace fw

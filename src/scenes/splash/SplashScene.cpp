@@ -29,12 +29,20 @@ constexpr float kSplashWaitTime = 0.3f;
 // loads the network's public test unit.
 const _bannerAd kBannerUnits[] = {
     // 0 and 1: shown while the menu and a level run.
-    {"ca-app-pub-0000000000000000/1000000001", "", ads::AdPosition::Top, BannerAdSize::adaptiveSize, {}},
-    {"ca-app-pub-0000000000000000/1000000002", "", ads::AdPosition::BottomLeft, BannerAdSize::Banner, {}},
+    {"ca-app-pub-0000000000000000/1000000001",
+     "",
+     platform::ads::AdPosition::Top,
+     BannerAdSize::adaptiveSize,
+     {}},
+    {"ca-app-pub-0000000000000000/1000000002",
+     "",
+     platform::ads::AdPosition::BottomLeft,
+     BannerAdSize::Banner,
+     {}},
     // 2: shown beside the level-complete panel.
     {"ca-app-pub-0000000000000000/1000000003",
      "",
-     ads::AdPosition::BottomRight,
+     platform::ads::AdPosition::BottomRight,
      BannerAdSize::MediumRectangle,
      {}},
 };
@@ -57,7 +65,7 @@ const FirebaseRemoteConfigHandler::remoteData kRemoteValues[] = {
 
 void buildAds(UiBuilder& ui, FirebaseRemoteConfigHandler& remoteConfig) {
     // A root object: the controller keeps it, and so its children, across scene loads.
-    SceneObject& root = ui.object("AdsController", nullptr);
+    platform::SceneObject& root = ui.object("AdsController", nullptr);
     auto& controller = root.addComponent<AdsController>();
     controller.TestMode = true;
     controller.DebugMode = false;
@@ -79,7 +87,7 @@ void buildAds(UiBuilder& ui, FirebaseRemoteConfigHandler& remoteConfig) {
 
     // The ads' own canvas travels with the controller: countdown panel and the
     // black background behind full-screen ads.
-    SceneObject& canvas = ui.object("AdsCanvas", &root);
+    platform::SceneObject& canvas = ui.object("AdsCanvas", &root);
     _loadingAdStuff& countdown = controller._LoadingAdStuff;
     countdown._BackGround = &ui.image("AdCountdownBackground", &canvas, "black", false).object();
     countdown._Timer_Panel = &ui.object("AdCountdownPanel", &canvas);
@@ -90,14 +98,14 @@ void buildAds(UiBuilder& ui, FirebaseRemoteConfigHandler& remoteConfig) {
 
 void buildAnalytics(UiBuilder& ui) {
     // The handler is on the initializer's object, which keeps it across scene loads.
-    SceneObject& root = ui.object("FireBase", nullptr);
+    platform::SceneObject& root = ui.object("FireBase", nullptr);
     root.addComponent<FirebaseAnalyticsHandler>();
     root.addComponent<FireBaseInitializer>();
     ui.object("PluginManager", nullptr).addComponent<PluginManager>();
 }
 
 FirebaseRemoteConfigHandler& buildRemoteConfig(UiBuilder& ui) {
-    SceneObject& root = ui.object("FirebaseRemoteConfig", nullptr);
+    platform::SceneObject& root = ui.object("FirebaseRemoteConfig", nullptr);
     auto& handler = root.addComponent<FirebaseRemoteConfigHandler>();
     handler.RemoteData.assign(std::begin(kRemoteValues), std::end(kRemoteValues));
     root.addComponent<DontDestroyOnLoad>();
@@ -105,14 +113,14 @@ FirebaseRemoteConfigHandler& buildRemoteConfig(UiBuilder& ui) {
 }
 
 void buildSplash(UiBuilder& ui) {
-    ui.object("SplashCamera", nullptr).addComponent<Camera>();
+    ui.object("SplashCamera", nullptr).addComponent<platform::Camera>();
     ui.object("QualitySettings", nullptr).addComponent<FPSLimiter>();
 
-    SceneObject& canvas = ui.object("SplashCanvas", nullptr);
+    platform::SceneObject& canvas = ui.object("SplashCanvas", nullptr);
     ui.image("Background", &canvas, "splash_background");
     ui.text("Title", &canvas, "Fieldwork", 48);
     ui.text("Message", &canvas, "Loading...");
-    Image& progress = ui.image("ProgressBar", &canvas, "progress_bar");
+    platform::Image& progress = ui.image("ProgressBar", &canvas, "progress_bar");
     progress.setFillAmount(0.0f);
     auto& splash = canvas.addComponent<SplashManager>();
     splash.cooldown = &progress;
@@ -122,7 +130,7 @@ void buildSplash(UiBuilder& ui) {
 
 } // namespace
 
-void buildSplashScene(Scene& scene) {
+void buildSplashScene(platform::Scene& scene) {
     UiBuilder ui(scene);
     // The holder first: the ad manager refers to it.
     FirebaseRemoteConfigHandler& remoteConfig = buildRemoteConfig(ui);

@@ -24,59 +24,59 @@ namespace {
 class TerminalFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.scenes().registerScene(0, "Farm", [this](Scene& scene) { build(scene); });
+        engine.scenes().registerScene(0, "Farm", [this](platform::Scene& scene) { build(scene); });
         engine.scenes().loadScene(0);
         engine.frame(1.0 / 60);
         engine.frame(1.0 / 60);
     }
 
-    void build(Scene& scene) {
+    void build(platform::Scene& scene) {
         tractor = &scene.createObject("Tractor");
         tractor->setTag("Tractor");
-        tractor->addComponent<Renderer>().mesh = "tractor";
-        tractor->addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 3}, false);
-        tractor->addComponent<Rigidbody>();
-        vehicle = &tractor->addComponent<VehicleController>();
+        tractor->addComponent<platform::Renderer>().mesh = "tractor";
+        tractor->addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 3}, false);
+        tractor->addComponent<platform::Rigidbody>();
+        vehicle = &tractor->addComponent<platform::VehicleController>();
 
-        SceneObject& camera = scene.createObject("Camera");
+        platform::SceneObject& camera = scene.createObject("Camera");
         camera.setTag("MainCamera");
-        camera.addComponent<Camera>();
-        camera.addComponent<VehicleCamera>().target = tractor;
+        camera.addComponent<platform::Camera>();
+        camera.addComponent<platform::VehicleCamera>().target = tractor;
 
-        SceneObject& mud = scene.createObject("MudField");
+        platform::SceneObject& mud = scene.createObject("MudField");
         mud.setPosition({20, 0, 0});
-        mud.addComponent<Renderer>().mesh = "mud";
-        mud.addComponent<BoxCollider>(Vec3{}, Vec3{10, 0.1f, 10}, true);
+        mud.addComponent<platform::Renderer>().mesh = "mud";
+        mud.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{10, 0.1f, 10}, true);
         mudArea = &mud.addComponent<MudArea>();
 
-        SceneObject& marker = scene.createObject("Marker");
+        platform::SceneObject& marker = scene.createObject("Marker");
         marker.setPosition({0, 0, 12});
         marker.setTag("Pick");
-        marker.addComponent<Renderer>().mesh = "marker";
-        marker.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
+        marker.addComponent<platform::Renderer>().mesh = "marker";
+        marker.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
 
-        SceneObject& panel = scene.createObject("PausePanel");
-        scene.createObject("Title", &panel).addComponent<Text>("Paused");
-        SceneObject& resume = scene.createObject("ResumeButton", &panel);
-        resumeButton = &resume.addComponent<Button>();
+        platform::SceneObject& panel = scene.createObject("PausePanel");
+        scene.createObject("Title", &panel).addComponent<platform::Text>("Paused");
+        platform::SceneObject& resume = scene.createObject("ResumeButton", &panel);
+        resumeButton = &resume.addComponent<platform::Button>();
         resumeButton->onClick.addListener([this] { ++resumed; });
-        scene.createObject("Label", &resume).addComponent<Text>("Resume");
-        SceneObject& locked = scene.createObject("Level2Button", &panel);
-        locked.addComponent<Button>().interactable = false;
-        scene.createObject("Label", &locked).addComponent<Text>("Level 2");
+        scene.createObject("Label", &resume).addComponent<platform::Text>("Resume");
+        platform::SceneObject& locked = scene.createObject("Level2Button", &panel);
+        locked.addComponent<platform::Button>().interactable = false;
+        scene.createObject("Label", &locked).addComponent<platform::Text>("Level 2");
         scene.createObject("Lock", &locked);
-        SceneObject& night = scene.createObject("NightButton", &panel);
-        Button& nightButton = night.addComponent<Button>();
-        scene.createObject("Label", &night).addComponent<Text>("Night");
-        SceneObject& cover = scene.createObject("NightLock", &panel);
-        scene.createObject("LockImage", &cover).addComponent<Image>();
+        platform::SceneObject& night = scene.createObject("NightButton", &panel);
+        platform::Button& nightButton = night.addComponent<platform::Button>();
+        scene.createObject("Label", &night).addComponent<platform::Text>("Night");
+        platform::SceneObject& cover = scene.createObject("NightLock", &panel);
+        scene.createObject("LockImage", &cover).addComponent<platform::Image>();
         cover.addComponent<LockCover>().covered = &nightButton;
-        SceneObject& home = scene.createObject("HomeButton", &panel);
-        home.addComponent<Button>().onClick.addListener([this] { ++wentHome; });
-        scene.createObject("Label", &home).addComponent<Text>("Home");
+        platform::SceneObject& home = scene.createObject("HomeButton", &panel);
+        home.addComponent<platform::Button>().onClick.addListener([this] { ++wentHome; });
+        scene.createObject("Label", &home).addComponent<platform::Text>("Home");
 
-        SceneObject& progress = scene.createObject("Progress");
-        slider = &progress.addComponent<Slider>();
+        platform::SceneObject& progress = scene.createObject("Progress");
+        slider = &progress.addComponent<platform::Slider>();
     }
 
     std::string screenText() {
@@ -90,14 +90,14 @@ protected:
     Key digit(int d) { return Key{Key::Kind::Digit, d}; }
     Key letter(char c) { return Key{Key::Kind::Char, 0, c}; }
 
-    Engine engine;
+    platform::Engine engine;
     TerminalFrontEnd frontEnd{engine, nullptr};
     CellGrid grid{80, 24};
-    SceneObject* tractor = nullptr;
-    VehicleController* vehicle = nullptr;
+    platform::SceneObject* tractor = nullptr;
+    platform::VehicleController* vehicle = nullptr;
     MudArea* mudArea = nullptr;
-    Button* resumeButton = nullptr;
-    Slider* slider = nullptr;
+    platform::Button* resumeButton = nullptr;
+    platform::Slider* slider = nullptr;
     int resumed = 0;
     int wentHome = 0;
 };
@@ -128,11 +128,11 @@ TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
 }
 
 TEST_F(TerminalFixture, AMarkerInsideItsTaskZoneShowsAtEveryZoom) {
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& zone = scene.createObject("PickZone");
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& zone = scene.createObject("PickZone");
     zone.setPosition({0, 0, 12});
     zone.setTag("Pick");
-    zone.addComponent<BoxCollider>(Vec3{}, Vec3{6, 1, 6}, true);
+    zone.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{6, 1, 6}, true);
     Rect area{0, 1, 80, 20};
     WorldView view;
     for (int zoomOut = 0; zoomOut < 2; ++zoomOut) {
@@ -145,12 +145,12 @@ TEST_F(TerminalFixture, AMarkerInsideItsTaskZoneShowsAtEveryZoom) {
 }
 
 TEST_F(TerminalFixture, GrownPlantsLookDifferentFromSprouts) {
-    Scene& scene = engine.scenes().activeScene();
+    platform::Scene& scene = engine.scenes().activeScene();
     auto plant = [&](const char* name, float x, float height) {
-        SceneObject& o = scene.createObject(name);
+        platform::SceneObject& o = scene.createObject(name);
         o.setPosition({x, 0, -6});
         o.setLocalScale({0.5f, height, 0.5f});
-        o.addComponent<Renderer>().mesh = "plant";
+        o.addComponent<platform::Renderer>().mesh = "plant";
     };
     plant("Sprout", -10, 0.5f);
     plant("Sprayed", -14, 2.0f);
@@ -174,8 +174,9 @@ protected:
     }
 
     void showBanner() {
-        banner = ads::BannerView::create(*network, "ca-app-pub-3940256099942544/6300978111",
-                                         ads::AdSize::banner(), ads::AdPosition::Top);
+        banner = platform::ads::BannerView::create(*network, "ca-app-pub-3940256099942544/6300978111",
+                                                   platform::ads::AdSize::banner(),
+                                                   platform::ads::AdPosition::Top);
         banner->loadAd({});
         for (int64_t now = 0; now <= 2'000'000; now += 10'000) {
             network->update(now);
@@ -186,8 +187,9 @@ protected:
 
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("fw-terminal-banner-" + std::to_string(::getpid()));
-    std::unique_ptr<ads::AdsNetwork> network = std::make_unique<ads::AdsNetwork>(folder, 7);
-    std::shared_ptr<ads::BannerView> banner;
+    std::unique_ptr<platform::ads::AdsNetwork> network =
+        std::make_unique<platform::ads::AdsNetwork>(folder, 7);
+    std::shared_ptr<platform::ads::BannerView> banner;
     TerminalFrontEnd withAds{engine, network.get()};
 };
 
@@ -225,11 +227,11 @@ TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
 }
 
 TEST_F(TerminalFixture, TheMarkersBearingFitsAtEightyColumnsInAnyWeather) {
-    engine.system<RenderSettings>().skybox.name = "NightSky";
-    engine.system<RenderSettings>().fog = true;
-    SceneObject& storm = engine.scenes().activeScene().createObject("ThunderStorm");
-    storm.addComponent<ParticleSystem>().play();
-    engine.system<MobileInput>().setMode(MobileInputMode::TouchScreen);
+    engine.system<platform::RenderSettings>().skybox.name = "NightSky";
+    engine.system<platform::RenderSettings>().fog = true;
+    platform::SceneObject& storm = engine.scenes().activeScene().createObject("ThunderStorm");
+    storm.addComponent<platform::ParticleSystem>().play();
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::TouchScreen);
     engine.scenes().activeScene().find("Marker")->setPosition({-1, 0, 100});
     std::string status = screenText().substr(0, 80);
     EXPECT_NE(status.find("Night Thunder Fog | steer buttons"), std::string::npos) << status;
@@ -251,7 +253,7 @@ TEST_F(TerminalFixture, OffTheFieldWithNoMarkerTheStatusLinePointsBackToIt) {
 
 TEST(WorldViewHeading, EightArrows) {
     struct Case {
-        Vec3 forward;
+        platform::Vec3 forward;
         char glyph;
     };
     for (auto [forward, glyph] :
@@ -284,12 +286,12 @@ TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
 }
 
 TEST_F(TerminalFixture, APanelOpenedOverAnotherGetsTheFirstDigits) {
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& weather = scene.createObject("WeatherPanel");
-    SceneObject& day = scene.createObject("DayButton", &weather);
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& weather = scene.createObject("WeatherPanel");
+    platform::SceneObject& day = scene.createObject("DayButton", &weather);
     int days = 0;
-    day.addComponent<Button>().onClick.addListener([&] { ++days; });
-    scene.createObject("Label", &day).addComponent<Text>("Day");
+    day.addComponent<platform::Button>().onClick.addListener([&] { ++days; });
+    scene.createObject("Label", &day).addComponent<platform::Text>("Day");
     std::string screen = screenText();
     EXPECT_NE(screen.find("[1] Day"), std::string::npos);
     EXPECT_NE(screen.find("[2] Resume"), std::string::npos) << "the panel underneath comes next";
@@ -311,7 +313,7 @@ TEST_F(TerminalFixture, QuitAsksFirst) {
 }
 
 TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
-    engine.system<MobileInput>().setMode(MobileInputMode::TouchScreen);
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::TouchScreen);
     frontEnd.handle(Key{Key::Kind::Up});
     frontEnd.beforeFrame(1.0 / 60);
     EXPECT_EQ(vehicle->throttleInput, 1.0f);
@@ -324,22 +326,22 @@ TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
 }
 
 TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
-    engine.system<MobileInput>().setMode(MobileInputMode::SteeringWheel);
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::SteeringWheel);
     frontEnd.handle(Key{Key::Kind::Left});
     frontEnd.beforeFrame(1.0 / 60);
     EXPECT_EQ(vehicle->steerInput, -0.25f);
 
-    SceneObject& next = engine.scenes().activeScene().createObject("Harvester");
-    next.addComponent<Renderer>().mesh = "harvester";
-    next.addComponent<Rigidbody>();
-    auto& harvester = next.addComponent<VehicleController>();
-    Camera::main(engine)->object().getComponent<VehicleCamera>()->target = &next;
+    platform::SceneObject& next = engine.scenes().activeScene().createObject("Harvester");
+    next.addComponent<platform::Renderer>().mesh = "harvester";
+    next.addComponent<platform::Rigidbody>();
+    auto& harvester = next.addComponent<platform::VehicleController>();
+    platform::Camera::main(engine)->object().getComponent<platform::VehicleCamera>()->target = &next;
     frontEnd.beforeFrame(1.0 / 60);
     EXPECT_EQ(harvester.steerInput, 0.0f);
 }
 
 TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
-    using M = MobileInputMode;
+    using M = platform::MobileInputMode;
     using D = DriveKey;
     struct Case {
         const char* what;

@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/TempFolder.h"
 #include "scenes/Scenes.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,8 +42,9 @@ inline AutoplayOutcome autoplay(const std::filesystem::path& dataDir, AutoplaySe
 }
 
 // The data folder's preferences as a later start would read them.
-inline std::unique_ptr<PreferenceStore> storedPrefs(const std::filesystem::path& dataDir) {
-    return std::make_unique<PreferenceStore>(std::make_unique<FilePreferenceBackend>(dataDir / "prefs.txt"));
+inline std::unique_ptr<platform::PreferenceStore> storedPrefs(const std::filesystem::path& dataDir) {
+    return std::make_unique<platform::PreferenceStore>(
+        std::make_unique<platform::FilePreferenceBackend>(dataDir / "prefs.txt"));
 }
 
 // A player's progress as it stands just before level `number` (1-based): the
@@ -60,11 +61,11 @@ inline void storeProgressBefore(const std::filesystem::path& dataDir, int number
 
 // Whether the gameplay scene lays out level `number` yet (its root holds objects).
 inline bool levelBuilt(int number) {
-    Engine engine;
+    platform::Engine engine;
     registerScenes(engine.scenes());
     engine.scenes().loadScene(2);
     engine.scenes().applyPendingLoad();
-    const SceneObject* root = engine.scenes().activeScene().find("Level" + std::to_string(number));
+    const platform::SceneObject* root = engine.scenes().activeScene().find("Level" + std::to_string(number));
     return root && root->childCount() > 0;
 }
 

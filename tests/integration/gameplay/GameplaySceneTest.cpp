@@ -9,7 +9,7 @@
 
 namespace fw {
 
-void expectNear(const Vec3& actual, const Vec3& expected) {
+void expectNear(const platform::Vec3& actual, const platform::Vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
     EXPECT_NEAR(actual.z, expected.z, 1e-3);
@@ -22,7 +22,7 @@ protected:
 
 struct LevelStart {
     int level;
-    Vec3 at;
+    platform::Vec3 at;
     float heading;
     float cameraDistance;
 };
@@ -40,14 +40,16 @@ TEST_P(LevelStartTest, OnlyTheStoredLevelIsSetUp) {
         EXPECT_EQ(game.find("Level" + n)->activeSelf(), i == c.level) << n;
         EXPECT_EQ(game.find("UI/Skip" + n)->activeSelf(), i == c.level) << n;
     }
-    SceneObject* tractor = game.find("PlayerVehicles/Tractor1");
+    platform::SceneObject* tractor = game.find("PlayerVehicles/Tractor1");
     EXPECT_TRUE(tractor->activeSelf());
     EXPECT_FALSE(tractor->activeInHierarchy()) << "it waits for the hand-over";
     expectNear(tractor->position(), c.at);
     EXPECT_NEAR(tractor->eulerAngles().y, c.heading < 0 ? c.heading + 360 : c.heading, 1e-3);
-    EXPECT_EQ(game.find("GameplayCamera")->getComponent<VehicleCamera>()->distance, c.cameraDistance);
+    EXPECT_EQ(game.find("GameplayCamera")->getComponent<platform::VehicleCamera>()->distance,
+              c.cameraDistance);
     EXPECT_EQ(game.find("Farm/Train")->activeSelf(), c.level != 0);
-    EXPECT_EQ(game.find("UI/Canvas/LevelText")->getComponent<Text>()->text, std::to_string(c.level + 1));
+    EXPECT_EQ(game.find("UI/Canvas/LevelText")->getComponent<platform::Text>()->text,
+              std::to_string(c.level + 1));
     EXPECT_EQ(game.ads->count("banner 0"), 1u);
     EXPECT_EQ(game.ads->count("banner 1"), 1u);
 }
@@ -72,9 +74,9 @@ TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
     EXPECT_FALSE(game.shown("Farm/DayLight"));
     EXPECT_TRUE(game.shown("Farm/RainLight"));
     EXPECT_TRUE(game.shown("Farm/RainEffect"));
-    EXPECT_TRUE(game.find("Farm/RainEffect")->getComponent<ParticleSystem>()->isPlaying());
-    EXPECT_TRUE(game.engine.system<RenderSettings>().fog);
-    EXPECT_EQ(game.engine.system<RenderSettings>().skybox.name, "RainSky");
+    EXPECT_TRUE(game.find("Farm/RainEffect")->getComponent<platform::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(game.engine.system<platform::RenderSettings>().fog);
+    EXPECT_EQ(game.engine.system<platform::RenderSettings>().skybox.name, "RainSky");
 }
 
 // The pause panel stops the level's clock, offers the steering methods and
@@ -93,7 +95,7 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     EXPECT_EQ(game.engine.time().timeScale(), 0);
     ASSERT_TRUE(game.press("Tilt"));
     EXPECT_EQ(game.store.getString("Control", ""), "Gyro");
-    EXPECT_EQ(game.engine.system<MobileInput>().mode(), MobileInputMode::Gyro);
+    EXPECT_EQ(game.engine.system<platform::MobileInput>().mode(), platform::MobileInputMode::Gyro);
     EXPECT_TRUE(marked("Tilt"));
     EXPECT_FALSE(marked("Steering Wheel"));
     game.seconds(5);
@@ -112,10 +114,10 @@ namespace fw {
 
 TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
     game.startLevel(1);
-    SceneObject* neighbour = game.find("Farm/AmbientLife/NeighbourTractor");
-    SceneObject* train = game.find("Farm/Train");
-    Vec3 neighbourFrom = neighbour->position();
-    Vec3 trainFrom = train->position();
+    platform::SceneObject* neighbour = game.find("Farm/AmbientLife/NeighbourTractor");
+    platform::SceneObject* train = game.find("Farm/Train");
+    platform::Vec3 neighbourFrom = neighbour->position();
+    platform::Vec3 trainFrom = train->position();
     game.seconds(30);
     EXPECT_FALSE(game.shown("Farm/AmbientLife/Car"));
     EXPECT_TRUE(game.shown("Farm/AmbientLife/ParkedCar")) << "the car's route ends by the house";
@@ -123,7 +125,7 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
     EXPECT_GT((train->position() - trainFrom).length(), 100);
 
     game.engine.time().setTimeScale(0);
-    Vec3 held = neighbour->position();
+    platform::Vec3 held = neighbour->position();
     game.seconds(5);
     EXPECT_EQ((neighbour->position() - held).length(), 0);
 }

@@ -10,7 +10,7 @@ namespace fw {
 class Level1PlayTest : public ::testing::Test {
 protected:
     test::GameplayDriver game;
-    SceneObject* tractor() { return game.find("PlayerVehicles/Tractor1"); }
+    platform::SceneObject* tractor() { return game.find("PlayerVehicles/Tractor1"); }
 };
 
 TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
@@ -29,7 +29,7 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
     EXPECT_FALSE(game.shown("Level1/StartScene"));
     EXPECT_TRUE(tractor()->activeInHierarchy());
     EXPECT_NE(game.button("Pause"), nullptr);
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
 
     ASSERT_TRUE(game.driveTo(*marker, 30));
@@ -55,7 +55,7 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
     game.seconds(2.6);
     EXPECT_EQ(game.store.getInt("Level", 0), 1);
     EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 2);
-    EXPECT_EQ(game.find("UI/Canvas/LevelText")->getComponent<Text>()->text, "2")
+    EXPECT_EQ(game.find("UI/Canvas/LevelText")->getComponent<platform::Text>()->text, "2")
         << "the reloaded scene's HUD shows the next level";
     EXPECT_TRUE(game.shown("Level2"));
 }
@@ -68,7 +68,7 @@ TEST_F(Level1PlayTest, ASkipGrantedEarlyHandsOverOnceAndTheLevelStillEnds) {
     EXPECT_TRUE(game.shown("UI/Canvas"));
     EXPECT_FALSE(game.shown("Level1/StartScene"));
     EXPECT_EQ(game.button("Skip"), nullptr);
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(game.driveTo(*marker, 30));
     EXPECT_LT(game.sinceLoad(), 10) << "picked up before the hand-over would have come";

@@ -17,7 +17,7 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     EXPECT_NEAR(game.sinceLoad(), 8, 0.05);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor2/Cultivator")) << "hitched from the start";
     EXPECT_FALSE(game.shown("Level2/Fence"));
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
 
     ASSERT_TRUE(game.driveTo(*marker, 30));
@@ -35,10 +35,10 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     double pressed = game.now();
     ASSERT_TRUE(game.until([&] { return game.driving(); }, 3));
     EXPECT_NEAR(game.now() - pressed, 2.5, 0.05);
-    Slider* progress = game.progressSlider();
+    platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->value(), 0);
-    BoxCollider* field = game.field();
+    platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level2/MudField"));
 

@@ -30,7 +30,7 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
 
     ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 3));
     EXPECT_NEAR(game.sinceLoad(), 10, 0.05);
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(game.driveTo(*marker, 30));
     double contact = game.now();
@@ -55,7 +55,7 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
 // Offline with no rewarded ad the skip is refused: the notice shows for 3 s
 // and the introduction plays on to its hand-over.
 TEST_F(Level3PlayTest, ASkipRefusedOfflineShowsTheNoticeAndTheIntroductionGoesOn) {
-    game.engine.system<Device>().reachability = NetworkReachability::NotReachable;
+    game.engine.system<platform::Device>().reachability = platform::NetworkReachability::NotReachable;
     game.startLevel(2);
     game.seconds(1);
     ASSERT_TRUE(game.press("Skip"));

@@ -14,21 +14,22 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     game.startLevel(3);
     ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
     EXPECT_NEAR(game.sinceLoad(), 12, 0.05);
-    SceneObject* tank = game.find("PlayerVehicles/Tractor1/WaterTank");
+    platform::SceneObject* tank = game.find("PlayerVehicles/Tractor1/WaterTank");
     EXPECT_TRUE(tank->activeInHierarchy()) << "hitched from the start";
-    EXPECT_FALSE(tank->getComponent<Animator>()->enabled());
+    EXPECT_FALSE(tank->getComponent<platform::Animator>()->enabled());
     EXPECT_EQ(game.progressSlider(), nullptr) << "no field work yet";
     EXPECT_TRUE(game.shown("UI/Introduction4"));
     EXPECT_FALSE(game.textShown("Level 4: water the field by the west road.")) << "typed out from empty";
     game.seconds(2.5);
     EXPECT_TRUE(game.textShown("Level 4: water the field by the west road."));
-    EXPECT_TRUE(tank->getComponent<Animator>()->enabled()) << "its animation runs a second after it appears";
-    SceneObject* marker = game.marker();
+    EXPECT_TRUE(tank->getComponent<platform::Animator>()->enabled())
+        << "its animation runs a second after it appears";
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
 
     ASSERT_TRUE(game.driveTo(*marker, 40));
     double contact = game.now();
-    SceneObject* tractor = game.vehicle();
+    platform::SceneObject* tractor = game.vehicle();
     ASSERT_NE(tractor, nullptr);
     EXPECT_NEAR(tractor->position().x, -38, 1e-3) << "placed at the field's edge";
     EXPECT_NEAR(tractor->position().z, 80, 1e-3);
@@ -47,9 +48,9 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
     EXPECT_NEAR(game.now() - pressed, 0.5, 0.05);
     EXPECT_NEAR(tractor->eulerAngles().y, 270, 0.01) << "turned to face the field";
-    Slider* progress = game.progressSlider();
+    platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
-    BoxCollider* field = game.field();
+    platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level4/WateringField"));
     game.seconds(1);

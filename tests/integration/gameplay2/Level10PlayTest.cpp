@@ -9,17 +9,19 @@ namespace fw {
 // back to the main menu.
 class Level10PlayTest : public test::LevelPlay {
 protected:
-    float cameraDistance() { return game.find("GameplayCamera")->getComponent<VehicleCamera>()->distance; }
+    float cameraDistance() {
+        return game.find("GameplayCamera")->getComponent<platform::VehicleCamera>()->distance;
+    }
 
     // Drives into the trolley zone under the first marker on screen and checks the hitch.
     void hitch(const std::string& trolley) {
-        SceneObject* marker = game.marker();
+        platform::SceneObject* marker = game.marker();
         ASSERT_NE(marker, nullptr);
         ASSERT_TRUE(game.driveTo(*marker, 40));
         double contact = game.now();
         EXPECT_FALSE(game.driving());
         EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/" + trolley));
-        Vec3 hitched = game.find("Level10/TrolleyHitch")->position();
+        platform::Vec3 hitched = game.find("Level10/TrolleyHitch")->position();
         EXPECT_NEAR(game.vehicle()->position().x, hitched.x, 1e-3);
         EXPECT_NEAR(game.vehicle()->position().z, hitched.z, 1e-3);
         EXPECT_EQ(cameraDistance(), 16);
@@ -42,7 +44,7 @@ TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
     EXPECT_EQ(game.find("Level10/PickTrolly2"), nullptr);
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"));
 
-    SceneObject* unloading = game.marker();
+    platform::SceneObject* unloading = game.marker();
     ASSERT_NE(unloading, nullptr);
     EXPECT_EQ(unloading, game.find("Level10/UnloadingMarker"));
     ASSERT_TRUE(game.driveTo(*unloading, 60));
@@ -52,7 +54,7 @@ TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
     EXPECT_TRUE(game.shown("Level10/EndScene"));
     EXPECT_TRUE(game.textShown("The wheat is on its way to market!"));
     EXPECT_EQ(viewedFrom(), game.find("Level10/EndScene"));
-    EXPECT_TRUE(game.find("Level10/HarvesterAtUnloading")->getComponent<Animator>()->enabled());
+    EXPECT_TRUE(game.find("Level10/HarvesterAtUnloading")->getComponent<platform::Animator>()->enabled());
     ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
     EXPECT_NEAR(game.now() - contact, 2, 0.05);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));

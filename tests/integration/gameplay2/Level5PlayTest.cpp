@@ -8,7 +8,7 @@ class Level5PlayTest : public test::LevelPlay {};
 
 TEST_F(Level5PlayTest, FetchingTheSeederFromTheHandOverToTheNextLevel) {
     playIntroduction(5, "Spring has come to the farm.", 9);
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker, game.find("Farm/waterwaypoint2/SeederMarker"));
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Seeder"));
@@ -38,7 +38,7 @@ TEST_F(Level5PlayTest, ASkippedIntroductionHandsOverOnce) {
     EXPECT_TRUE(game.shown("UI/Canvas"));
     EXPECT_TRUE(game.driving());
     EXPECT_FALSE(game.shown("Level5/StartScene"));
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(game.driveTo(*marker, 40));
     game.seconds(3);

@@ -10,7 +10,7 @@ class Level6PlayTest : public test::LevelPlay {};
 TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     playIntroduction(6, "The west field is ploughed and waiting.", 9);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/Seeder")) << "the level setup hitched the seeder";
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker, game.find("Farm/waterwaypoint6/SowingMarker"));
 
@@ -22,9 +22,9 @@ TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     EXPECT_NEAR(game.now() - contact, 1, 0.05) << "the zone goes a second after the contact";
     ASSERT_TRUE(game.until([&] { return game.shown("UI/SowingStartBar1"); }, 2));
     EXPECT_NEAR(game.now() - contact, 2, 0.05);
-    SceneObject* tractor = game.vehicle();
+    platform::SceneObject* tractor = game.vehicle();
     ASSERT_NE(tractor, nullptr);
-    Vec3 start = game.find("Farm/SowingFieldStart")->position();
+    platform::Vec3 start = game.find("Farm/SowingFieldStart")->position();
     EXPECT_NEAR(tractor->position().x, start.x, 1e-3);
     EXPECT_NEAR(tractor->position().z, start.z, 1e-3);
     EXPECT_FALSE(game.shown("UI/SowingStartBar2")) << "only the driven tractor's start shows";
@@ -37,10 +37,10 @@ TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     EXPECT_TRUE(game.shown("Level6/SowingField/Seedslvl6"));
     ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
     EXPECT_NEAR(game.now() - pressed, 0.5, 0.05);
-    Slider* progress = game.progressSlider();
+    platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress, game.find("UI/Canvas/SeedSlider")->getComponent<Slider>());
-    BoxCollider* field = game.field();
+    EXPECT_EQ(progress, game.find("UI/Canvas/SeedSlider")->getComponent<platform::Slider>());
+    platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level6/SowingField"));
     game.seconds(3);
@@ -56,7 +56,7 @@ TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     EXPECT_EQ(viewedFrom(), game.find("Level6/EndScene"));
     EXPECT_FALSE(game.shown("Level6/SeedSacks")) << "the sacks are used up";
     int sown = 0;
-    for (SceneObject* spot : game.find("Level6/SowingField/Seedslvl6")->children()) {
+    for (platform::SceneObject* spot : game.find("Level6/SowingField/Seedslvl6")->children()) {
         sown += spot->child(0)->activeSelf() ? 1 : 0;
     }
     EXPECT_GE(sown, 400) << "the sown spots show their plants";

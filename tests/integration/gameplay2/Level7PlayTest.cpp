@@ -9,7 +9,7 @@ class Level7PlayTest : public test::LevelPlay {};
 TEST_F(Level7PlayTest, FetchingTheSprayerWithTheThirdTractorToTheNextLevel) {
     game.store.setInt("Truck2", 1); // the third garage tractor, bought
     playIntroduction(7, "The sunflowers are up, and so are the weeds.", 11, 2);
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker, game.find("Farm/waterwaypoint7/SprayerMarker"));
 

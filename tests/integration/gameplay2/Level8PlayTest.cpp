@@ -12,7 +12,7 @@ TEST_F(Level8PlayTest, SprayingTheSunflowersFromTheHandOverToTheNextLevel) {
     playIntroduction(8, "Pests are at the young sunflowers.", 9, 1);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor2/Sprayer")) << "the level setup hitched the sprayer";
     EXPECT_TRUE(game.shown("Level8/SprayingField")) << "shown at the hand-over";
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker, game.find("Farm/waterwaypoint7/SprayingMarker"));
 
@@ -22,16 +22,16 @@ TEST_F(Level8PlayTest, SprayingTheSunflowersFromTheHandOverToTheNextLevel) {
     ASSERT_TRUE(game.until([&] { return game.button("Start") != nullptr; }, 5));
     EXPECT_NEAR(game.now() - contact, 4, 0.05) << "placed after 2 s, the bar 2 s later";
     EXPECT_TRUE(game.shown("UI/SprayingStartBar2"));
-    Vec3 start = game.find("Farm/SowingFieldStart")->position();
+    platform::Vec3 start = game.find("Farm/SowingFieldStart")->position();
     EXPECT_NEAR(game.vehicle()->position().x, start.x, 1e-3) << "the corner the sowing began at";
 
     ASSERT_TRUE(game.press("Start"));
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor2/Sprayer/SprayJets"));
     ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
-    Slider* progress = game.progressSlider();
+    platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress, game.find("UI/Canvas/SpraySlider")->getComponent<Slider>());
-    BoxCollider* field = game.field();
+    EXPECT_EQ(progress, game.find("UI/Canvas/SpraySlider")->getComponent<platform::Slider>());
+    platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level8/SprayingField"));
 
@@ -43,8 +43,8 @@ TEST_F(Level8PlayTest, SprayingTheSunflowersFromTheHandOverToTheNextLevel) {
     EXPECT_TRUE(game.shown("Level8/EndScene/GrownField"));
     EXPECT_TRUE(game.textShown("The sunflowers are safe!"));
     int grown = 0;
-    for (SceneObject* spot : game.find("Level8/SprayingField/Sprouts")->children()) {
-        Vec3 scale = spot->child(0)->localScale();
+    for (platform::SceneObject* spot : game.find("Level8/SprayingField/Sprouts")->children()) {
+        platform::Vec3 scale = spot->child(0)->localScale();
         grown += scale.x == 2 && scale.y == 2 && scale.z == 3 ? 1 : 0;
     }
     EXPECT_GE(grown, 400) << "each sprayed sprout grows";

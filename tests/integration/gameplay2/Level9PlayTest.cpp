@@ -9,12 +9,12 @@ class Level9PlayTest : public test::LevelPlay {};
 
 TEST_F(Level9PlayTest, HarvestingTheWheatFromTheHandOverToTheNextLevel) {
     playIntroduction(9, "All summer the wheat grew tall.", 7);
-    SceneObject* harvester = game.vehicle();
+    platform::SceneObject* harvester = game.vehicle();
     ASSERT_NE(harvester, nullptr);
     EXPECT_EQ(harvester, game.find("PlayerVehicles/Harvester"));
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1"));
     EXPECT_TRUE(game.shown("Level9/WheatField"));
-    SceneObject* marker = game.marker();
+    platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker, game.find("Level9/HarvestMarker"));
 
@@ -22,7 +22,7 @@ TEST_F(Level9PlayTest, HarvestingTheWheatFromTheHandOverToTheNextLevel) {
     EXPECT_FALSE(game.driving());
     EXPECT_FALSE(game.shown("UI/Canvas"));
     EXPECT_NE(game.button("Start"), nullptr) << "the bar comes with the placing";
-    Vec3 start = game.find("Level9/HarvestFieldStart")->position();
+    platform::Vec3 start = game.find("Level9/HarvestFieldStart")->position();
     EXPECT_NEAR(harvester->position().x, start.x, 1e-3);
     EXPECT_NEAR(harvester->position().z, start.z, 1e-3);
     game.frames(2);
@@ -35,10 +35,10 @@ TEST_F(Level9PlayTest, HarvestingTheWheatFromTheHandOverToTheNextLevel) {
     EXPECT_FALSE(game.shown("UI/HarvestStartBar")) << "Start takes its bar away";
     ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
     EXPECT_NEAR(game.now() - pressed, 0.5, 0.05);
-    Slider* progress = game.progressSlider();
+    platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress, game.find("UI/Canvas/HarvestSlider")->getComponent<Slider>());
-    BoxCollider* field = game.field();
+    EXPECT_EQ(progress, game.find("UI/Canvas/HarvestSlider")->getComponent<platform::Slider>());
+    platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level9/WheatField"));
     EXPECT_GE(game.find("Level9/WheatField/Wheat")->childCount(), 1400u) << "enough ears for one sweep";
@@ -52,7 +52,7 @@ TEST_F(Level9PlayTest, HarvestingTheWheatFromTheHandOverToTheNextLevel) {
     EXPECT_FALSE(game.shown("Level9/WheatField"));
     EXPECT_TRUE(game.textShown("The harvest is in!"));
     int cut = 0;
-    for (SceneObject* spot : game.find("Level9/WheatField/Wheat")->children()) {
+    for (platform::SceneObject* spot : game.find("Level9/WheatField/Wheat")->children()) {
         cut += spot->child(0)->activeSelf() ? 0 : 1;
     }
     // The cutter's and the body's contacts both count, so 1,400 contacts cut a third of the field.

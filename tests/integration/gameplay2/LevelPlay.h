@@ -30,8 +30,8 @@ protected:
         EXPECT_TRUE(game.driving());
     }
 
-    SceneObject* viewedFrom() {
-        Camera* camera = Camera::main(game.engine);
+    platform::SceneObject* viewedFrom() {
+        platform::Camera* camera = platform::Camera::main(game.engine);
         return camera ? &camera->object() : nullptr;
     }
 

@@ -14,7 +14,7 @@ protected:
     // Names of the objects on screen, in the scene's (deterministic) build order.
     static std::vector<std::string> onScreen(test::GameplayDriver& game) {
         std::vector<std::string> out;
-        SceneObject* fade = game.find("UI/Fade");
+        platform::SceneObject* fade = game.find("UI/Fade");
         for (const auto& o : game.scene().objects()) {
             if (o->isAlive() && o->activeInHierarchy() && o.get() != fade) {
                 out.push_back(o->name());

@@ -45,10 +45,10 @@ struct GameplayStart {
 // scene 2 that records what the menu handed it.
 class MenuScenesTest : public ::testing::Test {
 protected:
-    PreferenceStore store{std::make_unique<MemoryPreferenceBackend>()};
-    ads::AdsNetwork network{{}, 11};
-    analytics::AnalyticsService analytics{{}, nullptr};
-    Engine engine;
+    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
+    platform::ads::AdsNetwork network{{}, 11};
+    platform::analytics::AnalyticsService analytics{{}, nullptr};
+    platform::Engine engine;
     MenuScenePlayer player{engine};
     GameplayStart gameplay;
 
@@ -59,30 +59,30 @@ protected:
         MainMenu::SoundNo = 0;
 
         engine.setPrefs(store);
-        engine.system<Device>();
-        engine.system<ads::AdsNetworkSystem>().use(network);
-        engine.system<analytics::AnalyticsSystem>().use(analytics);
+        engine.system<platform::Device>();
+        engine.system<platform::ads::AdsNetworkSystem>().use(network);
+        engine.system<platform::analytics::AnalyticsSystem>().use(analytics);
         engine.scenes().registerScene(0, "Splash", buildSplashScene);
         engine.scenes().registerScene(1, "MainMenu", buildMainMenuScene);
-        engine.scenes().registerScene(2, "Gameplay", [this](Scene& scene) {
+        engine.scenes().registerScene(2, "Gameplay", [this](platform::Scene& scene) {
             ++gameplay.loads;
             gameplay.level = read(store, keys::Level);
             gameplay.tractor = read(store, keys::Tractor);
             gameplay.weather = read(store, keys::Weather);
             scene.createObject("GameplayCanvas")
-                .addComponent<Text>("Level " + std::to_string(gameplay.level + 1));
+                .addComponent<platform::Text>("Level " + std::to_string(gameplay.level + 1));
         });
     }
 
     void TearDown() override {
         if (HasFailure()) {
-            for (const LogEntry& e : engine.log().entries()) {
+            for (const platform::LogEntry& e : engine.log().entries()) {
                 std::cout << "log[" << e.frame << "] " << e.text << "\n";
             }
         }
     }
 
-    Device& device() { return engine.system<Device>(); }
+    platform::Device& device() { return engine.system<platform::Device>(); }
     int sceneIndex() const { return engine.scenes().activeSceneIndex(); }
 
     void startGame() {
@@ -120,7 +120,7 @@ protected:
     void playFor(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
             if (network.consent().formShowing()) {
-                network.consent().answerForm(ads::ConsentChoice::Consent);
+                network.consent().answerForm(platform::ads::ConsentChoice::Consent);
             }
             if (network.showingAd()) {
                 watchAndCloseAd();
@@ -132,7 +132,7 @@ protected:
     void startToMenu() {
         startGame();
         ASSERT_TRUE(runUntil([&] { return network.consent().formShowing(); }, 2));
-        network.consent().answerForm(ads::ConsentChoice::Consent);
+        network.consent().answerForm(platform::ads::ConsentChoice::Consent);
         for (int i = 0; i < 10 * 60 && sceneIndex() != 1; ++i) {
             playFor(kFrame);
         }
@@ -159,7 +159,7 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
 
     // The consent form is asked for on the splash; ads start once it is answered.
     ASSERT_TRUE(runUntil([&] { return network.consent().formShowing(); }, 2));
-    network.consent().answerForm(ads::ConsentChoice::Consent);
+    network.consent().answerForm(platform::ads::ConsentChoice::Consent);
     ASSERT_TRUE(runUntil([&] { return AdmobManager::_isInitialized == true; }, 2));
 
     // The splash fills its bar and hands over to the menu; the services stay.
@@ -168,14 +168,14 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     bool appOpenOnSplash = false;
     for (int i = 0; i < 5 * 60 && sceneIndex() == 0; ++i) {
         auto ad = network.showingAd();
-        appOpenOnSplash = appOpenOnSplash || (ad && ad->kind == ads::AdKind::AppOpen);
+        appOpenOnSplash = appOpenOnSplash || (ad && ad->kind == platform::ads::AdKind::AppOpen);
         playFor(kFrame);
     }
     ASSERT_EQ(sceneIndex(), 1);
     EXPECT_TRUE(appOpenOnSplash) << "the splash lasts long enough for the start-up app-open ad";
-    Scene& lasting = engine.scenes().persistentScene();
+    platform::Scene& lasting = engine.scenes().persistentScene();
     for (const char* service : {"AdsController", "FireBase", "PluginManager", "FirebaseRemoteConfig"}) {
-        SceneObject* o = player.object(service);
+        platform::SceneObject* o = player.object(service);
         ASSERT_NE(o, nullptr) << service;
         EXPECT_EQ(&o->scene(), &lasting) << service << " did not survive the load of the menu";
     }
@@ -197,7 +197,7 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     EXPECT_EQ(read(store, keys::ProfilePanel), 1);
     auto visibleBanners = [&] {
         int n = 0;
-        for (const ads::BannerState& banner : network.banners()) {
+        for (const platform::ads::BannerState& banner : network.banners()) {
             n += banner.visible ? 1 : 0;
         }
         return n;
@@ -206,7 +206,7 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
 
     pressOrFail("Avatar 3");
     pressOrFail("Germany");
-    SceneObject* avatars = player.object("AvatarRow");
+    platform::SceneObject* avatars = player.object("AvatarRow");
     EXPECT_TRUE(avatars->findChild("Choice3")->findChild("Selected")->activeSelf());
     EXPECT_FALSE(avatars->findChild("Choice1")->findChild("Selected")->activeSelf());
     pressOrFail(label::Save);
@@ -300,10 +300,10 @@ TEST_F(MenuScenesTest, LaterStartOpensTheMainPageAndCarriesProgressIntoTheGame) 
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(player.canPress("Level " + std::to_string(n)), n <= 3) << n;
     }
-    SceneObject* level3 = player.object("Level3Button");
+    platform::SceneObject* level3 = player.object("Level3Button");
     ASSERT_NE(level3, nullptr);
     EXPECT_TRUE(level3->findChild("Selected")->activeSelf());
-    EXPECT_TRUE(level3->getComponent<Animator>()->enabled());
+    EXPECT_TRUE(level3->getComponent<platform::Animator>()->enabled());
     EXPECT_FALSE(player.object("Level1Button")->findChild("Selected")->activeSelf());
 
     // A level past the first keeps the list under the weather page.
@@ -327,7 +327,7 @@ TEST_F(MenuScenesTest, LaterStartOpensTheMainPageAndCarriesProgressIntoTheGame) 
     EXPECT_EQ(sceneIndex(), 1);
     EXPECT_TRUE(player.shows("MainMenuPanel"));
     int controllers = 0;
-    engine.scenes().forEachScene([&](const Scene& scene) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
         for (auto& o : scene.objects()) {
             if (o->isAlive() && o->getComponent<AdsController>()) {
                 ++controllers;
@@ -344,14 +344,14 @@ TEST_F(MenuScenesTest, RewardButtonsWaitForARewardedAdAndPayOnceItIsWatched) {
     pressOrFail("Level 1");
 
     // The unlock button is disabled, its ad icon hidden, until a rewarded ad is loaded.
-    SceneObject* rainLock = player.object("RainLock");
+    platform::SceneObject* rainLock = player.object("RainLock");
     ASSERT_NE(rainLock, nullptr);
     ASSERT_TRUE(runUntil([&] { return player.canPress(label::UnlockRain); }, 10));
     EXPECT_TRUE(rainLock->findChild("UnlockButton")->findChild("AdIcon")->activeSelf());
 
     pressOrFail(label::UnlockRain);
     ASSERT_TRUE(network.showingAd().has_value());
-    EXPECT_EQ(network.showingAd()->kind, ads::AdKind::Rewarded);
+    EXPECT_EQ(network.showingAd()->kind, platform::ads::AdKind::Rewarded);
     EXPECT_TRUE(rainLock->activeSelf()) << "no reward before the ad is watched";
     ASSERT_TRUE(watchAndCloseAd());
     engine.frame(kFrame);
@@ -380,8 +380,8 @@ TEST_F(MenuScenesTest, SettingsStoreTheSteeringAndDriveTheVolumesAndMusic) {
     ASSERT_TRUE(player.shows("SettingPanel"));
     engine.frame(kFrame); // the page's first frame sets up highlights and sliders
 
-    SceneObject* wheel = player.object("SteeringWheelButton");
-    SceneObject* tilt = player.object("TiltButton");
+    platform::SceneObject* wheel = player.object("SteeringWheelButton");
+    platform::SceneObject* tilt = player.object("TiltButton");
     EXPECT_TRUE(wheel->findChild("Highlight")->activeSelf());
     EXPECT_FALSE(tilt->findChild("Highlight")->activeSelf());
     pressOrFail(label::Tilt);
@@ -396,14 +396,14 @@ TEST_F(MenuScenesTest, SettingsStoreTheSteeringAndDriveTheVolumesAndMusic) {
     EXPECT_EQ(read(store, keys::OldControl), 1);
 
     // The two sliders drive their own sources; the music one is also stored.
-    auto* music = player.object("MenuMusic")->getComponent<AudioSource>();
-    auto* effects = player.object("TapSound")->getComponent<AudioSource>();
+    auto* music = player.object("MenuMusic")->getComponent<platform::AudioSource>();
+    auto* effects = player.object("TapSound")->getComponent<platform::AudioSource>();
     float effectsBefore = effects->volume;
-    player.object("MusicVolumeSlider")->getComponent<Slider>()->setValue(0.25f);
+    player.object("MusicVolumeSlider")->getComponent<platform::Slider>()->setValue(0.25f);
     EXPECT_FLOAT_EQ(music->volume, 0.25f);
     EXPECT_FLOAT_EQ(effects->volume, effectsBefore);
     EXPECT_FLOAT_EQ(read(store, keys::Volume), 0.25f);
-    player.object("SoundVolumeSlider")->getComponent<Slider>()->setValue(0.5f);
+    player.object("SoundVolumeSlider")->getComponent<platform::Slider>()->setValue(0.5f);
     EXPECT_FLOAT_EQ(effects->volume, 0.5f);
 
     // The music toggle and the track list.
@@ -477,7 +477,7 @@ TEST_P(MenuScenesWithoutAdsTest, MenuStillLeadsIntoTheGame) {
     const NoAdsCase& c = GetParam();
     network.setOffline(c.offline);
     if (c.offline) {
-        device().reachability = NetworkReachability::NotReachable;
+        device().reachability = platform::NetworkReachability::NotReachable;
     }
     device().memoryMB = c.memoryMB;
     write(store, keys::ProfilePanel, 1);

@@ -4,7 +4,7 @@
 #include "support/ReliabilityPlay.h"
 
 #include "platform/engine/Log.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 namespace fw {
 namespace {
 
-std::vector<std::string> errors(const Log& log) {
+std::vector<std::string> errors(const platform::Log& log) {
     std::vector<std::string> found;
-    for (const LogEntry& entry : log.entries()) {
-        if (entry.level == LogLevel::Error) {
+    for (const platform::LogEntry& entry : log.entries()) {
+        if (entry.level == platform::LogLevel::Error) {
             found.push_back(entry.text);
         }
     }

@@ -2,7 +2,7 @@
 // never a shell, so no address can make anything else run.
 
 #include "platform/device/Device.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(Links, AnAddressReachesTheOpenerAsOneArgumentWhateverItHolds) {
         "https://example.org/a;touch " + marker + "|x",
         "https://example.org/a b\"c'd",
     };
-    Device device;
+    platform::Device device;
     device.launchLinks = true;
     std::string expected;
     for (const std::string& address : addresses) {

@@ -11,7 +11,7 @@
 
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,16 @@ int soakGames() {
     return games > 0 ? games : 3;
 }
 
-constexpr std::array kLoadErrors = {ads::LoadErrorCode::InternalError, ads::LoadErrorCode::InvalidRequest,
-                                    ads::LoadErrorCode::NetworkError, ads::LoadErrorCode::NoFill,
-                                    ads::LoadErrorCode::Timeout};
-constexpr std::array kShowErrors = {ads::ShowErrorCode::InternalError, ads::ShowErrorCode::AdAlreadyShown,
-                                    ads::ShowErrorCode::AdNotReady, ads::ShowErrorCode::AnotherAdShowing};
-constexpr std::array kFormErrors = {ads::FormErrorCode::InternalError, ads::FormErrorCode::NetworkError,
-                                    ads::FormErrorCode::InvalidOperation, ads::FormErrorCode::Timeout};
+constexpr std::array kLoadErrors = {
+    platform::ads::LoadErrorCode::InternalError, platform::ads::LoadErrorCode::InvalidRequest,
+    platform::ads::LoadErrorCode::NetworkError, platform::ads::LoadErrorCode::NoFill,
+    platform::ads::LoadErrorCode::Timeout};
+constexpr std::array kShowErrors = {
+    platform::ads::ShowErrorCode::InternalError, platform::ads::ShowErrorCode::AdAlreadyShown,
+    platform::ads::ShowErrorCode::AdNotReady, platform::ads::ShowErrorCode::AnotherAdShowing};
+constexpr std::array kFormErrors = {
+    platform::ads::FormErrorCode::InternalError, platform::ads::FormErrorCode::NetworkError,
+    platform::ads::FormErrorCode::InvalidOperation, platform::ads::FormErrorCode::Timeout};
 
 constexpr int kLowMemoryMB = 1024;
 constexpr int kAmpleMemoryMB = 8192;
@@ -61,7 +64,7 @@ public:
     void beforeStart(Game& game) {
         if (chance(0.4)) {
             game.adsNetwork().consent().setGatherError(
-                ads::FormError{pick(kFormErrors), "simulated form error"});
+                platform::ads::FormError{pick(kFormErrors), "simulated form error"});
             m_consentFailing = true;
             ++injected.consent;
         }
@@ -71,8 +74,8 @@ public:
         if (frame % 60 != 0) {
             return;
         }
-        ads::AdsNetwork& network = game.adsNetwork();
-        ads::NetworkSettings& settings = network.settings();
+        platform::ads::AdsNetwork& network = game.adsNetwork();
+        platform::ads::NetworkSettings& settings = network.settings();
         if (chance(0.05)) {
             settings.fillRate = uniform(0, 1);
             ++injected.fill;
@@ -95,12 +98,12 @@ public:
             network.failNextShow(pick(kShowErrors));
             ++injected.showError;
         }
-        Device& device = game.device();
+        platform::Device& device = game.device();
         if (network.offline() ? chance(0.15) : chance(0.02)) {
             const bool offline = !network.offline();
             network.setOffline(offline);
-            device.reachability =
-                offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalAreaNetwork;
+            device.reachability = offline ? platform::NetworkReachability::NotReachable
+                                          : platform::NetworkReachability::ViaLocalAreaNetwork;
             injected.networkDrop += offline ? 1 : 0;
         }
         if (chance(0.02)) {

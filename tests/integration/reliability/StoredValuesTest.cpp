@@ -5,7 +5,7 @@
 #include "support/ReliabilityPlay.h"
 
 #include "platform/prefs/FilePreferenceBackend.h"
-#include "platform/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 struct StoredCase {
     const char* name;
-    std::function<void(PreferenceStore&)> store;
+    std::function<void(platform::PreferenceStore&)> store;
 };
 
 void PrintTo(const StoredCase& stored, std::ostream* out) {
@@ -26,7 +26,7 @@ void PrintTo(const StoredCase& stored, std::ostream* out) {
 
 // Progress as a player who has finished three levels has it, so that the
 // bad value is the only thing out of the ordinary.
-void storeSoundProgress(PreferenceStore& prefs) {
+void storeSoundProgress(platform::PreferenceStore& prefs) {
     write(prefs, keys::ProfilePanel, 1);
     write(prefs, keys::UnlockedLevel, 4);
     write(prefs, keys::Level, 3);
@@ -34,17 +34,17 @@ void storeSoundProgress(PreferenceStore& prefs) {
 }
 
 const StoredCase kCases[] = {
-    {"Level42", [](PreferenceStore& p) { write(p, keys::Level, 42); }},
-    {"LevelMinus1", [](PreferenceStore& p) { write(p, keys::Level, -1); }},
-    {"UnlockedLevel0", [](PreferenceStore& p) { write(p, keys::UnlockedLevel, 0); }},
-    {"UnlockedLevel99", [](PreferenceStore& p) { write(p, keys::UnlockedLevel, 99); }},
-    {"Tractor7", [](PreferenceStore& p) { write(p, keys::Tractor, 7); }},
-    {"ControlJoystick", [](PreferenceStore& p) { write(p, keys::Control, "Joystick"); }},
-    {"WeatherSnow", [](PreferenceStore& p) { write(p, keys::Weather, "Snow"); }},
-    {"CoinMinus5", [](PreferenceStore& p) { write(p, keys::Coin, -5); }},
-    {"CoinNearTheTop", [](PreferenceStore& p) { write(p, keys::Coin, INT_MAX - 100); }},
+    {"Level42", [](platform::PreferenceStore& p) { write(p, keys::Level, 42); }},
+    {"LevelMinus1", [](platform::PreferenceStore& p) { write(p, keys::Level, -1); }},
+    {"UnlockedLevel0", [](platform::PreferenceStore& p) { write(p, keys::UnlockedLevel, 0); }},
+    {"UnlockedLevel99", [](platform::PreferenceStore& p) { write(p, keys::UnlockedLevel, 99); }},
+    {"Tractor7", [](platform::PreferenceStore& p) { write(p, keys::Tractor, 7); }},
+    {"ControlJoystick", [](platform::PreferenceStore& p) { write(p, keys::Control, "Joystick"); }},
+    {"WeatherSnow", [](platform::PreferenceStore& p) { write(p, keys::Weather, "Snow"); }},
+    {"CoinMinus5", [](platform::PreferenceStore& p) { write(p, keys::Coin, -5); }},
+    {"CoinNearTheTop", [](platform::PreferenceStore& p) { write(p, keys::Coin, INT_MAX - 100); }},
     {"WrongTypes",
-     [](PreferenceStore& p) {
+     [](platform::PreferenceStore& p) {
          p.setString("Level", "3");
          p.setFloat("UnlockedLevel", 5.5f);
          p.setFloat("Coin", 2.5f);
@@ -55,7 +55,7 @@ const StoredCase kCases[] = {
          p.setString("AdsRemoved", "1");
      }},
     {"EverythingAtOnce",
-     [](PreferenceStore& p) {
+     [](platform::PreferenceStore& p) {
          write(p, keys::Level, 42);
          write(p, keys::UnlockedLevel, 0);
          write(p, keys::Tractor, 7);
@@ -72,7 +72,8 @@ protected:
     void SetUp() override {
         const auto& [stored, start] = GetParam();
         {
-            PreferenceStore prefs(std::make_unique<FilePreferenceBackend>(m_folder.path() / "prefs.txt"));
+            platform::PreferenceStore prefs(
+                std::make_unique<platform::FilePreferenceBackend>(m_folder.path() / "prefs.txt"));
             storeSoundProgress(prefs);
             stored.store(prefs);
             prefs.save();
@@ -94,8 +95,9 @@ TEST_P(BadStoredValue, TheGamePlaysALevelAndStoresOnlyValidValues) {
 
     // What the next start reads is a sound file holding the completed level.
     m_play.reset();
-    Log log;
-    PreferenceStore stored(std::make_unique<FilePreferenceBackend>(m_folder.path() / "prefs.txt"), &log);
+    platform::Log log;
+    platform::PreferenceStore stored(
+        std::make_unique<platform::FilePreferenceBackend>(m_folder.path() / "prefs.txt"), &log);
     EXPECT_TRUE(log.entries().empty());
     EXPECT_GE(read(stored, keys::UnlockedLevel), 2);
     EXPECT_GE(read(stored, keys::Coin), 0);

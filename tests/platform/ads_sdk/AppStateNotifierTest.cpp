@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -42,4 +42,4 @@ TEST_F(AppStateNotifierTest, AListenerUnsubscribedDuringAChangeIsNotCalled) {
 
 } // namespace
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -164,4 +164,4 @@ TEST_F(BannerTest, SizeThatCannotBeWorkedOutIsAnInvalidRequest) {
 
 } // namespace
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -139,4 +139,4 @@ TEST_F(ConsentTest, UnwritableDataFolderKeepsTheAnswerForThisRunAndSaysSo) {
 
 } // namespace
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -1,6 +1,6 @@
 #include "NetworkFixture.h"
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -71,4 +71,4 @@ TEST(AdsNetworkDeterminism, OneSeedGivesTheSameSessionTwiceAndAnotherSeedDiffers
 
 } // namespace
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -263,4 +263,4 @@ TEST_F(FullScreenTest, DroppingTheAdWhileOnScreenStillDeliversItsEvents) {
 
 } // namespace
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

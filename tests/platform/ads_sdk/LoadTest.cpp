@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 namespace {
 
@@ -239,4 +239,4 @@ TEST_F(LoadTest, EveryKindLoadsItsOwnTestUnit) {
 
 } // namespace
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

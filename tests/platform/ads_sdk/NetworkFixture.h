@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 
 inline constexpr const char* kTestBanner = "ca-app-pub-3940256099942544/6300978111";
 inline constexpr const char* kTestInterstitial = "ca-app-pub-3940256099942544/1033173712";
@@ -80,4 +80,4 @@ struct AdEvents {
     }
 };
 
-} // namespace fw::ads
+} // namespace fw::platform::ads

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace fw::analytics {
+namespace fw::platform::analytics {
 
 namespace {
 
@@ -244,4 +244,4 @@ TEST_F(AnalyticsServiceTest, ReaderCountsDamagedWholeLinesAndReportsAMissingFile
 
 } // namespace
 
-} // namespace fw::analytics
+} // namespace fw::platform::analytics

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 using test::kFrame;
 using test::Recorder;
 using Journal = std::vector<std::string>;
@@ -104,4 +104,4 @@ TEST_F(DelayedCallsTest, UnknownNamesAreLoggedAndDieWithTheirBehaviour) {
     EXPECT_EQ(pings(), 0u);
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 
 // Lookups by tag answer in the order objects joined their scene, the
 // surviving scene first, whatever order the tags were given in.
@@ -40,4 +40,4 @@ TEST(FindByTagTest, TheFirstActiveCarrierInObjectOrderWhateverTheOrderOfTagging)
     EXPECT_EQ(engine.findAllWithTag("Mud"), (std::vector<SceneObject*>{&e, &b}));
 }
 
-} // namespace fw
+} // namespace fw::platform

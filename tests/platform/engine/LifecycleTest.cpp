@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 using test::kFrame;
 using test::Recorder;
 using Journal = std::vector<std::string>;
@@ -159,9 +159,9 @@ TEST_F(Lifecycle, NamedOperationsArePressedByDescriptionAndUnknownNamesAreLogged
     EXPECT_EQ(engine.log().entries()[0].level, LogLevel::Error);
 }
 
-} // namespace fw
+} // namespace fw::platform
 
-namespace fw {
+namespace fw::platform {
 
 TEST(Destroy, ADestroyedBehaviourIsGoneFromItsObjectAtOnceAndHearsOnDestroyOnce) {
     std::vector<std::string> journal;
@@ -180,4 +180,4 @@ TEST(Destroy, ADestroyedBehaviourIsGoneFromItsObjectAtOnceAndHearsOnDestroyOnce)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.onDestroy"), 1);
 }
 
-} // namespace fw
+} // namespace fw::platform

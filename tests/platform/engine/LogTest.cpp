@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 
 TEST(Log, KeepsEntriesInOrderAndTellsListenersAsTheyAreWritten) {
     Log log;
@@ -30,4 +30,4 @@ TEST(Log, DropsTheOldestHalfWhenFull) {
     EXPECT_EQ(log.entries().back().text, "4");
 }
 
-} // namespace fw
+} // namespace fw::platform

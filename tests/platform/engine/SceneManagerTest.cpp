@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 using test::kFrame;
 using test::Recorder;
 using Journal = std::vector<std::string>;
@@ -111,4 +111,4 @@ TEST_F(SceneManagerTest, UnknownScenesAreAnErrorNotACrash) {
     EXPECT_EQ(engine.log().entries().back().level, LogLevel::Error);
 }
 
-} // namespace fw
+} // namespace fw::platform

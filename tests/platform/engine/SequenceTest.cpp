@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 using test::kFrame;
 using Journal = std::vector<std::string>;
 
@@ -149,9 +149,9 @@ TEST_F(SequenceTest, AStaleHandleIsHarmless) {
     EXPECT_TRUE(stepper.isRunning(second));
 }
 
-} // namespace fw
+} // namespace fw::platform
 
-namespace fw {
+namespace fw::platform {
 namespace {
 // Starts a sequence from a physics step, as a trigger contact would.
 struct StartsInPhysics : Behaviour {
@@ -186,4 +186,4 @@ TEST(SequenceFrames, AWaitBegunDuringAPhysicsStepEndsInALaterFrame) {
     EXPECT_EQ(frames[2], frames[1] + 1);
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 namespace {
 
 // A search by tag is answered again only while nothing it depends on changed;
@@ -48,4 +48,4 @@ TEST(TagSearch, SeesEveryChangeOfWhatItCouldFind) {
 }
 
 } // namespace
-} // namespace fw
+} // namespace fw::platform

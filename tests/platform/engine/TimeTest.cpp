@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 struct StepCounter : Behaviour {
@@ -111,4 +111,4 @@ TEST(Math, InterpolationEnds) {
     EXPECT_EQ(Quat::lookRotation({0, 0, 0}), Quat::identity());
 }
 
-} // namespace fw
+} // namespace fw::platform

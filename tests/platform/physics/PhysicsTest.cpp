@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
@@ -151,4 +151,4 @@ TEST_F(PhysicsTest, TheVehicleControllerDrivesTurnsStopsAndIsInertWhenDisabled) 
     EXPECT_EQ(tractor.position(), stopped);
 }
 
-} // namespace fw
+} // namespace fw::platform

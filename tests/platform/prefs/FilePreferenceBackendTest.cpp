@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/FilePreferenceBackend.h"
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace fw {
+namespace fw::platform {
 
 namespace fs = std::filesystem;
 
@@ -350,4 +350,4 @@ TEST_F(FilePreferences, TheFileHoldsNoTemporaryLeftoverAfterAWrite) {
     EXPECT_EQ(folderListing(), std::vector<std::string>{"prefs.txt"});
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/FilePreferenceBackend.h"
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace fw {
+namespace fw::platform {
 
 namespace fs = std::filesystem;
 
@@ -114,4 +114,4 @@ TEST(PreferenceCrash, AKilledWriterAlwaysLeavesACompleteFileNoOlderThanItsLastRe
     EXPECT_GT(durable, kills) << "the writers should have completed a few flushes per round";
 }
 
-} // namespace fw
+} // namespace fw::platform

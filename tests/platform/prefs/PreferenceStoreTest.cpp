@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-namespace fw {
+namespace fw::platform {
 
 namespace {
 
@@ -185,4 +185,4 @@ TEST(PreferenceStore, AFailingBackendIsLoggedOnceAndRetriedAfterChangesUntilItRe
     EXPECT_EQ(countLevel(m.log, LogLevel::Error), 2u);
 }
 
-} // namespace fw
+} // namespace fw::platform

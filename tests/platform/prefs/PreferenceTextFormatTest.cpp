@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace fw {
+namespace fw::platform {
 
 TEST(PreferenceTextFormat, ChecksumIsTheStandardCrc32) {
     // Known answers of the zlib CRC-32; the lengths cover the eight-byte steps and the tail.
@@ -33,4 +33,4 @@ TEST(PreferenceTextFormat, AnEntryIsOneUnambiguousLineWhateverItHolds) {
     }
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace fw {
+namespace fw::platform {
 
 // Font size 20: a character is 10 units wide, a line 20 high.
 static Text wrapped(std::string text, bool wrap = true) {
@@ -114,4 +114,4 @@ TEST(PointerEventsTest, AListenerMayClearTheEntriesItRunsFrom) {
     EXPECT_EQ(runs, 2);
 }
 
-} // namespace fw
+} // namespace fw::platform

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace fw::ads::detail {
+namespace fw::platform::ads::detail {
 
 namespace {
 
@@ -150,4 +150,4 @@ void ConsentStore::setAside(const std::string& reason) {
     }
 }
 
-} // namespace fw::ads::detail
+} // namespace fw::platform::ads::detail

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-namespace fw {
+namespace fw::platform {
 class Log;
 }
 
-namespace fw::ads::detail {
+namespace fw::platform::ads::detail {
 
 // Reads the consent file's text: the answer it holds, or nothing when the
 // text is not exactly a header line and an answer line.
@@ -38,4 +38,4 @@ private:
     Log* m_log;
 };
 
-} // namespace fw::ads::detail
+} // namespace fw::platform::ads::detail

@@ -1,6 +1,6 @@
 #include "platform/ads_sdk/detail/EventQueue.h"
 
-namespace fw::ads::detail {
+namespace fw::platform::ads::detail {
 
 void EventQueue::schedule(int64_t dueUs, std::function<void()> action) {
     m_pending.emplace(std::make_pair(dueUs, m_nextSequence++), std::move(action));
@@ -22,4 +22,4 @@ void EventQueue::runDue(int64_t nowUs) {
     }
 }
 
-} // namespace fw::ads::detail
+} // namespace fw::platform::ads::detail

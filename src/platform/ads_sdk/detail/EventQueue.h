@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-namespace fw::ads::detail {
+namespace fw::platform::ads::detail {
 
 // Deliveries waiting for the network's clock. They run in due-time order, ties in
 // the order they were scheduled, so a run is reproducible.
@@ -27,4 +27,4 @@ private:
     uint64_t m_nextSequence = 0;
 };
 
-} // namespace fw::ads::detail
+} // namespace fw::platform::ads::detail

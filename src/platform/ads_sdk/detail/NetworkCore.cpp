@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace fw::ads::detail {
+namespace fw::platform::ads::detail {
 
 namespace {
 
@@ -436,4 +436,4 @@ int64_t NetworkCore::uniformInt(int64_t low, int64_t high) {
     return static_cast<int64_t>(static_cast<uint64_t>(low) + draw);
 }
 
-} // namespace fw::ads::detail
+} // namespace fw::platform::ads::detail

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-namespace fw::ads {
+namespace fw::platform::ads {
 class BannerView;
 class FullScreenAd;
-} // namespace fw::ads
+} // namespace fw::platform::ads
 
-namespace fw::ads::detail {
+namespace fw::platform::ads::detail {
 
 // What the ad server answered to one load: a filled ad or an error.
 struct LoadOutcome {
@@ -130,4 +130,4 @@ private:
 
 const FullScreenSettings& fullScreenSettings(const NetworkSettings& settings, AdKind kind);
 
-} // namespace fw::ads::detail
+} // namespace fw::platform::ads::detail

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace fw::analytics::detail {
+namespace fw::platform::analytics::detail {
 
 EventFile::EventFile(std::filesystem::path path, Log* log) : m_path(std::move(path)), m_log(log) {}
 
@@ -130,4 +130,4 @@ void EventFile::fail(const std::string& what) {
     }
 }
 
-} // namespace fw::analytics::detail
+} // namespace fw::platform::analytics::detail

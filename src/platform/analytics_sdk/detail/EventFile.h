@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-namespace fw {
+namespace fw::platform {
 class Log;
 }
 
-namespace fw::analytics::detail {
+namespace fw::platform::analytics::detail {
 
 // An append-only file of lines. Lines collect in memory and go to disk in one
 // write followed by a sync when flushed, so a crash loses at most what was
@@ -40,4 +40,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace fw::analytics::detail
+} // namespace fw::platform::analytics::detail

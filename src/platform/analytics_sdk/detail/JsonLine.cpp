@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace fw::analytics::detail {
+namespace fw::platform::analytics::detail {
 
 namespace {
 
@@ -433,4 +433,4 @@ std::optional<AnalyticsEvent> parseEventLine(std::string_view line) {
     return event;
 }
 
-} // namespace fw::analytics::detail
+} // namespace fw::platform::analytics::detail

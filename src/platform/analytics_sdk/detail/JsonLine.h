@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw::analytics::detail {
+namespace fw::platform::analytics::detail {
 
 // Appends text as a JSON string literal: quotes, backslashes and control
 // characters escaped, bytes that are not valid UTF-8 replaced by U+FFFD.
@@ -19,4 +19,4 @@ std::string eventToJsonLine(const AnalyticsEvent& event);
 // The event of one line (without its newline), or nothing when the line is not one.
 std::optional<AnalyticsEvent> parseEventLine(std::string_view line);
 
-} // namespace fw::analytics::detail
+} // namespace fw::platform::analytics::detail
