@@ -1,6 +1,6 @@
 #include "app/terminal/TerminalFrontEnd.h"
 
-#include "app/terminal/SceneQueries.h"
+#include "app/view/SceneQueries.h"
 #include "farming/Horn.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
@@ -121,7 +121,7 @@ void TerminalFrontEnd::refreshChoices() {
         }
         break;
     case Overlay::None:
-        m_choices = readUi(m_engine).choices;
+        m_choices = view::readUi(m_engine).choices;
         break;
     }
     m_choicesStale = false;
@@ -157,7 +157,7 @@ void TerminalFrontEnd::pressChoice(int index) {
         return;
     }
     // Copy first: a press may change the screen the list was read from.
-    Choice choice = m_choices[static_cast<size_t>(index)];
+    view::Choice choice = m_choices[static_cast<size_t>(index)];
     m_focus = choice.identity;
     m_choicesStale = true;
     choice.press();
@@ -167,7 +167,7 @@ void TerminalFrontEnd::pressChoice(int index) {
 void TerminalFrontEnd::pressBound(std::string_view first, std::string_view second) {
     for (std::string_view wanted : {first, second}) {
         platform::Button* found = nullptr;
-        forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
+        view::forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
             auto* button = object.getComponent<platform::Button>();
             if (found || !button || !button->pressable()) {
                 return;
@@ -311,7 +311,8 @@ void TerminalFrontEnd::beforeFrame(double realDtSeconds) {
     }
     platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
     // Nobody drives while an ad, the consent form or the quit question covers the game.
-    platform::VehicleController* vehicle = overlay() == Overlay::None ? drivenVehicle(m_engine) : nullptr;
+    platform::VehicleController* vehicle =
+        overlay() == Overlay::None ? view::drivenVehicle(m_engine) : nullptr;
     // A new vehicle (the next level, another tractor) starts with the wheel straight.
     if (vehicle && vehicle != m_lastVehicle) {
         if (m_lastVehicle) {
@@ -334,30 +335,31 @@ std::string TerminalFrontEnd::choiceTag(int choice) const {
     return "[Tab]";
 }
 
-void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
+void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) {
     std::vector<std::string> parts = {m_engine.scenes().activeScene().name()};
     if (!weather.label().empty()) {
         parts.push_back(weather.label());
     }
-    platform::VehicleController* vehicle = drivenVehicle(m_engine);
+    platform::VehicleController* vehicle = view::drivenVehicle(m_engine);
     if (vehicle) {
         parts.push_back("steer " +
                         std::string(steeringName(m_engine.system<platform::MobileInput>().mode())));
         parts.push_back("gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) +
                         "%");
         platform::SceneObject& body = vehicle->object();
-        int facing = bearingDegrees(body.forward());
-        parts.push_back("facing " + std::to_string(facing) + " " + std::string(compassPoint(facing)));
+        int facing = view::bearingDegrees(body.forward());
+        parts.push_back("facing " + std::to_string(facing) + " " + std::string(view::compassPoint(facing)));
         auto way = [&](const std::string& what, platform::Vec3 to) {
             to = to - body.position();
             to.y = 0;
-            int bearing = bearingDegrees(to);
+            int bearing = view::bearingDegrees(to);
             parts.push_back(what + " " + std::to_string(static_cast<int>(std::lround(to.length()))) +
-                            "m at " + std::to_string(bearing) + " " + std::string(compassPoint(bearing)));
+                            "m at " + std::to_string(bearing) + " " +
+                            std::string(view::compassPoint(bearing)));
         };
-        if (std::optional<platform::Vec3> marker = nearestMarker(m_engine, body.position())) {
+        if (std::optional<platform::Vec3> marker = view::nearestMarker(m_engine, body.position())) {
             way("*", *marker);
-        } else if (std::optional<platform::Vec3> field = fieldOutside(m_engine, body.position())) {
+        } else if (std::optional<platform::Vec3> field = view::fieldOutside(m_engine, body.position())) {
             way("field", *field);
         }
     }
@@ -382,18 +384,18 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const Weather& weather) {
     }
 }
 
-int TerminalFrontEnd::drawHud(CellGrid& grid, const UiSection& hud) {
+int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiSection& hud) {
     int focus = focusIndex();
     std::vector<Chip> chips;
-    for (const UiItem& item : hud.items) {
+    for (const view::UiItem& item : hud.items) {
         switch (item.kind) {
-        case UiItem::Kind::Line:
+        case view::UiItem::Kind::Line:
             chips.push_back({item.text});
             break;
-        case UiItem::Kind::Bar:
+        case view::UiItem::Kind::Bar:
             chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value});
             break;
-        case UiItem::Kind::Button:
+        case view::UiItem::Kind::Button:
             chips.push_back({choiceTag(item.choice) + " " + item.text + (item.locked ? " (locked)" : ""),
                              item.choice >= 0 && item.choice == focus, item.locked});
             break;
@@ -427,10 +429,11 @@ int TerminalFrontEnd::drawHud(CellGrid& grid, const UiSection& hud) {
     return count;
 }
 
-void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<UiSection>& panels, int top, int bottom) {
+void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<view::UiSection>& panels, int top,
+                                  int bottom) {
     int focus = focusIndex();
     int y = top;
-    for (const UiSection& panel : panels) {
+    for (const view::UiSection& panel : panels) {
         if (y >= bottom - 2) {
             break;
         }
@@ -451,8 +454,8 @@ void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<UiSection>& 
             }
             buttons.clear();
         };
-        for (const UiItem& item : panel.items) {
-            if (item.kind == UiItem::Kind::Button) {
+        for (const view::UiItem& item : panel.items) {
+            if (item.kind == view::UiItem::Kind::Button) {
                 // Focused buttons get a line of their own marker ('>'), so focus never rests on colour.
                 bool focused = item.choice >= 0 && item.choice == focus;
                 buttons.push_back({(focused ? ">" : "") + choiceTag(item.choice) + " " + item.text +
@@ -461,7 +464,7 @@ void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<UiSection>& 
                 continue;
             }
             flushButtons();
-            if (item.kind == UiItem::Kind::Line) {
+            if (item.kind == view::UiItem::Kind::Line) {
                 for (std::string& l : wrap(item.text, inner)) {
                     lines.push_back({l});
                 }
@@ -631,8 +634,8 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
         drawAd(grid);
         return;
     }
-    Weather weather = readWeather(m_engine);
-    UiModel ui = readUi(m_engine);
+    view::Weather weather = view::readWeather(m_engine);
+    view::UiModel ui = view::readUi(m_engine);
     drawStatus(grid, weather);
     int hudRows = drawHud(grid, ui.hud);
     int top = 1;

@@ -2,8 +2,8 @@
 
 #include "app/terminal/CellGrid.h"
 #include "app/terminal/DriveControls.h"
-#include "app/terminal/UiModel.h"
 #include "app/terminal/WorldView.h"
+#include "app/view/UiModel.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ public:
 
     bool quitConfirmed() const { return m_quitConfirmed; }
     bool askingToQuit() const { return m_askingToQuit; }
-    const std::vector<Choice>& choices() const { return m_choices; }
+    const std::vector<view::Choice>& choices() const { return m_choices; }
     const WorldView& world() const { return m_world; }
     float framesPerSecond() const { return m_fps; }
 
@@ -58,9 +58,9 @@ private:
     void pressBound(std::string_view first, std::string_view second);
     void soundHorn();
 
-    void drawStatus(CellGrid& grid, const Weather& weather);
-    int drawHud(CellGrid& grid, const UiSection& hud);
-    void drawPanels(CellGrid& grid, const std::vector<UiSection>& panels, int top, int bottom);
+    void drawStatus(CellGrid& grid, const view::Weather& weather);
+    int drawHud(CellGrid& grid, const view::UiSection& hud);
+    void drawPanels(CellGrid& grid, const std::vector<view::UiSection>& panels, int top, int bottom);
     // Rows the visible banners take at the top and bottom of the world (0 or 1 each).
     struct BannerRows {
         int top = 0;
@@ -77,7 +77,7 @@ private:
     platform::ads::AdsNetwork* m_network;
     WorldView m_world;
     DriveControls m_drive;
-    std::vector<Choice> m_choices;
+    std::vector<view::Choice> m_choices;
     bool m_choicesStale = true;
     const void* m_focus = nullptr;
     bool m_askingToQuit = false;

@@ -168,7 +168,7 @@ bool isOpenGround(Ink ink) {
 // Weather over the drawn world. Each effect changes glyphs or attributes, not
 // only colours: fog blanks what lies beyond sight, night dims what lies beyond
 // the headlights, rain streaks the open ground, thunder flashes the whole view.
-void applyWeather(CellGrid& grid, const Projection& view, const Weather& weather, double clockSeconds) {
+void applyWeather(CellGrid& grid, const Projection& view, const view::Weather& weather, double clockSeconds) {
     if (!weather.night && !weather.fog && !weather.rain) {
         return;
     }
@@ -267,14 +267,14 @@ char WorldView::headingGlyph(const platform::Vec3& forward) {
     return arrows[sector];
 }
 
-void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
-                     double clockSeconds) const {
-    Projection view{area, viewCentre(engine), metresPerColumn, metresPerColumn * 2.0f};
+void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect& area,
+                     const view::Weather& weather, double clockSeconds) const {
+    Projection view{area, view::viewCentre(engine), metresPerColumn, metresPerColumn * 2.0f};
     grid.fill(area, Cell{' ', Ink::Ground});
-    platform::VehicleController* driven = drivenVehicle(engine);
+    platform::VehicleController* driven = view::drivenVehicle(engine);
 
     std::vector<Drawable> drawables;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+    view::forEachActiveObject(engine, [&](platform::SceneObject& object) {
         auto* renderer = object.getComponent<platform::Renderer>();
         if (renderer && renderer->enabled()) {
             const MeshLook& look = lookOfObject(object, *renderer);

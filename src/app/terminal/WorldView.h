@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/terminal/CellGrid.h"
-#include "app/terminal/SceneQueries.h"
+#include "app/view/SceneQueries.h"
 
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ public:
     void zoomOut();
 
     // clockSeconds (the unscaled clock) moves the rain and times the lightning.
-    void draw(const platform::Engine& engine, CellGrid& grid, const Rect& area, const Weather& weather,
+    void draw(const platform::Engine& engine, CellGrid& grid, const Rect& area, const view::Weather& weather,
               double clockSeconds) const;
 
     // The arrow glyph of a heading (a forward direction in the ground plane).

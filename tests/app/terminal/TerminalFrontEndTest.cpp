@@ -105,7 +105,7 @@ protected:
 TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
     Rect area{0, 1, 80, 20};
     WorldView view;
-    view.draw(engine, grid, area, Weather{}, 0.0);
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
     // The view centre is the tractor: column 40, row 1 + 10. North (+Z) is up.
     EXPECT_EQ(grid.at(40, 10).glyph, '^') << "the nose shows the heading";
     EXPECT_EQ(grid.at(39, 11).glyph, 'T');
@@ -115,13 +115,13 @@ TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
     EXPECT_EQ(grid.at(54, 11).glyph, ' ') << "open ground without a renderer";
 
     mudArea->MarkCovered({20.2f, 0, -0.5f});
-    view.draw(engine, grid, area, Weather{}, 0.0);
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
     EXPECT_EQ(grid.at(60, 11).glyph, '=') << "a worked cell of the mud field";
     EXPECT_EQ(grid.at(62, 11).glyph, '~');
 
     // A marker beyond the edge is pointed at from the edge, with its distance.
     engine.scenes().activeScene().find("Marker")->setPosition({0, 0, 100});
-    view.draw(engine, grid, area, Weather{}, 0.0);
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
     EXPECT_EQ(grid.at(40, 1).glyph, '*');
     EXPECT_EQ(grid.row(1).substr(42, 4), "100m");
     EXPECT_NE(screenText().find("* 100m at 0 N"), std::string::npos) << "the status line's bearing";
@@ -136,7 +136,7 @@ TEST_F(TerminalFixture, AMarkerInsideItsTaskZoneShowsAtEveryZoom) {
     Rect area{0, 1, 80, 20};
     WorldView view;
     for (int zoomOut = 0; zoomOut < 2; ++zoomOut) {
-        view.draw(engine, grid, area, Weather{}, 0.0);
+        view.draw(engine, grid, area, view::Weather{}, 0.0);
         int column = 40;
         int row = 11 - static_cast<int>(std::floor(12.0f / (view.metresPerColumn * 2.0f)));
         EXPECT_EQ(grid.at(column, row).glyph, '*') << view.metresPerColumn << " m a column";
@@ -156,7 +156,7 @@ TEST_F(TerminalFixture, GrownPlantsLookDifferentFromSprouts) {
     plant("Sprayed", -14, 2.0f);
     Rect area{0, 1, 80, 20};
     WorldView view;
-    view.draw(engine, grid, area, Weather{}, 0.0);
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
     EXPECT_EQ(grid.at(30, 14).glyph, '"');
     EXPECT_EQ(grid.at(26, 14).glyph, '&');
 
@@ -206,14 +206,14 @@ TEST_F(TerminalBannerFixture, AMarkerPointedAtFromTheTopEdgeIsNotUnderTheBanner)
 TEST_F(TerminalFixture, WeatherChangesGlyphsNotOnlyColours) {
     Rect area{0, 1, 80, 20};
     WorldView view;
-    Weather fog;
+    view::Weather fog;
     fog.fog = true;
     fog.fogDensity = 0.3f; // sight of 10 m
     view.draw(engine, grid, area, fog, 0.0);
     EXPECT_EQ(grid.at(40, 5).glyph, ' ') << "the marker 12 m away is lost in the fog";
     EXPECT_EQ(grid.at(39, 11).glyph, 'T');
 
-    Weather rain;
+    view::Weather rain;
     rain.rain = true;
     view.draw(engine, grid, area, rain, 0.0);
     int drops = 0;

@@ -13,7 +13,7 @@ class VehicleController;
 } // namespace platform
 } // namespace fw
 
-namespace fw::terminal {
+namespace fw::view {
 
 // Calls fn(SceneObject&) for every live object active in the hierarchy, the
 // surviving objects first, each scene in creation order.
@@ -64,4 +64,4 @@ Weather readWeather(const platform::Engine& engine);
 // Lower-case copy, for matching designer names.
 std::string lowerCase(std::string_view text);
 
-} // namespace fw::terminal
+} // namespace fw::view

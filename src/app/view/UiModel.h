@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fw::terminal {
+namespace fw::view {
 
 // Something the player can press now, in the order shown on screen.
 struct Choice {
@@ -46,4 +46,4 @@ UiModel readUi(const platform::Engine& engine);
 // "LevelCompletePanel" -> "Level Complete".
 std::string panelTitle(const std::string& objectName);
 
-} // namespace fw::terminal
+} // namespace fw::view

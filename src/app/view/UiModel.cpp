@@ -1,6 +1,6 @@
-#include "app/terminal/UiModel.h"
+#include "app/view/UiModel.h"
 
-#include "app/terminal/SceneQueries.h"
+#include "app/view/SceneQueries.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menu/LockCover.h"
 
@@ -11,7 +11,7 @@
 #include <limits>
 #include <sstream>
 
-namespace fw::terminal {
+namespace fw::view {
 
 namespace {
 
@@ -198,4 +198,4 @@ UiModel readUi(const platform::Engine& engine) {
     return std::move(reader.model);
 }
 
-} // namespace fw::terminal
+} // namespace fw::view

@@ -1,4 +1,4 @@
-#include "app/terminal/SceneQueries.h"
+#include "app/view/SceneQueries.h"
 
 #include "farming/MudArea.h"
 #include "platform/render/Render.h"
@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace fw::terminal {
+namespace fw::view {
 
 std::string lowerCase(std::string_view text) {
     std::string out(text);
@@ -172,4 +172,4 @@ Weather readWeather(const platform::Engine& engine) {
     return weather;
 }
 
-} // namespace fw::terminal
+} // namespace fw::view
