@@ -82,6 +82,25 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
     }
 }
 
+// The program started again on the data folder of a first game: consent is
+// stored, and the returning player still meets every ad the first start showed.
+TEST(Autoplay, ASecondStartOnOneDataFolderShowsTheAdsOfTheFirst) {
+    TempFolder folder;
+    AutoplaySettings settings;
+    settings.levels = 2;
+    AutoplayOutcome first = autoplay(folder.path(), settings);
+    ASSERT_EQ(first.exitCode, 0) << joined(first.lines);
+    AutoplayOutcome second = autoplay(folder.path(), settings);
+    SCOPED_TRACE(joined(second.lines));
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_FALSE(second.printed("consent form answered"));
+    EXPECT_TRUE(second.printed("ad shown: app open"));
+    EXPECT_TRUE(second.printed("ad shown: interstitial"));
+    EXPECT_FALSE(second.printed("ad failed"));
+    EXPECT_TRUE(second.printed("level 3 complete in "));
+    EXPECT_TRUE(second.printed("level 4 complete in "));
+}
+
 TEST(Autoplay, TheSummaryLineComesLastAndOnlyItWhenQuiet) {
     TempFolder folder;
     storeProgressBefore(folder.path(), 1);
