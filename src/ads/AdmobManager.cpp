@@ -428,10 +428,12 @@ void AdmobManager::OnBannerAdLoaded(int index) {
     }
     auto i = static_cast<size_t>(index);
     _bannerLoaded[i] = true;
-    if (!_bannerShowing[i]) {
-        Hide_BannerAd(index);
-    }
     const auto& view = _bannerViews[i];
+    // Nobody wants it on screen now. One that waits for a full-screen ad to
+    // close keeps its mark, so it comes back then.
+    if (!_bannerShowing[i] && view) {
+        view->hide();
+    }
     std::optional<platform::ads::ResponseInfo> response = view ? view->responseInfo() : std::nullopt;
     PrintStatus("Banner view loaded an ad with response : " +
                 (response ? response->toString() : std::string()));
@@ -454,6 +456,8 @@ void AdmobManager::Hide_BannerAd(int index) {
     }
     auto i = static_cast<size_t>(index);
     _bannerShowing[i] = false;
+    // A banner hidden while a full-screen ad has it off screen stays hidden when the ad closes.
+    _bannerShowingForAllADs[i] = false;
     if (_bannerViews[i]) {
         _bannerViews[i]->hide();
     }
