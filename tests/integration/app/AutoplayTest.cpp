@@ -58,7 +58,8 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         SCOPED_TRACE(joined(outcome.lines));
 
         ASSERT_EQ(outcome.exitCode, 0);
-        EXPECT_TRUE(outcome.printed("consent form answered"));
+        // Offline, gathering consent fails before any form is shown.
+        EXPECT_EQ(outcome.printed("consent form answered"), !offline);
         EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
         // Online every ad cover has an ad behind it; offline none has.
         EXPECT_EQ(outcome.printed("ad shown: interstitial"), !offline);

@@ -21,7 +21,7 @@ struct TestUnit {
     AdKind kind;
 };
 
-// The network's published test units: they always fill, for their own format.
+// The network's published test units; each loads only its own format.
 constexpr std::array<TestUnit, 5> kTestUnits = {{
     {"ca-app-pub-3940256099942544/6300978111", AdKind::Banner},
     {"ca-app-pub-3940256099942544/1033173712", AdKind::Interstitial},
@@ -240,7 +240,8 @@ LoadOutcome NetworkCore::answer(const InFlightLoad& load) {
         return {std::nullopt,
                 loadError(LoadErrorCode::InternalError, "Internal error: the SDK is not initialised.")};
     }
-    if (!findTestUnit(load.adUnitId) && !(uniformUnit() < m_settings.fillRate)) {
+    // Test units follow the fill rate too: the network's settings hold for every unit.
+    if (!(uniformUnit() < m_settings.fillRate)) {
         LoadAdError error = loadError(LoadErrorCode::NoFill);
         error.responseInfo = newResponse();
         return {std::nullopt, std::move(error)};
