@@ -98,6 +98,8 @@ TEST(Autoplay, ASecondStartOnOneDataFolderShowsTheAdsOfTheFirst) {
     EXPECT_TRUE(second.printed("ad shown: app open"));
     EXPECT_TRUE(second.printed("ad shown: interstitial"));
     EXPECT_FALSE(second.printed("ad failed"));
+    EXPECT_TRUE(first.printed("rewarded: Unlock Night"));
+    EXPECT_TRUE(second.printed("rewarded: Unlock Rain")) << "the next weather, Night being open";
     EXPECT_TRUE(second.printed("level 3 complete in "));
     EXPECT_TRUE(second.printed("level 4 complete in "));
 }
