@@ -1,6 +1,7 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsController.h"
+#include "analytics/FirebaseRemoteConfigHandler.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/device/Device.h"
@@ -160,7 +161,32 @@ void AdmobManager::StartFunctions() {
     InitiliazeStuff();
 }
 
+// The ids of the unit records go to the remote-configuration handler as
+// defaults under their remote keys; the value in force for each key (a remote
+// value from the data folder, else the default) becomes the record's id.
+void AdmobManager::registerRemoteDefaults() {
+    FirebaseRemoteConfigHandler* remote = _firebaseRemoteConfigHandler;
+    if (!remote) {
+        return;
+    }
+    auto units = [remote](auto& records, const std::string& kind) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const std::string index = std::to_string(i);
+            records[i].ANDROID =
+                remote->SetDefault("Admob_" + kind + "_ANDROID_" + index, records[i].ANDROID);
+            records[i].IOS = remote->SetDefault("Admob_" + kind + "_IOS_" + index, records[i].IOS);
+        }
+    };
+    units(_BannerAdUnit, "Banner");
+    units(_InterstitialAdUnit, "Interstitial");
+    units(_RewardedAdUnit, "Rewarded");
+    units(_RewardedInterstitalAdUnit, "RewardedInterstital");
+    _AppOpenAdUnit.ANDROID = remote->SetDefault("Admob_AppOpen_ANDROID", _AppOpenAdUnit.ANDROID);
+    _AppOpenAdUnit.IOS = remote->SetDefault("Admob_AppOpen_IOS", _AppOpenAdUnit.IOS);
+}
+
 void AdmobManager::StartStuff() {
+    registerRemoteDefaults();
     Start_Banner();
     Start_Interstitial();
     Start_Rewarded();

@@ -47,6 +47,7 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     m_engine->setPrefs(*m_prefs);
 
     platform::Device& device = m_engine->system<platform::Device>();
+    device.persistentDataPath = dataDir;
     device.memoryMB = m_options.memoryMB;
     device.reachability = m_options.offline ? platform::NetworkReachability::NotReachable
                                             : platform::NetworkReachability::ViaLocalAreaNetwork;
