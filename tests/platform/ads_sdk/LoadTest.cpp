@@ -87,6 +87,9 @@ TEST_F(LoadTest, FillRateDecidesForEveryUnitTestUnitsIncluded) {
     EXPECT_LT(filled(real), 250);
     EXPECT_GT(filled(test), 150);
     EXPECT_LT(filled(test), 250);
+    EXPECT_EQ(network().loadTally().filled, filled(real) + filled(test));
+    EXPECT_EQ(network().loadTally().unfilled, 800 - filled(real) - filled(test));
+    EXPECT_EQ(network().loadTally().failed, 0);
 
     network().settings().fillRate = 0.0;
     for (const char* unit : {kRealUnit, kTestInterstitial}) {

@@ -231,21 +231,26 @@ void NetworkCore::completeLoad(uint64_t loadId) {
 
 LoadOutcome NetworkCore::answer(const InFlightLoad& load) {
     if (load.connectionLost || m_offline) {
+        ++m_loadTally.failed;
         return {std::nullopt, loadError(LoadErrorCode::NetworkError)};
     }
     if (load.refusal) {
+        ++m_loadTally.failed;
         return {std::nullopt, load.refusal};
     }
     if (m_initState == InitState::Failed) {
+        ++m_loadTally.failed;
         return {std::nullopt,
                 loadError(LoadErrorCode::InternalError, "Internal error: the SDK is not initialised.")};
     }
     // Test units follow the fill rate too: the network's settings hold for every unit.
     if (!(uniformUnit() < m_settings.fillRate)) {
+        ++m_loadTally.unfilled;
         LoadAdError error = loadError(LoadErrorCode::NoFill);
         error.responseInfo = newResponse();
         return {std::nullopt, std::move(error)};
     }
+    ++m_loadTally.filled;
     return {newResponse(), std::nullopt};
 }
 
