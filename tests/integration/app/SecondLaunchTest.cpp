@@ -1,5 +1,6 @@
 #include "ads/AdmobManager.h"
 #include "ads/AdsController.h"
+#include "app/Autopilot.h"
 #include "app/Game.h"
 #include "core/StoredKeys.h"
 #include "platform/ads_sdk/AdsNetwork.h"
@@ -119,6 +120,35 @@ TEST(SecondLaunch, EveryAdKindIsReadySoonAfterTheMenuAndTheRewardButtonsPay) {
     second.until([&] { return !second.network().showingAd(); }, 15);
     second.play(1);
     EXPECT_TRUE(second.player().canPress(label::Night));
+}
+
+// Next pressed while the level-done interstitial is up and cannot be closed
+// yet: that one press pays once and opens the next level, and nothing pressed
+// after it, before the load, pays again.
+TEST(LevelDone, ANextPressedUnderTheLevelDoneInterstitialPaysOnceAndOpensOneLevel) {
+    TempFolder folder;
+    Launch launch(folder.path());
+    Autopilot autopilot;
+    // The autopilot plays to the level-complete panel; from there the test presses.
+    ASSERT_TRUE(launch.until(
+        [&] {
+            autopilot.act(launch.game().engine(), &launch.network());
+            return launch.game().activeScene() == 2 && launch.player().shows("LevelCompletePanel");
+        },
+        120));
+    const int coins = read(launch.game().prefs(), keys::Coin);
+    const int level = read(launch.game().prefs(), keys::Level);
+    ASSERT_TRUE(launch.until([&] { return launch.network().showingAd().has_value(); }, 5));
+    ASSERT_FALSE(launch.network().showingAd()->closable);
+    ASSERT_TRUE(launch.player().press("Next"));
+    for (int i = 0; i < 600 && !launch.game().engine().scenes().loadPending(); ++i) {
+        launch.step();
+        launch.player().press("Next");
+    }
+    launch.play(2);
+    EXPECT_EQ(read(launch.game().prefs(), keys::Coin), coins + 500);
+    EXPECT_EQ(read(launch.game().prefs(), keys::Level), level + 1);
+    EXPECT_FALSE(launch.player().shows("LevelCompletePanel"));
 }
 
 } // namespace
