@@ -86,14 +86,23 @@ TEST(SecondLaunch, EveryAdKindIsReadySoonAfterTheMenuAndTheRewardButtonsPay) {
     Launch second(folder.path());
     ASSERT_TRUE(second.until([&] { return second.inMenu(); }, 10));
     AdmobManager& manager = second.manager();
+    auto bannersOnScreen = [&] {
+        size_t visible = 0;
+        for (const platform::ads::BannerState& banner : second.network().banners()) {
+            visible += banner.visible ? 1 : 0;
+        }
+        return visible;
+    };
     EXPECT_TRUE(second.until(
         [&] {
             return manager.interstitialReady(0) && manager.rewardedReady(0) &&
-                   manager.rewardedInterstitialReady(0);
+                   manager.rewardedInterstitialReady(0) && bannersOnScreen() == 2;
         },
         5))
         << "interstitial " << manager.interstitialReady(0) << ", rewarded " << manager.rewardedReady(0)
-        << ", rewarded interstitial " << manager.rewardedInterstitialReady(0);
+        << ", rewarded interstitial " << manager.rewardedInterstitialReady(0) << ", banners "
+        << bannersOnScreen();
+    EXPECT_TRUE(manager._appOpenAd) << "the app-open ad shown at the splash has loaded again";
     for (const platform::LogEntry& entry : second.game().log().entries()) {
         EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.text;
     }
