@@ -14,7 +14,7 @@ constexpr const char* kAdsRemoved = "Ads Removed Through RemoveAds Function";
 constexpr const char* kMaxRemoved = "Max SDK is removed from project, Please Add";
 } // namespace
 
-AdsController* AdsController::Instance = nullptr;
+platform::EngineValue<AdsController*> AdsController::Instance{nullptr};
 
 AdsController::AdsController() : platform::Behaviour("AdsController") {
     registerOperations();

@@ -12,7 +12,7 @@
 
 namespace fw {
 
-FirebaseAnalyticsHandler* FirebaseAnalyticsHandler::Instance = nullptr;
+platform::EngineValue<FirebaseAnalyticsHandler*> FirebaseAnalyticsHandler::Instance{nullptr};
 
 void FirebaseAnalyticsHandler::awake() {
     if (Instance && Instance != this) {

@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include "ads/AdmobManager.h"
-#include "menu/MainMenu.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/analytics_sdk/AnalyticsService.h"
@@ -15,27 +13,8 @@
 
 namespace fw {
 
-namespace {
-
-// The game keeps a few values for the life of its process (the menu's choices,
-// whether the ad network was initialised). A Game is a fresh start of the
-// program, with a new ad network, so these begin again as at process start;
-// otherwise a second game in one process (tests, benchmarks) would play
-// differently from the first.
-void startProcessValuesAfresh() {
-    AdmobManager::_isInitialized.reset();
-    AdmobManager::DictUpdated = false;
-    MainMenu::carNumber = 1;
-    MainMenu::levelNo = 1;
-    MainMenu::ModeNo = 0;
-    MainMenu::SoundNo = 0;
-}
-
-} // namespace
-
 Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     : m_options(std::move(options)), m_engine(std::make_unique<platform::Engine>()) {
-    startProcessValuesAfresh();
     const std::filesystem::path dataDir = prepareDataDir();
     if (dataDir.empty()) {
         m_prefs = std::make_unique<platform::PreferenceStore>(

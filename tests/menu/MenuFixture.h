@@ -217,8 +217,6 @@ protected:
     bool withGameplayScene = true;
 
     void SetUp() override {
-        MainMenu::ModeNo = 0;
-        MainMenu::SoundNo = 0;
         engine.setPrefs(store);
         platform::SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
         ads = &adsObject.addComponent<RecordingAds>();

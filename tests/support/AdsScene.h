@@ -56,7 +56,6 @@ protected:
     platform::Text* display = nullptr;
 
     AdsFixture() {
-        AdmobManager::_isInitialized.reset();
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         engine.setPrefs(store);

@@ -12,13 +12,34 @@ namespace {
 // A frame runs at most this many physics steps; the rest of a long frame is dropped
 // rather than letting the simulation fall further and further behind.
 constexpr int kMaxPhysicsStepsPerFrame = 20;
+
+// While a frame runs (or the engine shuts down), its process-wide values are the ones read.
+class CurrentScope {
+public:
+    explicit CurrentScope(detail::EngineValueStore& store) : m_store(store) {
+        detail::EngineValueStore::push(m_store);
+    }
+    ~CurrentScope() { detail::EngineValueStore::pop(m_store); }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    detail::EngineValueStore& m_store;
+};
 } // namespace
 
-Engine::Engine() : m_scenes(*this) {}
+Engine::Engine() : m_scenes(*this) {
+    detail::EngineValueStore::push(m_values);
+}
 
 Engine::~Engine() {
-    m_scenes.unloadAll();
-    m_systems.clear();
+    {
+        // The hooks of the last objects see this engine's values, whichever engine is current.
+        CurrentScope current(m_values);
+        m_scenes.unloadAll();
+        m_systems.clear();
+    }
+    detail::EngineValueStore::pop(m_values);
 }
 
 PreferenceStore& Engine::prefs() {
@@ -36,6 +57,7 @@ EngineSystem& Engine::addSystem(std::unique_ptr<EngineSystem> system) {
 }
 
 void Engine::frameMicros(int64_t realDtUs) {
+    CurrentScope current(m_values);
     m_scenes.applyPendingLoad();
 
     m_time.advance(realDtUs);

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/DelayedCalls.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/EngineValue.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Sequence.h"
@@ -112,6 +113,8 @@ private:
     void forgetScene(Scene& scene);
     friend class SceneManager;
 
+    // First member, so the process-wide values outlive everything that writes them.
+    detail::EngineValueStore m_values;
     Time m_time;
     Log m_log;
     DelayedCalls m_calls;

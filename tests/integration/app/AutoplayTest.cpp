@@ -82,6 +82,33 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
     }
 }
 
+// The menu's choices, the ads controller and whether the ad network was
+// started belong to the engine of a game: a second whole game in the same
+// process starts as the first did and plays it line for line, to the same
+// stored preferences and analytics events.
+TEST(Autoplay, TwoWholeGamesInOneProcessPlayAlike) {
+    struct Played {
+        AutoplayOutcome outcome;
+        std::string prefs;
+        std::string events;
+    };
+    auto play = [] {
+        TempFolder folder;
+        Played played{autoplay(folder.path() / "data"), {}, {}};
+        played.prefs = readBytes(folder.path() / "data" / "prefs.txt");
+        played.events = readBytes(folder.path() / "data" / "analytics.jsonl");
+        return played;
+    };
+    Played first = play();
+    Played second = play();
+    ASSERT_EQ(first.outcome.exitCode, 0);
+    ASSERT_TRUE(first.outcome.printed("level 10 complete in "));
+    EXPECT_EQ(joined(first.outcome.played()), joined(second.outcome.played()));
+    EXPECT_EQ(second.outcome.exitCode, 0);
+    EXPECT_EQ(first.prefs, second.prefs);
+    EXPECT_EQ(first.events, second.events);
+}
+
 TEST(Autoplay, TheSummaryLineComesLastAndOnlyItWhenQuiet) {
     TempFolder folder;
     storeProgressBefore(folder.path(), 1);

@@ -53,11 +53,6 @@ protected:
     GameplayStart gameplay;
 
     void SetUp() override {
-        // Process-wide values a previous game in this process left behind.
-        AdmobManager::_isInitialized.reset();
-        MainMenu::ModeNo = 0;
-        MainMenu::SoundNo = 0;
-
         engine.setPrefs(store);
         engine.system<platform::Device>();
         engine.system<platform::ads::AdsNetworkSystem>().use(network);
@@ -160,7 +155,7 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     // The consent form is asked for on the splash; ads start once it is answered.
     ASSERT_TRUE(runUntil([&] { return network.consent().formShowing(); }, 2));
     network.consent().answerForm(platform::ads::ConsentChoice::Consent);
-    ASSERT_TRUE(runUntil([&] { return AdmobManager::_isInitialized == true; }, 2));
+    ASSERT_TRUE(runUntil([&] { return AdmobManager::_isInitialized.get() == true; }, 2));
 
     // The splash fills its bar and hands over to the menu; the services stay.
     run(0.5);
