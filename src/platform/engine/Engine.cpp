@@ -5,6 +5,11 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace fw::platform {
 
@@ -51,9 +56,22 @@ PreferenceStore& Engine::prefs() {
     return *m_prefs;
 }
 
-EngineSystem& Engine::addSystem(std::unique_ptr<EngineSystem> system) {
-    m_systems.push_back(std::move(system));
-    return *m_systems.back();
+namespace {
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+} // namespace
+
+void Engine::missingSystem(const std::type_info& type) {
+    throw std::logic_error("engine system " + readableName(type) +
+                           " is not registered; register it where the engine is put together");
+}
+
+void Engine::systemTwice(const std::type_info& type) {
+    throw std::logic_error("engine system " + readableName(type) + " is registered twice");
 }
 
 void Engine::frameMicros(int64_t realDtUs) {

@@ -11,7 +11,8 @@
 
 #include <memory>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace fw::platform {
@@ -47,17 +48,29 @@ public:
     PreferenceStore& prefs();
     void setPrefs(PreferenceStore& store) { m_prefs = &store; }
 
-    // Systems: added once, stepped in the order added, owned by the engine.
+    // Systems: registered once each by whoever puts the engine together, stepped
+    // in the order registered, owned by the engine. A second system of one type
+    // is a programming error (std::logic_error).
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        if (findSystem<T>()) {
+            systemTwice(typeid(T));
+        }
+        auto added = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *added;
+        m_systems.push_back(std::move(added));
+        return ref;
+    }
+    // The registered system of that type. Asking for one that was never
+    // registered is a programming error: std::logic_error naming the type.
     template <class T>
-    T& system() {
+    T& system() const {
         if (T* found = findSystem<T>()) {
             return *found;
         }
-        auto created = std::make_unique<T>();
-        T& ref = *created;
-        addSystem(std::move(created));
-        return ref;
+        missingSystem(typeid(T));
     }
+    // The registered system of that type, or null.
     template <class T>
     T* findSystem() const {
         for (auto& s : m_systems) {
@@ -67,7 +80,6 @@ public:
         }
         return nullptr;
     }
-    EngineSystem& addSystem(std::unique_ptr<EngineSystem> system);
 
     // Destruction takes effect at the end of the frame; from the call on the
     // target counts as dead.
@@ -106,6 +118,8 @@ public:
 private:
     enum List { Update = 0, Late = 1, Fixed = 2 };
 
+    [[noreturn]] static void missingSystem(const std::type_info& type);
+    [[noreturn]] static void systemTwice(const std::type_info& type);
     void runList(int list, void (Behaviour::*hook)());
     void runStarts();
     void compact(int list);

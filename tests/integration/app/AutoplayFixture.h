@@ -7,6 +7,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"
 #include "support/TempFolder.h"
+#include "support/TestEngine.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,7 +62,8 @@ inline void storeProgressBefore(const std::filesystem::path& dataDir, int number
 
 // Whether the gameplay scene lays out level `number` yet (its root holds objects).
 inline bool levelBuilt(int number) {
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
     registerScenes(engine.scenes());
     engine.scenes().loadScene(2);
     engine.scenes().applyPendingLoad();

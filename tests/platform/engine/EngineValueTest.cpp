@@ -45,9 +45,9 @@ TEST(EngineValue, AFrameReadsAndWritesTheValuesOfItsOwnEngine) {
     Engine second;
     second.scenes().activeScene().createObject("b").addComponent<Chooser>(3);
 
-    first->frame(1.0 / 60);
+    first->frame(kFixedFrameSeconds);
     EXPECT_EQ(chosenLevel.get(), 1); // `second` is current and untouched
-    second.frame(1.0 / 60);
+    second.frame(kFixedFrameSeconds);
     EXPECT_EQ(chosenLevel.get(), 3);
 
     // The first engine goes out of order; the second keeps its values.
