@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceFlush.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
@@ -45,8 +46,9 @@ Game::~Game() {
 
 // Every engine system of the game, in the order the frame steps them: the
 // device (its back key lasts one frame), the ad network and the analytics
-// service (they answer at the frame's start), physics, then the settings that
-// behaviours set and the front ends read. The systems own the SDKs, so those
+// service (they answer at the frame's start), physics, the settings that
+// behaviours set and the front ends read, and last the preference flush, so
+// whatever the frame stored is on disk before the next frame begins. The systems own the SDKs, so those
 // outlive every behaviour that talks to them while the scenes are freed.
 void Game::registerSystems(const std::filesystem::path& dataDir) {
     platform::Device& device = m_engine->addSystem<platform::Device>();
@@ -69,6 +71,7 @@ void Game::registerSystems(const std::filesystem::path& dataDir) {
     m_engine->addSystem<platform::MobileInput>();
     m_engine->addSystem<platform::QualitySettings>();
     m_engine->addSystem<platform::RenderSettings>();
+    m_engine->addSystem<platform::PreferenceFlush>(*m_prefs);
 }
 
 void Game::start() {

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceFlush.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
@@ -22,7 +23,8 @@ enum class Physics { Without, With };
 
 // An engine as tests and benchmarks put it together: a preference store in memory, the
 // settings systems every scene may read (device, input mode, quality, render
-// settings) and, when asked, the physics world. Frames are stepped by hand, at
+// settings), when asked the physics world, and the preference flush, as the
+// game registers them. Frames are stepped by hand, at
 // the fixed 1/60 s, so every run is the same.
 class TestEngine {
 public:
@@ -35,6 +37,7 @@ public:
         engine.addSystem<platform::MobileInput>();
         engine.addSystem<platform::QualitySettings>();
         engine.addSystem<platform::RenderSettings>();
+        engine.addSystem<platform::PreferenceFlush>(store);
     }
     TestEngine(const TestEngine&) = delete;
     TestEngine& operator=(const TestEngine&) = delete;

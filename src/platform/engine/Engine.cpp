@@ -1,8 +1,6 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Behaviour.h"
-#include "platform/prefs/MemoryPreferenceBackend.h"
-#include "platform/prefs/PreferenceStore.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,11 +45,9 @@ Engine::~Engine() {
     detail::EngineValueStore::pop(m_values);
 }
 
-PreferenceStore& Engine::prefs() {
+PreferenceStore& Engine::prefs() const {
     if (!m_prefs) {
-        // An engine set up without a store (a bare test) still has one, in memory only.
-        m_ownPrefs = std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBackend>(), &m_log);
-        m_prefs = m_ownPrefs.get();
+        throw std::logic_error("the engine has no preference store; give it one where it is put together");
     }
     return *m_prefs;
 }
@@ -113,11 +109,9 @@ void Engine::frameMicros(int64_t realDtUs) {
     m_sequences.resumeEndOfFrame();
     // Destruction last, so everything in this frame saw the objects it started with.
     destroyDeferred();
+    // The preference flush is a system too, registered last by the game.
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->frameEnd(*this);
-    }
-    if (m_prefs) {
-        m_prefs->flush();
     }
 }
 

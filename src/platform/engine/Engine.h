@@ -26,7 +26,8 @@ class PreferenceStore;
 // start of newly live behaviours, then update; due delayed calls; sequences
 // waiting for a frame or for time; lateUpdate; sequences waiting for the frame's
 // end; deferred destruction last, so everything in the frame saw the objects it
-// started with; then the systems' frame end (preference flushes).
+// started with; then the systems' frame end (the game registers the preference
+// flush last, so what the frame stored is written after everything else).
 class Engine {
 public:
     Engine();
@@ -44,8 +45,9 @@ public:
     DelayedCalls& delayedCalls() { return m_calls; }
     SequenceRunner& sequences() { return m_sequences; }
 
-    // The preference store is owned by whoever set up the engine (the program or a test).
-    PreferenceStore& prefs();
+    // The preference store is owned by whoever set up the engine (the program or a
+    // test); an engine without one is a programming error (std::logic_error).
+    PreferenceStore& prefs() const;
     void setPrefs(PreferenceStore& store) { m_prefs = &store; }
 
     // Systems: registered once each by whoever puts the engine together, stepped
@@ -136,7 +138,6 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
-    std::unique_ptr<PreferenceStore> m_ownPrefs;
 
     std::vector<Behaviour*> m_lists[3];
     size_t m_holes[3] = {0, 0, 0};
