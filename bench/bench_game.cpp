@@ -5,7 +5,7 @@
 #include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/SceneView.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"

@@ -1,6 +1,7 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsController.h"
+#include "common/StatusMessages.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/device/Device.h"
@@ -130,7 +131,7 @@ std::chrono::microseconds AdmobManager::now() const {
 }
 
 void AdmobManager::PrintStatus(const std::string& text) {
-    if (AdsController::debugLogging()) {
+    if (StatusMessages::enabled()) {
         log().message(text);
     }
 }

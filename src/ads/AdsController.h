@@ -140,9 +140,6 @@ public:
 
     void PrintStatus(const std::string& text);
 
-    // Status messages of the ad and analytics layer go out only in debug mode.
-    static bool debugLogging() { return Instance && Instance->DebugMode; }
-
 protected:
     void awake() override;
     void onEnable() override;

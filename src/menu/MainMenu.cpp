@@ -1,7 +1,7 @@
 #include "menu/MainMenu.h"
 
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/MenuObjects.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"

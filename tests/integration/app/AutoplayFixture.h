@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Autoplay.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -69,14 +69,6 @@ inline bool levelBuilt(int number) {
     engine.scenes().applyPendingLoad();
     const platform::SceneObject* root = engine.scenes().activeScene().find("Level" + std::to_string(number));
     return root && root->childCount() > 0;
-}
-
-inline int levelsBuilt() {
-    int count = 0;
-    for (int n = 1; n <= keys::kLevelCount; ++n) {
-        count += levelBuilt(n) ? 1 : 0;
-    }
-    return count;
 }
 
 } // namespace fw

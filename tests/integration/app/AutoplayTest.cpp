@@ -17,13 +17,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+TEST(Autoplay, TheGameplaySceneLaysOutAllTenLevels) {
+    for (int n = 1; n <= keys::kLevelCount; ++n) {
+        EXPECT_TRUE(levelBuilt(n)) << "level " << n << " has no objects in the gameplay scene";
+    }
+}
+
 class EachLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EachLevel, IsPlayedToItsEndFromItsOwnStoredState) {
     const int number = GetParam();
-    if (!levelBuilt(number)) {
-        GTEST_SKIP() << "level " << number << " is not laid out in the gameplay scene yet";
-    }
     TempFolder folder;
     storeProgressBefore(folder.path(), number);
     AutoplaySettings settings;
@@ -46,9 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Autoplay, EachLevel, ::testing::Range(1, keys::kLevelCo
 // From an empty data folder through every level and back to the main menu,
 // online (ad revenue reaches analytics) and with no network at all.
 TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpen) {
-    if (levelsBuilt() < keys::kLevelCount) {
-        GTEST_SKIP() << "the gameplay scene lays out " << levelsBuilt() << " of the ten levels so far";
-    }
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
         TempFolder folder;

@@ -2,7 +2,7 @@
 #include "ads/AdsController.h"
 #include "analytics/FireBaseInitializer.h"
 #include "analytics/FirebaseAnalyticsHandler.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/AlertMessage.h"
 #include "menu/MainMenu.h"
 #include "platform/ads_sdk/AdsNetwork.h"
