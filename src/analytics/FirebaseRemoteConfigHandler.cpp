@@ -22,9 +22,9 @@ std::string trimmed(const std::string& text) {
 }
 } // namespace
 
-FirebaseRemoteConfigHandler* FirebaseRemoteConfigHandler::s_instance = nullptr;
-std::function<void()> FirebaseRemoteConfigHandler::RemoteConfigUpdated;
-std::function<void()> FirebaseRemoteConfigHandler::RemoteConfigureFailed;
+platform::EngineValue<FirebaseRemoteConfigHandler*> FirebaseRemoteConfigHandler::s_instance{nullptr};
+platform::EngineValue<std::function<void()>> FirebaseRemoteConfigHandler::RemoteConfigUpdated;
+platform::EngineValue<std::function<void()>> FirebaseRemoteConfigHandler::RemoteConfigureFailed;
 
 std::string FirebaseRemoteConfigHandler::SetDefault(const std::string& key, const std::string& value) {
     loadRemoteValues();
@@ -74,8 +74,8 @@ void FirebaseRemoteConfigHandler::loadRemoteValues() {
     }
     if (!values) {
         log().warning(path.string() + " is ignored (" + reason + "); the built-in ad units are used");
-        if (RemoteConfigureFailed) {
-            RemoteConfigureFailed();
+        if (const std::function<void()>& failed = RemoteConfigureFailed.get()) {
+            failed();
         }
         return;
     }
@@ -83,8 +83,8 @@ void FirebaseRemoteConfigHandler::loadRemoteValues() {
         m_remote[key] = trimmed(value);
     }
     initialized = true;
-    if (RemoteConfigUpdated) {
-        RemoteConfigUpdated();
+    if (const std::function<void()>& updated = RemoteConfigUpdated.get()) {
+        updated();
     }
 }
 

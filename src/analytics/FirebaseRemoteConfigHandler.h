@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <any>
 #include <functional>
@@ -35,8 +36,8 @@ public:
     // The remote values the game knows, as the designer lists them.
     std::vector<remoteData> RemoteData;
     std::map<std::string, std::any> dict;
-    static std::function<void()> RemoteConfigUpdated;
-    static std::function<void()> RemoteConfigureFailed;
+    static platform::EngineValue<std::function<void()>> RemoteConfigUpdated;
+    static platform::EngineValue<std::function<void()>> RemoteConfigureFailed;
     // True once the data folder's remote values are in place.
     bool initialized = false;
 
@@ -49,7 +50,7 @@ public:
 private:
     void loadRemoteValues();
 
-    static FirebaseRemoteConfigHandler* s_instance;
+    static platform::EngineValue<FirebaseRemoteConfigHandler*> s_instance;
     bool m_loaded = false;
     std::map<std::string, std::string> m_remote;
 };

@@ -2,7 +2,7 @@
 #include "ads/AdsController.h"
 #include "app/Autopilot.h"
 #include "app/Game.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -32,7 +32,7 @@ public:
     Game& game() { return m_game; }
     test::MenuScenePlayer& player() { return m_player; }
     platform::ads::AdsNetwork& network() { return m_game.adsNetwork(); }
-    AdmobManager& manager() { return *AdsController::Instance->_admobManager; }
+    AdmobManager& manager() { return *AdsController::Instance.get()->_admobManager; }
 
     void step() {
         if (network().consent().formShowing()) {
@@ -46,7 +46,7 @@ public:
     }
     // Steps until `done` holds; false when it did not within `seconds`.
     bool until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Game::kFixedFrameSeconds); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds / platform::kFixedFrameSeconds); ++i) {
             if (done()) {
                 return true;
             }
