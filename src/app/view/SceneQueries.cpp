@@ -1,6 +1,7 @@
 #include "app/view/SceneQueries.h"
 
 #include "farming/MudArea.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -118,6 +119,99 @@ std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const
         }
     });
     return best;
+}
+
+void GroundRect::include(const GroundRect& other) {
+    minX = std::min(minX, other.minX);
+    maxX = std::max(maxX, other.maxX);
+    minZ = std::min(minZ, other.minZ);
+    maxZ = std::max(maxZ, other.maxZ);
+}
+
+GroundRect footprintOf(const platform::SceneObject& object) {
+    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
+        if (box->enabled()) {
+            platform::Bounds b = box->worldBounds();
+            return {b.min.x, b.max.x, b.min.z, b.max.z};
+        }
+    }
+    platform::Vec3 p = object.position();
+    platform::Vec3 half = object.lossyScale() * 0.5f;
+    return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z),
+            p.z + std::fabs(half.z)};
+}
+
+namespace {
+
+std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
+    if (mesh == "ground") {
+        return AreaMap::Kind::Ground;
+    }
+    if (mesh == "road") {
+        return AreaMap::Kind::Road;
+    }
+    // Wheat stands as one plant per spot: the field plot under it is what the map shows.
+    if (mesh == "field" || mesh == "mud") {
+        return AreaMap::Kind::Field;
+    }
+    if (mesh == "building" || mesh == "wall") {
+        return AreaMap::Kind::Building;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AreaMap readAreaMap(const platform::Engine& engine) {
+    AreaMap map;
+    platform::VehicleController* driven = drivenVehicle(engine);
+    if (!driven) {
+        return map;
+    }
+    platform::Vec3 at = driven->object().position();
+    map.vehicle = at;
+    map.vehicleForward = driven->object().forward();
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* renderer = object.getComponent<platform::Renderer>();
+        if (!renderer || !renderer->enabled()) {
+            return;
+        }
+        if (renderer->mesh == "marker") {
+            map.markers.push_back(object.position());
+        } else if (std::optional<AreaMap::Kind> kind = mapKindOf(renderer->mesh)) {
+            map.features.push_back({*kind, footprintOf(object)});
+        }
+    });
+    std::stable_sort(map.features.begin(), map.features.end(),
+                     [](const AreaMap::Feature& a, const AreaMap::Feature& b) { return a.kind < b.kind; });
+
+    std::optional<platform::Vec3> goal = nearestMarker(engine, at);
+    if (!goal) {
+        goal = fieldOutside(engine, at);
+    }
+    for (AreaMap::Feature& feature : map.features) {
+        if (feature.kind == AreaMap::Kind::Field && goal && feature.area.contains(*goal)) {
+            feature.current = true;
+        }
+    }
+
+    bool first = true;
+    auto include = [&](const GroundRect& area) {
+        if (first) {
+            map.bounds = area;
+            first = false;
+        } else {
+            map.bounds.include(area);
+        }
+    };
+    for (const AreaMap::Feature& feature : map.features) {
+        include(feature.area);
+    }
+    include({at.x, at.x, at.z, at.z});
+    for (const platform::Vec3& marker : map.markers) {
+        include({marker.x, marker.x, marker.z, marker.z});
+    }
+    return map;
 }
 
 int bearingDegrees(const platform::Vec3& direction) {
