@@ -518,7 +518,7 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) 
             steer += " " + std::to_string(std::abs(wheel)) + (wheel < 0 ? " left" : " right");
         }
         parts.push_back(steer);
-        int kmh = static_cast<int>(std::lround(vehicle->speed() * 3.6f));
+        int kmh = static_cast<int>(std::lround(view::groundSpeed(*vehicle) * 3.6f));
         parts.push_back("gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) +
                         "% " + std::to_string(kmh) + "km/h");
         platform::SceneObject& body = vehicle->object();

@@ -2,6 +2,7 @@
 
 #include "farming/MudArea.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -54,6 +55,11 @@ platform::VehicleController* drivenVehicle(const platform::Engine& engine) {
         }
     });
     return first;
+}
+
+float groundSpeed(const platform::VehicleController& vehicle) {
+    auto* body = vehicle.object().getComponent<platform::Rigidbody>();
+    return body && body->isKinematic ? 0.0f : vehicle.speed();
 }
 
 platform::Vec3 viewCentre(const platform::Engine& engine) {
@@ -154,7 +160,8 @@ std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
     if (mesh == "field" || mesh == "mud") {
         return AreaMap::Kind::Field;
     }
-    if (mesh == "building" || mesh == "wall") {
+    // Walls are fences round the fields: at the map's scale they would cover them.
+    if (mesh == "building") {
         return AreaMap::Kind::Building;
     }
     return std::nullopt;
@@ -164,13 +171,20 @@ std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
 
 AreaMap readAreaMap(const platform::Engine& engine) {
     AreaMap map;
-    platform::VehicleController* driven = drivenVehicle(engine);
-    if (!driven) {
+    // The vehicle driven, or the one the camera stays on while it is held still
+    // (lowering a tool at the field).
+    const platform::SceneObject* shown = nullptr;
+    if (platform::VehicleController* driven = drivenVehicle(engine)) {
+        shown = &driven->object();
+    } else if (platform::VehicleCamera* follow = followingCamera(engine)) {
+        shown = follow->target;
+    }
+    if (!shown) {
         return map;
     }
-    platform::Vec3 at = driven->object().position();
+    platform::Vec3 at = shown->position();
     map.vehicle = at;
-    map.vehicleForward = driven->object().forward();
+    map.vehicleForward = shown->forward();
     forEachActiveObject(engine, [&](platform::SceneObject& object) {
         auto* renderer = object.getComponent<platform::Renderer>();
         if (!renderer || !renderer->enabled()) {

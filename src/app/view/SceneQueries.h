@@ -33,6 +33,10 @@ void forEachActiveObject(const platform::Engine& engine, Fn&& fn) {
 // an enabled controller, else the first enabled controller on screen.
 platform::VehicleController* drivenVehicle(const platform::Engine& engine);
 
+// How fast a vehicle moves, in m/s (negative in reverse): nothing while its body
+// is held still (kinematic), whatever speed its controller kept.
+float groundSpeed(const platform::VehicleController& vehicle);
+
 // The ground point the active camera shows: the vehicle it follows, or where it
 // looks at the ground (a few metres ahead when it looks at the horizon).
 platform::Vec3 viewCentre(const platform::Engine& engine);
@@ -72,7 +76,7 @@ struct AreaMap {
     std::optional<platform::Vec3> vehicle;
     platform::Vec3 vehicleForward;
 };
-// Empty (no features, no vehicle) when no vehicle is being driven.
+// Empty (no features, no vehicle) when no vehicle is driven or followed.
 AreaMap readAreaMap(const platform::Engine& engine);
 
 // Compass bearing in whole degrees (0 north, 90 east) of a ground direction, and

@@ -230,6 +230,12 @@ private:
     // to shows progress.
     void addSlider(const platform::SceneObject& object, platform::Slider& slider, int section) {
         std::string words = sliderWords(object);
+        // A title line right above that says the same ("Music volume") is said once.
+        std::vector<UiItem>& items = at(section).items;
+        if (!items.empty() && items.back().kind == UiItem::Kind::Line &&
+            lowerCase(items.back().text) == lowerCase(words)) {
+            items.pop_back();
+        }
         at(section).items.push_back(
             {UiItem::Kind::Bar, words, slider.normalizedValue(),
              barValue(slider.value(), slider.minValue(), slider.maxValue(), slider.wholeNumbers()), -1, false,

@@ -511,6 +511,16 @@ TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
     intro.setActive(false);
     EXPECT_NE(screenText().find("Goal: Level 1: pick up the cultivator."), std::string::npos)
         << "the objective stays once its text has gone";
+    // Held still at a field (its body kinematic), it shows no speed, whatever its controller kept.
+    tractor->getComponent<platform::Rigidbody>()->isKinematic = true;
+    vehicle->setEnabled(false);
+    screen = screenText();
+    EXPECT_EQ(screen.find("km/h"), std::string::npos) << "not driven now: no gas, no speed";
+    EXPECT_NE(screen.find("+- map -"), std::string::npos)
+        << "the map stays on the vehicle the camera follows";
+    vehicle->setEnabled(true);
+    screenText();
+    EXPECT_NE(grid.row(0).find("0km/h"), std::string::npos) << grid.row(0);
     frontEnd.handle(letter('m'));
     EXPECT_EQ(screenText().find("+- map -"), std::string::npos) << "m hides the map";
 }

@@ -38,6 +38,7 @@ protected:
         buy.addComponent<platform::Button>().onClick.addListener([this] { ++bought; });
         buy.addComponent<platform::Text>("Buy");
 
+        scene.createObject("MusicVolumeTitle", &page).addComponent<platform::Text>("Music volume");
         platform::SceneObject& volume = scene.createObject("MusicVolumeSlider", &page);
         music = &volume.addComponent<platform::Slider>();
         music->setValueWithoutNotify(0.8f);
@@ -74,6 +75,7 @@ TEST_F(UiModelTest, ThePlayerReadsWordsNotObjectNames) {
     EXPECT_NE(item(page, "Coins: 5000"), nullptr) << "a coin counter says what it counts";
     ASSERT_NE(item(page, "Music Volume"), nullptr);
     EXPECT_EQ(item(page, "Music Volume")->value, "80%");
+    EXPECT_EQ(item(page, "Music volume"), nullptr) << "its title above says the same: once is enough";
     ASSERT_NE(item(ui.hud, "Field worked"), nullptr) << "a progress bar carries its caption";
     EXPECT_EQ(item(ui.hud, "Caption"), nullptr);
     EXPECT_EQ(ui.objective, "Level 1: pick up the cultivator.") << "whole while it is still typed out";
