@@ -106,14 +106,15 @@ TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
     if (m_askingToQuit) {
         return Overlay::Quit;
     }
-    if (m_confirming) {
-        return Overlay::Confirm;
-    }
     if (m_network && m_network->consent().formShowing()) {
         return Overlay::Consent;
     }
+    // An ad that comes up while a purchase is asked covers the question until closed.
     if (m_network && m_network->showingAd()) {
         return Overlay::Ad;
+    }
+    if (m_confirming) {
+        return Overlay::Confirm;
     }
     return Overlay::None;
 }

@@ -55,7 +55,7 @@ public:
     float framesPerSecond() const { return m_fps; }
 
 private:
-    enum class Overlay { None, Quit, Confirm, Consent, Ad };
+    enum class Overlay { None, Quit, Consent, Ad, Confirm };
     Overlay overlay() const;
     void refreshChoices();
     void pressChoice(int index);
