@@ -566,11 +566,18 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) 
 }
 
 int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiModel& ui) {
+    // The horn is held, not pressed, so it has no key of the list: h sounds it.
+    std::string hornLabel;
+    if (Horn* horn = m_engine.findObjectOfType<Horn>(); horn && horn->isActiveAndEnabled()) {
+        if (auto* label = horn->object().getComponentInChildren<platform::Text>()) {
+            hornLabel = label->text;
+        }
+    }
     std::vector<Chip> chips;
     for (const view::UiItem& item : ui.hud.items) {
         switch (item.kind) {
         case view::UiItem::Kind::Line:
-            chips.push_back({item.text});
+            chips.push_back({!hornLabel.empty() && item.text == hornLabel ? "[h] " + item.text : item.text});
             break;
         case view::UiItem::Kind::Bar:
             chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value});

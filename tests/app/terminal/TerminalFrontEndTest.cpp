@@ -1,5 +1,6 @@
 #include "app/terminal/TerminalFrontEnd.h"
 
+#include "farming/Horn.h"
 #include "farming/MudArea.h"
 #include "levels/SimpleHUD.h"
 #include "platform/ads_sdk/AdsNetwork.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/menu/LockCover.h"
@@ -527,6 +529,34 @@ TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
     EXPECT_NE(grid.row(0).find("0km/h"), std::string::npos) << grid.row(0);
     frontEnd.handle(letter('m'));
     EXPECT_EQ(screenText().find("+- map -"), std::string::npos) << "m hides the map";
+}
+
+TEST_F(TerminalFixture, TheHornShowsItsKeyAndIsSeenWhenItSounds) {
+    platform::Scene& scene = engine.scenes().activeScene();
+    scene.find("PausePanel")->setActive(false);
+    platform::SceneObject& button = scene.createObject("Horn");
+    scene.createObject("Label", &button).addComponent<platform::Text>("Horn");
+    Horn& horn = button.addComponent<Horn>();
+    auto& events = button.addComponent<platform::PointerEvents>();
+    events.addEntry(platform::PointerEventType::PointerDown).bind(horn, "OnPointerDown");
+    events.addEntry(platform::PointerEventType::PointerUp).bind(horn, "OnPointerUp");
+    platform::SceneObject& sound = scene.createObject("HornSound", &button);
+    sound.setActive(false);
+    horn._hornsound = &sound;
+    engine.frame(1.0 / 60);
+    EXPECT_NE(screenText().find("[h] Horn"), std::string::npos);
+    EXPECT_EQ(screenText().find("HONK!"), std::string::npos);
+
+    frontEnd.handle(letter('h'));
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("HONK!"), std::string::npos) << screen;
+    EXPECT_TRUE(sound.activeSelf()) << "and heard";
+    for (int i = 0; i < 60; ++i) {
+        frontEnd.beforeFrame(1.0 / 60);
+        engine.frame(1.0 / 60);
+    }
+    EXPECT_EQ(screenText().find("HONK!"), std::string::npos) << "gone once the horn is let go";
+    EXPECT_FALSE(sound.activeSelf());
 }
 
 TEST_F(TerminalFixture, QuitAsksFirst) {
