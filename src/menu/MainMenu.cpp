@@ -144,6 +144,13 @@ void MainMenu::MainMenuSelection(std::string value) {
         setActive(levelStage(0), false);
         setActive(levelStage(1), false);
         setActive(VehicleSelectionPanel, true);
+    } else if (command("backfromweather")) {
+        // The weather page is the one page the menu gave no way back from: back
+        // is the level list it was opened from (level 1 hides that list).
+        tapSound();
+        setActive(weatherselection, false);
+        setActive(levelStage(0), true);
+        setActive(levelStage(1), true);
     } else if (command("exit")) {
         tapSound();
         setActive(mainMenuPanel, false);

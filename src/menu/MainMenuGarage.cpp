@@ -117,6 +117,8 @@ void MainMenu::BuyMethod() {
             setActive(SelectButton, true);
             setActive(BuyButton, false);
             setActive(Lock, false);
+            // Owned now: an ad that would unlock it again is no longer offered.
+            setActive(PlaneUnlockRewardBtn, false);
             startSequence("successLoad", successLoad());
         } else {
             startSequence("NotEnoughLoad", NotEnoughLoad());

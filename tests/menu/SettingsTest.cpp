@@ -29,7 +29,7 @@ protected:
 TEST_F(SettingsTest, EachSteeringButtonStoresItsMethodSavesAtOnceAndTakesTheHighlight) {
     store.setString("Control", "Gyro");
     openSettings();
-    EXPECT_EQ(highlights(), (std::vector<bool>{true, false, false})) << "always starts on the first option";
+    EXPECT_EQ(highlights(), (std::vector<bool>{false, false, true})) << "the stored method is the one shown";
     struct Case {
         int button;
         const char* stored;
@@ -42,6 +42,17 @@ TEST_F(SettingsTest, EachSteeringButtonStoresItsMethodSavesAtOnceAndTakesTheHigh
         std::vector<bool> expected(3, false);
         expected[static_cast<size_t>(c.button)] = true;
         EXPECT_EQ(highlights(), expected);
+    }
+}
+
+TEST_F(SettingsTest, WithNothingStoredTheWheelTheGameplayDefaultsToIsHighlighted) {
+    for (const char* stored : {"", "Joystick"}) {
+        SCOPED_TRACE(stored);
+        if (*stored) {
+            store.setString("Control", stored);
+        }
+        openSettings();
+        EXPECT_EQ(highlights(), (std::vector<bool>{true, false, false}));
     }
 }
 

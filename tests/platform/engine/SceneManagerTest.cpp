@@ -74,6 +74,17 @@ TEST_F(SceneManagerTest, TheLastRequestOfAFrameWins) {
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
     EXPECT_TRUE(async->isDone());
     EXPECT_EQ(levelSeen, -1);
+    EXPECT_EQ(engine.scenes().loadCount(), 1u) << "the superseded request loaded nothing";
+}
+
+TEST_F(SceneManagerTest, AReloadOfTheSameSceneCountsAsANewLoad) {
+    EXPECT_EQ(engine.scenes().loadCount(), 0u);
+    engine.scenes().loadScene(2);
+    engine.frame(kFrame);
+    engine.scenes().loadScene(2);
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
+    EXPECT_EQ(engine.scenes().loadCount(), 2u);
 }
 
 TEST_F(SceneManagerTest, ObjectsMarkedToSurviveLoadsKeepTheirBehavioursAndWork) {
