@@ -8,10 +8,11 @@
 namespace fw::platform {
 
 // Keeps the entries in one text file (see PreferenceTextFormat.h). A write
-// goes to "<file>.tmp" in the same folder, is fsync'ed, renamed over the file
-// and the folder is fsync'ed, so after a crash at any moment the file holds
-// either the old or the new state. The folder and its parents are created on
-// the first write.
+// goes to a temporary file of a new name ("<file>.tmp-XXXXXX", created
+// exclusively) in the same folder, is fsync'ed, renamed over the file and the
+// folder is fsync'ed, so after a crash at any moment the file holds either the
+// old or the new state. The folder and its parents are created on the first
+// write. A state larger than a load accepts is refused, not written.
 //
 // A file that cannot be read or fails its checks is renamed aside to
 // "<file>.damaged-N", N the lowest number not yet taken, and loading starts
@@ -38,7 +39,6 @@ private:
     std::string replaceFile(const std::string& text);
 
     std::filesystem::path m_file;
-    std::filesystem::path m_temporary;
     std::filesystem::path m_folder;
     bool m_damagedFileInPlace = false;
 };
