@@ -189,8 +189,8 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-FilePreferenceBackend::FilePreferenceBackend(fs::path file)
-    : m_file(std::move(file)), m_folder(parentFolder(m_file)) {}
+FilePreferenceBackend::FilePreferenceBackend(fs::path file, Access access)
+    : m_file(std::move(file)), m_folder(parentFolder(m_file)), m_access(access) {}
 
 PreferenceLoad FilePreferenceBackend::load() {
     std::string text;
@@ -211,6 +211,9 @@ PreferenceLoad FilePreferenceBackend::load() {
     }
 
     const std::string prefix = "Preferences file " + quotedPath(m_file) + " " + problem;
+    if (m_access == Access::ReadOnly) {
+        return {{}, prefix + "; left as it is"};
+    }
     fs::path movedTo;
     if (std::string error = setDamagedFileAside(movedTo); !error.empty()) {
         m_damagedFileInPlace = true;
@@ -226,6 +229,10 @@ PreferenceLoad FilePreferenceBackend::load() {
 
 PreferenceWriteResult FilePreferenceBackend::write(const PreferenceMap& entries) {
     PreferenceWriteResult result;
+    if (m_access == Access::ReadOnly) {
+        result.error = quotedPath(m_file) + " is open for reading only";
+        return result;
+    }
     if (m_damagedFileInPlace) {
         fs::path movedTo;
         if (std::string error = setDamagedFileAside(movedTo); !error.empty()) {

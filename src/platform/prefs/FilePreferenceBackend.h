@@ -26,7 +26,11 @@ public:
     // Set-aside copies are numbered 1 to this; with all taken, a damaged file stays where it is.
     static constexpr int maxDamagedCopies = 1000;
 
-    explicit FilePreferenceBackend(std::filesystem::path file);
+    // ReadOnly looks without changing anything: a damaged file is reported and
+    // left where it is, and every write is refused.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit FilePreferenceBackend(std::filesystem::path file, Access access = Access::ReadWrite);
 
     PreferenceLoad load() override;
     PreferenceWriteResult write(const PreferenceMap& entries) override;
@@ -40,6 +44,7 @@ private:
 
     std::filesystem::path m_file;
     std::filesystem::path m_folder;
+    Access m_access;
     bool m_damagedFileInPlace = false;
 };
 

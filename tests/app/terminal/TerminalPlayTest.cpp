@@ -7,6 +7,8 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -99,6 +101,18 @@ std::optional<char> buttonDigit(const std::string& shown, const std::string& lab
     return std::nullopt;
 }
 
+std::string readFile(const fs::path& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        char buffer[256];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            text.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    return text;
+}
+
 std::string shellQuoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
@@ -128,9 +142,9 @@ protected:
         return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
                shellQuoted(program.string());
     }
-    void startGame() {
+    void startGame(const std::string& before = "") {
         tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
-                 playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
+                 before + playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
     }
     // An interactive shell with job control, for Ctrl-Z and fg.
     void startShell() {
@@ -273,7 +287,7 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(waitFor("fieldwork exited with 0"));
 }
 
-TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
+TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItAsInterrupted) {
     startShell();
     keys(playCommand());
     keys("Enter");
@@ -285,11 +299,33 @@ TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
     keys("Enter");
     ASSERT_TRUE(waitFor("[1] Consent")) << "the whole screen is drawn again";
 
+    // Ctrl-C is SIGINT: the game saves and ends as a program the shell interrupted.
     keys("C-c");
     ASSERT_TRUE(waitFor("$ "));
     keys("echo \"exit status $?\"");
     keys("Enter");
-    EXPECT_TRUE(waitFor("exit status 0"));
+    EXPECT_TRUE(waitFor("exit status 130"));
+}
+
+// On a full disk the player is told on screen, once per kind of failure; a
+// termination signal then saves what it can and ends with 128 + the signal,
+// and once the screen is given back every problem is said again on stderr.
+TEST_F(TerminalPlay, StorageFailuresAreShownOnScreenAndATerminationSignalEndsTheGame) {
+    const fs::path pidFile = dataHome / "pid";
+    // The game's pid first, then SIGXFSZ ignored and a file-size limit of 0: every
+    // write to a file fails as on a full disk.
+    startGame("sh -c 'echo $$ > " + pidFile.string() + "; trap \"\" XFSZ; ulimit -f 0; exec \"$@\"' - ");
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(waitFor("! Consent answer not stored"));
+    ASSERT_TRUE(waitFor("Your profile"));
+
+    std::optional<int> pid = numberAfter(readFile(pidFile), "");
+    ASSERT_TRUE(pid);
+    ::kill(*pid, SIGTERM);
+    ASSERT_TRUE(waitFor("fieldwork exited with 143"));
+    const std::string shown = screen();
+    EXPECT_NE(shown.find("fieldwork: Consent answer not stored"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("fieldwork: progress not saved"), std::string::npos) << shown;
 }
 
 } // namespace

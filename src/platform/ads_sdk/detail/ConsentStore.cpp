@@ -132,8 +132,9 @@ void ConsentStore::save(ConsentChoice choice) {
     std::string contents = std::string(kHeader) + "\nanswer " + std::string(choiceName(choice)) + "\n";
     std::string failure = replaceFile(m_path, contents);
     if (!failure.empty() && m_log) {
-        m_log->error("Consent answer not stored (" + failure +
-                     "); the consent form will be shown again next time.");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::ConsentNotStored,
+                              "Consent answer not stored (" + failure +
+                                  "); the consent form will be shown again next time.");
     }
 }
 
@@ -146,12 +147,14 @@ void ConsentStore::setAside(const std::string& reason) {
         return;
     }
     if (ec) {
-        m_log->error("Consent answer file " + m_path.string() + " is damaged (" + reason +
-                     ") and could not be moved aside: " + ec.message() +
-                     "; the consent form will be shown again.");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::ConsentSetAside,
+                              "Consent answer file " + m_path.string() + " is damaged (" + reason +
+                                  ") and could not be moved aside: " + ec.message() +
+                                  "; the consent form will be shown again.");
     } else {
-        m_log->warning("Consent answer file " + m_path.string() + " is damaged (" + reason + "); kept as " +
-                       aside.string() + ", the consent form will be shown again.");
+        m_log->storageProblem(LogLevel::Warning, StorageProblem::ConsentSetAside,
+                              "Consent answer file " + m_path.string() + " is damaged (" + reason +
+                                  "); kept as " + aside.string() + ", the consent form will be shown again.");
     }
 }
 

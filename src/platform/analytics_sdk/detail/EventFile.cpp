@@ -124,8 +124,9 @@ bool EventFile::cutTornTail() {
 void EventFile::fail(const std::string& what) {
     m_failed = true;
     if (m_log) {
-        m_log->error("Analytics events cannot be stored: " + what +
-                     ". The game goes on without recording them.");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::AnalyticsNotStored,
+                              "Analytics events cannot be stored: " + what +
+                                  ". The game goes on without recording them.");
     }
 }
 
