@@ -138,8 +138,8 @@ protected:
     }
 
     // The program on a fresh data folder, started as the README says: no arguments.
-    std::string playCommand() const {
-        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
+    std::string playCommand(const std::string& term = "xterm-256color") const {
+        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=" + term + " " +
                shellQuoted(program.string());
     }
     void startGame(const std::string& before = "") {
@@ -326,6 +326,16 @@ TEST_F(TerminalPlay, StorageFailuresAreShownOnScreenAndATerminationSignalEndsThe
     const std::string shown = screen();
     EXPECT_NE(shown.find("fieldwork: Consent answer not stored"), std::string::npos) << shown;
     EXPECT_NE(shown.find("fieldwork: progress not saved"), std::string::npos) << shown;
+}
+
+// A terminal that cannot place the cursor would show a blank screen; the
+// program says so instead and touches no data.
+TEST_F(TerminalPlay, ATerminalWithoutCursorAddressingIsAClearError) {
+    tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+             playCommand("dumb") + "; echo \"fieldwork exited with $?\"; sleep 600"});
+    ASSERT_TRUE(waitFor("fieldwork exited with 2"));
+    EXPECT_NE(screen().find("cannot place the cursor"), std::string::npos) << screen();
+    EXPECT_FALSE(fs::exists(dataHome / "fieldwork"));
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(Program, WithoutATerminalThePlayersOwnGameIsLeftAlone) {
     EXPECT_FALSE(fs::exists(playersFolder()));
 }
 
-TEST_F(Program, ADumbTerminalOrNoHomeIsAClearError) {
+TEST_F(Program, NoHomeIsAClearErrorAndARelativeDataHomeIsIgnored) {
     ProgramRun noHome = in({"prefs"});
     noHome.env["HOME"] = std::nullopt;
     ProgramRun::Result result = noHome.run();
