@@ -8,11 +8,13 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 targets=(preferences consent command_line)
 runs="${FUZZ_RUNS:-build/fuzz/runs}"
+extra=()
+if [ -n "${FUZZ_MAX_LEN:-}" ]; then extra+=(-max_len="$FUZZ_MAX_LEN"); fi
 rm -rf "$runs"
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$runs/$target/corpus"
-  build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+  build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 "${extra[@]}" \
     -artifact_prefix="$runs/$target/" "$runs/$target/corpus" "fuzz/corpus/$target" \
     >"$runs/$target/log" 2>&1 &
   pids+=($!)
