@@ -135,11 +135,20 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dataHome = pattern;
         socket = "fieldwork-test-" + std::to_string(getpid());
+        fs::create_directories(dataHome / "bin");
+        const fs::path opener = dataHome / "bin" / "xdg-open";
+        if (FILE* script = std::fopen(opener.c_str(), "w")) {
+            std::fputs("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.links\"\n", script);
+            std::fclose(script);
+        }
+        fs::permissions(opener, fs::perms::owner_all);
     }
 
     // The program on a fresh data folder, started as the README says: no arguments.
+    // Links go to a stand-in opener that notes them, never to a real browser.
     std::string playCommand(const std::string& term = "xterm-256color") const {
-        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=" + term + " " +
+        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=" + term +
+               " PATH=" + shellQuoted((dataHome / "bin").string()) + ":\"$PATH\" " +
                shellQuoted(program.string());
     }
     void startGame(const std::string& before = "") {
@@ -254,6 +263,11 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(press("Save"));
 
     ASSERT_TRUE(waitFor("Main Menu"));
+    // A link opens without holding up the game, and the player sees its address.
+    ASSERT_TRUE(press("Rate Us"));
+    ASSERT_TRUE(waitFor("Opened "));
+    EXPECT_TRUE(waitFor("id=org.fieldwork.game"));
+    EXPECT_NE(readFile(dataHome / "bin" / "xdg-open.links").find("id=org.fieldwork.game"), std::string::npos);
     ASSERT_TRUE(press("Play"));
     ASSERT_TRUE(waitFor("Garage"));
     ASSERT_TRUE(press("Select"));
