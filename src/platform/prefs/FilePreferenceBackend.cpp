@@ -192,7 +192,25 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 FilePreferenceBackend::FilePreferenceBackend(fs::path file, Access access)
     : m_file(std::move(file)), m_folder(parentFolder(m_file)), m_access(access) {}
 
+// A write killed between creating its temporary file and renaming it leaves the
+// file behind under its unique name; with a new name each time they would pile
+// up over many crashes. Only regular files of exactly that form are removed.
+void FilePreferenceBackend::removeLeftoverTemporaries() const {
+    const std::string prefix = m_file.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry.is_regular_file(error) &&
+            !entry.is_symlink(error)) {
+            ::unlink(entry.path().c_str());
+        }
+    }
+}
+
 PreferenceLoad FilePreferenceBackend::load() {
+    if (m_access == Access::ReadWrite) {
+        removeLeftoverTemporaries();
+    }
     std::string text;
     std::string readError;
     const ReadOutcome outcome = readWholeFile(m_file, text, readError);

@@ -12,7 +12,9 @@ namespace fw::platform {
 // exclusively) in the same folder, is fsync'ed, renamed over the file and the
 // folder is fsync'ed, so after a crash at any moment the file holds either the
 // old or the new state. The folder and its parents are created on the first
-// write. A state larger than a load accepts is refused, not written.
+// write. A state larger than a load accepts is refused, not written. Loading
+// removes temporary files that a killed write left behind; the program holds
+// the folder's lock (one game per folder), so none of them is still in use.
 //
 // A file that cannot be read or fails its checks is renamed aside to
 // "<file>.damaged-N", N the lowest number not yet taken, and loading starts
@@ -41,6 +43,7 @@ public:
 private:
     std::string setDamagedFileAside(std::filesystem::path& movedTo);
     std::string replaceFile(const std::string& text);
+    void removeLeftoverTemporaries() const;
 
     std::filesystem::path m_file;
     std::filesystem::path m_folder;

@@ -398,4 +398,17 @@ TEST_F(FilePreferences, AStateTooLargeToReadBackIsRefusedAndTheLastStateStays) {
     EXPECT_TRUE(log.entries().empty()) << "nothing was set aside";
 }
 
+// Each write has a temporary file of its own name, so a write killed before its
+// rename leaves one behind; the next start clears them, and nothing else.
+TEST_F(FilePreferences, TemporaryFilesLeftByKilledWritesAreClearedAtTheNextStart) {
+    open()->setInt("Coin", 5);
+    writeBytes(file.string() + ".tmp-a1B2c3", "left by a killed write");
+    writeBytes(file.string() + ".tmp-Zz9Yy8", "and another");
+    writeBytes(file.string() + ".tmp-mine", "not of that form");
+    writeBytes(folder.path() / "other.txt.tmp-a1B2c3", "another file's");
+    EXPECT_EQ(open()->getInt("Coin"), 5);
+    EXPECT_EQ(folderListing(),
+              (std::vector<std::string>{"other.txt.tmp-a1B2c3", "prefs.txt", "prefs.txt.tmp-mine"}));
+}
+
 } // namespace fw::platform
