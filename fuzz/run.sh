@@ -2,14 +2,17 @@
 # Runs every fuzz target for SECONDS (default 20) at once, each starting from its
 # fixed corpus in fuzz/corpus/<target>/. New inputs go to a scratch folder, so
 # the fixed corpus never changes; a finding is left in build/fuzz/runs/<target>/.
+# FUZZ_MAX_LEN raises the largest input tried (libFuzzer's -max_len, 4096 bytes
+# by default) and tries long inputs from the start (-len_control=0).
 #   cmake --preset fuzz && cmake --build --preset fuzz && fuzz/run.sh 600
+#   FUZZ_MAX_LEN=1048576 fuzz/run.sh 600
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 targets=(preferences consent command_line)
 runs="${FUZZ_RUNS:-build/fuzz/runs}"
 extra=()
-if [ -n "${FUZZ_MAX_LEN:-}" ]; then extra+=(-max_len="$FUZZ_MAX_LEN"); fi
+if [ -n "${FUZZ_MAX_LEN:-}" ]; then extra+=(-max_len="$FUZZ_MAX_LEN" -len_control=0); fi
 rm -rf "$runs"
 pids=()
 for target in "${targets[@]}"; do
