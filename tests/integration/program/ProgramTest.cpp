@@ -101,6 +101,31 @@ TEST_F(Program, WithoutATerminalThePlayersOwnGameIsLeftAlone) {
     EXPECT_FALSE(fs::exists(playersFolder()));
 }
 
+// A usage error is one line and a pointer to the help; a front end this build
+// lacks is said so. Both end with status 2 and print nothing on stdout.
+TEST_F(Program, UsageErrorsAndAMissingWindowAreOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "--levels", "11"},
+         "fieldwork: --levels must be a whole number from 1 to 10\nsee fieldwork --help\n"},
+        {{"--ads-fill", "0.5.1"},
+         "fieldwork: --ads-fill must be a number from 0 to 1\nsee fieldwork --help\n"},
+        {{"--window"},
+         "fieldwork: this build has no window front end; play in the terminal, or watch the autopilot with "
+         "fieldwork --autoplay\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ProgramRun::Result result = in(c.args).run();
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
 TEST_F(Program, NoHomeIsAClearErrorAndARelativeDataHomeIsIgnored) {
     ProgramRun noHome = in({"prefs"});
     noHome.env["HOME"] = std::nullopt;
