@@ -2,7 +2,7 @@
 // when it cannot keep the player's data, and how it ends.
 
 #include "app/DataFolderLock.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/ProgramRun.h"
