@@ -5,6 +5,7 @@
 #include "platform/analytics_sdk/AnalyticsService.h"
 #include "platform/analytics_sdk/AnalyticsSystem.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
@@ -20,6 +21,9 @@ namespace fw {
 
 Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     : m_options(std::move(options)), m_engine(std::make_unique<platform::Engine>()) {
+    if (m_options.onLog) {
+        log().addListener(m_options.onLog);
+    }
     const std::filesystem::path dataDir = prepareDataDir();
     if (dataDir.empty()) {
         m_prefs = std::make_unique<platform::PreferenceStore>(
@@ -37,11 +41,27 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
 }
 
 Game::~Game() {
+    close();
+}
+
+std::string Game::close() {
+    if (m_closed) {
+        return {};
+    }
+    m_closed = true;
     // Scenes go first: their behaviours may still write the store while they
     // are destroyed, and the store goes before the engine.
     m_engine->scenes().unloadAll();
     m_analytics->flush();
     m_prefs->save();
+    if (m_dataDirUnusable) {
+        return "progress not saved: the data folder " + m_options.dataDir.string() + " cannot be used";
+    }
+    if (m_prefs->dirty()) {
+        return "progress not saved: the preferences could not be written to " +
+               (m_options.dataDir / "prefs.txt").string();
+    }
+    return {};
 }
 
 // Every engine system of the game, in the order the frame steps them: the
@@ -96,8 +116,10 @@ std::filesystem::path Game::prepareDataDir() {
     std::error_code error;
     std::filesystem::create_directories(m_options.dataDir, error);
     if (error || !std::filesystem::is_directory(m_options.dataDir, error)) {
-        log().error("data folder " + m_options.dataDir.string() +
-                    " cannot be used; this game keeps its data in memory only");
+        log().storageProblem(platform::LogLevel::Error, platform::StorageProblem::DataFolderUnusable,
+                             "data folder " + m_options.dataDir.string() +
+                                 " cannot be used; this game keeps its data in memory only");
+        m_dataDirUnusable = true;
         return {};
     }
     return m_options.dataDir;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace fw {
 
 namespace platform {
+struct LogEntry;
 class Device;
 class PreferenceStore;
 } // namespace platform
@@ -29,6 +31,8 @@ struct GameOptions {
     int memoryMB = 4096;
     double adsFill = 1.0;    // chance that an ad load fills, test units included
     double adsLatency = 0.5; // real seconds from an ad load to its answer
+    // Hears every log entry from the first on, those of loading the data folder included.
+    std::function<void(const platform::LogEntry&)> onLog;
 };
 
 // One running game: the engine with its scenes and its systems (registered, in
@@ -60,6 +64,12 @@ public:
     platform::Device& device();
     const GameOptions& options() const { return m_options; }
 
+    // Ends the game as the program ends it: the scenes go, and everything is
+    // saved. Returns what could not be saved of the player's progress (an
+    // unusable data folder, a failing disk), or nothing when all is on disk or
+    // the game keeps no data folder. Later calls (and the destructor) do nothing more.
+    std::string close();
+
     // Real seconds the engine has run.
     double gameTime() const { return m_engine->time().unscaledTime(); }
     int activeScene() const { return m_engine->scenes().activeSceneIndex(); }
@@ -73,6 +83,8 @@ private:
     std::unique_ptr<platform::PreferenceStore> m_prefs;
     platform::ads::AdsNetwork* m_ads = nullptr;                   // owned by its engine system
     platform::analytics::AnalyticsService* m_analytics = nullptr; // owned by its engine system
+    bool m_dataDirUnusable = false;
+    bool m_closed = false;
 };
 
 } // namespace fw

@@ -884,6 +884,9 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
     }
     drawBanners(grid, top, bottom);
     drawPanels(grid, ui, top + 1, bottom);
+    if (!m_notice.empty()) {
+        grid.text(0, top, m_notice, Ink::Warning, AttrReverse, grid.width());
+    }
     if (m_help) {
         drawHelp(grid);
     }

@@ -44,6 +44,8 @@ public:
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);
     void draw(CellGrid& grid);
+    // One line the program wants the player to read (a failed save, a link), kept until replaced.
+    void showNotice(std::string text) { m_notice = std::move(text); }
 
     bool quitConfirmed() const { return m_quitConfirmed; }
     bool askingToQuit() const { return m_askingToQuit; }
@@ -106,6 +108,7 @@ private:
     platform::SceneObject* m_hornObject = nullptr;
     const platform::VehicleController* m_lastVehicle = nullptr; // compared only, never followed
     float m_fps = 0.0f;
+    std::string m_notice;
 };
 
 } // namespace fw::terminal

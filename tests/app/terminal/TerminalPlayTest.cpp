@@ -10,6 +10,8 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -103,6 +105,18 @@ std::optional<char> buttonKey(const std::string& shown, const std::string& label
     return std::nullopt;
 }
 
+std::string readFile(const fs::path& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        char buffer[256];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            text.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    return text;
+}
+
 std::string shellQuoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
@@ -125,16 +139,25 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dataHome = pattern;
         socket = "fieldwork-test-" + std::to_string(getpid());
+        fs::create_directories(dataHome / "bin");
+        const fs::path opener = dataHome / "bin" / "xdg-open";
+        if (FILE* script = std::fopen(opener.c_str(), "w")) {
+            std::fputs("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.links\"\n", script);
+            std::fclose(script);
+        }
+        fs::permissions(opener, fs::perms::owner_all);
     }
 
     // The program on a fresh data folder, started as the README says: no arguments.
-    std::string playCommand() const {
-        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
+    // Links go to a stand-in opener that notes them, never to a real browser.
+    std::string playCommand(const std::string& term = "xterm-256color") const {
+        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=" + term +
+               " PATH=" + shellQuoted((dataHome / "bin").string()) + ":\"$PATH\" " +
                shellQuoted(program.string());
     }
-    void startGame() {
+    void startGame(const std::string& before = "") {
         tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
-                 playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
+                 before + playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
     }
     // An interactive shell with job control, for Ctrl-Z and fg.
     void startShell() {
@@ -270,6 +293,11 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(press("Save"));
 
     ASSERT_TRUE(waitFor("Fieldwork"));
+    // A link opens without holding up the game, and the player sees its address.
+    ASSERT_TRUE(press("Rate Us"));
+    ASSERT_TRUE(waitFor("Opened "));
+    EXPECT_TRUE(waitFor("id=org.fieldwork.game"));
+    EXPECT_NE(readFile(dataHome / "bin" / "xdg-open.links").find("id=org.fieldwork.game"), std::string::npos);
     ASSERT_TRUE(press("Play"));
     ASSERT_TRUE(waitFor("Garage"));
     ASSERT_TRUE(press("Select"));
@@ -372,7 +400,7 @@ TEST_F(TerminalPlay, TheMenuSpendsCoinsOnlyOnAConfirmedPurchaseAndKeepsTheVolume
     EXPECT_NE(stored.find("volume\tfloat\t0.5"), std::string::npos) << stored;
 }
 
-TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
+TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItAsInterrupted) {
     startShell();
     keys(playCommand());
     keys("Enter");
@@ -384,11 +412,43 @@ TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
     keys("Enter");
     ASSERT_TRUE(waitFor("[1] Consent")) << "the whole screen is drawn again";
 
+    // Ctrl-C is SIGINT: the game saves and ends as a program the shell interrupted.
     keys("C-c");
     ASSERT_TRUE(waitFor("$ "));
     keys("echo \"exit status $?\"");
     keys("Enter");
-    EXPECT_TRUE(waitFor("exit status 0"));
+    EXPECT_TRUE(waitFor("exit status 130"));
+}
+
+// On a full disk the player is told on screen, once per kind of failure; a
+// termination signal then saves what it can and ends with 128 + the signal,
+// and once the screen is given back every problem is said again on stderr.
+TEST_F(TerminalPlay, StorageFailuresAreShownOnScreenAndATerminationSignalEndsTheGame) {
+    const fs::path pidFile = dataHome / "pid";
+    // The game's pid first, then SIGXFSZ ignored and a file-size limit of 0: every
+    // write to a file fails as on a full disk.
+    startGame("sh -c 'echo $$ > " + pidFile.string() + "; trap \"\" XFSZ; ulimit -f 0; exec \"$@\"' - ");
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(waitFor("! Consent answer not stored"));
+    ASSERT_TRUE(waitFor("Your profile"));
+
+    std::optional<int> pid = numberAfter(readFile(pidFile), "");
+    ASSERT_TRUE(pid);
+    ::kill(*pid, SIGTERM);
+    ASSERT_TRUE(waitFor("fieldwork exited with 143"));
+    const std::string shown = screen();
+    EXPECT_NE(shown.find("fieldwork: Consent answer not stored"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("fieldwork: progress not saved"), std::string::npos) << shown;
+}
+
+// A terminal that cannot place the cursor would show a blank screen; the
+// program says so instead and touches no data.
+TEST_F(TerminalPlay, ATerminalWithoutCursorAddressingIsAClearError) {
+    tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+             playCommand("dumb") + "; echo \"fieldwork exited with $?\"; sleep 600"});
+    ASSERT_TRUE(waitFor("fieldwork exited with 2"));
+    EXPECT_NE(screen().find("cannot place the cursor"), std::string::npos) << screen();
+    EXPECT_FALSE(fs::exists(dataHome / "fieldwork"));
 }
 
 } // namespace

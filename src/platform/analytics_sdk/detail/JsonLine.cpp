@@ -152,10 +152,13 @@ std::string eventToJsonLine(const AnalyticsEvent& event) {
         appendJsonString(line, event.parameters[i].value);
         line += '}';
     }
-    char time[48];
-    double seconds = std::isfinite(event.timeSeconds) ? event.timeSeconds : 0.0;
-    std::snprintf(time, sizeof time, "],\"time\":%.6f}\n", seconds);
-    return line + time;
+    // %.6f of a huge time has hundreds of digits; measure first so the line always ends whole.
+    const double seconds = std::isfinite(event.timeSeconds) ? event.timeSeconds : 0.0;
+    const int length = std::snprintf(nullptr, 0, "%.6f", seconds);
+    std::string time(static_cast<size_t>(length) + 1, '\0');
+    std::snprintf(time.data(), time.size(), "%.6f", seconds);
+    time.pop_back();
+    return line + "],\"time\":" + time + "}\n";
 }
 
 std::optional<AnalyticsEvent> parseEventLine(std::string_view line) {
