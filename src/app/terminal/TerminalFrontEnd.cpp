@@ -895,7 +895,9 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
             grid, "Privacy",
             {"This game shows ads. May our partners use data from this device to show ads that fit you?"});
     } else if (shown == Overlay::Quit) {
-        drawDialog(grid, "Quit", {"Quit fieldwork? Your progress is saved. (y / n)"});
+        drawDialog(grid, "Quit",
+                   {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved. (y / n)"
+                                       : "Quit fieldwork? Your progress is saved. (y / n)"});
     } else if (shown == Overlay::Confirm) {
         drawDialog(grid, "Confirm", {m_confirming->confirm + " (y / n)"});
     }

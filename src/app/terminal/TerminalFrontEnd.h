@@ -46,6 +46,8 @@ public:
     void draw(CellGrid& grid);
     // One line the program wants the player to read (a failed save, a link), kept until replaced.
     void showNotice(std::string text) { m_notice = std::move(text); }
+    // Saves have failed: quitting then must not promise that the progress is kept.
+    void progressNotSaved() { m_progressNotSaved = true; }
 
     bool quitConfirmed() const { return m_quitConfirmed; }
     bool askingToQuit() const { return m_askingToQuit; }
@@ -109,6 +111,7 @@ private:
     const platform::VehicleController* m_lastVehicle = nullptr; // compared only, never followed
     float m_fps = 0.0f;
     std::string m_notice;
+    bool m_progressNotSaved = false;
 };
 
 } // namespace fw::terminal

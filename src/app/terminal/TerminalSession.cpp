@@ -54,6 +54,10 @@ private:
         if (entry.storage != platform::StorageProblem::None && m_shownKinds.insert(entry.storage).second) {
             m_frontEnd.showNotice("! " + entry.text);
         }
+        if (entry.storage == platform::StorageProblem::PreferencesNotSaved ||
+            entry.storage == platform::StorageProblem::DataFolderUnusable) {
+            m_frontEnd.progressNotSaved();
+        }
     }
 
     Game& m_game;

@@ -561,13 +561,21 @@ TEST_F(TerminalFixture, TheHornShowsItsKeyAndIsSeenWhenItSounds) {
 
 TEST_F(TerminalFixture, QuitAsksFirst) {
     frontEnd.handle(letter('q'));
-    EXPECT_NE(screenText().find("Quit fieldwork?"), std::string::npos);
+    EXPECT_NE(screenText().find("Quit fieldwork? Your progress is saved."), std::string::npos);
     frontEnd.handle(letter('n'));
     EXPECT_FALSE(frontEnd.askingToQuit());
     EXPECT_FALSE(frontEnd.quitConfirmed());
     frontEnd.handle(letter('q'));
     frontEnd.handle(digit(1));
     EXPECT_TRUE(frontEnd.quitConfirmed());
+}
+
+TEST_F(TerminalFixture, QuitDoesNotPromiseSavedProgressOnceSavesFailed) {
+    frontEnd.progressNotSaved();
+    frontEnd.handle(letter('q'));
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("Your progress could not be saved."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Your progress is saved."), std::string::npos) << screen;
 }
 
 TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
