@@ -213,7 +213,7 @@ void Engine::destroy(Behaviour& behaviour) {
     behaviour.refreshLive();
     m_sequences.stopOwner(behaviour);
     // Dead from the call on: lookups on its object no longer find it.
-    behaviour.m_alive = false;
+    markDead(behaviour);
     m_destroyBehaviours.push_back(&behaviour);
 }
 
@@ -249,12 +249,17 @@ void Engine::destroyDeferred() {
                 continue;
             }
             b->m_destroyNotified = true;
-            b->m_alive = false;
+            markDead(*b);
             m_calls.cancelOwner(*b);
             m_sequences.stopOwner(*b);
             b->onDestroy();
         }
     }
+}
+
+void Engine::markDead(Component& component) {
+    component.m_alive = false;
+    m_handles.retire(component.m_handle);
 }
 
 void Engine::forgetScene(Scene& scene) {

@@ -8,6 +8,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/EngineKey.h"
+#include "platform/engine/detail/HandleTable.h"
 
 #include <memory>
 #include <string_view>
@@ -112,6 +114,9 @@ public:
 
     int64_t frameNumber() const { return m_time.frameCount(); }
 
+    // The record of live handle targets (platform/engine/Handle.h).
+    detail::HandleTable& handles(detail::EngineKey) { return m_handles; }
+
     // Behaviour bookkeeping (called by Behaviour).
     void behaviourLive(Behaviour& b);
     void behaviourNotLive(Behaviour& b);
@@ -127,10 +132,14 @@ private:
     void compact(int list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
+    // Dead from here on: lookups skip it and its handles go stale.
+    void markDead(Component& component);
     friend class SceneManager;
 
     // First member, so the process-wide values outlive everything that writes them.
     detail::EngineValueStore m_values;
+    // Before the systems and scenes, so handles held there can be checked while they go.
+    detail::HandleTable m_handles;
     Time m_time;
     Log m_log;
     DelayedCalls m_calls;
