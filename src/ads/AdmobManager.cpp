@@ -75,7 +75,7 @@ void AdmobManager::awake() {
     if (platform::ads::AdsNetwork* net = network()) {
         m_subscribedNetwork = net;
         m_appStateSubscription = net->appState().subscribe(
-            whileAlive([this](platform::ads::AppState state) { OnAppStateChanged(state); }));
+            platform::whileAlive(*this, [this](platform::ads::AppState state) { OnAppStateChanged(state); }));
     }
 }
 
@@ -84,8 +84,6 @@ void AdmobManager::onDestroy() {
         m_subscribedNetwork->appState().unsubscribe(m_appStateSubscription);
         m_subscribedNetwork = nullptr;
     }
-    // Nothing of the network may call back into a manager that is gone.
-    m_alive.reset();
     for (auto& view : _bannerViews) {
         if (view) {
             view->destroy();
@@ -291,7 +289,7 @@ void AdmobManager::Start_UserConsent() {
         return;
     }
     PrintStatus("Google Mobile Ads gathering consent.");
-    form->gatherConsent(whileAlive([this](std::optional<platform::ads::FormError> error) {
+    form->gatherConsent(platform::whileAlive(*this, [this](std::optional<platform::ads::FormError> error) {
         if (error) {
             PrintStatus("Failed to gather consent with error: " + error->message);
         } else {
@@ -310,9 +308,10 @@ void AdmobManager::InitializeMobileAds() {
         return;
     }
     _isInitialized = false;
-    net->initialize(whileAlive([this](std::optional<platform::ads::InitializationStatus> status) {
-        OnInitializationComplete(std::move(status));
-    }));
+    net->initialize(
+        platform::whileAlive(*this, [this](std::optional<platform::ads::InitializationStatus> status) {
+            OnInitializationComplete(std::move(status));
+        }));
     startSequence("InitiliazeAdUnits", InitiliazeAdUnits());
     platform::ads::ConsentInformation* form = consent();
     if (!_TestMode && form && form->canRequestAds()) {
@@ -443,9 +442,11 @@ std::shared_ptr<platform::ads::BannerView> AdmobManager::RequestBanner(int index
         }
     }
     view->loadAd(request);
-    view->onBannerAdLoaded = whileAlive([this, index] { OnBannerAdLoaded(index); });
-    view->onBannerAdLoadFailed = whileAlive(
-        [this, index](const platform::ads::LoadAdError& error) { OnBannerAdLoadFailed(error, index); });
+    view->onBannerAdLoaded = platform::whileAlive(*this, [this, index] { OnBannerAdLoaded(index); });
+    view->onBannerAdLoadFailed =
+        platform::whileAlive(*this, [this, index](const platform::ads::LoadAdError& error) {
+            OnBannerAdLoadFailed(error, index);
+        });
     return view;
 }
 

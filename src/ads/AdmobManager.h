@@ -6,6 +6,7 @@
 #include "platform/ads_sdk/FullScreenAd.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EngineValue.h"
+#include "platform/engine/Handle.h"
 
 #include <any>
 #include <chrono>
@@ -195,17 +196,6 @@ private:
     platform::ads::AdsNetwork* network();
     platform::ads::ConsentInformation* consent();
     std::chrono::microseconds now() const;
-    // Wraps a network callback so it is dropped once this manager is gone.
-    template <class F>
-    auto whileAlive(F f) {
-        return [alive = std::weak_ptr<int>(m_alive), f = std::move(f)](auto&&... args) {
-            if (!alive.expired()) {
-                f(std::forward<decltype(args)>(args)...);
-            }
-        };
-    }
-
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     int m_appStateSubscription = 0;
     platform::ads::AdsNetwork* m_subscribedNetwork = nullptr;
     bool m_warnedNoNetwork = false;

@@ -243,30 +243,31 @@ void AdmobManager::requestAndLoad(const Kind& kind, int index) {
         return;
     }
     using Ad = typename Kind::Ad;
-    Ad::load(*net, ids[i], CreateAdRequest(),
-             whileAlive([this, &kind, index](std::shared_ptr<Ad> ad,
-                                             std::optional<platform::ads::LoadAdError> error) {
-                 if (error) {
-                     report(*this, kind.loadError, index,
-                            kind.loadErrorByMessage ? error->message : error->toString());
-                     return;
-                 }
-                 if (!ad) {
-                     report(*this, kind.loadedNothing, index);
-                     return;
-                 }
-                 (this->*kind.slots)[static_cast<size_t>(index)] = ad;
-                 registerSlotHandlers(kind, *ad, index);
-             }));
+    Ad::load(
+        *net, ids[i], CreateAdRequest(),
+        platform::whileAlive(*this, [this, &kind, index](std::shared_ptr<Ad> ad,
+                                                         std::optional<platform::ads::LoadAdError> error) {
+            if (error) {
+                report(*this, kind.loadError, index,
+                       kind.loadErrorByMessage ? error->message : error->toString());
+                return;
+            }
+            if (!ad) {
+                report(*this, kind.loadedNothing, index);
+                return;
+            }
+            (this->*kind.slots)[static_cast<size_t>(index)] = ad;
+            registerSlotHandlers(kind, *ad, index);
+        }));
 }
 
 template <class Kind>
 void AdmobManager::registerSlotHandlers(const Kind& kind, typename Kind::Ad& ad, int index) {
     auto i = static_cast<size_t>(index);
-    ad.onAdPaid = whileAlive([this, &kind, i](const platform::ads::AdValue& value) {
+    ad.onAdPaid = platform::whileAlive(*this, [this, &kind, i](const platform::ads::AdValue& value) {
         logPaid(value, kind.paid + (this->*kind.ids)[i]);
     });
-    ad.onAdFullScreenContentOpened = whileAlive([this, &kind, index] {
+    ad.onAdFullScreenContentOpened = platform::whileAlive(*this, [this, &kind, index] {
         this->*kind.showing = true;
         report(*this, kind.opened, index);
     });
@@ -281,12 +282,12 @@ void AdmobManager::registerSlotHandlers(const Kind& kind, typename Kind::Ad& ad,
             requestAndLoad(kind, index);
         }
     };
-    ad.onAdFullScreenContentClosed = whileAlive([this, &kind, index, ended] {
+    ad.onAdFullScreenContentClosed = platform::whileAlive(*this, [this, &kind, index, ended] {
         ended();
         report(*this, kind.closed, index);
     });
     ad.onAdFullScreenContentFailed =
-        whileAlive([this, &kind, index, ended](const platform::ads::AdError& failure) {
+        platform::whileAlive(*this, [this, &kind, index, ended](const platform::ads::AdError& failure) {
             ended();
             report(*this, kind.failedToOpen, index, failure.toString());
         });
@@ -394,8 +395,8 @@ void AdmobManager::LoadAppOpenAd() {
     }
     platform::ads::AppOpenAd::load(
         *net, _AppOpenAdId, CreateAdRequest(),
-        whileAlive([this](std::shared_ptr<platform::ads::AppOpenAd> ad,
-                          std::optional<platform::ads::LoadAdError> error) {
+        platform::whileAlive(*this, [this](std::shared_ptr<platform::ads::AppOpenAd> ad,
+                                           std::optional<platform::ads::LoadAdError> error) {
             if (error) {
                 PrintStatus("App open ad failed to load an ad with error : " + error->toString());
                 return;
@@ -416,15 +417,15 @@ void AdmobManager::LoadAppOpenAd() {
 }
 
 void AdmobManager::RegisterEventHandlers(platform::ads::AppOpenAd& ad) {
-    ad.onAdPaid = whileAlive([this](const platform::ads::AdValue& value) {
+    ad.onAdPaid = platform::whileAlive(*this, [this](const platform::ads::AdValue& value) {
         logPaid(value, ", Formate = AppOpen, _AppOpen AdId = " + _AppOpenAdId);
     });
-    ad.onAdFullScreenContentOpened = whileAlive([this] {
+    ad.onAdFullScreenContentOpened = platform::whileAlive(*this, [this] {
         isShowingAppopen = true;
         setBlackBackground(true);
         PrintStatus("App open ad full screen content opened.");
     });
-    ad.onAdFullScreenContentClosed = whileAlive([this] {
+    ad.onAdFullScreenContentClosed = platform::whileAlive(*this, [this] {
         isShowingAppopen = false;
         setBlackBackground(false);
         raise(FullScreenAd_Closed);
@@ -432,14 +433,15 @@ void AdmobManager::RegisterEventHandlers(platform::ads::AppOpenAd& ad) {
         LoadAppOpenAd();
         PrintStatus("App open ad full screen content closed.");
     });
-    ad.onAdFullScreenContentFailed = whileAlive([this](const platform::ads::AdError& failure) {
-        isShowingAppopen = false;
-        raise(FullScreenAd_Closed);
-        ShowActiveBannersForAppOpen();
-        LoadAppOpenAd();
-        setBlackBackground(false);
-        PrintStatus("App open ad failed to open full screen content with error : " + failure.toString());
-    });
+    ad.onAdFullScreenContentFailed =
+        platform::whileAlive(*this, [this](const platform::ads::AdError& failure) {
+            isShowingAppopen = false;
+            raise(FullScreenAd_Closed);
+            ShowActiveBannersForAppOpen();
+            LoadAppOpenAd();
+            setBlackBackground(false);
+            PrintStatus("App open ad failed to open full screen content with error : " + failure.toString());
+        });
 }
 
 void AdmobManager::ShowAppOpenAdIfAvailable() {

@@ -4,6 +4,7 @@
 #include "common/StatusMessages.h"
 #include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
@@ -97,18 +98,11 @@ void AdsController::onEnable() {
     if (Instance != this || !_admobManager) {
         return;
     }
-    // The listeners check that this controller still lives: the manager may outlast it.
-    std::weak_ptr<int> alive = m_alive;
-    _admobManager->FullScreenAd_Shown.push_back([this, alive] {
-        if (!alive.expired()) {
-            HideActiveBanners_All();
-        }
-    });
-    _admobManager->FullScreenAd_Closed.push_back([this, alive] {
-        if (!alive.expired()) {
-            ShowActiveBanners_All();
-        }
-    });
+    // The manager may outlast this controller: its listeners go quiet with it.
+    _admobManager->FullScreenAd_Shown.push_back(
+        platform::whileAlive(*this, [this] { HideActiveBanners_All(); }));
+    _admobManager->FullScreenAd_Closed.push_back(
+        platform::whileAlive(*this, [this] { ShowActiveBanners_All(); }));
 }
 
 void AdsController::start() {
@@ -116,7 +110,6 @@ void AdsController::start() {
 }
 
 void AdsController::onDestroy() {
-    m_alive.reset();
     if (Instance == this) {
         Instance = nullptr;
         StatusMessages::follow(nullptr);

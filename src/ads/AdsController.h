@@ -4,7 +4,6 @@
 #include "platform/engine/EngineValue.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace fw {
@@ -164,8 +163,6 @@ private:
     // count in real seconds, panel off, time scale back, then the final step.
     platform::Sequence runCountdown(bool admobCountdown, Action requestLoads,
                                     std::function<bool()> awaitedHolds, Action finalStep);
-
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // Requests of game code. A request made while no controller exists is dropped

@@ -2,6 +2,7 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/AdsController.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
 
 namespace fw {
@@ -33,9 +34,9 @@ void Testingads::ShowInterStitial() {
     }
 }
 
+// The controller outlives the test panel; a reward after the panel is gone is dropped.
 void Testingads::ShowRewarded() {
-    AdRequest::showRewarded(
-        log(), [this] { REWARD(); }, nullptr);
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { REWARD(); }), nullptr);
 }
 
 void Testingads::REWARD() {

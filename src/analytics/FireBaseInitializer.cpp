@@ -4,6 +4,7 @@
 #include "platform/analytics_sdk/AnalyticsService.h"
 #include "platform/analytics_sdk/AnalyticsSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
 
 namespace fw {
@@ -22,7 +23,6 @@ void FireBaseInitializer::awake() {
 }
 
 void FireBaseInitializer::onDestroy() {
-    m_alive.reset();
     if (Instance == this) {
         Instance = nullptr;
     }
@@ -35,19 +35,16 @@ void FireBaseInitializer::OnFireBase() {
         log().error("Could not resolve all Firebase dependencies: no analytics service is running");
         return;
     }
-    std::weak_ptr<int> alive = m_alive;
-    sdk->checkAndFixDependencies([this, alive](platform::analytics::DependencyStatus status) {
-        if (alive.expired()) {
-            return;
-        }
-        _dependencyStatus = status;
-        if (status == platform::analytics::DependencyStatus::Available) {
-            InitializeFirebase();
-        } else {
-            log().error("Could not resolve all Firebase dependencies: " +
-                        std::string(platform::analytics::dependencyStatusName(status)));
-        }
-    });
+    sdk->checkAndFixDependencies(
+        platform::whileAlive(*this, [this](platform::analytics::DependencyStatus status) {
+            _dependencyStatus = status;
+            if (status == platform::analytics::DependencyStatus::Available) {
+                InitializeFirebase();
+            } else {
+                log().error("Could not resolve all Firebase dependencies: " +
+                            std::string(platform::analytics::dependencyStatusName(status)));
+            }
+        }));
 }
 
 void FireBaseInitializer::InitializeFirebase() {

@@ -4,8 +4,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EngineValue.h"
 
-#include <memory>
-
 namespace fw {
 
 // Checks once per process that the analytics SDK can run on the device, then
@@ -32,7 +30,6 @@ private:
 
     platform::analytics::DependencyStatus _dependencyStatus =
         platform::analytics::DependencyStatus::UnavailableOther;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 
 namespace fw {
@@ -16,22 +17,11 @@ LevelOneSkip::LevelOneSkip() : platform::Behaviour("LevelOneSkip") {
     operation("AdsNotAvailableFalseMethod", &LevelOneSkip::AdsNotAvailableFalseMethod);
 }
 
-// A copy answers requests of its own; it shares no lifetime with the original.
-LevelOneSkip::LevelOneSkip(const LevelOneSkip& other)
-    : platform::Behaviour(other), objectsToDisable(other.objectsToDisable),
-      objectsToEnable(other.objectsToEnable), ADSNOTAVAILABLE(other.ADSNOTAVAILABLE) {}
-
+// The ads controller outlives the gameplay scene; its answer must not reach this
+// behaviour once the scene that held it is gone.
 void LevelOneSkip::SkipRewardBtn() {
-    std::weak_ptr<char> alive = m_lifetime;
-    auto whileAlive = [this, alive](void (LevelOneSkip::*action)()) {
-        return [this, alive, action] {
-            if (!alive.expired() && isAlive()) {
-                (this->*action)();
-            }
-        };
-    };
-    AdRequest::showRewarded(log(), whileAlive(&LevelOneSkip::GiveReward),
-                            whileAlive(&LevelOneSkip::RewardFailed));
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { GiveReward(); }),
+                            platform::whileAlive(*this, [this] { RewardFailed(); }));
 }
 
 void LevelOneSkip::GiveReward() {

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Behaviour.h"
 
-#include <memory>
 #include <vector>
 
 namespace fw {
@@ -16,7 +15,6 @@ class SceneObject;
 class LevelOneSkip : public platform::Behaviour {
 public:
     LevelOneSkip();
-    LevelOneSkip(const LevelOneSkip& other);
 
     std::vector<platform::SceneObject*> objectsToDisable;
     std::vector<platform::SceneObject*> objectsToEnable;
@@ -28,11 +26,6 @@ public:
     void RewardFailed();
     void RewardFailMethod();
     void AdsNotAvailableFalseMethod();
-
-private:
-    // The ads controller outlives the gameplay scene; its answer to a request must
-    // not reach this behaviour once the scene that held it is gone.
-    std::shared_ptr<char> m_lifetime = std::make_shared<char>();
 };
 
 } // namespace fw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "menu/LifeGuard.h"
 #include "menu/MenuLinks.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/EngineValue.h"
@@ -136,7 +135,6 @@ private:
 
     float m_musicVolume = 1.0f;
     bool m_loadingStarted = false;
-    LifeGuard m_guard;
 };
 
 } // namespace fw

@@ -6,6 +6,7 @@
 #include "menu/MenuObjects.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
@@ -128,8 +129,8 @@ void MainMenu::BuyMethod() {
 }
 
 void MainMenu::CarRewardAd() {
-    AdRequest::showRewarded(log(), m_guard.guard(*this, [this] { GiveCarReward(); }),
-                            m_guard.guard(*this, [this] { RewardFail(); }));
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { GiveCarReward(); }),
+                            platform::whileAlive(*this, [this] { RewardFail(); }));
 }
 
 // No rewarded advertisement could be shown: the tractor is unlocked all the same.
@@ -157,8 +158,8 @@ void MainMenu::PlaneUnlockOnReward() {
 }
 
 void MainMenu::CoinRewardBtn() {
-    AdRequest::showRewarded(log(), m_guard.guard(*this, [this] { GiveCoinReward(); }),
-                            m_guard.guard(*this, [this] { RewardFailedCoins(); }));
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { GiveCoinReward(); }),
+                            platform::whileAlive(*this, [this] { RewardFailedCoins(); }));
 }
 
 void MainMenu::GiveCoinReward() {

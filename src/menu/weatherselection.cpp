@@ -4,6 +4,7 @@
 #include "common/StoredKeys.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 
 namespace fw {
@@ -35,18 +36,18 @@ void weatherselection::start() {
 }
 
 void weatherselection::NightRewardBtn() {
-    AdRequest::showRewarded(log(), m_guard.guard(*this, [this] { GiveNightReward(); }),
-                            m_guard.guard(*this, [this] { RewardnightFailed(); }));
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { GiveNightReward(); }),
+                            platform::whileAlive(*this, [this] { RewardnightFailed(); }));
 }
 
 void weatherselection::RainRewardBtn() {
-    AdRequest::showRewarded(log(), m_guard.guard(*this, [this] { GiveRainReward(); }),
-                            m_guard.guard(*this, [this] { RewardrainFailed(); }));
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { GiveRainReward(); }),
+                            platform::whileAlive(*this, [this] { RewardrainFailed(); }));
 }
 
 void weatherselection::ThunderRewardBtn() {
-    AdRequest::showRewarded(log(), m_guard.guard(*this, [this] { GiveThunderReward(); }),
-                            m_guard.guard(*this, [this] { RewardThunderFailed(); }));
+    AdRequest::showRewarded(log(), platform::whileAlive(*this, [this] { GiveThunderReward(); }),
+                            platform::whileAlive(*this, [this] { RewardThunderFailed(); }));
 }
 
 void weatherselection::GiveNightReward() {

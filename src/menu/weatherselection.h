@@ -1,6 +1,5 @@
 #pragma once
 
-#include "menu/LifeGuard.h"
 #include "platform/engine/Behaviour.h"
 
 namespace fw {
@@ -38,8 +37,6 @@ private:
     // No rewarded advertisement: with a network an interstitial is shown and
     // `rewardName` runs 0.1 s later; without one the notice is shown.
     void rewardFailed(const char* rewardName);
-
-    LifeGuard m_guard;
 };
 
 } // namespace fw

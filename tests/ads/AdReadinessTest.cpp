@@ -146,5 +146,14 @@ TEST_F(AdReadinessTest, TheTestPanelReachesTheControllerAndTheManager) {
     EXPECT_TRUE(logged("REWARDED")) << "written whatever the debug switch says";
 }
 
+TEST_F(AdReadinessTest, ARewardForATestPanelThatIsGoneIsDropped) {
+    boot();
+    platform::SceneObject& panel = engine.scenes().activeScene().createObject("TestPanel");
+    panel.addComponent<Testingads>().call("ShowRewarded");
+    engine.destroy(panel);
+    watchAndClose(5);
+    EXPECT_FALSE(logged("REWARDED"));
+}
+
 } // namespace
 } // namespace fw::test

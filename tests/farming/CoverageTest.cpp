@@ -208,9 +208,7 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
         world.frame();
         ASSERT_EQ(tyre.mudArea, &a) << "found in the first frame, which takes no sample";
         EXPECT_TRUE(e.log().contains("MudArea found and assigned!"));
-        for (int i = 0; i < 11; ++i) {
-            world.frame();
-        }
+        world.frames(11);
         EXPECT_EQ(a.coveredCount, 0) << "11 frames are less than 0.2 s";
         world.frame();
         EXPECT_EQ(a.coveredCount, c.covered);

@@ -10,8 +10,6 @@
 namespace fw {
 
 namespace {
-constexpr int64_t kFrame = 20000; // one frame of exactly one physics step
-
 // A parking zone at (10, 0, 10) facing east, and a vehicle of the given tag
 // resting 1.5 m above the ground, partly inside the zone.
 template <class Zone>
@@ -24,6 +22,7 @@ struct ParkingScene {
     Zone& parking = zone.addComponent<Zone>();
 
     explicit ParkingScene(const char* tag) {
+        world.frameUs = test::kStepFrameUs; // each frame exactly one physics step
         zone.setPosition({10, 0, 10});
         zone.setEulerAngles({0, 90, 0});
         zone.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{4, 4, 4}, true);
@@ -33,11 +32,7 @@ struct ParkingScene {
         vehicle.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, false);
         parking.Tractors = {nullptr, &vehicle};
     }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frameMicros(kFrame);
-        }
-    }
+    void steps(int n) { world.frames(n); }
 };
 
 template <class Zone>

@@ -115,9 +115,7 @@ TEST_F(SeedSpotTest, SprayedPlantsGrowOnlyInTheSprayingLevelOnceSprayingStarted)
         spot.setPosition({0, 0.5f, 6});
         spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.5f, 1, 0.5f}, true);
         s.createObject("Plant", &spot).setActive(false);
-        for (int i = 0; i < 180; ++i) {
-            world.frame();
-        }
+        world.frames(180);
         EXPECT_TRUE(spot.child(0)->activeSelf());
         EXPECT_EQ(spot.child(0)->localScale(), c.scale);
         EXPECT_EQ(fresh.log().contains("Seed child activated."), c.scale != platform::Vec3::one());

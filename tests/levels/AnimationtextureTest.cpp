@@ -42,9 +42,7 @@ TEST(SmoothTilingYTest, ScrollsTheSharedMaterialAlongYAndKeepsItsX) {
     platform::SceneObject& o = engine.scenes().activeScene().createObject("River");
     auto& tiling = o.addComponent<SmoothTilingY>();
     tiling.targetMaterial = &water;
-    for (int k = 0; k < 8; ++k) {
-        engine.frame(0.25);
-    }
+    world.run(2.0, 0.25);
     EXPECT_EQ(water.mainTextureOffset.x, 0.3f);
     EXPECT_NEAR(water.mainTextureOffset.y, 0.2f, 1e-6f);
     tiling.targetMaterial = nullptr;

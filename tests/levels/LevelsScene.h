@@ -22,7 +22,7 @@ struct LevelsScene {
     platform::SceneObject& root = scene.createObject("LevelRoot");
 
     LevelsScene() {
-        world.frameUs = 20000;
+        world.frameUs = kStepFrameUs;
         root.setActive(false);
     }
 

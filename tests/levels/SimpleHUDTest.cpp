@@ -21,8 +21,8 @@ protected:
     // Each text the player sees, in order, while `seconds` pass.
     std::vector<std::string> watch(double seconds) {
         std::vector<std::string> seen{text->text};
-        for (int n = static_cast<int>(std::lround(seconds / kFrame)); n > 0; --n) {
-            engine.frame(kFrame);
+        for (int n = framesIn(seconds); n > 0; --n) {
+            frame();
             if (seen.back() != text->text) {
                 seen.push_back(text->text);
             }

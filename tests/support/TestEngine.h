@@ -18,6 +18,8 @@ namespace fw::test {
 
 // The frame every test steps.
 inline constexpr double kFrame = platform::kFixedFrameSeconds;
+// A frame of exactly one physics step, for tests that count steps (TestEngine::frameUs).
+inline constexpr int64_t kStepFrameUs = platform::Time::kFixedStepUs;
 
 enum class Physics { Without, With };
 

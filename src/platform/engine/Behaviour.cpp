@@ -35,13 +35,13 @@ Behaviour::Behaviour(const Behaviour& other)
 Behaviour::~Behaviour() = default;
 
 void Behaviour::update() {
-    engine().dropHook(*this, 0);
+    engine().dropHook(*this, detail::HookList::Update, {});
 }
 void Behaviour::lateUpdate() {
-    engine().dropHook(*this, 1);
+    engine().dropHook(*this, detail::HookList::LateUpdate, {});
 }
 void Behaviour::fixedUpdate() {
-    engine().dropHook(*this, 2);
+    engine().dropHook(*this, detail::HookList::FixedUpdate, {});
 }
 void Behaviour::onTriggerEnter(Collider&) {
     m_hooks &= ~kHookTriggerEnter;
@@ -71,10 +71,10 @@ void Behaviour::refreshLive() {
     }
     m_live = shouldBeLive;
     if (m_live) {
-        engine().behaviourLive(*this);
+        engine().behaviourLive(*this, {});
         onEnable();
     } else {
-        engine().behaviourNotLive(*this);
+        engine().behaviourNotLive(*this, {});
         onDisable();
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Operation.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/detail/HookList.h"
 
 #include <cstdint>
 #include <string>
@@ -103,6 +104,18 @@ private:
 
     static constexpr unsigned kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4,
                               kHookTriggerEnter = 8, kHookTriggerExit = 16;
+    // The hook whose engine list it is: a behaviour that does not override it leaves the list.
+    static constexpr unsigned hookOf(detail::HookList list) {
+        switch (list) {
+        case detail::HookList::Update:
+            return kHookUpdate;
+        case detail::HookList::LateUpdate:
+            return kHookLateUpdate;
+        case detail::HookList::FixedUpdate:
+            return kHookFixedUpdate;
+        }
+        return 0;
+    }
 
     void addOperation(Operation op);
     int findOperation(std::string_view name) const;
@@ -121,7 +134,7 @@ private:
     bool m_destroyNotified = false; // onDestroy has run
     unsigned m_hooks =
         kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookTriggerEnter | kHookTriggerExit;
-    int32_t m_slot[3] = {-1, -1, -1}; // positions in the engine's update, late and fixed lists
+    detail::PerHookList<int32_t> m_slot{{-1, -1, -1}}; // positions in the engine's hook lists
     int32_t m_pendingStart = -1;
     int32_t m_sequenceCount = 0;
     int32_t m_invokeCount = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/detail/EngineKey.h"
+#include "platform/engine/detail/HandleTable.h"
+
 #include <memory>
 
 namespace fw::platform {
@@ -25,11 +28,13 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Engine;
+    friend detail::IssuedHandle detail::issueHandle(Component& target);
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     SceneObject* m_object = nullptr;
     Cloner m_cloner = nullptr;
     bool m_alive = true;
+    detail::HandleId m_handle; // a copy takes a slot of its own
 };
 
 } // namespace fw::platform

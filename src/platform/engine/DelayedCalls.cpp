@@ -52,7 +52,7 @@ bool DelayedCalls::live(const Entry& e) const {
     return e.state->generation == e.generation;
 }
 
-void DelayedCalls::fire(int64_t nowUs) {
+void DelayedCalls::fire(int64_t nowUs, detail::EngineKey) {
     if (m_heap.empty() || m_heap.front().dueUs > nowUs) {
         return;
     }
@@ -92,7 +92,7 @@ void DelayedCalls::fire(int64_t nowUs) {
     m_batch.swap(batch);
 }
 
-void DelayedCalls::purgeDead() {
+void DelayedCalls::purgeDead(detail::EngineKey) {
     std::erase_if(m_heap, [](const Entry& e) { return !e.owner->isAlive(); });
     std::make_heap(m_heap.begin(), m_heap.end(), Later{});
     for (auto it = m_keys.begin(); it != m_keys.end();) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/detail/EngineKey.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -21,10 +23,11 @@ public:
     bool pending(const Behaviour& owner, int operation) const;
     size_t pendingCount() const { return m_pendingTotal; }
 
-    // Fire every call due at `nowUs` that was scheduled before this pass began.
-    void fire(int64_t nowUs);
-    // Forget the entries of behaviours that are gone (their memory is about to be freed).
-    void purgeDead();
+    // The engine's frame: fire every call due at `nowUs` that was scheduled before
+    // this pass began.
+    void fire(int64_t nowUs, detail::EngineKey);
+    // The engine, before a scene's memory goes: forget the entries of behaviours that are gone.
+    void purgeDead(detail::EngineKey);
 
 private:
     struct Key {

@@ -74,9 +74,9 @@ void Engine::frameMicros(int64_t realDtUs) {
     CurrentScope current(m_values);
     m_scenes.applyPendingLoad();
 
-    m_time.advance(realDtUs);
+    m_time.advance(realDtUs, {});
     m_log.setFrame(m_time.frameCount());
-    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs(), m_time.frameCount());
+    m_sequences.setClocks(m_time.scaledUs(), m_time.unscaledUs(), m_time.frameCount(), {});
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->frameStart(*this);
     }
@@ -90,23 +90,23 @@ void Engine::frameMicros(int64_t realDtUs) {
         }
         m_fixedAccumulatorUs -= Time::kFixedStepUs;
         ++steps;
-        m_time.setInFixedStep(true);
-        runList(Fixed, &Behaviour::fixedUpdate);
+        m_time.setInFixedStep(true, {});
+        runList(detail::HookList::FixedUpdate, &Behaviour::fixedUpdate);
         for (size_t i = 0; i < m_systems.size(); ++i) {
             m_systems[i]->physicsStep(*this);
         }
-        m_time.setInFixedStep(false);
+        m_time.setInFixedStep(false, {});
     }
 
     runStarts();
-    runList(Update, &Behaviour::update);
+    runList(detail::HookList::Update, &Behaviour::update);
 
-    m_calls.fire(m_time.scaledUs());
-    m_sequences.resumeTimed();
+    m_calls.fire(m_time.scaledUs(), {});
+    m_sequences.resumeTimed({});
 
-    runList(Late, &Behaviour::lateUpdate);
+    runList(detail::HookList::LateUpdate, &Behaviour::lateUpdate);
 
-    m_sequences.resumeEndOfFrame();
+    m_sequences.resumeEndOfFrame({});
     // Destruction last, so everything in this frame saw the objects it started with.
     destroyDeferred();
     // The preference flush is a system too, registered last by the game.
@@ -130,7 +130,7 @@ void Engine::runStarts() {
     }
 }
 
-void Engine::runList(int list, void (Behaviour::*hook)()) {
+void Engine::runList(detail::HookList list, void (Behaviour::*hook)()) {
     auto& items = m_lists[list];
     ++m_iterating[list];
     // Behaviours added during the pass are appended and wait for the next one.
@@ -147,7 +147,7 @@ void Engine::runList(int list, void (Behaviour::*hook)()) {
     }
 }
 
-void Engine::compact(int list) {
+void Engine::compact(detail::HookList list) {
     auto& items = m_lists[list];
     size_t out = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -160,11 +160,9 @@ void Engine::compact(int list) {
     m_holes[list] = 0;
 }
 
-void Engine::behaviourLive(Behaviour& b) {
-    static constexpr unsigned kListHook[3] = {Behaviour::kHookUpdate, Behaviour::kHookLateUpdate,
-                                              Behaviour::kHookFixedUpdate};
-    for (int list = 0; list < 3; ++list) {
-        if ((b.m_hooks & kListHook[list]) && b.m_slot[list] < 0) {
+void Engine::behaviourLive(Behaviour& b, detail::EngineKey) {
+    for (detail::HookList list : detail::kHookLists) {
+        if ((b.m_hooks & Behaviour::hookOf(list)) && b.m_slot[list] < 0) {
             b.m_slot[list] = static_cast<int32_t>(m_lists[list].size());
             m_lists[list].push_back(&b);
         }
@@ -175,26 +173,24 @@ void Engine::behaviourLive(Behaviour& b) {
     }
 }
 
-void Engine::dropHook(Behaviour& b, int list) {
-    static constexpr unsigned kListHook[3] = {Behaviour::kHookUpdate, Behaviour::kHookLateUpdate,
-                                              Behaviour::kHookFixedUpdate};
-    b.m_hooks &= ~kListHook[list];
+void Engine::dropHook(Behaviour& b, detail::HookList list, detail::EngineKey) {
+    b.m_hooks &= ~Behaviour::hookOf(list);
+    leaveList(b, list);
+}
+
+void Engine::behaviourNotLive(Behaviour& b, detail::EngineKey) {
+    for (detail::HookList list : detail::kHookLists) {
+        leaveList(b, list);
+    }
+    // A pending start stays queued; runStarts skips behaviours that are not live.
+}
+
+void Engine::leaveList(Behaviour& b, detail::HookList list) {
     if (b.m_slot[list] >= 0) {
         m_lists[list][static_cast<size_t>(b.m_slot[list])] = nullptr;
         b.m_slot[list] = -1;
         ++m_holes[list];
     }
-}
-
-void Engine::behaviourNotLive(Behaviour& b) {
-    for (int list = 0; list < 3; ++list) {
-        if (b.m_slot[list] >= 0) {
-            m_lists[list][static_cast<size_t>(b.m_slot[list])] = nullptr;
-            b.m_slot[list] = -1;
-            ++m_holes[list];
-        }
-    }
-    // A pending start stays queued; runStarts skips behaviours that are not live.
 }
 
 void Engine::destroy(SceneObject& object) {
@@ -213,7 +209,7 @@ void Engine::destroy(Behaviour& behaviour) {
     behaviour.refreshLive();
     m_sequences.stopOwner(behaviour);
     // Dead from the call on: lookups on its object no longer find it.
-    behaviour.m_alive = false;
+    markDead(behaviour);
     m_destroyBehaviours.push_back(&behaviour);
 }
 
@@ -249,7 +245,7 @@ void Engine::destroyDeferred() {
                 continue;
             }
             b->m_destroyNotified = true;
-            b->m_alive = false;
+            markDead(*b);
             m_calls.cancelOwner(*b);
             m_sequences.stopOwner(*b);
             b->onDestroy();
@@ -257,15 +253,18 @@ void Engine::destroyDeferred() {
     }
 }
 
+void Engine::markDead(Component& component) {
+    component.m_alive = false;
+    m_handles.retire(component.m_handle);
+}
+
 void Engine::forgetScene(Scene& scene) {
     for (auto& s : m_systems) {
         s->sceneUnloading(scene);
     }
-    m_calls.purgeDead();
-    for (auto& list : m_lists) {
-        std::erase_if(list, [&](Behaviour* b) { return b && &b->object().scene() == &scene; });
-    }
-    for (int list = 0; list < 3; ++list) {
+    m_calls.purgeDead({});
+    for (detail::HookList list : detail::kHookLists) {
+        std::erase_if(m_lists[list], [&](Behaviour* b) { return b && &b->object().scene() == &scene; });
         compact(list);
     }
     std::erase_if(m_pendingStart, [&](Behaviour* b) { return &b->object().scene() == &scene; });

@@ -8,6 +8,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/EngineKey.h"
+#include "platform/engine/detail/HandleTable.h"
+#include "platform/engine/detail/HookList.h"
 
 #include <memory>
 #include <string_view>
@@ -112,25 +115,32 @@ public:
 
     int64_t frameNumber() const { return m_time.frameCount(); }
 
-    // Behaviour bookkeeping (called by Behaviour).
-    void behaviourLive(Behaviour& b);
-    void behaviourNotLive(Behaviour& b);
-    void dropHook(Behaviour& b, int list);
+    // The record of live handle targets (platform/engine/Handle.h).
+    detail::HandleTable& handles(detail::EngineKey) { return m_handles; }
+
+    // Behaviour bookkeeping: a behaviour joins and leaves the hook lists as it
+    // becomes live or not, and leaves one for good when it has no such hook.
+    void behaviourLive(Behaviour& b, detail::EngineKey);
+    void behaviourNotLive(Behaviour& b, detail::EngineKey);
+    void dropHook(Behaviour& b, detail::HookList list, detail::EngineKey);
 
 private:
-    enum List { Update = 0, Late = 1, Fixed = 2 };
-
     [[noreturn]] static void missingSystem(const std::type_info& type);
     [[noreturn]] static void systemTwice(const std::type_info& type);
-    void runList(int list, void (Behaviour::*hook)());
+    void runList(detail::HookList list, void (Behaviour::*hook)());
     void runStarts();
-    void compact(int list);
+    void compact(detail::HookList list);
+    void leaveList(Behaviour& b, detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
+    // Dead from here on: lookups skip it and its handles go stale.
+    void markDead(Component& component);
     friend class SceneManager;
 
     // First member, so the process-wide values outlive everything that writes them.
     detail::EngineValueStore m_values;
+    // Before the systems and scenes, so handles held there can be checked while they go.
+    detail::HandleTable m_handles;
     Time m_time;
     Log m_log;
     DelayedCalls m_calls;
@@ -139,9 +149,9 @@ private:
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
 
-    std::vector<Behaviour*> m_lists[3];
-    size_t m_holes[3] = {0, 0, 0};
-    int m_iterating[3] = {0, 0, 0};
+    detail::PerHookList<std::vector<Behaviour*>> m_lists;
+    detail::PerHookList<size_t> m_holes;
+    detail::PerHookList<int> m_iterating;
     std::vector<Behaviour*> m_pendingStart;
     std::vector<SceneObject*> m_destroyObjects;
     std::vector<Behaviour*> m_destroyBehaviours;

@@ -56,9 +56,12 @@ public:
     // Keep a root object (and its children) across scene loads.
     void dontDestroyOnLoad(SceneObject& object);
 
-    // Engine use: carry out the pending load, if any. Returns whether one happened.
+    // Carry out the pending load now, if any; returns whether one happened. Each
+    // frame begins with it; tests and benchmarks call it to build a scene without
+    // stepping one.
     bool applyPendingLoad();
-    // Engine use: unload everything (engine shutdown).
+    // Unload every scene, the persistent one too: what an engine's owner does
+    // before the things its behaviours write to go (the engine does it last).
     void unloadAll();
 
     template <class Fn>

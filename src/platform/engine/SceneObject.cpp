@@ -117,6 +117,7 @@ void SceneObject::markDead() {
     }
     propagateActivation(false);
     m_alive = false;
+    engine().handles({}).retire(m_handle);
     for (auto& c : m_components) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             b->m_destroyed = true;

@@ -140,6 +140,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Engine;
+    friend detail::IssuedHandle detail::issueHandle(SceneObject& target);
 
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool activating);
@@ -163,6 +164,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_alive = true;
+    detail::HandleId m_handle;
     bool m_everActive = false;
     uint64_t m_serial = 0; // order of joining its scene's object list
 };

@@ -194,7 +194,7 @@ bool SequenceRunner::isDue(const Entry& e, int64_t scaledNow, int64_t realNow) c
     }
 }
 
-void SequenceRunner::resumeTimed() {
+void SequenceRunner::resumeTimed(detail::EngineKey) {
     int64_t scaledNow = m_scaledNow, realNow = m_realNow;
     // Sequences that start waiting during this pass land in m_timed and wait for a later frame.
     std::vector<uint32_t> current;
@@ -221,7 +221,7 @@ void SequenceRunner::resumeTimed() {
     m_scratch.swap(current); // keep the capacity for the next frame
 }
 
-void SequenceRunner::resumeEndOfFrame() {
+void SequenceRunner::resumeEndOfFrame(detail::EngineKey) {
     std::vector<uint32_t> current;
     current.swap(m_frameEnd);
     for (uint32_t slot : current) {

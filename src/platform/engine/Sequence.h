@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/detail/EngineKey.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -88,13 +90,13 @@ public:
     bool running(SequenceHandle handle) const;
     size_t runningCount() const { return m_liveCount; }
 
-    // Frame phases: sequences waiting for the next frame or for time (either clock),
-    // then, at the end of the frame, those waiting for the frame end.
-    void resumeTimed();
-    void resumeEndOfFrame();
+    // The engine's frame phases: sequences waiting for the next frame or for time
+    // (either clock), then, at the end of the frame, those waiting for the frame end.
+    void resumeTimed(detail::EngineKey);
+    void resumeEndOfFrame(detail::EngineKey);
 
-    // Engine use: the clocks a wait measures from, and the frame it is in.
-    void setClocks(int64_t scaledNowUs, int64_t realNowUs, int64_t frame) {
+    // The engine's frame: the clocks a wait measures from, and the frame it is in.
+    void setClocks(int64_t scaledNowUs, int64_t realNowUs, int64_t frame, detail::EngineKey) {
         m_scaledNow = scaledNowUs;
         m_realNow = realNowUs;
         m_frame = frame;

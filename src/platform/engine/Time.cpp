@@ -11,7 +11,7 @@ void Time::setTimeScale(double scale) {
     }
 }
 
-void Time::advance(int64_t realDtUs) {
+void Time::advance(int64_t realDtUs, detail::EngineKey) {
     realDtUs = std::max<int64_t>(realDtUs, 0);
     m_unscaledDeltaUs = realDtUs;
     m_unscaledUs += realDtUs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/detail/EngineKey.h"
+
 #include <cstdint>
 
 namespace fw::platform {
@@ -38,9 +40,10 @@ public:
     int64_t unscaledUs() const { return m_unscaledUs; }
     int64_t deltaUs() const { return m_deltaUs; }
 
-    // Engine use: advance both clocks by one frame of `realDtUs` real time.
-    void advance(int64_t realDtUs);
-    void setInFixedStep(bool inStep) { m_inFixedStep = inStep; }
+    // The engine's frame: advance both clocks by one frame of `realDtUs` real time,
+    // and mark the physics steps, inside which deltaTime is the fixed step.
+    void advance(int64_t realDtUs, detail::EngineKey);
+    void setInFixedStep(bool inStep, detail::EngineKey) { m_inFixedStep = inStep; }
 
 private:
     int64_t m_scaledUs = 0;

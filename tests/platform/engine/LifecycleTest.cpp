@@ -74,9 +74,7 @@ TEST_F(Lifecycle, DisabledBehavioursGetNoHooksAtAll) {
     r.recordUpdates = true;
     r.setEnabled(false);
     o.setActive(true);
-    for (int i = 0; i < 5; ++i) {
-        engine.frame(kFrame);
-    }
+    world.frames(5);
     o.setActive(false);
     EXPECT_TRUE(journal.empty());
     o.setActive(true);

@@ -95,9 +95,7 @@ TEST_F(SceneManagerTest, ObjectsMarkedToSurviveLoadsKeepTheirBehavioursAndWork) 
     engine.scenes().dontDestroyOnLoad(keeper);
     rec.invoke("ping", 0.1);
     engine.scenes().loadScene(2);
-    for (int i = 0; i < 10; ++i) {
-        engine.frame(kFrame);
-    }
+    world.frames(10);
     EXPECT_TRUE(keeper.isAlive());
     EXPECT_TRUE(keeper.activeInHierarchy());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "keeper.ping"), journal.end());
@@ -112,9 +110,7 @@ TEST_F(SceneManagerTest, PendingWorkOfAnUnloadedSceneIsDropped) {
     menu->invoke("ping", 0.5);
     engine.scenes().loadScene(2);
     journal.clear();
-    for (int i = 0; i < 60; ++i) {
-        engine.frame(kFrame);
-    }
+    world.frames(60);
     EXPECT_EQ(std::find(journal.begin(), journal.end(), "menu.ping"), journal.end());
     EXPECT_EQ(engine.delayedCalls().pendingCount(), 0u);
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 namespace fw::platform {
-using test::kFrame;
 using Journal = std::vector<std::string>;
 
 namespace {
@@ -65,11 +64,7 @@ protected:
     Engine& engine = world.engine;
     SceneObject& object = engine.scenes().activeScene().createObject("o");
     Stepper& stepper = object.addComponent<Stepper>(journal);
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kFrame);
-        }
-    }
+    void frames(int n) { world.frames(n); }
 };
 
 TEST_F(SequenceTest, FirstStepRunsInsideTheStartingCall) {
@@ -181,9 +176,8 @@ TEST(SequenceFrames, AWaitBegunDuringAPhysicsStepEndsInALaterFrame) {
     test::TestEngine world;
     Engine& engine = world.engine;
     engine.scenes().activeScene().createObject("o").addComponent<StartsInPhysics>(frames);
-    for (int i = 0; i < 6; ++i) {
-        engine.frame(0.02);
-    }
+    world.frameUs = test::kStepFrameUs;
+    world.frames(6);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[1], frames[0] + 1);
     EXPECT_EQ(frames[2], frames[1] + 1);

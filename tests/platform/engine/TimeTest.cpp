@@ -53,9 +53,7 @@ TEST(Time, PhysicsStepsFollowTheScaledClock) {
     auto& counter = engine.scenes().activeScene().createObject("o").addComponent<StepCounter>();
     engine.frame(kFrame); // start
     counter.steps = 0;
-    for (int i = 0; i < 60; ++i) {
-        engine.frame(kFrame);
-    }
+    world.frames(60);
     EXPECT_EQ(counter.steps, 50);
     engine.time().setTimeScale(0.0);
     engine.frame(1.0);
@@ -67,9 +65,7 @@ TEST(Time, TwoRunsWithTheSameInputsWriteTheSameLog) {
         test::TestEngine world;
         Engine& engine = world.engine;
         engine.scenes().activeScene().createObject("o").addComponent<Chatter>();
-        for (int i = 0; i < 600; ++i) {
-            engine.frame(kFrame);
-        }
+        world.frames(600);
         std::string all;
         for (auto& e : engine.log().entries()) {
             all += std::to_string(e.frame) + " " + e.text + "\n";

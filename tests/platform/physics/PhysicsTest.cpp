@@ -94,14 +94,15 @@ TEST_F(PhysicsTest, TheGridFindsWhatBruteForceFinds) {
     body.velocity = {3, 0, 2};
     tractor.setPosition({-20, 0, -20});
     std::vector<size_t> withGrid, bruteForce;
+    world.frameUs = test::kStepFrameUs; // one physics step a frame
     for (int i = 0; i < 200; ++i) {
-        engine.frame(0.02); // one physics step a frame
+        world.frame();
         withGrid.push_back(engine.system<PhysicsWorld>().contactCount());
     }
     engine.system<PhysicsWorld>().setUseGrid(false);
     tractor.setPosition({-20, 0, -20});
     for (int i = 0; i < 200; ++i) {
-        engine.frame(0.02);
+        world.frame();
         bruteForce.push_back(engine.system<PhysicsWorld>().contactCount());
     }
     EXPECT_EQ(withGrid, bruteForce);
