@@ -113,8 +113,7 @@ void PhysicsWorld::rebuildGrid() {
         if (m_smallItems.empty()) {
             area = slot.bounds;
         } else {
-            area.min = {std::min(area.min.x, slot.bounds.min.x), 0, std::min(area.min.z, slot.bounds.min.z)};
-            area.max = {std::max(area.max.x, slot.bounds.max.x), 0, std::max(area.max.z, slot.bounds.max.z)};
+            area.encapsulate(slot.bounds);
         }
         m_smallItems.push_back({static_cast<int32_t>(i), slot.bounds});
     }
@@ -161,6 +160,9 @@ void PhysicsWorld::findNear(int32_t dynamicIndex) {
     detail::CellIndex::CellRange r = grid.cellsCovering(b);
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
+            if (!grid.mayMeet(x, z, b)) {
+                continue;
+            }
             for (int32_t si : grid.cell(x, z)) {
                 // A collider spanning several cells is met once.
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {

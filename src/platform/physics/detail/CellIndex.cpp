@@ -1,6 +1,7 @@
 #include "platform/physics/detail/CellIndex.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fw::platform::detail {
 
@@ -8,6 +9,7 @@ void CellIndex::clear() {
     m_cellsX = m_cellsZ = 0;
     m_start.clear();
     m_entries.clear();
+    m_reach.clear();
 }
 
 CellIndex::CellRange CellIndex::cellsCovering(const Bounds& box) const {
@@ -42,8 +44,7 @@ void CellIndex::build(const Bounds& area, const std::vector<Item>& items) {
         CellRange r = cellsCovering(item.bounds);
         for (int32_t x = r.x0; x <= r.x1; ++x) {
             for (int32_t z = r.z0; z <= r.z1; ++z) {
-                ++m_start[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z) +
-                          1];
+                ++m_start[index(x, z) + 1];
             }
         }
     }
@@ -53,12 +54,16 @@ void CellIndex::build(const Bounds& area, const std::vector<Item>& items) {
     m_entries.resize(m_start[cells]);
     std::vector<uint32_t>& next = m_fill;
     next.assign(m_start.begin(), m_start.end() - 1);
+    // An empty cell reaches nowhere: its bounds are turned inside out.
+    constexpr float kFar = std::numeric_limits<float>::max();
+    m_reach.assign(cells, Bounds{{kFar, kFar, kFar}, {-kFar, -kFar, -kFar}});
     for (const Item& item : items) {
         CellRange r = cellsCovering(item.bounds);
         for (int32_t x = r.x0; x <= r.x1; ++x) {
             for (int32_t z = r.z0; z <= r.z1; ++z) {
-                m_entries[next[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) +
-                               static_cast<size_t>(z)]++] = item.slot;
+                size_t i = index(x, z);
+                m_entries[next[i]++] = item.slot;
+                m_reach[i].encapsulate(item.bounds);
             }
         }
     }

@@ -40,19 +40,29 @@ public:
     // How many cells of this size a box spans, wherever the grid lies.
     static int64_t span(const Bounds& box, float cellSize);
     std::span<const int32_t> cell(int32_t x, int32_t z) const {
-        size_t i = static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z);
+        size_t i = index(x, z);
         return {m_entries.data() + m_start[i], m_entries.data() + m_start[i + 1]};
+    }
+    // Whether a box can meet anything of a cell: it must reach the bounds of
+    // all the cell's colliders, heights included (a field's seed spots lie
+    // level, under or over a box that spans the whole field).
+    bool mayMeet(int32_t x, int32_t z, const Bounds& box) const {
+        return m_reach[index(x, z)].intersects(box);
     }
 
 private:
     static constexpr int32_t kMaxCellsPerAxis = 2048;
 
+    size_t index(int32_t x, int32_t z) const {
+        return static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z);
+    }
     int32_t cellOf(float v) const { return static_cast<int32_t>(std::floor(v / m_cellSize)); }
 
     float m_cellSize;
     int32_t m_cellX0 = 0, m_cellZ0 = 0, m_cellsX = 0, m_cellsZ = 0;
     std::vector<uint32_t> m_start;
     std::vector<int32_t> m_entries;
+    std::vector<Bounds> m_reach;  // per cell, the bounds of its colliders together
     std::vector<uint32_t> m_fill; // build's write positions, kept for their capacity
 };
 
