@@ -159,24 +159,41 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     }
 }
 
-Vec3 SceneObject::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+uint64_t SceneObject::refreshWorld() const {
+    uint64_t parentStamp = m_parent ? m_parent->refreshWorld() : 0;
+    if (m_world.localStamp == m_localStamp && m_world.parent == m_parent &&
+        m_world.parentStamp == parentStamp) {
+        return m_worldStamp;
+    }
+    if (m_parent) {
+        const WorldCache& up = m_parent->m_world;
+        m_world.position = up.position + up.rotation * m_localPosition.scaled(up.scale);
+        m_world.rotation = (up.rotation * m_localRotation).normalized();
+        m_world.scale = up.scale.scaled(m_localScale);
+    } else {
+        m_world.position = m_localPosition;
+        m_world.rotation = m_localRotation;
+        m_world.scale = m_localScale;
+    }
+    m_world.parent = m_parent;
+    m_world.parentStamp = parentStamp;
+    m_world.localStamp = m_localStamp;
+    return ++m_worldStamp;
+}
+
+const SceneObject::WorldCache& SceneObject::world() const {
+    refreshWorld();
+    return m_world;
 }
 
 void SceneObject::setPosition(const Vec3& world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
-}
-
-Quat SceneObject::rotation() const {
-    return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
+    ++m_localStamp;
 }
 
 void SceneObject::setRotation(const Quat& world) {
     m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
-}
-
-Vec3 SceneObject::lossyScale() const {
-    return m_parent ? m_parent->lossyScale().scaled(m_localScale) : m_localScale;
+    ++m_localStamp;
 }
 
 Vec3 SceneObject::transformPoint(const Vec3& local) const {
