@@ -37,7 +37,7 @@ void SceneObject::propagateActivation(bool activating) {
         m_activeInHierarchy = true;
         m_everActive = true;
         for (size_t i = 0; i < m_components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+            Behaviour* b = m_components[i]->asBehaviour();
             if (b && b->isAlive()) {
                 b->refreshLive();
             }
@@ -63,7 +63,7 @@ void SceneObject::propagateActivation(bool activating) {
         }
         m_activeInHierarchy = false;
         for (size_t i = 0; i < m_components.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(m_components[i].get())) {
+            if (Behaviour* b = m_components[i]->asBehaviour()) {
                 b->refreshLive();
                 // Sequences end for good when their object leaves the hierarchy.
                 engine().sequences().stopOwner(*b);
@@ -74,10 +74,11 @@ void SceneObject::propagateActivation(bool activating) {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->m_object = this;
-    Component* raw = component.get();
+    Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get());
+    component->m_behaviour = behaviour;
     m_components.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        b->refreshLive();
+    if (behaviour) {
+        behaviour->refreshLive();
     }
 }
 
@@ -88,7 +89,7 @@ void SceneObject::markDead() {
     propagateActivation(false);
     m_alive = false;
     for (auto& c : m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (Behaviour* b = c->asBehaviour()) {
             b->m_destroyed = true;
         }
     }
