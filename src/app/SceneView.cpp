@@ -42,7 +42,7 @@ public:
         platform::BoxCollider* box = nullptr;
         platform::Renderer* renderer = nullptr;
         for (const auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<platform::Behaviour*>(component.get());
+            platform::Behaviour* behaviour = component->asBehaviour();
             if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
                 continue;
             }

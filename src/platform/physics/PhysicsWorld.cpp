@@ -22,8 +22,8 @@ void PhysicsWorld::add(Collider& collider) {
     }
     collider.m_index = index;
     collider.m_physicsId = m_nextId++;
-    m_slots[static_cast<size_t>(index)] =
-        Slot{&collider, collider.attachedRigidbody(), collider.worldBounds()};
+    Rigidbody* attached = collider.attachedRigidbody();
+    m_slots[static_cast<size_t>(index)] = Slot{&collider, attached, attached, collider.worldBounds()};
     m_slotOfId[collider.m_physicsId] = index;
     if (m_slots[static_cast<size_t>(index)].body) {
         m_dynamic.push_back(index);
@@ -81,10 +81,8 @@ void PhysicsWorld::refreshBodies() {
         if (!slot.collider) {
             continue;
         }
-        Rigidbody* body = slot.collider->attachedRigidbody();
-        if (body && !body->isActiveAndEnabled()) {
-            body = nullptr;
-        }
+        slot.attached = slot.collider->attachedRigidbody();
+        Rigidbody* body = slot.attached && slot.attached->isActiveAndEnabled() ? slot.attached : nullptr;
         if ((body == nullptr) != (slot.body == nullptr)) {
             m_gridDirty = true;
         }
@@ -234,35 +232,48 @@ bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
     return std::binary_search(m_contacts.begin(), m_contacts.end(), p);
 }
 
+namespace {
+// Tells the enabled behaviours of an object, those it had when the contact
+// came to be told; walking the component list allocates nothing.
+void tell(SceneObject& target, Collider& other, bool enter) {
+    const auto& components = target.components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = components[i]->asBehaviour();
+        if (!behaviour || !behaviour->isActiveAndEnabled()) {
+            continue;
+        }
+        if (enter && behaviour->wantsTriggerEnter()) {
+            behaviour->onTriggerEnter(other);
+        } else if (!enter && behaviour->wantsTriggerExit()) {
+            behaviour->onTriggerExit(other);
+        }
+    }
+}
+} // namespace
+
+void PhysicsWorld::tellSide(int32_t selfSlot, Collider& other, bool enter) {
+    Collider& self = *m_slots[static_cast<size_t>(selfSlot)].collider;
+    Rigidbody* body = m_slots[static_cast<size_t>(selfSlot)].attached;
+    tell(self.object(), other, enter);
+    // The body's object hears about contacts of colliders on its children too.
+    if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
+        tell(body->object(), other, enter);
+    }
+}
+
 void PhysicsWorld::deliver(const Pair& pair, bool enter) {
-    Collider* a = byId(pair.a);
-    Collider* b = byId(pair.b);
-    if (!a || !b) {
+    auto a = m_slotOfId.find(pair.a);
+    auto b = m_slotOfId.find(pair.b);
+    if (a == m_slotOfId.end() || b == m_slotOfId.end()) {
         return; // one side left during delivery
     }
-    auto tell = [enter](SceneObject& target, Collider& other) {
-        for (auto* behaviour : target.getComponents<Behaviour>()) {
-            if (!behaviour->isActiveAndEnabled()) {
-                continue;
-            }
-            if (enter && behaviour->wantsTriggerEnter()) {
-                behaviour->onTriggerEnter(other);
-            } else if (!enter && behaviour->wantsTriggerExit()) {
-                behaviour->onTriggerExit(other);
-            }
-        }
-    };
-    auto tellSide = [&](Collider& self, Collider& other) {
-        tell(self.object(), other);
-        // The body's object hears about contacts of colliders on its children too.
-        Rigidbody* body = self.attachedRigidbody();
-        if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
-            tell(body->object(), other);
-        }
-    };
-    tellSide(*a, *b);
+    int32_t slotA = a->second, slotB = b->second;
+    Collider& colliderA = *m_slots[static_cast<size_t>(slotA)].collider;
+    Collider& colliderB = *m_slots[static_cast<size_t>(slotB)].collider;
+    tellSide(slotA, colliderB, enter);
     if (byId(pair.a) && byId(pair.b)) {
-        tellSide(*b, *a);
+        tellSide(slotB, colliderA, enter);
     }
 }
 

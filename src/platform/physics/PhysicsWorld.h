@@ -48,8 +48,9 @@ private:
     };
     struct Slot {
         Collider* collider = nullptr;
-        Rigidbody* body = nullptr;
-        Bounds bounds; // cached for static colliders
+        Rigidbody* attached = nullptr; // the collider's attached body, active or not
+        Rigidbody* body = nullptr;     // that body while it is active: the collider moves
+        Bounds bounds;                 // cached for static colliders
     };
 
     // A static collider spanning more fine cells than this (the ground, a
@@ -66,6 +67,7 @@ private:
     void consider(int32_t dynamicIndex, int32_t otherIndex);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
+    void tellSide(int32_t selfSlot, Collider& other, bool enter);
     Collider* byId(uint32_t id) const;
 
     std::vector<Slot> m_slots;
