@@ -99,7 +99,7 @@ TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
     return Overlay::None;
 }
 
-void TerminalFrontEnd::refreshChoices() {
+void TerminalFrontEnd::refreshChoices(const view::UiModel* ui) {
     m_choices.clear();
     switch (overlay()) {
     case Overlay::Quit:
@@ -121,7 +121,7 @@ void TerminalFrontEnd::refreshChoices() {
         }
         break;
     case Overlay::None:
-        m_choices = view::readUi(m_engine).choices;
+        m_choices = ui ? ui->choices : view::readUi(m_engine).choices;
         break;
     }
     m_choicesStale = false;
@@ -628,14 +628,16 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
         grid.text(0, 0, "fieldwork: enlarge the terminal", Ink::Warning);
         return;
     }
-    refreshChoices();
     Overlay shown = overlay();
     if (shown == Overlay::Ad) {
+        refreshChoices();
         drawAd(grid);
         return;
     }
-    view::Weather weather = view::readWeather(m_engine);
+    // One read of the UI serves the choices and the drawing.
     view::UiModel ui = view::readUi(m_engine);
+    refreshChoices(&ui);
+    view::Weather weather = view::readWeather(m_engine);
     drawStatus(grid, weather);
     int hudRows = drawHud(grid, ui.hud);
     int top = 1;
