@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace fw {
 namespace {
@@ -126,6 +127,7 @@ void BM_HarvestFrame(benchmark::State& state) {
     }
     state.counters["contacts"] =
         static_cast<double>(game.engine.system<platform::PhysicsWorld>().contactCount());
+    state.SetLabel("level " + std::to_string(kHarvest));
 }
 BENCHMARK(BM_HarvestFrame);
 
