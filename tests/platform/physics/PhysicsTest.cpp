@@ -138,6 +138,23 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
     EXPECT_TRUE(heard("train enter tractor")) << "the body hears of its child's contacts";
 }
 
+TEST_F(PhysicsTest, ABodyFarOffTheGridMeetsNothingAndBreaksNothing) {
+    zone("pick", {0, 0, 0});
+    SceneObject& ground = scene.createObject("ground");
+    ground.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{100, 1, 100}, false);
+    SceneObject& wheel = scene.createObject("wheel", &tractor);
+    auto& w = wheel.addComponent<WheelCollider>();
+    for (Vec3 far : {Vec3{1e30f, 0, -1e30f}, Vec3{3e9f, 0, 3e9f}}) {
+        tractor.setPosition(far);
+        frames(2);
+        EXPECT_TRUE(contacts.empty());
+        EXPECT_FALSE(w.groundHit());
+    }
+    tractor.setPosition({0, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter pick", "pick enter tractor"}));
+}
+
 TEST_F(PhysicsTest, AWheelStandsOnTheHighestSolidColliderUnderIt) {
     SceneObject& ground = scene.createObject("ground");
     ground.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{100, 1, 100}, false);

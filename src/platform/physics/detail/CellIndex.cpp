@@ -21,9 +21,7 @@ CellIndex::CellRange CellIndex::cellsCovering(const Bounds& box) const {
 
 int64_t CellIndex::span(const Bounds& box, float cellSize) {
     auto cells = [cellSize](float lo, float hi) {
-        return int64_t{static_cast<int32_t>(std::floor(hi / cellSize)) -
-                       static_cast<int32_t>(std::floor(lo / cellSize))} +
-               1;
+        return int64_t{cellAt(hi, cellSize)} - int64_t{cellAt(lo, cellSize)} + 1;
     };
     return cells(box.min.x, box.max.x) * cells(box.min.z, box.max.z);
 }

@@ -56,7 +56,17 @@ private:
     size_t index(int32_t x, int32_t z) const {
         return static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z);
     }
-    int32_t cellOf(float v) const { return static_cast<int32_t>(std::floor(v / m_cellSize)); }
+    int32_t cellOf(float v) const { return cellAt(v, m_cellSize); }
+    // Far-off or broken coordinates (a body falling for ever, a NaN) land on
+    // the outermost cells instead of overflowing.
+    static int32_t cellAt(float v, float cellSize) {
+        constexpr int32_t kLimit = 1 << 28;
+        float cell = std::floor(v / cellSize);
+        if (!(cell > -static_cast<float>(kLimit))) {
+            return -kLimit;
+        }
+        return cell < static_cast<float>(kLimit) ? static_cast<int32_t>(cell) : kLimit;
+    }
 
     float m_cellSize;
     int32_t m_cellX0 = 0, m_cellZ0 = 0, m_cellsX = 0, m_cellsZ = 0;
