@@ -56,6 +56,8 @@ BENCHMARK(BM_StepOverSeedField)->Arg(1)->Arg(0);
 
 // The train passes the field at 20 m/s, turned 30 degrees, and starts over
 // 600 m back after 1,500 steps (30 s); the tractor drives the field meanwhile.
+// With range(1) 0 its trigger sweeps the ground, meeting every spot on its
+// way; with 1 it passes a metre above them, meeting none.
 void BM_StepWithTrainOverSeedField(benchmark::State& state) {
     platform::Engine engine;
     platform::Scene& scene = engine.scenes().activeScene();
@@ -75,7 +77,7 @@ void BM_StepWithTrainOverSeedField(benchmark::State& state) {
     size_t mostContacts = 0;
     for (auto _ : state) {
         if (steps % 1500 == 0) {
-            train.setPosition({-270, 0, 30});
+            train.setPosition({-270, state.range(1) == 1 ? 4.3f : 0.0f, 30});
         }
         if (++steps % 600 == 0) {
             tractor.object().setPosition({static_cast<float>(steps / 600 % 40) * 1.5f, 0, 0});
@@ -86,7 +88,7 @@ void BM_StepWithTrainOverSeedField(benchmark::State& state) {
     state.SetLabel(broadPhaseLabel(state));
     state.counters["most_contacts"] = static_cast<double>(mostContacts);
 }
-BENCHMARK(BM_StepWithTrainOverSeedField)->Arg(1)->Arg(0);
+BENCHMARK(BM_StepWithTrainOverSeedField)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"grid", "above"});
 
 } // namespace
 } // namespace fw
