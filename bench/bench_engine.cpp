@@ -45,9 +45,9 @@ void BM_FrameOfActiveAmong10000(benchmark::State& state) {
     platform::Engine engine;
     int active = static_cast<int>(state.range(0));
     addTickers(engine, active);
-    engine.frame(1.0 / 60);
+    engine.frame(platform::kFixedFrameSeconds);
     for (auto _ : state) {
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * active);
 }
@@ -61,10 +61,10 @@ void BM_UpdateDispatchAgainstBareLoop(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     platform::Engine engine;
     std::vector<Ticker*> live = addTickers(engine, 1000);
-    engine.frame(1.0 / 60);
+    engine.frame(platform::kFixedFrameSeconds);
     const auto start = Clock::now();
     for (auto _ : state) {
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     const double frameNs = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     const auto frames = static_cast<double>(state.iterations());
@@ -84,8 +84,8 @@ void BM_UpdateDispatchAgainstBareLoop(benchmark::State& state) {
     for (Ticker* t : live) {
         t->object().setActive(false);
     }
-    engine.frame(1.0 / 60);
-    const double fixedNs = nsPerFrame([&] { engine.frame(1.0 / 60); });
+    engine.frame(platform::kFixedFrameSeconds);
+    const double fixedNs = nsPerFrame([&] { engine.frame(platform::kFixedFrameSeconds); });
     const double engineNsPerUpdate = (frameNs / frames - fixedNs) / 1000;
     const double bareNsPerUpdate = bareNs / 1000;
     state.counters["engine_ns_per_update"] = engineNsPerUpdate;
@@ -101,7 +101,7 @@ void BM_ScheduleAndFire100000DelayedCalls(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i) {
             ticker.invoke("tick", 0.0);
         }
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
@@ -136,7 +136,7 @@ void BM_Resume10000WaitingSequences(benchmark::State& state) {
         ticker.startSequence(ticker.waitFrames(1 << 30));
     }
     for (auto _ : state) {
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

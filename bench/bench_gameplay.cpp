@@ -12,6 +12,7 @@
 #include "platform/render/Render.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,33 +22,23 @@
 namespace fw {
 namespace {
 
-constexpr double kStep = 1.0 / 60;
 constexpr int kGameplay = 2;
 
-struct Game {
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
-
+struct Game : test::TestEngine {
     // Levels by the number the player sees (1 to 10); the stored key counts from 0.
-    explicit Game(int levelNumber) {
-        engine.setPrefs(store);
+    explicit Game(int levelNumber) : TestEngine(test::Physics::With) {
         store.setInt("Level", levelNumber - 1);
         engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
     }
     void load() {
         engine.scenes().loadScene(kGameplay);
-        engine.frame(kStep);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kStep);
-        }
+        frame();
     }
     // Steps to the hand-over (at most 13 s) and returns the vehicle handed over.
     platform::VehicleController* handOver() {
         load();
         for (int i = 0; i < 60 * 13; ++i) {
-            engine.frame(kStep);
+            frame();
             if (platform::VehicleController* c = vehicleOnScreen()) {
                 return c;
             }
@@ -87,7 +78,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         driving->steerInput = 0.3f;
     }
     for (auto _ : state) {
-        game.engine.frame(kStep);
+        game.frame();
     }
     state.counters["driving"] = driving ? 1 : 0;
 }
@@ -123,7 +114,7 @@ void BM_HarvestFrame(benchmark::State& state) {
     harvester->steerInput = 0.5f;
     game.frames(120);
     for (auto _ : state) {
-        game.engine.frame(kStep);
+        game.frame();
     }
     state.counters["contacts"] =
         static_cast<double>(game.engine.system<platform::PhysicsWorld>().contactCount());

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,8 @@ const char* broadPhaseLabel(benchmark::State& state) {
 }
 
 void BM_StepOverSeedField(benchmark::State& state) {
-    platform::Engine engine;
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
     platform::Scene& scene = engine.scenes().activeScene();
     addSeedField(scene);
     platform::Rigidbody& body = addTractor(scene);
@@ -59,7 +61,8 @@ BENCHMARK(BM_StepOverSeedField)->Arg(1)->Arg(0);
 // With range(1) 0 its trigger sweeps the ground, meeting every spot on its
 // way; with 1 it passes a metre above them, meeting none.
 void BM_StepWithTrainOverSeedField(benchmark::State& state) {
-    platform::Engine engine;
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
     platform::Scene& scene = engine.scenes().activeScene();
     addSeedField(scene);
     platform::Rigidbody& tractor = addTractor(scene);

@@ -1,6 +1,7 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsController.h"
+#include "common/StatusMessages.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/device/Device.h"
@@ -45,8 +46,8 @@ bool isTopPosition(platform::ads::AdPosition position) {
 
 } // namespace
 
-bool AdmobManager::DictUpdated = false;
-std::optional<bool> AdmobManager::_isInitialized;
+platform::EngineValue<bool> AdmobManager::DictUpdated{false};
+platform::EngineValue<std::optional<bool>> AdmobManager::_isInitialized;
 
 AdmobManager::AdmobManager() : platform::Behaviour("AdmobManager") {
     operation("StartFunctions", &AdmobManager::StartFunctions);
@@ -130,7 +131,7 @@ std::chrono::microseconds AdmobManager::now() const {
 }
 
 void AdmobManager::PrintStatus(const std::string& text) {
-    if (AdsController::debugLogging()) {
+    if (StatusMessages::enabled()) {
         log().message(text);
     }
 }
@@ -275,7 +276,7 @@ void AdmobManager::Start_UserConsent() {
 }
 
 void AdmobManager::InitializeMobileAds() {
-    if (_isInitialized.has_value()) {
+    if (_isInitialized->has_value()) {
         return;
     }
     platform::ads::AdsNetwork* net = network();
@@ -300,7 +301,7 @@ void AdmobManager::InitializeMobileAds() {
 void AdmobManager::OnInitializationComplete(std::optional<platform::ads::InitializationStatus> status) {
     if (!status) {
         log().error("Google Mobile Ads initialization failed.");
-        _isInitialized.reset();
+        _isInitialized = std::nullopt;
         return;
     }
     for (const auto& [className, adapter] : status->adapters) {

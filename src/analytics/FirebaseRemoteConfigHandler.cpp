@@ -2,8 +2,8 @@
 
 namespace fw {
 
-FirebaseRemoteConfigHandler* FirebaseRemoteConfigHandler::s_instance = nullptr;
-std::function<void()> FirebaseRemoteConfigHandler::RemoteConfigUpdated;
-std::function<void()> FirebaseRemoteConfigHandler::RemoteConfigureFailed;
+platform::EngineValue<FirebaseRemoteConfigHandler*> FirebaseRemoteConfigHandler::s_instance{nullptr};
+platform::EngineValue<std::function<void()>> FirebaseRemoteConfigHandler::RemoteConfigUpdated;
+platform::EngineValue<std::function<void()>> FirebaseRemoteConfigHandler::RemoteConfigureFailed;
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <any>
 #include <functional>
@@ -33,12 +34,12 @@ public:
     // The remote values the game knows, as the designer lists them.
     std::vector<remoteData> RemoteData;
     std::map<std::string, std::any> dict;
-    static std::function<void()> RemoteConfigUpdated;
-    static std::function<void()> RemoteConfigureFailed;
+    static platform::EngineValue<std::function<void()>> RemoteConfigUpdated;
+    static platform::EngineValue<std::function<void()>> RemoteConfigureFailed;
     bool initialized = false;
 
 private:
-    static FirebaseRemoteConfigHandler* s_instance;
+    static platform::EngineValue<FirebaseRemoteConfigHandler*> s_instance;
 };
 
 } // namespace fw

@@ -1,7 +1,7 @@
 #include "app/PlayReport.h"
 
 #include "app/SceneView.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -1,7 +1,7 @@
 #include "menu/MainMenu.h"
 
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/MenuObjects.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -13,11 +13,11 @@
 
 namespace fw {
 
-MainMenu* MainMenu::Instance = nullptr;
-int MainMenu::carNumber = 1;
-int MainMenu::levelNo = 1;
-int MainMenu::ModeNo = 0;
-int MainMenu::SoundNo = 0;
+platform::EngineValue<MainMenu*> MainMenu::Instance{nullptr};
+platform::EngineValue<int> MainMenu::carNumber{1};
+platform::EngineValue<int> MainMenu::levelNo{1};
+platform::EngineValue<int> MainMenu::ModeNo{0};
+platform::EngineValue<int> MainMenu::SoundNo{0};
 
 namespace {
 constexpr int kGameplayScene = 2;

@@ -133,7 +133,7 @@ TEST_F(AdmobStartupTest, ConsentIsGatheredBeforeInitialisationAndAnErrorDoesNotS
     run(1);
     EXPECT_TRUE(logged("Google Mobile Ads consent updated."));
     EXPECT_EQ(callsExactly("initialize"), 1u);
-    EXPECT_EQ(AdmobManager::_isInitialized, std::optional<bool>(true));
+    EXPECT_EQ(AdmobManager::_isInitialized.get(), std::optional<bool>(true));
 }
 
 TEST_F(AdmobStartupTest, AConsentErrorIsLoggedAndInitialisationGoesAhead) {
@@ -149,7 +149,7 @@ TEST_F(AdmobStartupTest, AFailedInitialisationIsLoggedUnsetAndRetriedOnTheNextSt
     network.settings().initializationFails = true;
     boot();
     EXPECT_TRUE(logged("Google Mobile Ads initialization failed."));
-    EXPECT_FALSE(AdmobManager::_isInitialized.has_value());
+    EXPECT_FALSE(AdmobManager::_isInitialized->has_value());
     EXPECT_EQ(calls("load interstitial"), 1u) << "the staggered loads go ahead";
     EXPECT_TRUE(loggedStartingWith("Interstitial ad 0 failed to load an ad with error : "));
 
@@ -157,7 +157,7 @@ TEST_F(AdmobStartupTest, AFailedInitialisationIsLoggedUnsetAndRetriedOnTheNextSt
     manager->StartFunctions();
     run(1);
     EXPECT_EQ(callsExactly("initialize"), 2u);
-    EXPECT_EQ(AdmobManager::_isInitialized, std::optional<bool>(true));
+    EXPECT_EQ(AdmobManager::_isInitialized.get(), std::optional<bool>(true));
     EXPECT_TRUE(logged("Adapter fw.ads.SimulatedNetworkAdapter is Ready"));
     EXPECT_TRUE(logged("Google Mobile Ads initialization complete."));
 

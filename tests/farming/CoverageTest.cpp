@@ -156,9 +156,8 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
     };
     for (const Case& c : {Case{0.5f, 0}, Case{0.51f, 1}}) {
         SCOPED_TRACE(c.speed);
-        platform::Engine e;
-        platform::PreferenceStore s{std::make_unique<platform::MemoryPreferenceBackend>()};
-        e.setPrefs(s);
+        test::TestEngine world{test::Physics::With};
+        platform::Engine& e = world.engine;
         platform::Scene& sc = e.scenes().activeScene();
         platform::SceneObject& ground = sc.createObject("Mud");
         ground.setActive(false);
@@ -176,14 +175,14 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
         TyreTracker& tyre = wheel.addComponent<TyreTracker>();
         tyre.wheelCollider = &wheel.addComponent<platform::WheelCollider>();
         tyre.tractorRigidbody = &rb;
-        e.frame(test::kStep);
+        world.frame();
         ASSERT_EQ(tyre.mudArea, &a) << "found in the first frame, which takes no sample";
         EXPECT_TRUE(e.log().contains("MudArea found and assigned!"));
         for (int i = 0; i < 11; ++i) {
-            e.frame(test::kStep);
+            world.frame();
         }
         EXPECT_EQ(a.coveredCount, 0) << "11 frames are less than 0.2 s";
-        e.frame(test::kStep);
+        world.frame();
         EXPECT_EQ(a.coveredCount, c.covered);
         EXPECT_EQ(tyre.timer, 0.0f);
     }

@@ -1,6 +1,7 @@
 #include "menu/FarmingMusic.h"
 #include "menu/MenuFixture.h"
 #include "menu/SettingManager.h"
+#include "support/EngineTest.h"
 
 namespace fw {
 using test::kFrame;
@@ -61,7 +62,8 @@ TEST_F(SettingsTest, TheSlidersStartAtTheSourcesVolumesAndDriveEachSourceAlone) 
 }
 
 TEST(SettingManagerTest, MismatchedListsMoveTheHighlightWithinWhatExists) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     platform::Scene& s = engine.scenes().activeScene();
     platform::SceneObject& page = s.createObject("Page");
     auto& manager = page.addComponent<SettingManager>();
@@ -81,9 +83,8 @@ TEST(SettingManagerTest, MismatchedListsMoveTheHighlightWithinWhatExists) {
     EXPECT_TRUE(engine.log().contains("SettingManager: no highlight 2"));
 }
 
-class FarmingMusicTest : public ::testing::Test {
+class FarmingMusicTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     FarmingMusic* music = nullptr;
     platform::AudioSource* source = nullptr;
 

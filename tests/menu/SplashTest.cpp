@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Widgets.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,8 @@
 namespace fw {
 using test::kFrame;
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     int menuLoads = 0;
     SplashManager* splash = nullptr;
     platform::Image* image = nullptr;
@@ -79,7 +79,8 @@ TEST_F(SplashTest, AWaitOfZeroOrAMissingImageStillReachesTheMenu) {
 }
 
 TEST(SceneLoadTest, LoadsTheMenuOnItsFirstFrame) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     int menuLoads = 0;
     engine.scenes().registerScene(1, "MainMenu", [&](platform::Scene&) { ++menuLoads; });
     engine.scenes().activeScene().createObject("Splash").addComponent<SceneLoad>();
@@ -89,7 +90,8 @@ TEST(SceneLoadTest, LoadsTheMenuOnItsFirstFrame) {
 }
 
 TEST(FPSLimiterTest, SetsTheCheapStartUpQuality) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     engine.scenes().activeScene().createObject("Quality").addComponent<FPSLimiter>();
     engine.frame(kFrame);
     auto& q = engine.system<platform::QualitySettings>();
@@ -105,7 +107,8 @@ TEST(FPSLimiterTest, SetsTheCheapStartUpQuality) {
 }
 
 TEST(DontDestroyOnLoadTest, ARootSurvivesSceneLoadsAndAChildIsRefused) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     engine.scenes().registerScene(1, "MainMenu", [](platform::Scene& s) { s.createObject("Menu"); });
     platform::Scene& first = engine.scenes().activeScene();
     platform::SceneObject& keeper = first.createObject("Keeper");

@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/menu/LockCover.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 namespace fw::terminal {
 namespace {
 
+using test::kFrame;
+
 // A farm corner as the designer would wire it: a followed tractor facing north
 // at the origin, a mud field east of it, a marker north of it, and a pause panel.
 class TerminalFixture : public ::testing::Test {
@@ -26,8 +29,8 @@ protected:
     void SetUp() override {
         engine.scenes().registerScene(0, "Farm", [this](platform::Scene& scene) { build(scene); });
         engine.scenes().loadScene(0);
-        engine.frame(1.0 / 60);
-        engine.frame(1.0 / 60);
+        engine.frame(kFrame);
+        engine.frame(kFrame);
     }
 
     void build(platform::Scene& scene) {
@@ -90,7 +93,8 @@ protected:
     Key digit(int d) { return Key{Key::Kind::Digit, d}; }
     Key letter(char c) { return Key{Key::Kind::Char, 0, c}; }
 
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
     TerminalFrontEnd frontEnd{engine, nullptr};
     CellGrid grid{80, 24};
     platform::SceneObject* tractor = nullptr;
@@ -315,11 +319,11 @@ TEST_F(TerminalFixture, QuitAsksFirst) {
 TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
     engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::TouchScreen);
     frontEnd.handle(Key{Key::Kind::Up});
-    frontEnd.beforeFrame(1.0 / 60);
+    frontEnd.beforeFrame(kFrame);
     EXPECT_EQ(vehicle->throttleInput, 1.0f);
     for (int i = 0; i < 60; ++i) {
-        frontEnd.beforeFrame(1.0 / 60);
-        engine.frame(1.0 / 60);
+        frontEnd.beforeFrame(kFrame);
+        engine.frame(kFrame);
     }
     EXPECT_EQ(vehicle->throttleInput, 0.0f) << "a touch button is let go when its key stops repeating";
     EXPECT_GT(tractor->position().z, 0.1f);
@@ -328,7 +332,7 @@ TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
 TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
     engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::SteeringWheel);
     frontEnd.handle(Key{Key::Kind::Left});
-    frontEnd.beforeFrame(1.0 / 60);
+    frontEnd.beforeFrame(kFrame);
     EXPECT_EQ(vehicle->steerInput, -0.25f);
 
     platform::SceneObject& next = engine.scenes().activeScene().createObject("Harvester");
@@ -336,7 +340,7 @@ TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
     next.addComponent<platform::Rigidbody>();
     auto& harvester = next.addComponent<platform::VehicleController>();
     platform::Camera::main(engine)->object().getComponent<platform::VehicleCamera>()->target = &next;
-    frontEnd.beforeFrame(1.0 / 60);
+    frontEnd.beforeFrame(kFrame);
     EXPECT_EQ(harvester.steerInput, 0.0f);
 }
 

@@ -17,13 +17,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+TEST(Autoplay, TheGameplaySceneLaysOutAllTenLevels) {
+    for (int n = 1; n <= keys::kLevelCount; ++n) {
+        EXPECT_TRUE(levelBuilt(n)) << "level " << n << " has no objects in the gameplay scene";
+    }
+}
+
 class EachLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EachLevel, IsPlayedToItsEndFromItsOwnStoredState) {
     const int number = GetParam();
-    if (!levelBuilt(number)) {
-        GTEST_SKIP() << "level " << number << " is not laid out in the gameplay scene yet";
-    }
     TempFolder folder;
     storeProgressBefore(folder.path(), number);
     AutoplaySettings settings;
@@ -46,9 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Autoplay, EachLevel, ::testing::Range(1, keys::kLevelCo
 // From an empty data folder through every level and back to the main menu,
 // online (ad revenue reaches analytics) and with no network at all.
 TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpen) {
-    if (levelsBuilt() < keys::kLevelCount) {
-        GTEST_SKIP() << "the gameplay scene lays out " << levelsBuilt() << " of the ten levels so far";
-    }
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
         TempFolder folder;
@@ -80,6 +80,33 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         text << events.rdbuf();
         EXPECT_EQ(text.str().find("adValue") != std::string::npos, !offline);
     }
+}
+
+// The menu's choices, the ads controller and whether the ad network was
+// started belong to the engine of a game: a second whole game in the same
+// process starts as the first did and plays it line for line, to the same
+// stored preferences and analytics events.
+TEST(Autoplay, TwoWholeGamesInOneProcessPlayAlike) {
+    struct Played {
+        AutoplayOutcome outcome;
+        std::string prefs;
+        std::string events;
+    };
+    auto play = [] {
+        TempFolder folder;
+        Played played{autoplay(folder.path() / "data"), {}, {}};
+        played.prefs = readBytes(folder.path() / "data" / "prefs.txt");
+        played.events = readBytes(folder.path() / "data" / "analytics.jsonl");
+        return played;
+    };
+    Played first = play();
+    Played second = play();
+    ASSERT_EQ(first.outcome.exitCode, 0);
+    ASSERT_TRUE(first.outcome.printed("level 10 complete in "));
+    EXPECT_EQ(joined(first.outcome.played()), joined(second.outcome.played()));
+    EXPECT_EQ(second.outcome.exitCode, 0);
+    EXPECT_EQ(first.prefs, second.prefs);
+    EXPECT_EQ(first.events, second.events);
 }
 
 TEST(Autoplay, TheSummaryLineComesLastAndOnlyItWhenQuiet) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ struct Finisher : Behaviour {
 class SceneManagerTest : public ::testing::Test {
 protected:
     Journal journal; // outlives the engine, whose shutdown still writes to it
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     int levelSeen = -1;
 
     void SetUp() override {

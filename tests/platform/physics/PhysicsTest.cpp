@@ -2,16 +2,18 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace fw::platform {
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using test::kFrame;
 
 // Writes "<own name> enter <other name>" for each trigger hook it receives.
 struct ContactLog : Behaviour {
@@ -29,7 +31,8 @@ struct ContactLog : Behaviour {
 class PhysicsTest : public ::testing::Test {
 protected:
     std::vector<std::string> contacts;
-    Engine engine;
+    test::TestEngine world{test::Physics::With};
+    Engine& engine = world.engine;
     Scene& scene = engine.scenes().activeScene();
     SceneObject& tractor = scene.createObject("tractor");
     Rigidbody& body = tractor.addComponent<Rigidbody>();
@@ -45,11 +48,7 @@ protected:
         z.addComponent<ContactLog>(contacts);
         return z;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kFrame);
-        }
-    }
+    void frames(int n) { world.frames(n); }
 };
 
 TEST_F(PhysicsTest, ADrivingBodyEntersAndLeavesATriggerAndBothSidesHearOfIt) {
@@ -90,7 +89,8 @@ TEST_F(PhysicsTest, ABodysOwnTriggersAndDisabledBehavioursHearNothing) {
 // trigger, a tractor and a 260 m train sound trigger passing over them all.
 std::vector<std::string> contactsOfAFieldAndATrain(bool useGrid) {
     std::vector<std::string> log;
-    Engine engine;
+    test::TestEngine world{test::Physics::With};
+    Engine& engine = world.engine;
     Scene& scene = engine.scenes().activeScene();
     engine.system<PhysicsWorld>().setUseGrid(useGrid);
     for (int i = 0; i < 40; ++i) {
@@ -196,6 +196,16 @@ TEST_F(PhysicsTest, TheVehicleControllerDrivesTurnsStopsAndIsInertWhenDisabled) 
     vc.throttleInput = 1;
     frames(60);
     EXPECT_EQ(tractor.position(), stopped);
+}
+
+// A lookup never makes a system: a collider in an engine without the world is reported.
+TEST(PhysicsWorldTest, TheFirstColliderDoesNotMakeAPhysicsWorld) {
+    Engine engine;
+    SceneObject& box = engine.scenes().activeScene().createObject("box");
+    box.setActive(false);
+    box.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
+    EXPECT_THROW(box.setActive(true), std::logic_error);
+    EXPECT_EQ(engine.findSystem<PhysicsWorld>(), nullptr);
 }
 
 } // namespace fw::platform
