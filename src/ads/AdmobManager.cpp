@@ -1,6 +1,7 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsController.h"
+#include "analytics/FirebaseRemoteConfigHandler.h"
 #include "common/StatusMessages.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
@@ -161,7 +162,32 @@ void AdmobManager::StartFunctions() {
     InitiliazeStuff();
 }
 
+// The ids of the unit records go to the remote-configuration handler as
+// defaults under their remote keys; the value in force for each key (a remote
+// value from the data folder, else the default) becomes the record's id.
+void AdmobManager::registerRemoteDefaults() {
+    FirebaseRemoteConfigHandler* remote = _firebaseRemoteConfigHandler;
+    if (!remote) {
+        return;
+    }
+    auto units = [remote](auto& records, const std::string& kind) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const std::string index = std::to_string(i);
+            records[i].ANDROID =
+                remote->SetDefault("Admob_" + kind + "_ANDROID_" + index, records[i].ANDROID);
+            records[i].IOS = remote->SetDefault("Admob_" + kind + "_IOS_" + index, records[i].IOS);
+        }
+    };
+    units(_BannerAdUnit, "Banner");
+    units(_InterstitialAdUnit, "Interstitial");
+    units(_RewardedAdUnit, "Rewarded");
+    units(_RewardedInterstitalAdUnit, "RewardedInterstital");
+    _AppOpenAdUnit.ANDROID = remote->SetDefault("Admob_AppOpen_ANDROID", _AppOpenAdUnit.ANDROID);
+    _AppOpenAdUnit.IOS = remote->SetDefault("Admob_AppOpen_IOS", _AppOpenAdUnit.IOS);
+}
+
 void AdmobManager::StartStuff() {
+    registerRemoteDefaults();
     Start_Banner();
     Start_Interstitial();
     Start_Rewarded();
@@ -429,10 +455,12 @@ void AdmobManager::OnBannerAdLoaded(int index) {
     }
     auto i = static_cast<size_t>(index);
     _bannerLoaded[i] = true;
-    if (!_bannerShowing[i]) {
-        Hide_BannerAd(index);
-    }
     const auto& view = _bannerViews[i];
+    // Nobody wants it on screen now. One that waits for a full-screen ad to
+    // close keeps its mark, so it comes back then.
+    if (!_bannerShowing[i] && view) {
+        view->hide();
+    }
     std::optional<platform::ads::ResponseInfo> response = view ? view->responseInfo() : std::nullopt;
     PrintStatus("Banner view loaded an ad with response : " +
                 (response ? response->toString() : std::string()));
@@ -455,6 +483,8 @@ void AdmobManager::Hide_BannerAd(int index) {
     }
     auto i = static_cast<size_t>(index);
     _bannerShowing[i] = false;
+    // A banner hidden while a full-screen ad has it off screen stays hidden when the ad closes.
+    _bannerShowingForAllADs[i] = false;
     if (_bannerViews[i]) {
         _bannerViews[i]->hide();
     }

@@ -142,6 +142,7 @@ protected:
 private:
     // Start-up steps, in order.
     void StartStuff();
+    void registerRemoteDefaults();
     void Start_Banner();
     void Start_Interstitial();
     void Start_Rewarded();

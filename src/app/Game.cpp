@@ -52,6 +52,7 @@ Game::~Game() {
 // outlive every behaviour that talks to them while the scenes are freed.
 void Game::registerSystems(const std::filesystem::path& dataDir) {
     platform::Device& device = m_engine->addSystem<platform::Device>();
+    device.persistentDataPath = dataDir;
     device.memoryMB = m_options.memoryMB;
     device.reachability = m_options.offline ? platform::NetworkReachability::NotReachable
                                             : platform::NetworkReachability::ViaLocalAreaNetwork;

@@ -27,7 +27,7 @@ struct GameOptions {
     uint64_t seed = 1;
     bool offline = false;
     int memoryMB = 4096;
-    double adsFill = 1.0;    // chance that a load of a real ad unit fills
+    double adsFill = 1.0;    // chance that an ad load fills, test units included
     double adsLatency = 0.5; // real seconds from an ad load to its answer
 };
 

@@ -122,8 +122,6 @@ void PlayReport::readAdNetwork(platform::Engine& engine, platform::ads::AdsNetwo
             line(engine, "ad shown: " + adKindOf(text.substr(7)));
         } else if (startsWith(text, "failed to open ")) {
             line(engine, "ad failed to show: " + adKindOf(text.substr(15)));
-        } else if (startsWith(text, "earned reward ")) {
-            line(engine, "ad reward earned");
         }
     }
     // The program reads the network's record as it goes; nothing else keeps it.

@@ -64,7 +64,7 @@ void GameManager::retry() {
 }
 
 bool GameManager::leaving() const {
-    return isRunning(m_leaving);
+    return isRunning(m_leaving) || m_sceneRequested;
 }
 
 void GameManager::home() {
@@ -131,10 +131,12 @@ platform::Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
 }
 
 void GameManager::loadMainMenu() {
+    m_sceneRequested = true;
     scenes().loadScene(1);
 }
 
 void GameManager::UnlockNextLevel() {
+    m_sceneRequested = true;
     platform::PreferenceStore& store = prefs();
     int unlocked = read(store, keys::UnlockedLevel);
     int level = storedIndex(store, keys::Level, keys::kLevelCount, log());

@@ -159,6 +159,26 @@ TEST_F(AutopilotWorld, PressesWhatLiesOnTopAndMovesOnLikeAPlayer) {
     EXPECT_EQ(presses, (std::vector<std::string>{"Level 2", "Day"}));
 }
 
+// Like a player, the autopilot takes one rewarded unlock a game, first of all
+// on the page that offers it, and never a coin gift.
+TEST_F(AutopilotWorld, TakesOneRewardedUnlockAGameAndLeavesCoinGiftsAlone) {
+    vehicle->setActive(false);
+    std::vector<std::string> presses;
+    platform::SceneObject& firstVisit = scene.createObject("WeatherSelectionPanel");
+    button("+1000 Coins: Watch Ad", firstVisit, &presses);
+    button("Unlock Night: Watch Ad", firstVisit, &presses);
+    platform::SceneObject& secondVisit = scene.createObject("WeatherSelectionPanel");
+    secondVisit.setActive(false);
+    button("Day", firstVisit, &presses).onClick.addListener([&] {
+        firstVisit.setActive(false);
+        secondVisit.setActive(true);
+    });
+    button("Unlock Rain: Watch Ad", secondVisit, &presses);
+    button("Day", secondVisit, &presses);
+    play(10.0);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Unlock Night: Watch Ad", "Day", "Day"}));
+}
+
 TEST_F(AutopilotWorld, PressesAPromptThatAppearsAfterTheHandOverButNotTheHudsOwnButtons) {
     std::vector<std::string> presses;
     platform::SceneObject& hud = scene.createObject("Canvas");

@@ -186,6 +186,34 @@ TEST_F(GameManagerTest, PressingNextOrHomeAgainWhileLeavingStartsNothingMore) {
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
 }
 
+// The frame between the end of a leaving sequence and the scene load it asked
+// for: a Next pressed then must neither pay nor open another level.
+TEST_F(GameManagerTest, NextPressedAfterTheLeavingSequenceEndedButBeforeTheLoadDoesNothing) {
+    struct Case {
+        const char* first;
+        void (GameManager::*press)();
+        int sceneAfter;
+        int coinsAfter;
+    };
+    for (const Case& c :
+         {Case{"next", &GameManager::nextbutton, 2, 500}, Case{"home", &GameManager::home, 1, 0}}) {
+        SCOPED_TRACE(c.first);
+        store.setInt("Level", 0);
+        store.setInt("Coin", 0);
+        startGameplay();
+        (gm().*c.press)();
+        for (int i = 0; i < 600 && !engine.scenes().loadPending(); ++i) {
+            engine.frame(kFrame);
+        }
+        ASSERT_TRUE(engine.scenes().loadPending());
+        gm().nextbutton();
+        run(3);
+        EXPECT_EQ(engine.scenes().activeSceneIndex(), c.sceneAfter);
+        EXPECT_EQ(store.getInt("Coin"), c.coinsAfter);
+        EXPECT_EQ(store.getInt("Level"), c.sceneAfter == 2 ? 1 : 0);
+    }
+}
+
 TEST_F(GameManagerTest, TheStandAloneAdSequenceStallsWhilePaused) {
     startGameplay();
     gm().InterstitialAd();

@@ -58,7 +58,8 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         SCOPED_TRACE(joined(outcome.lines));
 
         ASSERT_EQ(outcome.exitCode, 0);
-        EXPECT_TRUE(outcome.printed("consent form answered"));
+        // Offline, gathering consent fails before any form is shown.
+        EXPECT_EQ(outcome.printed("consent form answered"), !offline);
         EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
         // Online every ad cover has an ad behind it; offline none has.
         EXPECT_EQ(outcome.printed("ad shown: interstitial"), !offline);
@@ -80,6 +81,27 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         text << events.rdbuf();
         EXPECT_EQ(text.str().find("adValue") != std::string::npos, !offline);
     }
+}
+
+// The program started again on the data folder of a first game: consent is
+// stored, and the returning player still meets every ad the first start showed.
+TEST(Autoplay, ASecondStartOnOneDataFolderShowsTheAdsOfTheFirst) {
+    TempFolder folder;
+    AutoplaySettings settings;
+    settings.levels = 2;
+    AutoplayOutcome first = autoplay(folder.path(), settings);
+    ASSERT_EQ(first.exitCode, 0) << joined(first.lines);
+    AutoplayOutcome second = autoplay(folder.path(), settings);
+    SCOPED_TRACE(joined(second.lines));
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_FALSE(second.printed("consent form answered"));
+    EXPECT_TRUE(second.printed("ad shown: app open"));
+    EXPECT_TRUE(second.printed("ad shown: interstitial"));
+    EXPECT_FALSE(second.printed("ad failed"));
+    EXPECT_TRUE(first.printed("rewarded: Unlock Night"));
+    EXPECT_TRUE(second.printed("rewarded: Unlock Rain")) << "the next weather, Night being open";
+    EXPECT_TRUE(second.printed("level 3 complete in "));
+    EXPECT_TRUE(second.printed("level 4 complete in "));
 }
 
 // The menu's choices, the ads controller and whether the ad network was
