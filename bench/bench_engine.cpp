@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -21,19 +23,28 @@ struct Ticker : platform::Behaviour {
     }
 };
 
-// One frame of 10,000 behaviours of which 1,000 are active; the bare loop of
-// 1,000 std::function calls below is the yardstick per active behaviour.
-// The same frame with none of them active is the frame's fixed cost: the
-// difference between the two, divided by 1,000, is the cost per active behaviour.
-void BM_FrameOfActiveAmong10000(benchmark::State& state) {
-    platform::Engine engine;
+// 10,000 behaviours on as many objects, every tenth one active while `active` allows.
+std::vector<Ticker*> addTickers(platform::Engine& engine, int active) {
+    std::vector<Ticker*> live;
     platform::Scene& scene = engine.scenes().activeScene();
-    int active = static_cast<int>(state.range(0));
     for (int i = 0; i < 10000; ++i) {
         platform::SceneObject& o = scene.createObject("b");
-        o.addComponent<Ticker>();
-        o.setActive(i % 10 == 0 && i / 10 < active);
+        Ticker& ticker = o.addComponent<Ticker>();
+        const bool on = i % 10 == 0 && i / 10 < active;
+        o.setActive(on);
+        if (on) {
+            live.push_back(&ticker);
+        }
     }
+    return live;
+}
+
+// One frame of 10,000 behaviours of which 1,000 are active, and the same frame
+// with none of them active: the frame's fixed cost.
+void BM_FrameOfActiveAmong10000(benchmark::State& state) {
+    platform::Engine engine;
+    int active = static_cast<int>(state.range(0));
+    addTickers(engine, active);
     engine.frame(platform::kFixedFrameSeconds);
     for (auto _ : state) {
         engine.frame(platform::kFixedFrameSeconds);
@@ -42,21 +53,46 @@ void BM_FrameOfActiveAmong10000(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfActiveAmong10000)->Arg(0)->Arg(1000);
 
-void BM_Bare1000FunctionCalls(benchmark::State& state) {
-    std::vector<int64_t> counters(1000);
-    std::vector<std::function<void()>> calls;
-    for (auto& c : counters) {
-        calls.emplace_back([&c] { benchmark::DoNotOptimize(++c); });
-    }
+// The engine's update dispatch against a bare loop doing the same work: one
+// virtual update() call on each of the same 1,000 active behaviours. The
+// engine's cost per update is a frame's time less its fixed cost (the frame
+// once they are all inactive), over 1,000; "ratio" is that over the bare loop's.
+void BM_UpdateDispatchAgainstBareLoop(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    platform::Engine engine;
+    std::vector<Ticker*> live = addTickers(engine, 1000);
+    engine.frame(platform::kFixedFrameSeconds);
+    const auto start = Clock::now();
     for (auto _ : state) {
-        for (auto& call : calls) {
-            call();
+        engine.frame(platform::kFixedFrameSeconds);
+    }
+    const double frameNs = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    const auto frames = static_cast<double>(state.iterations());
+    auto nsPerFrame = [&](const std::function<void()>& body) {
+        const auto from = Clock::now();
+        for (int64_t i = 0; i < state.iterations(); ++i) {
+            body();
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - from).count() / frames;
+    };
+    const double bareNs = nsPerFrame([&] {
+        for (platform::Behaviour* b : live) {
+            b->update();
         }
         benchmark::ClobberMemory();
+    });
+    for (Ticker* t : live) {
+        t->object().setActive(false);
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    engine.frame(platform::kFixedFrameSeconds);
+    const double fixedNs = nsPerFrame([&] { engine.frame(platform::kFixedFrameSeconds); });
+    const double engineNsPerUpdate = (frameNs / frames - fixedNs) / 1000;
+    const double bareNsPerUpdate = bareNs / 1000;
+    state.counters["engine_ns_per_update"] = engineNsPerUpdate;
+    state.counters["bare_ns_per_update"] = bareNsPerUpdate;
+    state.counters["ratio"] = bareNsPerUpdate > 0 ? engineNsPerUpdate / bareNsPerUpdate : 0;
 }
-BENCHMARK(BM_Bare1000FunctionCalls);
+BENCHMARK(BM_UpdateDispatchAgainstBareLoop);
 
 void BM_ScheduleAndFire100000DelayedCalls(benchmark::State& state) {
     platform::Engine engine;

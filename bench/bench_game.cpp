@@ -1,6 +1,6 @@
 // A whole headless game and where its time goes: the game as the autopilot
-// plays it (x real time, peak memory), building the gameplay scene, one frame
-// of a level, and the autopilot's look at the scenes.
+// plays it (x real time, peak memory, each level's cost per game second), building the gameplay scene, one
+// frame of a level, and the autopilot's look at the scenes.
 #include "app/Autopilot.h"
 #include "app/Autoplay.h"
 #include "app/Game.h"
@@ -13,10 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -62,19 +65,61 @@ int playableLevels() {
     return count;
 }
 
-// From an empty data folder through every level (or those laid out so far).
+// Wall time spent per game second in each level, from the level's start to
+// its completion as the game's own lines report them.
+class LevelClock {
+public:
+    void hear(const std::string& line) {
+        int level = 0;
+        double gameSeconds = 0;
+        if (std::sscanf(line.c_str(), " %*f level %d complete in %lf s", &level, &gameSeconds) == 2) {
+            if (level >= 1 && level <= keys::kLevelCount && m_startedAt[level - 1]) {
+                m_wall[level - 1] += seconds(*m_startedAt[level - 1]);
+                m_game[level - 1] += gameSeconds;
+                m_startedAt[level - 1].reset();
+            }
+        } else if (std::sscanf(line.c_str(), " %*f level %d started", &level) == 1 && level >= 1 &&
+                   level <= keys::kLevelCount) {
+            m_startedAt[level - 1] = std::chrono::steady_clock::now();
+        }
+    }
+    // Microseconds of wall time per second of game time, by level number.
+    void report(benchmark::State& state) const {
+        for (int i = 0; i < keys::kLevelCount; ++i) {
+            if (m_game[i] > 0) {
+                state.counters[(i + 1 < 10 ? "L0" : "L") + std::to_string(i + 1) + "_us_per_game_s"] =
+                    m_wall[i] / m_game[i] * 1e6;
+            }
+        }
+    }
+
+private:
+    static double seconds(std::chrono::steady_clock::time_point since) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    }
+    std::array<std::optional<std::chrono::steady_clock::time_point>, keys::kLevelCount> m_startedAt{};
+    std::array<double, keys::kLevelCount> m_wall{};
+    std::array<double, keys::kLevelCount> m_game{};
+};
+
+// From an empty data folder through every level (or those laid out so far):
+// the whole game's ratio to real time and each level's cost per game second.
 // Run it alone (--benchmark_filter=WholeGame) for its peak memory to be its own.
 void BM_WholeGame(benchmark::State& state) {
     const int levels = playableLevels();
     double gameSeconds = 0;
     double wallSeconds = 0;
+    LevelClock clock;
     for (auto _ : state) {
         const auto folder = freshFolder();
         AutoplaySettings settings;
         settings.levels = levels < keys::kLevelCount ? std::max(levels, 1) : 0;
         std::string summary;
         const auto start = std::chrono::steady_clock::now();
-        AutoplayRun::play(settings, folder, registerScenes, [&](const std::string& line) { summary = line; });
+        AutoplayRun::play(settings, folder, registerScenes, [&](const std::string& line) {
+            clock.hear(line);
+            summary = line;
+        });
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         double g = 0;
         std::sscanf(summary.c_str(), "game time %lf", &g);
@@ -85,6 +130,7 @@ void BM_WholeGame(benchmark::State& state) {
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["x_real_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["peak_MB"] = peakMegabytes();
+    clock.report(state);
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

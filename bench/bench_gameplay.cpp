@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace fw {
 namespace {
@@ -24,8 +25,9 @@ namespace {
 constexpr int kGameplay = 2;
 
 struct Game : test::TestEngine {
-    explicit Game(int level) : TestEngine(test::Physics::With) {
-        store.setInt("Level", level);
+    // Levels by the number the player sees (1 to 10); the stored key counts from 0.
+    explicit Game(int levelNumber) : TestEngine(test::Physics::With) {
+        store.setInt("Level", levelNumber - 1);
         engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
     }
     void load() {
@@ -57,7 +59,7 @@ struct Game : test::TestEngine {
 
 // Loading scene 2: the old scene's teardown, the build of every level and the first frame.
 void BM_BuildGameplayScene(benchmark::State& state) {
-    Game game(0);
+    Game game(1);
     game.load();
     for (auto _ : state) {
         game.load();
@@ -80,13 +82,13 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     state.counters["driving"] = driving ? 1 : 0;
 }
-BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(3)->ArgName("level");
+BENCHMARK(BM_GameplayFrame)->Arg(2)->Arg(4)->ArgName("level");
 
 // One frame of the harvest: the harvester circles over the wheat field, its
 // body and cutter meeting seed spots every frame. The completion check is
 // switched off so the harvest lasts as long as the benchmark.
 void BM_HarvestFrame(benchmark::State& state) {
-    constexpr int kHarvest = 8;
+    constexpr int kHarvest = 9;
     Game game(kHarvest);
     platform::VehicleController* harvester = game.handOver();
     auto* check = game.engine.findObjectOfType<HarCheck>();
@@ -116,6 +118,7 @@ void BM_HarvestFrame(benchmark::State& state) {
     }
     state.counters["contacts"] =
         static_cast<double>(game.engine.system<platform::PhysicsWorld>().contactCount());
+    state.SetLabel("level " + std::to_string(kHarvest));
 }
 BENCHMARK(BM_HarvestFrame);
 

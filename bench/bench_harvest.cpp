@@ -1,6 +1,7 @@
 // One frame of the harvest: the harvester, driven by its controller, cutting
 // through a field of 1,600 seed spots while the seed count feeds the harvest
-// slider and its completion check watches it.
+// slider and its completion check watches it. When the slider fills, the field
+// grows again and the count starts over, so every measured frame harvests.
 #include "farming/HarCheck.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -31,6 +33,7 @@ void BM_HarvestFrame(benchmark::State& state) {
     platform::Engine& engine = bench.engine;
     engine.log().setCapacity(1000);
     platform::Scene& scene = engine.scenes().activeScene();
+    std::vector<platform::SceneObject*> plants;
     for (int i = 0; i < kRows; ++i) {
         for (int j = 0; j < kRows; ++j) {
             platform::SceneObject& spot = scene.createObject("spot");
@@ -38,7 +41,7 @@ void BM_HarvestFrame(benchmark::State& state) {
             spot.setPosition({static_cast<float>(i) * kSpacing, 0, static_cast<float>(j) * kSpacing});
             spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.6f, 0.6f, 0.6f},
                                                      true);
-            scene.createObject("plant", &spot);
+            plants.push_back(&scene.createObject("plant", &spot));
         }
     }
     platform::SceneObject& slider = scene.createObject("HavSlider");
@@ -51,7 +54,8 @@ void BM_HarvestFrame(benchmark::State& state) {
     auto& body = v.addComponent<platform::Rigidbody>();
     v.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{3, 2, 5}, false);
     auto& controller = v.addComponent<platform::VehicleController>();
-    v.addComponent<TractorSeedCollector>().seedSlider = &harvestSlider;
+    auto& collector = v.addComponent<TractorSeedCollector>();
+    collector.seedSlider = &harvestSlider;
     v.addComponent<Tractor>();
     harvester& h = v.addComponent<harvester>();
     h.HavSlider = &slider;
@@ -67,7 +71,19 @@ void BM_HarvestFrame(benchmark::State& state) {
     controller.throttleInput = 1.0f;
     controller.maxSpeed = 6.0f;
     int frames = 0;
+    int fields = 0;
     for (auto _ : state) {
+        if (harvestSlider.value() >= harvestSlider.maxValue()) {
+            state.PauseTiming();
+            ++fields;
+            for (platform::SceneObject* plant : plants) {
+                plant->setActive(true);
+            }
+            collector.seedCount = 0;
+            harvestSlider.setValue(0);
+            check.count = 0;
+            state.ResumeTiming();
+        }
         // Drive the field lane by lane, turning back to the start of the next one.
         if (++frames % 600 == 0) {
             v.setPosition({static_cast<float>(frames / 600 % kRows) * kSpacing, 0, -4});
@@ -76,6 +92,7 @@ void BM_HarvestFrame(benchmark::State& state) {
         bench.frame();
     }
     state.SetLabel("1600 spots");
+    state.counters["fields"] = fields;
 }
 BENCHMARK(BM_HarvestFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -314,13 +314,15 @@ namespace {
 float reachOf(const platform::SceneObject& vehicle) {
     float reach = 0.0f;
     auto consider = [&](const platform::SceneObject& part) {
-        for (const platform::BoxCollider* box : part.getComponents<platform::BoxCollider>()) {
-            const platform::Bounds b = box->worldBounds();
-            const platform::Vec3 at = vehicle.position();
-            const float dx = std::max(std::fabs(b.min.x - at.x), std::fabs(b.max.x - at.x));
-            const float dz = std::max(std::fabs(b.min.z - at.z), std::fabs(b.max.z - at.z));
-            reach = std::max(reach, std::sqrt(dx * dx + dz * dz));
-        }
+        forEachOfKind<const platform::BoxCollider>(
+            part, "BoxCollider", [&](const platform::BoxCollider& box) {
+                const platform::Bounds b = box.worldBounds();
+                const platform::Vec3 at = vehicle.position();
+                const float dx = std::max(std::fabs(b.min.x - at.x), std::fabs(b.max.x - at.x));
+                const float dz = std::max(std::fabs(b.min.z - at.z), std::fabs(b.max.z - at.z));
+                reach = std::max(reach, std::sqrt(dx * dx + dz * dz));
+                return true;
+            });
     };
     consider(vehicle);
     for (const platform::SceneObject* part : vehicle.children()) {
@@ -347,7 +349,7 @@ bool Autopilot::touchesNearly(const platform::VehicleController& vehicle,
 
 bool Autopilot::touches(const platform::VehicleController& vehicle, const platform::Collider& zone) const {
     const platform::Bounds area = zone.worldBounds();
-    if (const auto* body = vehicle.object().getComponent<platform::BoxCollider>();
+    if (const auto* body = firstOfKind<const platform::BoxCollider>(vehicle.object(), "BoxCollider");
         body && body->isActiveAndEnabled()) {
         platform::Bounds own = body->worldBounds();
         return own.min.x <= area.max.x && own.max.x >= area.min.x && own.min.z <= area.max.z &&
@@ -411,7 +413,7 @@ void Autopilot::drive(double now) {
         vehicle = nullptr;
     }
     if (vehicle) {
-        const auto* body = vehicle->object().getComponent<platform::Rigidbody>();
+        const auto* body = firstOfKind<const platform::Rigidbody>(vehicle->object(), "Rigidbody");
         if (!body || body->isKinematic) {
             vehicle = nullptr;
         }
@@ -470,7 +472,8 @@ void Autopilot::drive(double now) {
     } else if (field) {
         if (!m_sweep || m_sweptField != field || m_workSlider != work) {
             float width = 2.5f;
-            if (const auto* box = vehicle->object().getComponent<platform::BoxCollider>()) {
+            if (const auto* box =
+                    firstOfKind<const platform::BoxCollider>(vehicle->object(), "BoxCollider")) {
                 const platform::Bounds own = box->worldBounds();
                 width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
             }

@@ -42,7 +42,7 @@ public:
         platform::BoxCollider* box = nullptr;
         platform::Renderer* renderer = nullptr;
         for (const auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<platform::Behaviour*>(component.get());
+            platform::Behaviour* behaviour = component->asBehaviour();
             if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
                 continue;
             }
@@ -96,8 +96,26 @@ SceneView SceneView::look(const platform::Engine& engine) {
     return view;
 }
 
+namespace {
+// Depth first, the object first, through active objects only.
+const platform::Text* textIn(const platform::SceneObject& object) {
+    if (!object.activeInHierarchy()) {
+        return nullptr;
+    }
+    if (const auto* text = firstOfKind<const platform::Text>(object, "Text")) {
+        return text;
+    }
+    for (const platform::SceneObject* child : object.children()) {
+        if (const platform::Text* text = textIn(*child)) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 std::string buttonLabel(const platform::Button& button) {
-    if (const platform::Text* text = button.object().getComponentInChildren<platform::Text>()) {
+    if (const platform::Text* text = textIn(button.object())) {
         return text->text;
     }
     return {};

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/SceneObject.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -30,6 +34,31 @@ struct SceneView {
 
     static SceneView look(const platform::Engine& engine);
 };
+
+// The live components of an object that are of one of the engine's kinds
+// without subclasses ("BoxCollider", "Rigidbody", "Text"), in the object's
+// order: the type name tells them, so the autopilot's per-frame reads need no cast.
+template <class T, class Visit>
+void forEachOfKind(const platform::SceneObject& object, std::string_view typeName, Visit&& visit) {
+    for (const auto& component : object.components()) {
+        platform::Behaviour* behaviour = component->asBehaviour();
+        if (behaviour && behaviour->isAlive() && behaviour->typeName() == typeName) {
+            if (!visit(*static_cast<T*>(behaviour))) {
+                return;
+            }
+        }
+    }
+}
+
+template <class T>
+T* firstOfKind(const platform::SceneObject& object, std::string_view typeName) {
+    T* found = nullptr;
+    forEachOfKind<T>(object, typeName, [&](T& component) {
+        found = &component;
+        return false;
+    });
+    return found;
+}
 
 // The text a player reads on a button: a Text on its object or below it.
 std::string buttonLabel(const platform::Button& button);

@@ -119,7 +119,7 @@ TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
     return Overlay::None;
 }
 
-void TerminalFrontEnd::refreshChoices() {
+void TerminalFrontEnd::refreshChoices(const view::UiModel* ui) {
     m_choices.clear();
     switch (overlay()) {
     case Overlay::Quit:
@@ -151,12 +151,14 @@ void TerminalFrontEnd::refreshChoices() {
         break;
     case Overlay::None: {
         noticeSceneLoad();
-        view::UiModel ui = view::readUi(m_engine);
-        m_tags.update(ui);
-        if (!ui.objective.empty()) {
-            m_objective = ui.objective;
+        // The frame's own read of the UI when the caller has one, so it is read once.
+        view::UiModel fresh;
+        const view::UiModel& read = ui ? *ui : (fresh = view::readUi(m_engine));
+        m_tags.update(read);
+        if (!read.objective.empty()) {
+            m_objective = read.objective;
         }
-        m_choices = std::move(ui.choices);
+        m_choices = read.choices;
         break;
     }
     }
@@ -854,14 +856,16 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
         grid.text(0, 0, "fieldwork: enlarge the terminal", Ink::Warning);
         return;
     }
-    refreshChoices();
     Overlay shown = overlay();
     if (shown == Overlay::Ad) {
+        refreshChoices();
         drawAd(grid);
         return;
     }
-    view::Weather weather = view::readWeather(m_engine);
+    // One read of the UI serves the choices and the drawing.
     view::UiModel ui = view::readUi(m_engine);
+    refreshChoices(&ui);
+    view::Weather weather = view::readWeather(m_engine);
     drawStatus(grid, weather);
     int hudRows = drawHud(grid, ui);
     int top = 1;

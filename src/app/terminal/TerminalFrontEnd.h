@@ -61,7 +61,8 @@ public:
 private:
     enum class Overlay { None, Quit, Consent, Ad, Confirm };
     Overlay overlay() const;
-    void refreshChoices();
+    // The choices on screen now; `ui` is the UI model when this frame has read it already.
+    void refreshChoices(const view::UiModel* ui = nullptr);
     void pressChoice(int index);
     void pressTag(char key);
     void confirmPending();

@@ -9,19 +9,23 @@ namespace fw::platform {
 
 class SceneObject;
 class Engine;
+class Behaviour;
 
 // Anything attached to a scene object. The object owns its components; a
 // component knows its object for life.
 class Component {
 public:
     Component() = default;
-    Component(const Component&) : m_object(nullptr) {}
+    Component(const Component&) : m_object(nullptr), m_behaviour(nullptr) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     SceneObject& object() const { return *m_object; }
     Engine& engine() const;
     bool isAlive() const { return m_alive; }
+    // This component as a behaviour, or null: known from when it was added, so
+    // the per-frame and per-contact paths need no cast.
+    Behaviour* asBehaviour() const { return m_behaviour; }
 
 private:
     friend class SceneObject;
@@ -32,6 +36,7 @@ private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     SceneObject* m_object = nullptr;
+    Behaviour* m_behaviour = nullptr;
     Cloner m_cloner = nullptr;
     bool m_alive = true;
     detail::HandleId m_handle; // a copy takes a slot of its own

@@ -55,7 +55,7 @@ void SceneObject::propagateActivation(bool activating) {
         }
         m_activeInHierarchy = false;
         for (size_t i = 0; i < m_components.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(m_components[i].get())) {
+            if (Behaviour* b = m_components[i]->asBehaviour()) {
                 b->refreshLive();
                 // Sequences end for good when their object leaves the hierarchy.
                 engine().sequences().stopOwner(*b);
@@ -68,7 +68,7 @@ void SceneObject::propagateActivation(bool activating) {
 // early when a hook deactivates this object again.
 void SceneObject::wakeBehaviours() {
     for (size_t i = 0; i < m_components.size() && m_activeInHierarchy; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+        Behaviour* b = m_components[i]->asBehaviour();
         if (b && b->isAlive()) {
             b->refreshLive();
         }
@@ -104,10 +104,11 @@ void SceneObject::wakeLoaded() {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->m_object = this;
-    Component* raw = component.get();
+    Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get());
+    component->m_behaviour = behaviour;
     m_components.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        b->refreshLive();
+    if (behaviour) {
+        behaviour->refreshLive();
     }
 }
 
@@ -119,7 +120,7 @@ void SceneObject::markDead() {
     m_alive = false;
     engine().handles({}).retire(m_handle);
     for (auto& c : m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (Behaviour* b = c->asBehaviour()) {
             b->m_destroyed = true;
         }
     }
@@ -190,24 +191,41 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     }
 }
 
-Vec3 SceneObject::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+uint64_t SceneObject::refreshWorld() const {
+    uint64_t parentStamp = m_parent ? m_parent->refreshWorld() : 0;
+    if (m_world.localStamp == m_localStamp && m_world.parent == m_parent &&
+        m_world.parentStamp == parentStamp) {
+        return m_worldStamp;
+    }
+    if (m_parent) {
+        const WorldCache& up = m_parent->m_world;
+        m_world.position = up.position + up.rotation * m_localPosition.scaled(up.scale);
+        m_world.rotation = (up.rotation * m_localRotation).normalized();
+        m_world.scale = up.scale.scaled(m_localScale);
+    } else {
+        m_world.position = m_localPosition;
+        m_world.rotation = m_localRotation;
+        m_world.scale = m_localScale;
+    }
+    m_world.parent = m_parent;
+    m_world.parentStamp = parentStamp;
+    m_world.localStamp = m_localStamp;
+    return ++m_worldStamp;
+}
+
+const SceneObject::WorldCache& SceneObject::world() const {
+    refreshWorld();
+    return m_world;
 }
 
 void SceneObject::setPosition(const Vec3& world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
-}
-
-Quat SceneObject::rotation() const {
-    return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
+    ++m_localStamp;
 }
 
 void SceneObject::setRotation(const Quat& world) {
     m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
-}
-
-Vec3 SceneObject::lossyScale() const {
-    return m_parent ? m_parent->lossyScale().scaled(m_localScale) : m_localScale;
+    ++m_localStamp;
 }
 
 Vec3 SceneObject::transformPoint(const Vec3& local) const {

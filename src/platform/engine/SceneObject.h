@@ -102,21 +102,33 @@ public:
 
     // Transform. Local values are relative to the parent; world values follow the chain.
     Vec3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(const Vec3& p) { m_localPosition = p; }
+    void setLocalPosition(const Vec3& p) {
+        m_localPosition = p;
+        ++m_localStamp;
+    }
     Quat localRotation() const { return m_localRotation; }
-    void setLocalRotation(const Quat& q) { m_localRotation = q.normalized(); }
+    void setLocalRotation(const Quat& q) {
+        m_localRotation = q.normalized();
+        ++m_localStamp;
+    }
     Vec3 localScale() const { return m_localScale; }
-    void setLocalScale(const Vec3& s) { m_localScale = s; }
+    void setLocalScale(const Vec3& s) {
+        m_localScale = s;
+        ++m_localStamp;
+    }
     Vec3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void setLocalEulerAngles(const Vec3& degrees) { m_localRotation = Quat::euler(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        m_localRotation = Quat::euler(degrees);
+        ++m_localStamp;
+    }
 
-    Vec3 position() const;
+    Vec3 position() const { return world().position; }
     void setPosition(const Vec3& world);
-    Quat rotation() const;
+    Quat rotation() const { return world().rotation; }
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(const Vec3& degrees) { setRotation(Quat::euler(degrees)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -130,6 +142,7 @@ public:
     // Rotate by Euler angles about the object's own axes.
     void rotate(const Vec3& degrees) {
         m_localRotation = (m_localRotation * Quat::euler(degrees)).normalized();
+        ++m_localStamp;
     }
     // Rotate about a world axis through the object's position.
     void rotateWorld(const Quat& q) { setRotation(q * rotation()); }
@@ -141,6 +154,22 @@ private:
     friend class SceneManager;
     friend class Engine;
     friend detail::IssuedHandle detail::issueHandle(SceneObject& target);
+
+    // The world transform, kept until the object's local values, its parent or
+    // the parent's world transform change. Each object counts its own changes
+    // (stamps only grow), so comparing stamps up the parent chain tells whether
+    // a cached value still holds; the values are computed exactly as from scratch.
+    struct WorldCache {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        const SceneObject* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t localStamp = 0;
+    };
+    const WorldCache& world() const;
+    // Brings the cache up to date; returns the stamp of the world transform.
+    uint64_t refreshWorld() const;
 
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool activating);
@@ -161,6 +190,9 @@ private:
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale = Vec3::one();
+    uint64_t m_localStamp = 1;         // counts changes of the local values
+    mutable uint64_t m_worldStamp = 0; // counts recomputations of m_world
+    mutable WorldCache m_world;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_alive = true;

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace fw::platform {
@@ -20,6 +21,11 @@ struct Bounds {
     }
     bool containsXZ(const Vec3& p) const {
         return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z;
+    }
+    // Grow to take in another box too.
+    void encapsulate(const Bounds& o) {
+        min = {std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)};
+        max = {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)};
     }
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }

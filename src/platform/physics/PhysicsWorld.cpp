@@ -22,8 +22,8 @@ void PhysicsWorld::add(Collider& collider) {
     }
     collider.m_index = index;
     collider.m_physicsId = m_nextId++;
-    m_slots[static_cast<size_t>(index)] =
-        Slot{&collider, collider.attachedRigidbody(), collider.worldBounds()};
+    Rigidbody* attached = collider.attachedRigidbody();
+    m_slots[static_cast<size_t>(index)] = Slot{&collider, attached, attached, collider.worldBounds()};
     m_slotOfId[collider.m_physicsId] = index;
     if (m_slots[static_cast<size_t>(index)].body) {
         m_dynamic.push_back(index);
@@ -81,10 +81,8 @@ void PhysicsWorld::refreshBodies() {
         if (!slot.collider) {
             continue;
         }
-        Rigidbody* body = slot.collider->attachedRigidbody();
-        if (body && !body->isActiveAndEnabled()) {
-            body = nullptr;
-        }
+        slot.attached = slot.collider->attachedRigidbody();
+        Rigidbody* body = slot.attached && slot.attached->isActiveAndEnabled() ? slot.attached : nullptr;
         if ((body == nullptr) != (slot.body == nullptr)) {
             m_gridDirty = true;
         }
@@ -97,65 +95,32 @@ void PhysicsWorld::refreshBodies() {
 }
 
 void PhysicsWorld::rebuildGrid() {
-    m_cells.clear();
-    bool any = false;
+    m_large.clear();
+    m_smallItems.clear();
     Bounds area{};
-    for (auto& slot : m_slots) {
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
         if (!slot.collider || slot.body) {
             continue;
         }
         slot.bounds = slot.collider->worldBounds();
-        if (!any) {
-            area = slot.bounds;
-            any = true;
-        } else {
-            area.min = {std::min(area.min.x, slot.bounds.min.x), 0, std::min(area.min.z, slot.bounds.min.z)};
-            area.max = {std::max(area.max.x, slot.bounds.max.x), 0, std::max(area.max.z, slot.bounds.max.z)};
-        }
-    }
-    m_gridDirty = false;
-    if (!any) {
-        m_cellsX = m_cellsZ = 0;
-        return;
-    }
-    m_cellX0 = cellOf(area.min.x);
-    m_cellZ0 = cellOf(area.min.z);
-    // A huge static collider (the ground) must not make a huge grid: cap the
-    // grid's size; colliders beyond it are clamped into the border cells.
-    m_cellsX = std::min(cellOf(area.max.x) - m_cellX0 + 1, 2048);
-    m_cellsZ = std::min(cellOf(area.max.z) - m_cellZ0 + 1, 2048);
-    m_cells.assign(static_cast<size_t>(m_cellsX) * static_cast<size_t>(m_cellsZ), {});
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        const Slot& slot = m_slots[i];
-        if (!slot.collider || slot.body) {
+        if (detail::CellIndex::span(slot.bounds, kCellSize) > kLargeStaticCells) {
+            m_large.push_back(static_cast<int32_t>(i));
             continue;
         }
-        int32_t x0 = std::clamp(cellOf(slot.bounds.min.x) - m_cellX0, 0, m_cellsX - 1);
-        int32_t x1 = std::clamp(cellOf(slot.bounds.max.x) - m_cellX0, 0, m_cellsX - 1);
-        int32_t z0 = std::clamp(cellOf(slot.bounds.min.z) - m_cellZ0, 0, m_cellsZ - 1);
-        int32_t z1 = std::clamp(cellOf(slot.bounds.max.z) - m_cellZ0, 0, m_cellsZ - 1);
-        for (int32_t x = x0; x <= x1; ++x) {
-            for (int32_t z = z0; z <= z1; ++z) {
-                m_cells[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z)]
-                    .push_back(static_cast<int32_t>(i));
-            }
+        if (m_smallItems.empty()) {
+            area = slot.bounds;
+        } else {
+            area.encapsulate(slot.bounds);
         }
+        m_smallItems.push_back({static_cast<int32_t>(i), slot.bounds});
     }
+    m_fine.build(area, m_smallItems);
+    m_coarse.build(area, m_smallItems);
+    m_gridDirty = false;
 }
 
-const std::vector<int32_t>* PhysicsWorld::cell(int32_t x, int32_t z) const {
-    x -= m_cellX0;
-    z -= m_cellZ0;
-    if (m_cellsX == 0) {
-        return nullptr;
-    }
-    // Border cells hold whatever reaches past the capped grid.
-    x = std::clamp(x, 0, m_cellsX - 1);
-    z = std::clamp(z, 0, m_cellsZ - 1);
-    return &m_cells[static_cast<size_t>(x) * static_cast<size_t>(m_cellsZ) + static_cast<size_t>(z)];
-}
-
-void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex, std::vector<Pair>& out) {
+void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
     const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
     if (!o.collider || o.body == d.body) {
@@ -168,11 +133,49 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex, std::vecto
         return;
     }
     uint32_t a = d.collider->m_physicsId, b = o.collider->m_physicsId;
-    out.push_back(a < b ? Pair{a, b} : Pair{b, a});
+    Pair pair = a < b ? Pair{a, b} : Pair{b, a};
+    auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), pair);
+    if (it != m_contacts.end() && *it == pair) {
+        m_contactSeen[static_cast<size_t>(it - m_contacts.begin())] = m_step;
+    } else {
+        m_entered.push_back(pair);
+    }
 }
 
-void PhysicsWorld::findContacts(std::vector<Pair>& out) {
-    out.clear();
+// The static colliders near one moving collider: the large ones, then the
+// grid cells under it, fine or coarse by the collider's size.
+void PhysicsWorld::findNear(int32_t dynamicIndex) {
+    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
+    for (int32_t si : m_large) {
+        consider(dynamicIndex, si);
+    }
+    const detail::CellIndex& grid =
+        detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine;
+    if (grid.empty()) {
+        return;
+    }
+    ++m_stamp;
+    detail::CellIndex::CellRange r = grid.cellsCovering(b);
+    for (int32_t x = r.x0; x <= r.x1; ++x) {
+        for (int32_t z = r.z0; z <= r.z1; ++z) {
+            if (!grid.mayMeet(x, z, b)) {
+                continue;
+            }
+            for (int32_t si : grid.cell(x, z)) {
+                // A collider spanning several cells is met once.
+                if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+                    m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+                    consider(dynamicIndex, si);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld::findContacts() {
+    ++m_step;
+    m_entered.clear();
+    m_contactSeen.resize(m_contacts.size());
     for (int32_t di : m_dynamic) {
         m_slots[static_cast<size_t>(di)].bounds = m_slots[static_cast<size_t>(di)].collider->worldBounds();
     }
@@ -181,47 +184,41 @@ void PhysicsWorld::findContacts(std::vector<Pair>& out) {
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
         int32_t di = m_dynamic[n];
-        const Bounds& b = m_slots[static_cast<size_t>(di)].bounds;
         if (m_useGrid) {
-            ++m_stamp;
-            int32_t x0 = std::max(cellOf(b.min.x), m_cellX0),
-                    x1 = std::min(cellOf(b.max.x), m_cellX0 + m_cellsX - 1);
-            int32_t z0 = std::max(cellOf(b.min.z), m_cellZ0),
-                    z1 = std::min(cellOf(b.max.z), m_cellZ0 + m_cellsZ - 1);
-            if (x0 > x1 || z0 > z1) {
-                // Outside the grid: only the border cells can hold what reaches this far.
-                x0 = x1 = std::clamp(cellOf(b.center().x), m_cellX0, m_cellX0 + std::max(m_cellsX - 1, 0));
-                z0 = z1 = std::clamp(cellOf(b.center().z), m_cellZ0, m_cellZ0 + std::max(m_cellsZ - 1, 0));
-            }
-            for (int32_t x = x0; x <= x1; ++x) {
-                for (int32_t z = z0; z <= z1; ++z) {
-                    const std::vector<int32_t>* found = cell(x, z);
-                    if (!found) {
-                        continue;
-                    }
-                    for (int32_t si : *found) {
-                        // A collider spanning several cells is met once.
-                        if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
-                            m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                            consider(di, si, out);
-                        }
-                    }
-                }
-            }
+            findNear(di);
         } else {
             for (size_t si = 0; si < m_slots.size(); ++si) {
                 if (m_slots[si].collider && !m_slots[si].body) {
-                    consider(di, static_cast<int32_t>(si), out);
+                    consider(di, static_cast<int32_t>(si));
                 }
             }
         }
         // Bodies against each other: there are few of them.
         for (size_t k = n + 1; k < m_dynamic.size(); ++k) {
-            consider(di, m_dynamic[k], out);
+            consider(di, m_dynamic[k]);
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+// Contacts not found again have ended; the new ones join in order.
+void PhysicsWorld::updateContacts() {
+    std::sort(m_entered.begin(), m_entered.end());
+    m_entered.erase(std::unique(m_entered.begin(), m_entered.end()), m_entered.end());
+    m_exited.clear();
+    m_merged.clear();
+    auto entered = m_entered.begin();
+    for (size_t i = 0; i < m_contacts.size(); ++i) {
+        if (m_contactSeen[i] != m_step) {
+            m_exited.push_back(m_contacts[i]);
+            continue;
+        }
+        for (; entered != m_entered.end() && *entered < m_contacts[i]; ++entered) {
+            m_merged.push_back(*entered);
+        }
+        m_merged.push_back(m_contacts[i]);
+    }
+    m_merged.insert(m_merged.end(), entered, m_entered.end());
+    m_contacts.swap(m_merged);
 }
 
 Collider* PhysicsWorld::byId(uint32_t id) const {
@@ -235,35 +232,48 @@ bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
     return std::binary_search(m_contacts.begin(), m_contacts.end(), p);
 }
 
+namespace {
+// Tells the enabled behaviours of an object, those it had when the contact
+// came to be told; walking the component list allocates nothing.
+void tell(SceneObject& target, Collider& other, bool enter) {
+    const auto& components = target.components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = components[i]->asBehaviour();
+        if (!behaviour || !behaviour->isActiveAndEnabled()) {
+            continue;
+        }
+        if (enter && behaviour->wantsTriggerEnter()) {
+            behaviour->onTriggerEnter(other);
+        } else if (!enter && behaviour->wantsTriggerExit()) {
+            behaviour->onTriggerExit(other);
+        }
+    }
+}
+} // namespace
+
+void PhysicsWorld::tellSide(int32_t selfSlot, Collider& other, bool enter) {
+    Collider& self = *m_slots[static_cast<size_t>(selfSlot)].collider;
+    Rigidbody* body = m_slots[static_cast<size_t>(selfSlot)].attached;
+    tell(self.object(), other, enter);
+    // The body's object hears about contacts of colliders on its children too.
+    if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
+        tell(body->object(), other, enter);
+    }
+}
+
 void PhysicsWorld::deliver(const Pair& pair, bool enter) {
-    Collider* a = byId(pair.a);
-    Collider* b = byId(pair.b);
-    if (!a || !b) {
+    auto a = m_slotOfId.find(pair.a);
+    auto b = m_slotOfId.find(pair.b);
+    if (a == m_slotOfId.end() || b == m_slotOfId.end()) {
         return; // one side left during delivery
     }
-    auto tell = [enter](SceneObject& target, Collider& other) {
-        for (auto* behaviour : target.getComponents<Behaviour>()) {
-            if (!behaviour->isActiveAndEnabled()) {
-                continue;
-            }
-            if (enter && behaviour->wantsTriggerEnter()) {
-                behaviour->onTriggerEnter(other);
-            } else if (!enter && behaviour->wantsTriggerExit()) {
-                behaviour->onTriggerExit(other);
-            }
-        }
-    };
-    auto tellSide = [&](Collider& self, Collider& other) {
-        tell(self.object(), other);
-        // The body's object hears about contacts of colliders on its children too.
-        Rigidbody* body = self.attachedRigidbody();
-        if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
-            tell(body->object(), other);
-        }
-    };
-    tellSide(*a, *b);
+    int32_t slotA = a->second, slotB = b->second;
+    Collider& colliderA = *m_slots[static_cast<size_t>(slotA)].collider;
+    Collider& colliderB = *m_slots[static_cast<size_t>(slotB)].collider;
+    tellSide(slotA, colliderB, enter);
     if (byId(pair.a) && byId(pair.b)) {
-        tellSide(*b, *a);
+        tellSide(slotB, colliderA, enter);
     }
 }
 
@@ -281,23 +291,18 @@ void PhysicsWorld::physicsStep(Engine& engine) {
     if (m_gridDirty) {
         rebuildGrid(); // also caches the static bounds both searches use
     }
-    findContacts(m_scratch);
-    m_entered.clear();
-    m_exited.clear();
-    std::set_difference(m_scratch.begin(), m_scratch.end(), m_contacts.begin(), m_contacts.end(),
-                        std::back_inserter(m_entered));
-    std::set_difference(m_contacts.begin(), m_contacts.end(), m_scratch.begin(), m_scratch.end(),
-                        std::back_inserter(m_exited));
-    m_contacts.swap(m_scratch);
+    findContacts();
+    updateContacts();
     if (m_entered.empty() && m_exited.empty()) {
         return;
     }
     // Hooks may start or end contacts of their own; deliver from copies.
-    std::vector<Pair> entered = m_entered, exited = m_exited;
-    for (const Pair& p : exited) {
+    m_deliverEntered.assign(m_entered.begin(), m_entered.end());
+    m_deliverExited.assign(m_exited.begin(), m_exited.end());
+    for (const Pair& p : m_deliverExited) {
         deliver(p, false);
     }
-    for (const Pair& p : entered) {
+    for (const Pair& p : m_deliverEntered) {
         if (std::binary_search(m_contacts.begin(), m_contacts.end(), p)) {
             deliver(p, true);
         }
@@ -310,15 +315,27 @@ const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point)
     if (m_gridDirty) {
         rebuildGrid();
     }
-    const std::vector<int32_t>* found = cell(cellOf(point.x), cellOf(point.z));
-    if (!found) {
-        return out;
+    // The large colliders and those of the point's cell, by slot as they were added.
+    std::span<const int32_t> small;
+    if (!m_fine.empty()) {
+        detail::CellIndex::CellRange r = m_fine.cellsCovering(Bounds{point, point});
+        small = m_fine.cell(r.x0, r.z0);
     }
-    for (int32_t si : *found) {
+    auto keep = [&](int32_t si) {
         Collider* c = m_slots[static_cast<size_t>(si)].collider;
         if (c && !c->isTrigger && c->containsXZ(point)) {
             out.push_back(c);
         }
+    };
+    auto large = m_large.begin();
+    for (int32_t si : small) {
+        for (; large != m_large.end() && *large < si; ++large) {
+            keep(*large);
+        }
+        keep(si);
+    }
+    for (; large != m_large.end(); ++large) {
+        keep(*large);
     }
     return out;
 }

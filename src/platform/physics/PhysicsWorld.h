@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/CellIndex.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,8 @@ class Rigidbody;
 // The physics of an engine: it moves dynamic bodies each step and finds trigger
 // contacts. A contact is an overlap of a collider on a body with a collider of
 // something else, at least one of them a trigger. Static colliders are sorted
-// into a uniform grid on the ground plane so a body meets only those near it.
+// into grids on the ground plane so a body meets only those near it, whatever
+// the size of either.
 // Entries and exits are collected during the step and delivered after it, in
 // the order of the colliders' ids, so runs repeat exactly.
 class PhysicsWorld : public EngineSystem {
@@ -46,31 +48,49 @@ private:
     };
     struct Slot {
         Collider* collider = nullptr;
-        Rigidbody* body = nullptr;
-        Bounds bounds; // cached for static colliders
+        Rigidbody* attached = nullptr; // the collider's attached body, active or not
+        Rigidbody* body = nullptr;     // that body while it is active: the collider moves
+        Bounds bounds;                 // cached for static colliders
     };
+
+    // A static collider spanning more fine cells than this (the ground, a
+    // field) is kept in a list every query checks, not copied into each cell.
+    static constexpr int64_t kLargeStaticCells = 64;
+    // A moving collider spanning more fine cells than this searches the coarse grid.
+    static constexpr int64_t kCoarseQueryCells = 64;
+    static constexpr float kCoarseCellSize = kCellSize * 8;
 
     void rebuildGrid();
     void refreshBodies();
-    void findContacts(std::vector<Pair>& out);
-    void consider(int32_t dynamicIndex, int32_t otherIndex, std::vector<Pair>& out);
+    void findContacts();
+    void findNear(int32_t dynamicIndex);
+    void consider(int32_t dynamicIndex, int32_t otherIndex);
+    void updateContacts();
     void deliver(const Pair& pair, bool enter);
+    void tellSide(int32_t selfSlot, Collider& other, bool enter);
     Collider* byId(uint32_t id) const;
-    const std::vector<int32_t>* cell(int32_t x, int32_t z) const;
-    static int32_t cellOf(float v) { return static_cast<int32_t>(std::floor(v / kCellSize)); }
 
     std::vector<Slot> m_slots;
     std::vector<int32_t> m_freeSlots;
     std::vector<Rigidbody*> m_bodies;
     std::unordered_map<uint32_t, int32_t> m_slotOfId;
-    // Cells of the static grid, row by row, over the area the static colliders cover.
-    std::vector<std::vector<int32_t>> m_cells;
-    int32_t m_cellX0 = 0, m_cellZ0 = 0, m_cellsX = 0, m_cellsZ = 0;
+    // Small static colliders in a fine and a coarse grid, large ones in a list
+    // by slot; a query meets each static collider near it once.
+    detail::CellIndex m_fine{kCellSize};
+    detail::CellIndex m_coarse{kCoarseCellSize};
+    std::vector<int32_t> m_large;
+    std::vector<detail::CellIndex::Item> m_smallItems;
     std::vector<int32_t> m_dynamic;
+    // The contacts, sorted; a step marks the ones it finds again and collects
+    // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
-    std::vector<Pair> m_scratch;
+    std::vector<uint32_t> m_contactSeen;
+    uint32_t m_step = 0;
     std::vector<Pair> m_entered;
     std::vector<Pair> m_exited;
+    std::vector<Pair> m_merged;
+    std::vector<Pair> m_deliverEntered;
+    std::vector<Pair> m_deliverExited;
     std::vector<Collider*> m_query;
     std::vector<uint32_t> m_seenStamp;
     uint32_t m_stamp = 0;

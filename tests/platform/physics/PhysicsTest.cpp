@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace fw::platform {
 
@@ -83,30 +85,75 @@ TEST_F(PhysicsTest, ABodysOwnTriggersAndDisabledBehavioursHearNothing) {
     EXPECT_TRUE(contacts.empty());
 }
 
-TEST_F(PhysicsTest, TheGridFindsWhatBruteForceFinds) {
+// Every contact entry and exit of a field of seed spots, a large static field
+// trigger, a tractor and a 260 m train sound trigger passing over them all.
+std::vector<std::string> contactsOfAFieldAndATrain(bool useGrid) {
+    std::vector<std::string> log;
+    test::TestEngine world{test::Physics::With};
+    Engine& engine = world.engine;
+    Scene& scene = engine.scenes().activeScene();
+    engine.system<PhysicsWorld>().setUseGrid(useGrid);
     for (int i = 0; i < 40; ++i) {
         for (int j = 0; j < 40; ++j) {
-            SceneObject& s = scene.createObject("s");
+            SceneObject& s = scene.createObject("s" + std::to_string(i) + "," + std::to_string(j));
             s.setPosition({i * 1.5f - 30, 0, j * 1.5f - 30});
             s.addComponent<BoxCollider>(Vec3{}, Vec3{0.5f, 0.5f, 0.5f}, true);
+            s.addComponent<ContactLog>(log);
         }
     }
-    body.velocity = {3, 0, 2};
+    SceneObject& field = scene.createObject("field");
+    field.setPosition({10, 0, 0});
+    field.addComponent<BoxCollider>(Vec3{}, Vec3{40, 1, 50}, true);
+    field.addComponent<ContactLog>(log);
+    SceneObject& tractor = scene.createObject("tractor");
     tractor.setPosition({-20, 0, -20});
-    std::vector<size_t> withGrid, bruteForce;
+    tractor.addComponent<Rigidbody>().velocity = {3, 0, 2};
+    tractor.addComponent<BoxCollider>(Vec3{}, Vec3{2, 2, 4}, false);
+    tractor.addComponent<ContactLog>(log);
+    SceneObject& train = scene.createObject("train");
+    train.setPosition({-200, 0, 0});
+    train.addComponent<Rigidbody>().velocity = {20, 0, 0};
+    train.addComponent<ContactLog>(log);
+    SceneObject& sound = scene.createObject("sound", &train);
+    sound.setLocalEulerAngles({0, 30, 0});
+    sound.addComponent<BoxCollider>(Vec3{}, Vec3{260, 6, 60}, true);
+    sound.addComponent<ContactLog>(log);
     world.frameUs = test::kStepFrameUs; // one physics step a frame
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         world.frame();
-        withGrid.push_back(engine.system<PhysicsWorld>().contactCount());
     }
-    engine.system<PhysicsWorld>().setUseGrid(false);
-    tractor.setPosition({-20, 0, -20});
-    for (int i = 0; i < 200; ++i) {
-        world.frame();
-        bruteForce.push_back(engine.system<PhysicsWorld>().contactCount());
-    }
+    return log;
+}
+
+TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
+    std::vector<std::string> withGrid = contactsOfAFieldAndATrain(true);
+    std::vector<std::string> bruteForce = contactsOfAFieldAndATrain(false);
     EXPECT_EQ(withGrid, bruteForce);
-    EXPECT_GT(*std::max_element(withGrid.begin(), withGrid.end()), 4u);
+    auto heard = [&](const std::string& line) {
+        return std::find(withGrid.begin(), withGrid.end(), line) != withGrid.end();
+    };
+    EXPECT_TRUE(heard("tractor enter s10,10"));
+    EXPECT_TRUE(heard("tractor exit s10,10"));
+    EXPECT_TRUE(heard("sound enter field"));
+    EXPECT_TRUE(heard("sound exit s0,0"));
+    EXPECT_TRUE(heard("train enter tractor")) << "the body hears of its child's contacts";
+}
+
+TEST_F(PhysicsTest, ABodyFarOffTheGridMeetsNothingAndBreaksNothing) {
+    zone("pick", {0, 0, 0});
+    SceneObject& ground = scene.createObject("ground");
+    ground.addComponent<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{100, 1, 100}, false);
+    SceneObject& wheel = scene.createObject("wheel", &tractor);
+    auto& w = wheel.addComponent<WheelCollider>();
+    for (Vec3 far : {Vec3{1e30f, 0, -1e30f}, Vec3{3e9f, 0, 3e9f}}) {
+        tractor.setPosition(far);
+        frames(2);
+        EXPECT_TRUE(contacts.empty());
+        EXPECT_FALSE(w.groundHit());
+    }
+    tractor.setPosition({0, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter pick", "pick enter tractor"}));
 }
 
 TEST_F(PhysicsTest, AWheelStandsOnTheHighestSolidColliderUnderIt) {
