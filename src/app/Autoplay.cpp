@@ -32,7 +32,8 @@ std::string summary(double gameSeconds, double wallSeconds) {
 } // namespace
 
 int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
-                      const Game::SceneRegistration& registerScenes, const Printer& print) {
+                      const Game::SceneRegistration& registerScenes, const Printer& print,
+                      const FrameObserver& afterFrame) {
     // The wall clock is read for the summary only; the game runs on fixed steps.
     const auto wallStart = std::chrono::steady_clock::now();
     const Printer quietOrNot = settings.quiet ? Printer([](const std::string&) {}) : print;
@@ -50,6 +51,9 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
     while (settle != 0) {
         autopilot.act(game.engine(), &game.adsNetwork());
         game.step();
+        if (afterFrame) {
+            afterFrame(game);
+        }
         for (const std::string& event : autopilot.takeEvents()) {
             report.tell(game.engine(), event);
         }

@@ -17,6 +17,8 @@ namespace fw {
 // autopilot gave up.
 struct AutoplayRun {
     using Printer = std::function<void(const std::string&)>;
+    // Called after every frame (a picture recorder, for one).
+    using FrameObserver = std::function<void(Game&)>;
 
     // A game that makes no progress for this long (game time) is given up.
     static constexpr double kGiveUpSeconds = 30.0 * 60.0;
@@ -24,7 +26,8 @@ struct AutoplayRun {
     static constexpr int kSettleFrames = 60;
 
     static int play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
-                    const Game::SceneRegistration& registerScenes, const Printer& print);
+                    const Game::SceneRegistration& registerScenes, const Printer& print,
+                    const FrameObserver& afterFrame = {});
 };
 
 } // namespace fw

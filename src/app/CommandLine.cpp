@@ -12,9 +12,15 @@ std::string usage() {
     return "usage: fieldwork [--help] [--version]\n"
            "       fieldwork --autoplay [--seed N] [--levels N] [--offline] [--memory-mb M]\n"
            "                 [--ads-fill F] [--ads-latency S] [--data-dir D] [--quiet]\n"
+           "                 [--frames DIR [--every S]]\n"
+           "       fieldwork --window [--data-dir D]\n"
+           "       fieldwork --terminal [--data-dir D]\n"
            "       fieldwork prefs [--data-dir D]\n"
            "\n"
-           "  (no arguments)  play in the terminal, or headless with the autopilot when there is none\n"
+           "  (no arguments)  play in a window where there is a display, else in the terminal,\n"
+           "                  else headless with the autopilot\n"
+           "  --window        play in a window\n"
+           "  --terminal      play in the terminal\n"
            "  --autoplay      play headless with the autopilot and print what happens\n"
            "  --seed N        seed of the simulated ad network (default 1)\n"
            "  --levels N      stop after N completed levels (default: through level 10 and back\n"
@@ -24,6 +30,8 @@ std::string usage() {
            "  --ads-fill F    chance 0..1 that an ad load fills (default 1)\n"
            "  --ads-latency S seconds an ad load takes (default 0.5)\n"
            "  --quiet         print the summary line only\n"
+           "  --frames DIR    write pictures of the game as played (PNG files) into DIR\n"
+           "  --every S       game seconds between pictures (default 5)\n"
            "  prefs           print the stored preferences: name, type and value, tab-separated\n"
            "  --data-dir D    the folder holding preferences, consent and analytics events\n"
            "                  (default: $XDG_DATA_HOME/fieldwork, else ~/.local/share/fieldwork)\n";
@@ -87,6 +95,18 @@ const std::map<std::string, ValueSetter>& autoplayValueOptions() {
          [](CommandLine& c, const std::string& v) {
              return setDouble(c.autoplay.adsFill, v, 0.0, 1.0, "--ads-fill");
          }},
+        {"--frames",
+         [](CommandLine& c, const std::string& v) -> std::string {
+             if (v.empty()) {
+                 return "--frames needs a folder";
+             }
+             c.autoplay.framesDir = v;
+             return {};
+         }},
+        {"--every",
+         [](CommandLine& c, const std::string& v) {
+             return setDouble(c.autoplay.framesEvery, v, 0.05, 3600.0, "--every");
+         }},
         {"--ads-latency",
          [](CommandLine& c, const std::string& v) {
              return setDouble(c.autoplay.adsLatency, v, 0.0, 60.0, "--ads-latency");
@@ -109,6 +129,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         ++i;
     } else if (args[i] == "--autoplay") {
         command.action = CommandLine::Action::Autoplay;
+        ++i;
+    } else if (args[i] == "--window") {
+        command.action = CommandLine::Action::Window;
+        ++i;
+    } else if (args[i] == "--terminal") {
+        command.action = CommandLine::Action::Terminal;
         ++i;
     }
     const bool autoplay = command.action == CommandLine::Action::Autoplay;

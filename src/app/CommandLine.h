@@ -16,12 +16,15 @@ struct AutoplaySettings {
     double adsFill = 1.0;
     double adsLatency = 0.5;
     bool quiet = false; // the summary line only
+    std::string framesDir;     // non-empty: write pictures of the window's view there
+    double framesEvery = 5.0;  // game seconds between pictures
 };
 
 // What the player asked the program to do.
 struct CommandLine {
-    // Play: no arguments, the terminal when there is one, else Autoplay.
-    enum class Action { Help, Version, Prefs, Autoplay, Play };
+    // Play: no arguments, a window where there is a display, else the terminal
+    // when there is one, else Autoplay. Window and Terminal choose.
+    enum class Action { Help, Version, Prefs, Autoplay, Play, Window, Terminal };
 
     Action action = Action::Help;
     std::string dataDir; // empty: the user's data directory

@@ -6,6 +6,10 @@
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"
+#ifdef FIELDWORK_WINDOW
+#include "app/window/FrameRecorder.h"
+#include "app/window/WindowSession.h"
+#endif
 
 #include <charconv>
 #include <cstdio>
@@ -59,17 +63,47 @@ int printPrefs(const std::string& dataDir) {
     return 0;
 }
 
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
 int autoplay(const fw::AutoplaySettings& settings, const std::string& dataDir) {
-    return fw::AutoplayRun::play(settings, dataDir, fw::registerScenes, [](const std::string& line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    });
+    if (!settings.framesDir.empty()) {
+#ifdef FIELDWORK_WINDOW
+        return fw::window::autoplayWithPictures(settings, dataDir, fw::registerScenes, printLine);
+#else
+        std::cerr << "fieldwork: --frames needs the window front end; " << FIELDWORK_WINDOW_MISSING << "\n";
+        return 2;
+#endif
+    }
+    return fw::AutoplayRun::play(settings, dataDir, fw::registerScenes, printLine);
+}
+
+int playInWindow(const std::string& dataDir) {
+#ifdef FIELDWORK_WINDOW
+    return fw::window::playGameInWindow(dataDir);
+#else
+    std::cerr << "fieldwork: built without the window front end; " << FIELDWORK_WINDOW_MISSING << "\n";
+    return 2;
+#endif
+}
+
+bool windowAvailable() {
+#ifdef FIELDWORK_WINDOW
+    return fw::window::windowAvailable();
+#else
+    return false;
+#endif
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() && windowAvailable()) {
+        return playInWindow(fw::defaultDataDir());
+    }
     if (args.empty() && fw::terminal::terminalAvailable()) {
         return fw::terminal::playGameInTerminal(fw::defaultDataDir());
     }
@@ -88,6 +122,14 @@ int main(int argc, char** argv) {
     case fw::CommandLine::Action::Autoplay:
     case fw::CommandLine::Action::Play:
         return autoplay(command.autoplay, command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
+    case fw::CommandLine::Action::Window:
+        return playInWindow(command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
+    case fw::CommandLine::Action::Terminal:
+        if (!fw::terminal::terminalAvailable()) {
+            std::cerr << "fieldwork: --terminal needs a terminal\n";
+            return 2;
+        }
+        return fw::terminal::playGameInTerminal(command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
     case fw::CommandLine::Action::Help:
         break;
     }

@@ -1,0 +1,141 @@
+#include "app/view/WorldModel.h"
+
+#include "app/view/SceneQueries.h"
+#include "farming/MudArea.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw::view {
+
+namespace {
+
+// Trigger tags that mark no task: seed spots are drawn as their plants.
+bool isTaskZone(const platform::SceneObject& object) {
+    return object.tag() != "Untagged" && object.tag() != "SunFlowerSeed" && object.tag() != "Mud";
+}
+
+platform::BoxCollider* enabledBox(const platform::SceneObject& object) {
+    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
+        if (box->enabled()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// The box a thing fills: its collider's when it has one (vehicles, fields), else
+// its scale standing on its position.
+void fitToObject(WorldThing& thing, const platform::SceneObject& object, const platform::BoxCollider* box) {
+    thing.rotation = object.rotation();
+    platform::Vec3 scale = object.lossyScale();
+    scale = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+    if (box) {
+        thing.size = box->size.scaled(scale);
+        platform::Vec3 centre = object.transformPoint(box->center);
+        thing.base = centre - thing.rotation * platform::Vec3{0, thing.size.y * 0.5f, 0};
+    } else {
+        thing.size = scale;
+        thing.base = object.position();
+    }
+}
+
+ViewPose poseOf(const platform::Engine& engine) {
+    ViewPose pose;
+    platform::Camera* camera = platform::Camera::main(engine);
+    if (!camera) {
+        if (platform::VehicleController* vehicle = drivenVehicle(engine)) {
+            pose.target = vehicle->object().position();
+            pose.eye = pose.target - vehicle->object().forward() * 10.0f + platform::Vec3{0, 5, 0};
+            pose.following = true;
+        }
+        return pose;
+    }
+    pose.fieldOfView = camera->fieldOfView;
+    pose.farClip = camera->farClipPlane;
+    auto* follow = camera->object().getComponent<platform::VehicleCamera>();
+    if (follow && follow->isActiveAndEnabled() && follow->target && follow->target->isAlive() &&
+        follow->target->activeInHierarchy()) {
+        platform::Vec3 forward = follow->target->forward();
+        forward = platform::Vec3{forward.x, 0, forward.z}.normalized();
+        pose.target = follow->target->position() + platform::Vec3{0, 1.2f, 0};
+        pose.eye = follow->target->position() - forward * follow->distance + platform::Vec3{0, follow->height, 0};
+        pose.following = true;
+        return pose;
+    }
+    pose.eye = camera->object().position();
+    pose.target = pose.eye + camera->object().forward() * 10.0f;
+    return pose;
+}
+
+WorldLight lightOf(const platform::Engine& engine) {
+    WorldLight light;
+    Weather weather = readWeather(engine);
+    light.night = weather.night;
+    light.rain = weather.rain;
+    light.thunder = weather.thunder;
+    if (auto* settings = engine.findSystem<platform::RenderSettings>()) {
+        light.ambient = settings->ambientLight;
+        light.fog = settings->fog;
+        light.fogColor = settings->fogColor;
+        light.fogDensity = settings->fog ? settings->fogDensity : 0.0f;
+        if (!settings->skybox.name.empty()) {
+            light.sky = settings->skybox.color;
+        }
+    }
+    if (light.night && light.sky == platform::Color{}) {
+        light.sky = {0.05f, 0.07f, 0.15f, 1};
+    }
+    bool lit = false;
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* sun = object.getComponent<platform::Light>();
+        if (!lit && sun && sun->isActiveAndEnabled()) {
+            light.sun = sun->color;
+            light.sunIntensity = sun->intensity;
+            lit = true;
+        }
+    });
+    return light;
+}
+
+} // namespace
+
+WorldModel readWorld(const platform::Engine& engine) {
+    WorldModel world;
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* renderer = object.getComponent<platform::Renderer>();
+        platform::BoxCollider* box = enabledBox(object);
+        if (renderer && renderer->isActiveAndEnabled()) {
+            WorldThing thing;
+            thing.mesh = renderer->mesh;
+            thing.color = renderer->material.color;
+            thing.identity = &object;
+            fitToObject(thing, object, box);
+            if (auto* vehicle = object.getComponent<platform::VehicleController>()) {
+                thing.speed = vehicle->speed();
+                thing.steer = vehicle->steerInput;
+            }
+            if (auto* mud = object.getComponent<MudArea>(); mud && mud->isActiveAndEnabled()) {
+                thing.mud = mud;
+            }
+            world.hasWorld = world.hasWorld || thing.mesh == "ground" || thing.speed != 0.0f ||
+                             object.getComponent<platform::VehicleController>() != nullptr;
+            world.things.push_back(std::move(thing));
+        } else if (box && box->isTrigger && isTaskZone(object)) {
+            WorldThing zone;
+            zone.mesh = "zone";
+            zone.identity = &object;
+            zone.color = {1.0f, 0.85f, 0.2f, 1};
+            fitToObject(zone, object, box);
+            world.things.push_back(std::move(zone));
+        }
+    });
+    world.pose = poseOf(engine);
+    world.light = lightOf(engine);
+    return world;
+}
+
+} // namespace fw::view

@@ -1,0 +1,174 @@
+#include "app/window/WindowSession.h"
+
+#include "app/Game.h"
+#include "app/window/SoundPlayer.h"
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/device/Device.h"
+#include "scenes/Scenes.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace fw::window {
+
+namespace {
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_UP:
+    case SDLK_w:
+        return Key::Up;
+    case SDLK_DOWN:
+    case SDLK_s:
+        return Key::Down;
+    case SDLK_LEFT:
+    case SDLK_a:
+        return Key::Left;
+    case SDLK_RIGHT:
+    case SDLK_d:
+        return Key::Right;
+    case SDLK_SPACE:
+        return Key::Brake;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_p:
+        return Key::Pause;
+    case SDLK_h:
+        return Key::Horn;
+    case SDLK_q:
+        return Key::Quit;
+    case SDLK_y:
+        return Key::Yes;
+    case SDLK_n:
+        return Key::No;
+    case SDLK_x:
+        return Key::CloseAd;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+WindowSession::WindowSession(Game& game, const WindowSettings& settings)
+    : m_game(game), m_platform(settings), m_renderer(m_atlas),
+      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()) {}
+
+WindowSession::~WindowSession() = default;
+
+void WindowSession::handle(const SDL_Event& event) {
+    // Mouse positions arrive in window points; drawing is in drawable pixels.
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(m_platform.window(), &windowWidth, &windowHeight);
+    const float sx = static_cast<float>(m_platform.width()) / static_cast<float>(std::max(1, windowWidth));
+    const float sy = static_cast<float>(m_platform.height()) / static_cast<float>(std::max(1, windowHeight));
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        if (down && event.key.keysym.sym == SDLK_F11) {
+            m_platform.toggleFullscreen();
+            return;
+        }
+        if (down && event.key.repeat) {
+            return;
+        }
+        if (std::optional<Key> key = keyOf(event.key.keysym.sym)) {
+            m_frontEnd.key(*key, down);
+        }
+        return;
+    }
+    case SDL_MOUSEMOTION:
+        m_frontEnd.pointerMoved(static_cast<float>(event.motion.x) * sx, static_cast<float>(event.motion.y) * sy);
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_frontEnd.pointerDown(static_cast<float>(event.button.x) * sx, static_cast<float>(event.button.y) * sy);
+        }
+        return;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_frontEnd.pointerUp(static_cast<float>(event.button.x) * sx, static_cast<float>(event.button.y) * sy);
+        }
+        return;
+    case SDL_WINDOWEVENT:
+        // Minimised or in the background, as a phone app going to the background.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            m_game.adsNetwork().appState().raise(platform::ads::AppState::Background);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            m_game.adsNetwork().appState().raise(platform::ads::AppState::Foreground);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+bool WindowSession::frame(double dtSeconds) {
+    if (!m_platform.poll([this](const SDL_Event& event) { handle(event); })) {
+        m_open = false;
+    }
+    if (!m_open || m_frontEnd.quitConfirmed() || m_game.device().quitRequested()) {
+        return false;
+    }
+    m_frontEnd.beforeFrame(dtSeconds);
+    m_game.frame(dtSeconds);
+    const int width = m_platform.width(), height = m_platform.height();
+    m_frontEnd.compose(width, height, dtSeconds);
+    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
+    m_sound->update(m_game.engine(), m_frontEnd);
+    m_platform.present();
+    return true;
+}
+
+std::vector<uint8_t> WindowSession::screenshot() const {
+    return m_renderer.readPixels(m_platform.width(), m_platform.height());
+}
+
+int playInWindow(Game& game) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+    constexpr double kLongestFrame = 0.25; // a stall counts as one short frame, not a jump
+    try {
+        WindowSession session(game, WindowSettings{});
+        auto last = Clock::now();
+        while (true) {
+            auto now = Clock::now();
+            double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+            last = now;
+            if (!session.frame(dt)) {
+                break;
+            }
+            // Without vertical sync (or with a fast display) the loop still keeps to 60 a second.
+            std::this_thread::sleep_until(now + kFrame);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "fieldwork: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int playGameInWindow(const std::string& dataDir) {
+    GameOptions options;
+    options.dataDir = dataDir;
+    Game game(options, registerScenes);
+    game.start();
+    return playInWindow(game);
+}
+
+bool windowAvailable() {
+    return displayAvailable();
+}
+
+} // namespace fw::window

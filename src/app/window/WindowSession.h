@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/window/FontAtlas.h"
+#include "app/window/GlRenderer.h"
+#include "app/window/WindowFrontEnd.h"
+#include "app/window/WindowPlatform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+namespace fw {
+class Game;
+}
+
+namespace fw::window {
+
+class SoundPlayer;
+
+// A started game in a window: each frame reads the window's events into the
+// front end, runs the game's frame, draws and presents. The program's loop (or
+// a test stepping fixed frames) calls frame().
+class WindowSession {
+public:
+    WindowSession(Game& game, const WindowSettings& settings);
+    ~WindowSession();
+
+    // One frame of `dtSeconds` real time; false once the player quit or closed the window.
+    bool frame(double dtSeconds);
+    // The last frame drawn, RGBA rows from the top, and its size.
+    std::vector<uint8_t> screenshot() const;
+    int width() const { return m_platform.width(); }
+    int height() const { return m_platform.height(); }
+
+    WindowFrontEnd& frontEnd() { return m_frontEnd; }
+    GlRenderer& renderer() { return m_renderer; }
+    WindowPlatform& platform() { return m_platform; }
+
+private:
+    void handle(const SDL_Event& event);
+
+    Game& m_game;
+    WindowPlatform m_platform;
+    FontAtlas m_atlas;
+    GlRenderer m_renderer;
+    WindowFrontEnd m_frontEnd;
+    std::unique_ptr<SoundPlayer> m_sound;
+    bool m_open = true;
+};
+
+// Plays a started game in a window until the player quits, the game asks to
+// quit or the window closes: frames of measured length at the display's rate.
+// Returns the program's exit code; 1 with a message on stderr when no window opens.
+int playInWindow(Game& game);
+
+// The whole program in a window: a game on the data folder from the splash.
+int playGameInWindow(const std::string& dataDir);
+
+// Whether the window front end can open here (a display is set).
+bool windowAvailable();
+
+} // namespace fw::window
