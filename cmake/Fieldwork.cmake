@@ -58,6 +58,10 @@ function(fieldwork_tests root)
     target_link_libraries(${target} PRIVATE fieldwork_all GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE FIELDWORK_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  FIELDWORK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # Tests that open windows run in a virtual X display of their own.
+    if(rel MATCHES "window" AND FIELDWORK_XVFB_RUN)
+      set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${FIELDWORK_XVFB_RUN} -a -s "-screen 0 1920x1080x24")
+    endif()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
   endforeach()
 endfunction()

@@ -15,9 +15,9 @@ struct AutoplaySettings {
     int memoryMB = 4096;
     double adsFill = 1.0;
     double adsLatency = 0.5;
-    bool quiet = false; // the summary line only
-    std::string framesDir;     // non-empty: write pictures of the window's view there
-    double framesEvery = 5.0;  // game seconds between pictures
+    bool quiet = false;       // the summary line only
+    std::string framesDir;    // non-empty: write pictures of the window's view there
+    double framesEvery = 5.0; // game seconds between pictures
 };
 
 // What the player asked the program to do.

@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
             std::cerr << "fieldwork: --terminal needs a terminal\n";
             return 2;
         }
-        return fw::terminal::playGameInTerminal(command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
+        return fw::terminal::playGameInTerminal(command.dataDir.empty() ? fw::defaultDataDir()
+                                                                        : command.dataDir);
     case fw::CommandLine::Action::Help:
         break;
     }

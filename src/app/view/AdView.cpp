@@ -41,7 +41,8 @@ AdNotice adNotice(platform::ads::AdsNetwork& network, const platform::ads::Showi
                             : "Reward in " + seconds(static_cast<double>(ad.watchLengthUs) / 1e6 - onScreen);
     }
     if (!ad.closable) {
-        notice.close = "You can close this ad in " + seconds(closeDelaySeconds(network.settings(), ad.kind) - onScreen);
+        notice.close =
+            "You can close this ad in " + seconds(closeDelaySeconds(network.settings(), ad.kind) - onScreen);
     }
     return notice;
 }

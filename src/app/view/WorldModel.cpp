@@ -62,7 +62,8 @@ ViewPose poseOf(const platform::Engine& engine) {
         platform::Vec3 forward = follow->target->forward();
         forward = platform::Vec3{forward.x, 0, forward.z}.normalized();
         pose.target = follow->target->position() + platform::Vec3{0, 1.2f, 0};
-        pose.eye = follow->target->position() - forward * follow->distance + platform::Vec3{0, follow->height, 0};
+        pose.eye =
+            follow->target->position() - forward * follow->distance + platform::Vec3{0, follow->height, 0};
         pose.following = true;
         return pose;
     }
@@ -82,12 +83,16 @@ WorldLight lightOf(const platform::Engine& engine) {
         light.fog = settings->fog;
         light.fogColor = settings->fogColor;
         light.fogDensity = settings->fog ? settings->fogDensity : 0.0f;
-        if (!settings->skybox.name.empty()) {
+        // A sky material left white takes the weather's colour.
+        if (!settings->skybox.name.empty() && !(settings->skybox.color == platform::Color{})) {
             light.sky = settings->skybox.color;
+        } else if (light.night) {
+            light.sky = {0.04f, 0.06f, 0.14f, 1};
+        } else if (light.thunder) {
+            light.sky = {0.25f, 0.27f, 0.32f, 1};
+        } else if (light.rain) {
+            light.sky = {0.5f, 0.54f, 0.6f, 1};
         }
-    }
-    if (light.night && light.sky == platform::Color{}) {
-        light.sky = {0.05f, 0.07f, 0.15f, 1};
     }
     bool lit = false;
     forEachActiveObject(engine, [&](platform::SceneObject& object) {

@@ -21,10 +21,10 @@ struct WorldThing {
     platform::Quat rotation;
     platform::Vec3 size{1, 1, 1};
     platform::Color color;
-    float speed = 0.0f;              // vehicles: m/s, turns their wheels
-    float steer = 0.0f;              // vehicles: -1..1, turns their front wheels
-    const MudArea* mud = nullptr;    // a worked field: its coverage is drawn on it
-    const void* identity = nullptr;  // the scene object, compared only
+    float speed = 0.0f;             // vehicles: m/s, turns their wheels
+    float steer = 0.0f;             // vehicles: -1..1, turns their front wheels
+    const MudArea* mud = nullptr;   // a worked field: its coverage is drawn on it
+    const void* identity = nullptr; // the scene object, compared only
 };
 
 // Where the player's eye is: behind the driven vehicle at the scene's camera

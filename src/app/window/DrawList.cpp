@@ -58,7 +58,8 @@ Instance instance(const Mat4& model, const platform::Color& tint = {}) {
 }
 
 // Whether a sphere lies at least partly inside the view's frustum.
-bool visible(const Mat4& view, float tanHalfY, float aspect, float farClip, const Vec3& centre, float radius) {
+bool visible(const Mat4& view, float tanHalfY, float aspect, float farClip, const Vec3& centre,
+             float radius) {
     Vec3 v = view.transformPoint(centre);
     float depth = -v.z;
     if (depth + radius < kNear || depth - radius > farClip) {
@@ -112,8 +113,8 @@ void addRain(DrawList& list, const Vec3& around, double clock) {
             float x = baseX + (static_cast<float>(i) - kSide / 2.0f + jitter) * kSpacing;
             float z = baseZ + (static_cast<float>(j) - kSide / 2.0f + jitter) * kSpacing;
             float y = 12.0f - std::fmod(fall + jitter * 12.0f, 12.0f);
-            list.batches[MeshIds::drop()].push_back(
-                instance(Mat4::trs({x, y, z}, Quat::identity(), {0.03f, 0.7f, 0.03f}), {0.7f, 0.75f, 0.85f, 1}));
+            list.batches[MeshIds::drop()].push_back(instance(
+                Mat4::trs({x, y, z}, Quat::identity(), {0.03f, 0.7f, 0.03f}), {0.7f, 0.75f, 0.85f, 1}));
         }
     }
 }
@@ -144,17 +145,18 @@ DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera,
         }
         if (thing.mesh == "zone") {
             Vec3 flat{thing.size.x, 1.0f, thing.size.z};
-            list.batches[MeshIds::zone()].push_back(instance(Mat4::trs({thing.base.x, 0.02f, thing.base.z},
-                                                                       thing.rotation, flat)));
+            list.batches[MeshIds::zone()].push_back(
+                instance(Mat4::trs({thing.base.x, 0.02f, thing.base.z}, thing.rotation, flat)));
             continue;
         }
         const size_t index = meshKindIndex(thing.mesh);
         const MeshKind& kind = meshKinds()[index];
-        platform::Color tint = thing.color.r + thing.color.g + thing.color.b >= 2.99f ? platform::Color{}
-                                                                                       : thing.color;
+        platform::Color tint =
+            thing.color.r + thing.color.g + thing.color.b >= 2.99f ? platform::Color{} : thing.color;
         if (kind.flat) {
             Vec3 base{thing.base.x, 0.0f, thing.base.z};
-            list.batches[index].push_back(instance(Mat4::trs(base, thing.rotation, {thing.size.x, 1, thing.size.z}), tint));
+            list.batches[index].push_back(
+                instance(Mat4::trs(base, thing.rotation, {thing.size.x, 1, thing.size.z}), tint));
         } else {
             list.batches[index].push_back(instance(Mat4::trs(thing.base, thing.rotation, thing.size), tint));
         }

@@ -23,7 +23,8 @@ void DriveInput::releaseAll() {
     m_wheelHeld = false;
 }
 
-void DriveInput::apply(double dtSeconds, platform::MobileInputMode mode, platform::VehicleController* vehicle) {
+void DriveInput::apply(double dtSeconds, platform::MobileInputMode mode,
+                       platform::VehicleController* vehicle) {
     const float dt = static_cast<float>(dtSeconds);
     const float keySteer = static_cast<float>(m_keys[static_cast<size_t>(DriveKey::Right)]) -
                            static_cast<float>(m_keys[static_cast<size_t>(DriveKey::Left)]);

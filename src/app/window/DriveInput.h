@@ -35,7 +35,9 @@ public:
     float tilt() const { return m_tilt; }
     float throttle() const { return m_throttle; }
     float steer() const { return m_steer; }
-    bool held(DriveKey key) const { return m_keys[static_cast<size_t>(key)] || m_touch[static_cast<size_t>(key)]; }
+    bool held(DriveKey key) const {
+        return m_keys[static_cast<size_t>(key)] || m_touch[static_cast<size_t>(key)];
+    }
 
 private:
     std::array<bool, static_cast<size_t>(DriveKey::Count)> m_keys{};

@@ -38,13 +38,15 @@ FontAtlas::FontAtlas() : m_pixels(static_cast<size_t>(kWidth * kHeight), 0u) {
         const char* path;
         int points;
     };
-    const Face faces[] = {{FontSize::Small, kFontPath, 14}, {FontSize::Normal, kFontPath, 19},
+    const Face faces[] = {{FontSize::Small, kFontPath, 14},
+                          {FontSize::Normal, kFontPath, 19},
                           {FontSize::Title, kBoldFontPath, 28}};
     int penX = 4, penY = 4, rowHeight = 0;
     for (const Face& face : faces) {
         std::unique_ptr<TTF_Font, FontDeleter> font(TTF_OpenFont(face.path, face.points));
         if (!font) {
-            throw std::runtime_error(std::string("cannot open the font ") + face.path + ": " + TTF_GetError());
+            throw std::runtime_error(std::string("cannot open the font ") + face.path + ": " +
+                                     TTF_GetError());
         }
         const size_t s = static_cast<size_t>(face.size);
         m_lineHeight[s] = TTF_FontLineSkip(font.get());
@@ -72,11 +74,12 @@ FontAtlas::FontAtlas() : m_pixels(static_cast<size_t>(kWidth * kHeight), 0u) {
                 throw std::runtime_error("the font atlas is too small");
             }
             for (int y = 0; y < rgba->h; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
-                                                                    y * rgba->pitch);
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
                 for (int x = 0; x < rgba->w; ++x) {
                     uint32_t alpha = row[x] >> 24;
-                    m_pixels[static_cast<size_t>((penY + y) * kWidth + penX + x)] = (alpha << 24) | 0x00ffffffu;
+                    m_pixels[static_cast<size_t>((penY + y) * kWidth + penX + x)] =
+                        (alpha << 24) | 0x00ffffffu;
                 }
             }
             g.width = rgba->w;

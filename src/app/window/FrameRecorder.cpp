@@ -50,7 +50,8 @@ void FrameRecorder::capture(Game& game) {
     }
     // A picture stands alone: the camera is placed, not eased in.
     m_frontEnd->compose(m_width, m_height, 10.0);
-    m_renderer->render(m_frontEnd->drawList(), m_frontEnd->drawsWorld(), m_frontEnd->painter(), m_width, m_height);
+    m_renderer->render(m_frontEnd->drawList(), m_frontEnd->drawsWorld(), m_frontEnd->painter(), m_width,
+                       m_height);
     char name[32];
     std::snprintf(name, sizeof name, "frame-%05d.png", ++m_count);
     Picture picture{m_folder / name, m_renderer->readPixels(m_width, m_height)};

@@ -154,10 +154,11 @@ GlRenderer::GlRenderer(const FontAtlas& atlas) {
 
     glGenTextures(1, &m_fontTexture);
     glBindTexture(GL_TEXTURE_2D, m_fontTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 atlas.pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, atlas.pixels().data());
+    // Linear: the interface is scaled with the window.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiBuffer);
@@ -217,14 +218,16 @@ void GlRenderer::uploadMesh(GpuMesh& mesh, const MeshData& data) {
     mesh.count = static_cast<int>(data.vertices.size());
 }
 
-void GlRenderer::render(const DrawList& world, bool drawWorldPass, const UiPainter& ui, int width, int height) {
+void GlRenderer::render(const DrawList& world, bool drawWorldPass, const UiPainter& ui, int width,
+                        int height) {
     m_drawCalls = 0;
     m_triangles = 0;
     glViewport(0, 0, width, height);
     const platform::Color sky = world.light.sky;
     float flash = world.flash * 0.6f;
     if (drawWorldPass) {
-        glClearColor(std::min(1.0f, sky.r + flash), std::min(1.0f, sky.g + flash), std::min(1.0f, sky.b + flash), 1);
+        glClearColor(std::min(1.0f, sky.r + flash), std::min(1.0f, sky.g + flash),
+                     std::min(1.0f, sky.b + flash), 1);
     } else {
         glClearColor(0.16f, 0.42f, 0.3f, 1);
     }
@@ -246,8 +249,8 @@ void GlRenderer::drawWorld(const DrawList& world, int, int) {
     glUniform3f(uniform(m_worldProgram, "uEye"), world.eye.x, world.eye.y, world.eye.z);
     glUniform3f(uniform(m_worldProgram, "uSunColor"), light.sun.r * light.sunIntensity,
                 light.sun.g * light.sunIntensity, light.sun.b * light.sunIntensity);
-    glUniform3f(uniform(m_worldProgram, "uAmbient"), light.ambient.r * 0.6f + 0.1f, light.ambient.g * 0.6f + 0.1f,
-                light.ambient.b * 0.6f + 0.1f);
+    glUniform3f(uniform(m_worldProgram, "uAmbient"), light.ambient.r * 0.6f + 0.1f,
+                light.ambient.g * 0.6f + 0.1f, light.ambient.b * 0.6f + 0.1f);
     glUniform3f(uniform(m_worldProgram, "uFogColor"), light.fog ? light.fogColor.r : light.sky.r,
                 light.fog ? light.fogColor.g : light.sky.g, light.fog ? light.fogColor.b : light.sky.b);
     // Without fog the far land still fades a little into the sky.
@@ -357,7 +360,8 @@ std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
     std::vector<uint8_t> rows(bottomUp.size());
     const size_t stride = static_cast<size_t>(width * 4);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * stride),
+        std::copy_n(bottomUp.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * stride),
                     stride, rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
     }
     return rows;

@@ -43,8 +43,22 @@ Mat4 Mat4::trs(const platform::Vec3& t, const platform::Quat& r, const platform:
 Mat4 Mat4::perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane) {
     float f = 1.0f / std::tan(fovYDegrees * platform::kDegToRad * 0.5f);
     Mat4 out;
-    out.m = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (farPlane + nearPlane) / (nearPlane - farPlane), -1,
-             0, 0, 2 * farPlane * nearPlane / (nearPlane - farPlane), 0};
+    out.m = {f / aspect,
+             0,
+             0,
+             0,
+             0,
+             f,
+             0,
+             0,
+             0,
+             0,
+             (farPlane + nearPlane) / (nearPlane - farPlane),
+             -1,
+             0,
+             0,
+             2 * farPlane * nearPlane / (nearPlane - farPlane),
+             0};
     return out;
 }
 
@@ -54,15 +68,43 @@ Mat4 Mat4::lookAt(const platform::Vec3& eye, const platform::Vec3& target, const
     platform::Vec3 right = platform::cross(up, forward).normalized();
     platform::Vec3 trueUp = platform::cross(forward, right);
     Mat4 out;
-    out.m = {right.x, trueUp.x, -forward.x, 0, right.y, trueUp.y, -forward.y, 0, right.z, trueUp.z, -forward.z, 0,
-             -platform::dot(right, eye), -platform::dot(trueUp, eye), platform::dot(forward, eye), 1};
+    out.m = {right.x,
+             trueUp.x,
+             -forward.x,
+             0,
+             right.y,
+             trueUp.y,
+             -forward.y,
+             0,
+             right.z,
+             trueUp.z,
+             -forward.z,
+             0,
+             -platform::dot(right, eye),
+             -platform::dot(trueUp, eye),
+             platform::dot(forward, eye),
+             1};
     return out;
 }
 
 Mat4 Mat4::ortho(float left, float right, float bottom, float top) {
     Mat4 out;
-    out.m = {2 / (right - left), 0, 0, 0, 0, 2 / (top - bottom), 0, 0, 0, 0, -1, 0,
-             -(right + left) / (right - left), -(top + bottom) / (top - bottom), 0, 1};
+    out.m = {2 / (right - left),
+             0,
+             0,
+             0,
+             0,
+             2 / (top - bottom),
+             0,
+             0,
+             0,
+             0,
+             -1,
+             0,
+             -(right + left) / (right - left),
+             -(top + bottom) / (top - bottom),
+             0,
+             1};
     return out;
 }
 

@@ -26,12 +26,12 @@ constexpr Color kWheat{0.86f, 0.74f, 0.36f, 1};
 constexpr Color kBlue{0.2f, 0.4f, 0.75f, 1};
 
 void tractor(MeshBuilder& b, const Color& paint) {
-    b.box({-0.42f, 0.25f, -0.5f}, {0.42f, 0.5f, 0.5f}, paint);     // chassis
-    b.box({-0.3f, 0.5f, 0.05f}, {0.3f, 0.68f, 0.5f}, paint);       // bonnet
-    b.box({-0.4f, 0.5f, -0.5f}, {0.4f, 0.56f, 0.02f}, kDark);      // floor
-    b.box({-0.38f, 0.56f, -0.45f}, {0.38f, 0.95f, 0.0f}, kGlass);  // cab glass
-    b.box({-0.42f, 0.95f, -0.5f}, {0.42f, 1.0f, 0.04f}, paint);    // roof
-    b.cylinderY({0.18f, 0.68f, 0.35f}, 0.03f, 0.25f, kDark, 6);    // exhaust
+    b.box({-0.42f, 0.25f, -0.5f}, {0.42f, 0.5f, 0.5f}, paint);    // chassis
+    b.box({-0.3f, 0.5f, 0.05f}, {0.3f, 0.68f, 0.5f}, paint);      // bonnet
+    b.box({-0.4f, 0.5f, -0.5f}, {0.4f, 0.56f, 0.02f}, kDark);     // floor
+    b.box({-0.38f, 0.56f, -0.45f}, {0.38f, 0.95f, 0.0f}, kGlass); // cab glass
+    b.box({-0.42f, 0.95f, -0.5f}, {0.42f, 1.0f, 0.04f}, paint);   // roof
+    b.cylinderY({0.18f, 0.68f, 0.35f}, 0.03f, 0.25f, kDark, 6);   // exhaust
 }
 
 void harvester(MeshBuilder& b) {
@@ -55,13 +55,54 @@ const std::vector<MeshKind> kKinds = [] {
     const WheelLayout evenWheels{0.3f, -0.3f, 0.22f, 0.22f, 0.45f, 0.1f};
     const WheelLayout harvesterWheels{0.15f, -0.35f, 0.3f, 0.2f, 0.46f, 0.12f};
     std::vector<MeshKind> kinds = {
-        {"box", [](MeshBuilder& b) { b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, kGrey); }},
-        {"ground", [](MeshBuilder& b) { b.quad(0.0f, {0.42f, 0.62f, 0.3f, 1}); }, false, {}, false, true},
-        {"field", [](MeshBuilder& b) { b.quad(0.02f, {0.55f, 0.42f, 0.26f, 1}); }, false, {}, false, true},
-        {"mud", [](MeshBuilder& b) { b.quad(0.03f, {0.5f, 0.36f, 0.22f, 1}); }, false, {}, false, true},
-        {"road", [](MeshBuilder& b) { b.quad(0.015f, {0.35f, 0.35f, 0.36f, 1}); }, false, {}, false, true},
-        {"river", [](MeshBuilder& b) { b.quad(0.01f, {0.2f, 0.45f, 0.7f, 1}); }, false, {}, false, true},
-        {"wall", [](MeshBuilder& b) { b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.7f, 0.62f, 0.5f, 1}); }},
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, kGrey);
+         }},
+        {"ground",
+         [](MeshBuilder& b) {
+             b.quad(0.0f, {0.42f, 0.62f, 0.3f, 1});
+         },
+         false,
+         {},
+         false,
+         true},
+        {"field",
+         [](MeshBuilder& b) {
+             b.quad(0.02f, {0.55f, 0.42f, 0.26f, 1});
+         },
+         false,
+         {},
+         false,
+         true},
+        {"mud",
+         [](MeshBuilder& b) {
+             b.quad(0.03f, {0.5f, 0.36f, 0.22f, 1});
+         },
+         false,
+         {},
+         false,
+         true},
+        {"road",
+         [](MeshBuilder& b) {
+             b.quad(0.015f, {0.35f, 0.35f, 0.36f, 1});
+         },
+         false,
+         {},
+         false,
+         true},
+        {"river",
+         [](MeshBuilder& b) {
+             b.quad(0.01f, {0.2f, 0.45f, 0.7f, 1});
+         },
+         false,
+         {},
+         false,
+         true},
+        {"wall",
+         [](MeshBuilder& b) {
+             b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.7f, 0.62f, 0.5f, 1});
+         }},
         {"building",
          [](MeshBuilder& b) {
              b.box({-0.5f, 0, -0.5f}, {0.5f, 0.7f, 0.5f}, {0.72f, 0.3f, 0.22f, 1});
@@ -99,7 +140,10 @@ const std::vector<MeshKind> kKinds = [] {
              b.box({-0.05f, 0, -0.05f}, {0.05f, 0.6f, 0.05f}, kWood);
              b.box({-0.5f, 0.5f, -0.08f}, {0.5f, 1.0f, 0.08f}, {0.95f, 0.9f, 0.7f, 1});
          }},
-        {"ring", [](MeshBuilder& b) { b.cylinderY({0, 0, 0}, 0.5f, 0.15f, kYellow, 16); }},
+        {"ring",
+         [](MeshBuilder& b) {
+             b.cylinderY({0, 0, 0}, 0.5f, 0.15f, kYellow, 16);
+         }},
         {"bird",
          [](MeshBuilder& b) {
              b.box({-0.1f, 0.4f, -0.4f}, {0.1f, 0.6f, 0.4f}, kDark);
@@ -111,7 +155,10 @@ const std::vector<MeshKind> kKinds = [] {
              b.box({-0.5f, 0.2f, -0.3f}, {0.5f, 0.7f, 0.3f}, {0.97f, 0.97f, 1, 1});
              b.box({-0.25f, 0.5f, -0.2f}, {0.3f, 1.0f, 0.25f}, {0.97f, 0.97f, 1, 1});
          }},
-        {"prop", [](MeshBuilder& b) { b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.65f, 0.5f, 0.3f, 1}); }},
+        {"prop",
+         [](MeshBuilder& b) {
+             b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.65f, 0.5f, 0.3f, 1});
+         }},
         {"tool",
          [](MeshBuilder& b) {
              b.box({-0.5f, 0.3f, -0.3f}, {0.5f, 0.45f, 0.3f}, kRed);
@@ -144,7 +191,11 @@ const std::vector<MeshKind> kKinds = [] {
          }},
         {"tractor", [](MeshBuilder& b) { tractor(b, kRed); }, true, tractorWheels},
         {"harvester", harvester, true, harvesterWheels, true},
-        {"trolley", [](MeshBuilder& b) { trailer(b, {0.75f, 0.2f, 0.15f, 1}); }, true, evenWheels},
+        {"trolley",
+         [](MeshBuilder& b) {
+             trailer(b, {0.75f, 0.2f, 0.15f, 1});
+         },
+         true, evenWheels},
         {"car",
          [](MeshBuilder& b) {
              b.box({-0.5f, 0.2f, -0.5f}, {0.5f, 0.55f, 0.5f}, kBlue);
@@ -185,7 +236,8 @@ void MeshBuilder::triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Co
 void MeshBuilder::box(const Vec3& lo, const Vec3& hi, const Color& color) {
     const Vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
                        {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3}, {1, 2, 6, 5}, {3, 7, 6, 2}, {0, 1, 5, 4}};
+    const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3},
+                             {1, 2, 6, 5}, {3, 7, 6, 2}, {0, 1, 5, 4}};
     const Vec3 normals[6] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
     for (int f = 0; f < 6; ++f) {
         const int* q = faces[f];

@@ -80,7 +80,8 @@ void SoundPlayer::update(const platform::Engine& engine, const WindowFrontEnd& f
             } else if (source->loop) {
                 music = volume;
                 track = static_cast<int>(std::hash<std::string>{}(source->clip) % 3);
-            } else if (auto it = m_plays.find(source); it == m_plays.end() || it->second != source->playCount()) {
+            } else if (auto it = m_plays.find(source);
+                       it == m_plays.end() || it->second != source->playCount()) {
                 tap = true; // a one-shot clip played this frame
                 tapVolume = volume;
             }
@@ -132,7 +133,8 @@ void SoundPlayer::synthesise(float* out, int frames) {
         if (music > 0) {
             const int64_t noteLength = kRate / 4;
             const int note = static_cast<int>((m_sample / noteLength) % 8);
-            const double within = static_cast<double>(m_sample % noteLength) / static_cast<double>(noteLength);
+            const double within =
+                static_cast<double>(m_sample % noteLength) / static_cast<double>(noteLength);
             m_phase[3] += kTunes[track][note] / kRate;
             s += music * 0.12 * std::sin(kTau * m_phase[3]) * (1.0 - within * 0.7);
         }

@@ -32,13 +32,13 @@ public:
 
     // What the mixer plays, written by the main thread, read by the audio thread.
     struct Mix {
-        std::atomic<float> engineSpeed{0};   // m/s, 0: no engine running
+        std::atomic<float> engineSpeed{0}; // m/s, 0: no engine running
         std::atomic<float> engineVolume{0};
-        std::atomic<float> hornVolume{0};    // 0: silent
+        std::atomic<float> hornVolume{0}; // 0: silent
         std::atomic<float> trainVolume{0};
         std::atomic<float> musicVolume{0};
         std::atomic<int> musicTrack{0};
-        std::atomic<int> taps{0};            // counts up by one per tap to play
+        std::atomic<int> taps{0}; // counts up by one per tap to play
         std::atomic<float> tapVolume{0.6f};
     };
 

@@ -6,7 +6,7 @@
 namespace fw::window {
 
 void UiPainter::vertex(float x, float y, float u, float v, const platform::Color& c) {
-    m_vertices.push_back({x, y, u, v, c.r, c.g, c.b, c.a});
+    m_vertices.push_back({x * m_scale, y * m_scale, u, v, c.r, c.g, c.b, c.a});
 }
 
 void UiPainter::quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -72,7 +72,8 @@ void UiPainter::ring(float cx, float cy, float radius, float width, const platfo
     }
 }
 
-void UiPainter::triangle(float x0, float y0, float x1, float y1, float x2, float y2, const platform::Color& color) {
+void UiPainter::triangle(float x0, float y0, float x1, float y1, float x2, float y2,
+                         const platform::Color& color) {
     const float u = m_atlas.whiteU(), v = m_atlas.whiteV();
     vertex(x0, y0, u, v, color);
     vertex(x1, y1, u, v, color);
@@ -80,23 +81,25 @@ void UiPainter::triangle(float x0, float y0, float x1, float y1, float x2, float
 }
 
 float UiPainter::text(float x, float y, FontSize size, std::string_view text, const platform::Color& color) {
-    float pen = std::round(x);
-    y = std::round(y);
+    // Glyphs start on whole pixels, so text stays crisp at any scale.
+    float pen = std::round(x * m_scale) / m_scale;
+    y = std::round(y * m_scale) / m_scale;
     for (char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) {
             continue;
         }
         const FontAtlas::Glyph& g = m_atlas.glyph(size, c);
         if (g.width > 0) {
-            quad(pen, y, pen + static_cast<float>(g.width), y + static_cast<float>(g.height), g.u0, g.v0, g.u1,
-                 g.v1, color);
+            quad(pen, y, pen + static_cast<float>(g.width), y + static_cast<float>(g.height), g.u0, g.v0,
+                 g.u1, g.v1, color);
         }
         pen += static_cast<float>(g.advance);
     }
     return pen - x;
 }
 
-void UiPainter::textCentred(const Rect& r, FontSize size, std::string_view text, const platform::Color& color) {
+void UiPainter::textCentred(const Rect& r, FontSize size, std::string_view text,
+                            const platform::Color& color) {
     float width = static_cast<float>(m_atlas.textWidth(size, text));
     float height = static_cast<float>(m_atlas.lineHeight(size));
     this->text(r.centreX() - width * 0.5f, r.centreY() - height * 0.5f, size, text, color);

@@ -27,6 +27,10 @@ public:
     explicit UiPainter(const FontAtlas& atlas) : m_atlas(atlas) {}
 
     void clear() { m_vertices.clear(); }
+    // Shapes are given in layout units; a window larger or smaller than the
+    // layout's 1280x720 scales them all by this.
+    void setScale(float scale) { m_scale = scale; }
+    float scale() const { return m_scale; }
     void rect(const Rect& r, const platform::Color& color);
     // A rectangle with its corners cut round by `radius` (a phone button).
     void roundRect(const Rect& r, float radius, const platform::Color& color);
@@ -47,6 +51,7 @@ private:
 
     const FontAtlas& m_atlas;
     std::vector<UiVertex> m_vertices;
+    float m_scale = 1.0f;
 };
 
 } // namespace fw::window

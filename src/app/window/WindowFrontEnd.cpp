@@ -1,6 +1,7 @@
 #include "app/window/WindowFrontEnd.h"
 
 #include "app/view/AdView.h"
+#include "app/view/HudValues.h"
 #include "app/view/SceneQueries.h"
 #include "farming/Horn.h"
 #include "platform/ads_sdk/AdsNetwork.h"
@@ -32,12 +33,8 @@ constexpr Color kBarBack{0.05f, 0.07f, 0.1f, 0.8f};
 constexpr Color kBarFill{0.35f, 0.85f, 0.3f, 1};
 
 Color shade(const Color& c, float by) {
-    return {std::clamp(c.r * by, 0.0f, 1.0f), std::clamp(c.g * by, 0.0f, 1.0f), std::clamp(c.b * by, 0.0f, 1.0f),
-            c.a};
-}
-
-bool allDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return {std::clamp(c.r * by, 0.0f, 1.0f), std::clamp(c.g * by, 0.0f, 1.0f),
+            std::clamp(c.b * by, 0.0f, 1.0f), c.a};
 }
 
 bool bannerAtTop(const platform::ads::BannerState& banner) {
@@ -48,7 +45,8 @@ bool bannerAtTop(const platform::ads::BannerState& banner) {
 
 void padlock(UiPainter& p, float x, float y, float size) {
     p.ring(x + size * 0.5f, y + size * 0.4f, size * 0.3f, size * 0.1f, {0.95f, 0.85f, 0.4f, 1}, 14);
-    p.roundRect({x + size * 0.1f, y + size * 0.4f, size * 0.8f, size * 0.55f}, size * 0.1f, {0.95f, 0.75f, 0.2f, 1});
+    p.roundRect({x + size * 0.1f, y + size * 0.4f, size * 0.8f, size * 0.55f}, size * 0.1f,
+                {0.95f, 0.75f, 0.2f, 1});
     p.rect({x + size * 0.45f, y + size * 0.55f, size * 0.1f, size * 0.2f}, {0.3f, 0.2f, 0.05f, 1});
 }
 
@@ -60,7 +58,8 @@ void coin(UiPainter& p, float cx, float cy, float radius) {
 
 } // namespace
 
-WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, platform::ads::AdsNetwork* network, const FontAtlas& atlas)
+WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, platform::ads::AdsNetwork* network,
+                               const FontAtlas& atlas)
     : m_engine(engine), m_network(network), m_painter(atlas) {}
 
 WindowFrontEnd::Overlay WindowFrontEnd::overlay() const {
@@ -74,6 +73,11 @@ WindowFrontEnd::Overlay WindowFrontEnd::overlay() const {
         return Overlay::Ad;
     }
     return Overlay::None;
+}
+
+platform::MobileInputMode WindowFrontEnd::steeringMode() const {
+    auto* input = m_engine.findSystem<platform::MobileInput>();
+    return input ? input->mode() : platform::MobileInputMode::SteeringWheel;
 }
 
 void WindowFrontEnd::readChoices() {
@@ -149,7 +153,8 @@ void WindowFrontEnd::setHorn(bool down) {
     m_hornObject = m_hornHeld ? object : nullptr;
     if (object && object->isAlive()) {
         if (auto* events = object->getComponent<platform::PointerEvents>()) {
-            events->dispatch(down ? platform::PointerEventType::PointerDown : platform::PointerEventType::PointerUp);
+            events->dispatch(down ? platform::PointerEventType::PointerDown
+                                  : platform::PointerEventType::PointerUp);
         }
     }
 }
@@ -186,7 +191,9 @@ void WindowFrontEnd::key(Key key, bool down) {
         if (shown == Overlay::Quit) {
             m_askingToQuit = false;
         } else {
-            m_engine.system<platform::Device>().pressBackKey();
+            if (auto* device = m_engine.findSystem<platform::Device>()) {
+                device->pressBackKey();
+            }
         }
         break;
     case Key::Pause:
@@ -223,6 +230,17 @@ void WindowFrontEnd::key(Key key, bool down) {
     }
 }
 
+void WindowFrontEnd::addButton(DrawnButton button) {
+    const float s = m_painter.scale();
+    button.rect = {button.rect.x * s, button.rect.y * s, button.rect.w * s, button.rect.h * s};
+    m_buttons.push_back(std::move(button));
+}
+
+bool WindowFrontEnd::hovered(const Rect& layoutRect) const {
+    const float s = m_painter.scale();
+    return layoutRect.contains(m_pointerX / s, m_pointerY / s);
+}
+
 const DrawnButton* WindowFrontEnd::buttonAt(float x, float y) const {
     // Drawn last lies on top.
     for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
@@ -234,8 +252,9 @@ const DrawnButton* WindowFrontEnd::buttonAt(float x, float y) const {
 }
 
 void WindowFrontEnd::wheelDrag(float x, float) {
-    float half = m_wheelArea.w * 0.5f;
-    m_drive.holdWheel(half > 0 ? (x - m_wheelArea.centreX()) / half : 0.0f);
+    const float s = m_painter.scale();
+    float half = m_wheelArea.w * 0.5f * s;
+    m_drive.holdWheel(half > 0 ? (x - m_wheelArea.centreX() * s) / half : 0.0f);
 }
 
 void WindowFrontEnd::pointerMoved(float x, float y) {
@@ -266,6 +285,8 @@ void WindowFrontEnd::pointerDown(float x, float y) {
     } else if (hit->kind == DrawnButton::Kind::Wheel) {
         m_wheelDragged = true;
         wheelDrag(x, y);
+    } else if (hit->kind == DrawnButton::Kind::Horn) {
+        setHorn(true);
     }
 }
 
@@ -281,6 +302,8 @@ void WindowFrontEnd::pointerUp(float x, float y) {
         DrawnButton held = m_buttons[static_cast<size_t>(m_pressedButton)];
         if (held.kind == DrawnButton::Kind::Drive) {
             m_drive.setTouch(held.drive, false);
+        } else if (held.kind == DrawnButton::Kind::Horn) {
+            setHorn(false);
         } else if (held.kind == DrawnButton::Kind::Choice && held.rect.contains(x, y)) {
             // A click is a press and a release on the same button, as on a phone.
             press(held);
@@ -290,9 +313,10 @@ void WindowFrontEnd::pointerUp(float x, float y) {
 }
 
 void WindowFrontEnd::beforeFrame(double realDtSeconds) {
-    platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
+    platform::MobileInputMode mode = steeringMode();
     // Nobody drives while an ad, the consent form or the quit question covers the game.
-    platform::VehicleController* vehicle = overlay() == Overlay::None ? view::drivenVehicle(m_engine) : nullptr;
+    platform::VehicleController* vehicle =
+        overlay() == Overlay::None ? view::drivenVehicle(m_engine) : nullptr;
     if (vehicle && vehicle != m_lastVehicle) {
         if (m_lastVehicle) {
             m_drive.releaseAll();
@@ -336,7 +360,7 @@ float WindowFrontEnd::wrapText(float x, float y, float width, FontSize size, con
 
 void WindowFrontEnd::drawButton(const Rect& r, const std::string& label, bool locked, const Color& color,
                                 FontSize size) {
-    bool hover = r.contains(m_pointerX, m_pointerY);
+    bool hover = hovered(r);
     bool pressed = hover && m_pointerDown;
     Color face = locked ? kLocked : color;
     face = pressed ? shade(face, 0.75f) : hover ? shade(face, 1.18f) : face;
@@ -349,7 +373,8 @@ void WindowFrontEnd::drawButton(const Rect& r, const std::string& label, bool lo
         label_area.x += 24;
         label_area.w -= 24;
     }
-    m_painter.textCentred({label_area.x + 1, label_area.y + 2, label_area.w, label_area.h}, size, label, kShadow);
+    m_painter.textCentred({label_area.x + 1, label_area.y + 2, label_area.w, label_area.h}, size, label,
+                          kShadow);
     m_painter.textCentred(label_area, size, label, kWhite);
 }
 
@@ -361,12 +386,22 @@ void WindowFrontEnd::drawHud(const view::UiSection& hud, int width, float top) {
     for (const view::UiItem& item : hud.items) {
         switch (item.kind) {
         case view::UiItem::Kind::Line: {
-            if (allDigits(item.text)) {
+            if (!item.text.empty() && item.text == m_hud.horn) {
+                break; // drawn with the driving controls
+            }
+            if (!item.text.empty() && item.text == m_hud.coins) {
                 // The coin balance: a chip at the top left with its coin.
                 float w = static_cast<float>(atlas.textWidth(FontSize::Title, item.text)) + 64;
                 m_painter.roundRect({14, top + 12, w, 40}, 20, kShadow);
                 coin(m_painter, 34, top + 32, 15);
                 m_painter.text(56, top + 14, FontSize::Title, item.text, kWhite);
+                break;
+            }
+            if (!item.text.empty() && item.text == m_hud.level) {
+                std::string label = "Level " + item.text;
+                float w = static_cast<float>(atlas.textWidth(FontSize::Title, label)) + 32;
+                m_painter.roundRect({14, top + 12, w, 40}, 20, {0.96f, 0.55f, 0.12f, 0.95f});
+                m_painter.text(30, top + 14, FontSize::Title, label, kWhite);
                 break;
             }
             float w = std::min(static_cast<float>(width) * 0.45f, 560.0f);
@@ -393,7 +428,7 @@ void WindowFrontEnd::drawHud(const view::UiSection& hud, int width, float top) {
             float w = std::max(120.0f, static_cast<float>(atlas.textWidth(FontSize::Normal, item.text)) + 36);
             Rect r{static_cast<float>(width) - w - 16, buttonY, w, 46};
             drawButton(r, item.text, item.locked, kHudButton);
-            m_buttons.push_back({DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked});
+            addButton({DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked});
             buttonY += 56;
             break;
         }
@@ -408,7 +443,8 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
     m_painter.rect({0, 0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 0, 0.35f});
     const FontAtlas& atlas = m_painter.atlas();
     // Side by side while they fit, the last read (the one on top) rightmost.
-    const float cardWidth = std::min(520.0f, (static_cast<float>(width) - 40) / static_cast<float>(panels.size()) - 20);
+    const float cardWidth =
+        std::min(520.0f, (static_cast<float>(width) - 40) / static_cast<float>(panels.size()) - 20);
     float x = (static_cast<float>(width) - (cardWidth + 20) * static_cast<float>(panels.size()) + 20) * 0.5f;
     for (const view::UiSection& panel : panels) {
         const float inner = cardWidth - 40;
@@ -455,7 +491,7 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
                 float bx = x + 20 + static_cast<float>(buttonsInRow) * (buttonWidth + 12);
                 Rect r{bx, cy, buttonWidth, 50};
                 drawButton(r, item.text, item.locked, kButton);
-                m_buttons.push_back({DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked});
+                addButton({DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked});
                 buttonsInRow = (buttonsInRow + 1) % perRow;
                 if (buttonsInRow == 0) {
                     cy += 62;
@@ -479,8 +515,9 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
                 float vw = static_cast<float>(atlas.textWidth(FontSize::Small, item.value));
                 m_painter.text(x + 20 + inner - vw, cy, FontSize::Small, item.value, kWhite);
                 m_painter.roundRect({x + 20, cy + 22, inner, 16}, 8, kBarBack);
-                m_painter.roundRect({x + 20, cy + 22, std::max(16.0f, inner * std::clamp(item.fill, 0.0f, 1.0f)), 16},
-                                    8, kBarFill);
+                m_painter.roundRect(
+                    {x + 20, cy + 22, std::max(16.0f, inner * std::clamp(item.fill, 0.0f, 1.0f)), 16}, 8,
+                    kBarFill);
                 cy += 50;
             }
         }
@@ -495,13 +532,15 @@ std::vector<Rect> WindowFrontEnd::bannerRects(int width, int height) const {
     }
     // The phone's long side spans the window's width: banners keep their share of the screen.
     const platform::ads::ScreenMetrics& screen = m_network->screen();
-    const float scale = static_cast<float>(width) / static_cast<float>(std::max({screen.widthPx, screen.heightPx, 1}));
+    const float scale =
+        static_cast<float>(width) / static_cast<float>(std::max({screen.widthPx, screen.heightPx, 1}));
     for (const platform::ads::BannerState& banner : m_network->banners()) {
         if (!banner.visible) {
             continue;
         }
         float w = std::min(static_cast<float>(width), static_cast<float>(banner.pixels.width) * scale);
-        float h = std::min(static_cast<float>(height) * 0.3f, static_cast<float>(banner.pixels.height) * scale);
+        float h =
+            std::min(static_cast<float>(height) * 0.3f, static_cast<float>(banner.pixels.height) * scale);
         float x = (static_cast<float>(width) - w) * 0.5f;
         if (banner.position == platform::ads::AdPosition::TopLeft ||
             banner.position == platform::ads::AdPosition::BottomLeft) {
@@ -547,10 +586,11 @@ void WindowFrontEnd::drawAd(int width, int height) {
     }
     if (ad->closable && !m_choices.empty()) {
         Rect close{w - 70, 20, 50, 50};
-        bool hover = close.contains(m_pointerX, m_pointerY);
-        m_painter.circle(close.centreX(), close.centreY(), 25, hover ? Color{0.9f, 0.3f, 0.3f, 1} : Color{0.3f, 0.3f, 0.35f, 1});
+        bool hover = hovered(close);
+        m_painter.circle(close.centreX(), close.centreY(), 25,
+                         hover ? Color{0.9f, 0.3f, 0.3f, 1} : Color{0.3f, 0.3f, 0.35f, 1});
         m_painter.textCentred(close, FontSize::Title, "X", kWhite);
-        m_buttons.push_back({DrawnButton::Kind::Choice, close, "Close", 0, {}, false});
+        addButton({DrawnButton::Kind::Choice, close, "Close", 0, {}, false});
     }
 }
 
@@ -571,9 +611,10 @@ void WindowFrontEnd::drawDialog(const std::string& title, const std::string& tex
     const float count = static_cast<float>(std::max<size_t>(1, m_choices.size()));
     const float buttonWidth = (inner - 12 * (count - 1)) / count;
     for (size_t i = 0; i < m_choices.size(); ++i) {
-        Rect r{card.x + 24 + static_cast<float>(i) * (buttonWidth + 12), card.y + card.h - 70, buttonWidth, 50};
+        Rect r{card.x + 24 + static_cast<float>(i) * (buttonWidth + 12), card.y + card.h - 70, buttonWidth,
+               50};
         drawButton(r, m_choices[i].label, false, i == 0 ? kButton : kHudButton);
-        m_buttons.push_back({DrawnButton::Kind::Choice, r, m_choices[i].label, static_cast<int>(i), {}, false});
+        addButton({DrawnButton::Kind::Choice, r, m_choices[i].label, static_cast<int>(i), {}, false});
     }
 }
 
@@ -583,7 +624,8 @@ void WindowFrontEnd::drawMinimap(const view::WorldModel& world, const Rect& area
     const platform::Vec3 centre = m_camera.target();
     const float scale = area.w / kMetres;
     auto toMap = [&](float x, float z) {
-        return std::pair<float, float>{area.centreX() + (x - centre.x) * scale, area.centreY() - (z - centre.z) * scale};
+        return std::pair<float, float>{area.centreX() + (x - centre.x) * scale,
+                                       area.centreY() - (z - centre.z) * scale};
     };
     auto inside = [&](float mx, float my) { return area.contains(mx, my); };
     for (const view::WorldThing& thing : world.things) {
@@ -596,7 +638,8 @@ void WindowFrontEnd::drawMinimap(const view::WorldModel& world, const Rect& area
         if (thing.mesh == "field" || thing.mesh == "mud") {
             float w = std::min(thing.size.x * scale, area.w), d = std::min(thing.size.z * scale, area.h);
             float x0 = std::max(area.x, mx - w * 0.5f), y0 = std::max(area.y, my - d * 0.5f);
-            float x1 = std::min(area.x + area.w, mx + w * 0.5f), y1 = std::min(area.y + area.h, my + d * 0.5f);
+            float x1 = std::min(area.x + area.w, mx + w * 0.5f),
+                  y1 = std::min(area.y + area.h, my + d * 0.5f);
             if (x1 > x0 && y1 > y0) {
                 m_painter.rect({x0, y0, x1 - x0, y1 - y0}, {0.55f, 0.4f, 0.22f, 0.9f});
             }
@@ -649,7 +692,9 @@ void WindowFrontEnd::drawMarkerArrow(const view::WorldModel&, int width, int hei
     float cy = (1 - (ny * 0.85f + 1) * 0.5f) * h;
     float angle = std::atan2(-ny * h, nx * w);
     float ca = std::cos(angle), sa = std::sin(angle);
-    auto at = [&](float fx, float fy) { return std::pair<float, float>{cx + fx * ca - fy * sa, cy + fx * sa + fy * ca}; };
+    auto at = [&](float fx, float fy) {
+        return std::pair<float, float>{cx + fx * ca - fy * sa, cy + fx * sa + fy * ca};
+    };
     m_painter.circle(cx, cy, 26, {0, 0, 0, 0.45f});
     auto [tx, ty] = at(20, 0);
     auto [lx, ly] = at(-12, -14);
@@ -657,17 +702,19 @@ void WindowFrontEnd::drawMarkerArrow(const view::WorldModel&, int width, int hei
     m_painter.triangle(tx, ty, lx, ly, rx, ry, kGold);
 }
 
-void WindowFrontEnd::drawDriving(const view::WorldModel& world, int width, int height) {
+void WindowFrontEnd::drawDriving(const view::WorldModel& world, int width, int height, float bottomInset) {
     platform::VehicleController* vehicle = view::drivenVehicle(m_engine);
     if (!vehicle || overlay() != Overlay::None) {
         return;
     }
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // The controls stand above a banner at the bottom, where a thumb can reach them.
+    const float w = static_cast<float>(width), h = static_cast<float>(height) - bottomInset;
     // Speed readout, bottom centre.
     int kmh = static_cast<int>(std::lround(std::fabs(vehicle->speed()) * 3.6f));
     Rect speed{w * 0.5f - 70, h - 74, 140, 58};
     m_painter.roundRect(speed, 14, kShadow);
-    m_painter.textCentred({speed.x, speed.y - 6, speed.w, speed.h}, FontSize::Title, std::to_string(kmh), kWhite);
+    m_painter.textCentred({speed.x, speed.y - 6, speed.w, speed.h}, FontSize::Title, std::to_string(kmh),
+                          kWhite);
     m_painter.textCentred({speed.x, speed.y + 20, speed.w, speed.h}, FontSize::Small, "km/h", kWhite);
 
     drawMinimap(world, {w - 196, h - 196, 180, 180});
@@ -677,9 +724,9 @@ void WindowFrontEnd::drawDriving(const view::WorldModel& world, int width, int h
         bool held = m_drive.held(key);
         m_painter.circle(r.centreX(), r.centreY(), r.w * 0.5f, held ? shade(color, 0.7f) : color);
         m_painter.textCentred(r, FontSize::Title, label, kWhite);
-        m_buttons.push_back({DrawnButton::Kind::Drive, r, label, -1, key, false});
+        addButton({DrawnButton::Kind::Drive, r, label, -1, key, false});
     };
-    switch (m_engine.system<platform::MobileInput>().mode()) {
+    switch (steeringMode()) {
     case platform::MobileInputMode::TouchScreen:
         touchButton({24, h - 130, 96, 96}, DriveKey::Left, "<", {0.2f, 0.2f, 0.25f, 0.7f});
         touchButton({136, h - 130, 96, 96}, DriveKey::Right, ">", {0.2f, 0.2f, 0.25f, 0.7f});
@@ -692,13 +739,14 @@ void WindowFrontEnd::drawDriving(const view::WorldModel& world, int width, int h
         for (float spoke : {0.0f, 2.094f, 4.189f}) {
             float a = turn + spoke - platform::kPi * 0.5f;
             for (float t = 0.15f; t < 0.95f; t += 0.12f) {
-                m_painter.circle(cx + std::cos(a) * 80 * t, cy + std::sin(a) * 80 * t, 7, {0.2f, 0.2f, 0.23f, 0.9f}, 8);
+                m_painter.circle(cx + std::cos(a) * 80 * t, cy + std::sin(a) * 80 * t, 7,
+                                 {0.2f, 0.2f, 0.23f, 0.9f}, 8);
             }
         }
-        m_painter.circle(cx + std::cos(turn - platform::kPi * 0.5f) * 83, cy + std::sin(turn - platform::kPi * 0.5f) * 83,
-                         7, {0.95f, 0.3f, 0.2f, 1}, 10);
+        m_painter.circle(cx + std::cos(turn - platform::kPi * 0.5f) * 83,
+                         cy + std::sin(turn - platform::kPi * 0.5f) * 83, 7, {0.95f, 0.3f, 0.2f, 1}, 10);
         m_painter.circle(cx, cy, 22, {0.25f, 0.25f, 0.3f, 1});
-        m_buttons.push_back({DrawnButton::Kind::Wheel, m_wheelArea, "wheel", -1, {}, false});
+        addButton({DrawnButton::Kind::Wheel, m_wheelArea, "wheel", -1, {}, false});
         break;
     }
     case platform::MobileInputMode::Gyro: {
@@ -712,35 +760,53 @@ void WindowFrontEnd::drawDriving(const view::WorldModel& world, int width, int h
     }
     touchButton({w - 330, h - 130, 96, 96}, DriveKey::Brake, "B", {0.8f, 0.2f, 0.2f, 0.8f});
     touchButton({w - 330, h - 240, 96, 96}, DriveKey::Gas, "G", {0.2f, 0.7f, 0.25f, 0.8f});
+    if (m_engine.findObjectOfType<Horn>()) {
+        Rect horn{w - 440, h - 110, 76, 76};
+        m_painter.circle(horn.centreX(), horn.centreY(), 38,
+                         m_hornHeld ? Color{0.7f, 0.55f, 0.1f, 0.9f} : Color{0.95f, 0.75f, 0.15f, 0.85f});
+        m_painter.textCentred(horn, FontSize::Small, "HORN", kWhite);
+        addButton({DrawnButton::Kind::Horn, horn, "Horn", -1, {}, false});
+    }
 }
 
-void WindowFrontEnd::compose(int width, int height, double realDtSeconds) {
+void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSeconds) {
     m_painter.clear();
     m_buttons.clear();
+    // The interface is laid out for 1280x720 and scaled to the window, as a phone
+    // game scales its canvas to the screen.
+    const float scale = std::clamp(
+        std::min(static_cast<float>(pixelWidth) / 1280.0f, static_cast<float>(pixelHeight) / 720.0f), 0.4f,
+        3.0f);
+    m_painter.setScale(scale);
+    const int width = static_cast<int>(std::lround(static_cast<float>(pixelWidth) / scale));
+    const int height = static_cast<int>(std::lround(static_cast<float>(pixelHeight) / scale));
     readChoices();
     Overlay shown = overlay();
     view::WorldModel world = view::readWorld(m_engine);
     m_drawsWorld = world.hasWorld && shown != Overlay::Ad;
     m_camera.follow(world.pose, realDtSeconds);
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
+    const float aspect = static_cast<float>(pixelWidth) / static_cast<float>(std::max(1, pixelHeight));
     m_drawList = buildDrawList(world, m_camera, aspect, m_engine.time().unscaledTime());
     if (shown == Overlay::Ad) {
         drawAd(width, height);
         return;
     }
     view::UiModel ui = view::readUi(m_engine);
+    m_hud = view::readHudValues(m_engine);
     if (shown == Overlay::None) {
         m_choices = ui.choices;
     }
     // The HUD keeps clear of a banner at the top; banners lie over the game, panels over them.
     std::vector<Rect> banners = bannerRects(width, height);
-    float top = 0;
+    float top = 0, bottom = 0;
     for (const Rect& r : banners) {
         if (r.y <= 0.0f) {
             top = std::max(top, r.h);
+        } else if (r.y + r.h >= static_cast<float>(height)) {
+            bottom = std::max(bottom, r.h);
         }
     }
-    drawDriving(world, width, height);
+    drawDriving(world, width, height, bottom);
     drawHud(ui.hud, width, top);
     drawBanners(banners);
     drawPanels(ui.panels, width, height);
@@ -748,8 +814,10 @@ void WindowFrontEnd::compose(int width, int height, double realDtSeconds) {
         m_buttons.clear(); // the dialog's buttons are the only ones that answer now
     }
     if (shown == Overlay::Consent) {
-        drawDialog("Privacy", "This game shows ads. May our partners use data from this device to show ads that fit you?",
-                   width, height);
+        drawDialog(
+            "Privacy",
+            "This game shows ads. May our partners use data from this device to show ads that fit you?",
+            width, height);
     } else if (shown == Overlay::Quit) {
         drawDialog("Quit", "Quit fieldwork? Your progress is saved.", width, height);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/HudValues.h"
 #include "app/view/UiModel.h"
 #include "app/view/WorldModel.h"
 #include "app/window/DrawList.h"
@@ -25,14 +26,14 @@ namespace fw::window {
 // A key the window front end understands, decoded from the platform's events.
 enum class Key { Up, Down, Left, Right, Brake, Back, Pause, Horn, Quit, Enter, Yes, No, CloseAd };
 
-// Something drawn that the mouse can press, where it was drawn.
+// Something drawn that the mouse can press, where it was drawn (window pixels).
 struct DrawnButton {
-    enum class Kind { Choice, Drive, Wheel };
+    enum class Kind { Choice, Drive, Wheel, Horn };
     Kind kind = Kind::Choice;
     Rect rect;
     std::string label;
-    int choice = -1;            // Choice: index into choices()
-    DriveKey drive{};           // Drive: the touch button
+    int choice = -1;  // Choice: index into choices()
+    DriveKey drive{}; // Drive: the touch button
     bool locked = false;
 };
 
@@ -69,12 +70,15 @@ public:
 private:
     enum class Overlay { None, Quit, Consent, Ad };
     Overlay overlay() const;
+    platform::MobileInputMode steeringMode() const;
     void readChoices();
     void press(const DrawnButton& button);
     void pressBound(std::string_view first, std::string_view second);
     void setHorn(bool down);
     void wheelDrag(float x, float y);
     const DrawnButton* buttonAt(float x, float y) const;
+    void addButton(DrawnButton button); // given in layout units, kept in window pixels
+    bool hovered(const Rect& layoutRect) const;
 
     void drawHud(const view::UiSection& hud, int width, float top);
     void drawPanels(const std::vector<view::UiSection>& panels, int width, int height);
@@ -84,7 +88,7 @@ private:
     void drawBanners(const std::vector<Rect>& banners);
     void drawAd(int width, int height);
     void drawDialog(const std::string& title, const std::string& text, int width, int height);
-    void drawDriving(const view::WorldModel& world, int width, int height);
+    void drawDriving(const view::WorldModel& world, int width, int height, float bottomInset);
     void drawMinimap(const view::WorldModel& world, const Rect& area);
     void drawMarkerArrow(const view::WorldModel& world, int width, int height);
     float wrapText(float x, float y, float width, FontSize size, const std::string& text,
@@ -98,6 +102,7 @@ private:
     ChaseCamera m_camera;
     DriveInput m_drive;
     std::vector<view::Choice> m_choices;
+    view::HudValues m_hud;
     std::vector<DrawnButton> m_buttons;
     float m_pointerX = -1, m_pointerY = -1;
     bool m_pointerDown = false;

@@ -88,7 +88,15 @@ int WindowPlatform::height() const {
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+    if (!(x && *x) && !(wayland && *wayland)) {
+        return false;
+    }
+    // A display named but out of reach (a stale DISPLAY over ssh) is no display.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
 }
 
 } // namespace fw::window

@@ -12,8 +12,8 @@ namespace fw::window {
 struct WindowSettings {
     int width = 1280;
     int height = 720;
-    bool visible = true;     // off screen: a hidden window (pictures, tests)
-    bool offscreen = false;  // SDL's offscreen driver: no display needed at all
+    bool visible = true;    // off screen: a hidden window (pictures, tests)
+    bool offscreen = false; // SDL's offscreen driver: no display needed at all
     bool vsync = true;
 };
 
@@ -43,7 +43,7 @@ private:
     bool m_fullscreen = false;
 };
 
-// Whether a window can open here: SDL finds a display (an X or Wayland session).
+// Whether a window can open here: a display is named and SDL reaches it.
 bool displayAvailable();
 
 } // namespace fw::window

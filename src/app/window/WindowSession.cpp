@@ -89,16 +89,19 @@ void WindowSession::handle(const SDL_Event& event) {
         return;
     }
     case SDL_MOUSEMOTION:
-        m_frontEnd.pointerMoved(static_cast<float>(event.motion.x) * sx, static_cast<float>(event.motion.y) * sy);
+        m_frontEnd.pointerMoved(static_cast<float>(event.motion.x) * sx,
+                                static_cast<float>(event.motion.y) * sy);
         return;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            m_frontEnd.pointerDown(static_cast<float>(event.button.x) * sx, static_cast<float>(event.button.y) * sy);
+            m_frontEnd.pointerDown(static_cast<float>(event.button.x) * sx,
+                                   static_cast<float>(event.button.y) * sy);
         }
         return;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            m_frontEnd.pointerUp(static_cast<float>(event.button.x) * sx, static_cast<float>(event.button.y) * sy);
+            m_frontEnd.pointerUp(static_cast<float>(event.button.x) * sx,
+                                 static_cast<float>(event.button.y) * sy);
         }
         return;
     case SDL_WINDOWEVENT:
