@@ -43,32 +43,42 @@ void fitToObject(WorldThing& thing, const platform::SceneObject& object, const p
     }
 }
 
-ViewPose poseOf(const platform::Engine& engine) {
+ViewPose behind(const platform::SceneObject& target, float distance, float height) {
     ViewPose pose;
+    platform::Vec3 forward = target.forward();
+    forward = platform::Vec3{forward.x, 0, forward.z}.normalized();
+    pose.target = target.position() + platform::Vec3{0, 1.2f, 0};
+    pose.eye = target.position() - forward * distance + platform::Vec3{0, height, 0};
+    pose.following = true;
+    return pose;
+}
+
+ViewPose poseOf(const platform::Engine& engine) {
     platform::Camera* camera = platform::Camera::main(engine);
-    if (!camera) {
-        if (platform::VehicleController* vehicle = drivenVehicle(engine)) {
-            pose.target = vehicle->object().position();
-            pose.eye = pose.target - vehicle->object().forward() * 10.0f + platform::Vec3{0, 5, 0};
-            pose.following = true;
-        }
-        return pose;
+    auto* follow = camera ? camera->object().getComponent<platform::VehicleCamera>() : nullptr;
+    const bool hasTarget = follow && follow->isActiveAndEnabled() && follow->target &&
+                           follow->target->isAlive() && follow->target->activeInHierarchy();
+    platform::VehicleController* vehicle = drivenVehicle(engine);
+    ViewPose pose;
+    if (hasTarget) {
+        pose = behind(*follow->target, follow->distance, follow->height);
+    } else if (vehicle && (!camera || follow)) {
+        // A chase camera that has not picked its vehicle yet (its first frame) stands
+        // where it is about to be, not wherever its object was left.
+        pose = follow ? behind(vehicle->object(), follow->distance, follow->height)
+                      : behind(vehicle->object(), 10.0f, 5.0f);
+    } else if (camera) {
+        // A camera left on the ground (the menu's, at the origin) sees the land
+        // edge-on; it looks from a person's eye height instead.
+        constexpr float kEyeHeight = 1.6f;
+        pose.eye = camera->object().position();
+        pose.eye.y = std::max(pose.eye.y, kEyeHeight);
+        pose.target = pose.eye + camera->object().forward() * 10.0f;
     }
-    pose.fieldOfView = camera->fieldOfView;
-    pose.farClip = camera->farClipPlane;
-    auto* follow = camera->object().getComponent<platform::VehicleCamera>();
-    if (follow && follow->isActiveAndEnabled() && follow->target && follow->target->isAlive() &&
-        follow->target->activeInHierarchy()) {
-        platform::Vec3 forward = follow->target->forward();
-        forward = platform::Vec3{forward.x, 0, forward.z}.normalized();
-        pose.target = follow->target->position() + platform::Vec3{0, 1.2f, 0};
-        pose.eye =
-            follow->target->position() - forward * follow->distance + platform::Vec3{0, follow->height, 0};
-        pose.following = true;
-        return pose;
+    if (camera) {
+        pose.fieldOfView = camera->fieldOfView;
+        pose.farClip = camera->farClipPlane;
     }
-    pose.eye = camera->object().position();
-    pose.target = pose.eye + camera->object().forward() * 10.0f;
     return pose;
 }
 

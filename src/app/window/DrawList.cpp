@@ -136,6 +136,13 @@ DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera,
         list.flash = phase < 0.08 || (phase > 0.2 && phase < 0.26) ? 1.0f : 0.0f;
     }
 
+    // Land to the horizon under everything, so a scene's small floor (the garage)
+    // never ends in sky.
+    const size_t ground = meshKindIndex("ground");
+    const Vec3 below{camera.target().x, -0.1f, camera.target().z};
+    list.batches[ground].push_back(
+        instance(Mat4::trs(below, Quat::identity(), {farClip * 2, 1, farClip * 2}), {0.85f, 0.9f, 0.85f, 1}));
+
     for (const view::WorldThing& thing : world.things) {
         float radius = thing.size.length() * 0.5f;
         Vec3 centre = thing.base + thing.rotation * Vec3{0, thing.size.y * 0.5f, 0};

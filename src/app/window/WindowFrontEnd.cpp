@@ -503,7 +503,11 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
                 buttonsInRow = 0;
             }
             if (item.kind == view::UiItem::Kind::Line) {
-                if (item.locked) {
+                if (!item.text.empty() && item.text == m_hud.coins) {
+                    coin(m_painter, x + 32, cy + 12, 12);
+                    m_painter.text(x + 52, cy, FontSize::Normal, item.text, kGold);
+                    cy += static_cast<float>(atlas.lineHeight(FontSize::Normal)) + 6;
+                } else if (item.locked) {
                     padlock(m_painter, x + 20, cy, 22);
                     m_painter.text(x + 48, cy, FontSize::Normal, "Locked", kGold);
                     cy += static_cast<float>(atlas.lineHeight(FontSize::Normal)) + 4;

@@ -1,0 +1,219 @@
+// Plays the game in a real window as a person would: the mouse clicks where
+// the front end says it drew each button, the keyboard drives. From a fresh
+// data folder through the menus into level 1 and to its level-complete panel.
+#include "WindowFixture.h"
+
+#ifdef FIELDWORK_WINDOW
+
+#include "app/Autopilot.h"
+#include "app/view/HudValues.h"
+#include "app/view/SceneQueries.h"
+#include "app/view/UiModel.h"
+#include "app/window/FontAtlas.h"
+#include "app/window/GlRenderer.h"
+#include "app/window/PngWriter.h"
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/Scenes.h"
+
+#include <cmath>
+#include <set>
+
+namespace fw::test {
+namespace {
+
+class WindowPlay : public WindowFixture {
+protected:
+    bool panelShown(const std::string& title) const {
+        for (const view::UiSection& panel : view::readUi(game->engine()).panels) {
+            if (panel.title == title) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool textShown(const std::string& text) const {
+        view::UiModel ui = view::readUi(game->engine());
+        auto has = [&](const view::UiSection& section) {
+            for (const view::UiItem& item : section.items) {
+                if (item.text.find(text) != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (has(ui.hud)) {
+            return true;
+        }
+        for (const view::UiSection& panel : ui.panels) {
+            if (has(panel)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Steps until `done`, closing full-screen ads with their close button as they come.
+    bool playUntil(const std::function<bool()>& done, double seconds) {
+        return stepUntil(
+            [&] {
+                if (button("Close") && game->adsNetwork().showingAd()) {
+                    const window::Rect r = button("Close")->rect;
+                    mouse(SDL_MOUSEBUTTONDOWN, r.centreX(), r.centreY());
+                    mouse(SDL_MOUSEBUTTONUP, r.centreX(), r.centreY());
+                }
+                return done();
+            },
+            seconds);
+    }
+
+    bool press(const std::string& label) {
+        return playUntil([&] { return button(label) != nullptr; }, 30) && click(label);
+    }
+
+    void hold(SDL_Keycode code, bool& held, bool wanted) {
+        if (held != wanted) {
+            key(code, wanted);
+            held = wanted;
+        }
+    }
+
+    // Drives to the nearest marker with the arrow keys, steering toward it, until `arrived`.
+    bool driveToTheMarker(const std::function<bool()>& arrived, double seconds) {
+        bool up = false, left = false, right = false;
+        bool ok = playUntil(
+            [&] {
+                if (arrived()) {
+                    return true;
+                }
+                platform::VehicleController* vehicle = view::drivenVehicle(game->engine());
+                std::optional<platform::Vec3> marker =
+                    vehicle ? view::nearestMarker(game->engine(), vehicle->object().position())
+                            : std::nullopt;
+                if (!marker) {
+                    hold(SDLK_UP, up, false);
+                    return false;
+                }
+                platform::Vec3 to = *marker - vehicle->object().position();
+                to.y = 0;
+                platform::Vec3 forward = vehicle->object().forward();
+                forward.y = 0;
+                const float side = platform::cross(forward.normalized(), to.normalized()).y;
+                hold(SDLK_UP, up, true);
+                hold(SDLK_RIGHT, right, side > 0.1f);
+                hold(SDLK_LEFT, left, side < -0.1f);
+                return false;
+            },
+            seconds);
+        hold(SDLK_UP, up, false);
+        hold(SDLK_LEFT, left, false);
+        hold(SDLK_RIGHT, right, false);
+        return ok;
+    }
+};
+
+TEST_F(WindowPlay, FromAFreshDataFolderThroughTheMenusToTheEndOfLevelOne) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(playUntil([&] { return textShown("Your profile"); }, 20));
+    ASSERT_TRUE(press("Avatar 2"));
+    ASSERT_TRUE(press("United Kingdom"));
+    ASSERT_TRUE(press("Save"));
+    ASSERT_TRUE(playUntil([&] { return panelShown("Main Menu"); }, 20));
+    save("main-menu");
+    ASSERT_TRUE(press("Play"));
+    ASSERT_TRUE(press("Select"));
+    ASSERT_TRUE(press("City Mode"));
+    ASSERT_TRUE(playUntil([&] { return textShown("Choose a level"); }, 20));
+    save("level-list");
+    ASSERT_TRUE(press("Level 1"));
+    ASSERT_TRUE(playUntil([&] { return textShown("Choose the weather"); }, 20));
+    ASSERT_TRUE(press("Day"));
+
+    ASSERT_TRUE(playUntil([&] { return game->activeScene() == 2; }, 30));
+    ASSERT_TRUE(playUntil([&] { return view::drivenVehicle(game->engine()) != nullptr; }, 60))
+        << "the introduction hands the tractor over";
+    save("level-1-start");
+    EXPECT_EQ(view::readHudValues(game->engine()).level, "1");
+    // The steering button cycles the steering method: the wheel gives way to touch buttons.
+    ASSERT_NE(button("wheel"), nullptr);
+    ASSERT_TRUE(press("Steering"));
+    EXPECT_EQ(button("wheel"), nullptr);
+    EXPECT_NE(button(">"), nullptr);
+
+    ASSERT_TRUE(driveToTheMarker([&] { return textShown("Cultivator hitched"); }, 120));
+    ASSERT_TRUE(playUntil([&] { return panelShown("Level Complete"); }, 30));
+    ASSERT_TRUE(playUntil([&] { return button("Next") != nullptr; }, 10));
+    save("level-1-complete");
+
+    key(SDLK_q, true);
+    key(SDLK_q, false);
+    step(2);
+    ASSERT_NE(button("Keep playing"), nullptr);
+    ASSERT_TRUE(click("Keep playing"));
+    EXPECT_FALSE(session->frontEnd().askingToQuit());
+    key(SDLK_q, true);
+    key(SDLK_q, false);
+    step(2);
+    const window::Rect quit = button("Quit")->rect;
+    mouse(SDL_MOUSEBUTTONDOWN, quit.centreX(), quit.centreY());
+    step();
+    mouse(SDL_MOUSEBUTTONUP, quit.centreX(), quit.centreY());
+    EXPECT_FALSE(step(2)) << "the session ends when the player quits";
+}
+
+// The autopilot plays all ten levels headless; at each level's hand-over the
+// window's view is drawn off screen and kept for a person to look at.
+TEST_F(WindowPlay, APictureOfEachLevelsStartShowsItsTractor) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    GameOptions options;
+    Game headless(options, registerScenes);
+    std::unique_ptr<window::WindowPlatform> platform;
+    window::WindowSettings settings;
+    settings.width = 640;
+    settings.height = 360;
+    settings.visible = false;
+    settings.vsync = false;
+    try {
+        platform = std::make_unique<window::WindowPlatform>(settings);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no window can open here (" << e.what() << ")";
+    }
+    window::FontAtlas atlas;
+    window::GlRenderer renderer(atlas);
+    window::WindowFrontEnd frontEnd(headless.engine(), &headless.adsNetwork(), atlas);
+    Autopilot autopilot;
+    headless.start();
+    std::set<std::string> pictured;
+    const std::filesystem::path folder = std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures";
+    std::filesystem::create_directories(folder);
+    for (int frame = 0; frame < 60 * 60 * 20 && pictured.size() < 10; ++frame) {
+        autopilot.act(headless.engine(), &headless.adsNetwork());
+        headless.step();
+        const std::string level = view::readHudValues(headless.engine()).level;
+        if (headless.activeScene() != 2 || level.empty() || pictured.count(level) ||
+            !view::drivenVehicle(headless.engine())) {
+            continue;
+        }
+        pictured.insert(level);
+        frontEnd.compose(settings.width, settings.height, 1.0);
+        renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), settings.width,
+                        settings.height);
+        EXPECT_TRUE(frontEnd.drawsWorld());
+        EXPECT_GT(frontEnd.drawList().instanceCount(), 10u) << "level " << level;
+        std::vector<uint8_t> image = renderer.readPixels(settings.width, settings.height);
+        EXPECT_EQ(window::writePng(folder / ("level-" + level + "-start.png"), image, settings.width,
+                                   settings.height),
+                  "");
+    }
+    EXPECT_EQ(pictured.size(), 10u);
+}
+
+} // namespace
+} // namespace fw::test
+
+#endif
