@@ -123,10 +123,11 @@ protected:
         socket = "fieldwork-test-" + std::to_string(getpid());
     }
 
-    // The program on a fresh data folder, started as the README says: no arguments.
+    // The program on a fresh data folder, started as the README says: no arguments,
+    // in a terminal with no display (where there is one, no arguments open a window).
     std::string playCommand() const {
-        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
-               shellQuoted(program.string());
+        return "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + shellQuoted(dataHome.string()) +
+               " TERM=xterm-256color " + shellQuoted(program.string());
     }
     void startGame() {
         tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",

@@ -13,6 +13,7 @@
 #include "app/window/GlRenderer.h"
 #include "app/window/PngWriter.h"
 #include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/device/Device.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
 
@@ -164,6 +165,45 @@ TEST_F(WindowPlay, FromAFreshDataFolderThroughTheMenusToTheEndOfLevelOne) {
     step();
     mouse(SDL_MOUSEBUTTONUP, quit.centreX(), quit.centreY());
     EXPECT_FALSE(step(2)) << "the session ends when the player quits";
+}
+
+// Nothing the game does stops the window's frames: a full-screen ad counts
+// down and closes under the mouse, a link opens without a wait, and a resized
+// window lays its buttons out inside the new size at once.
+TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(press("Avatar 1"));
+    ASSERT_TRUE(press("Save"));
+    ASSERT_TRUE(stepUntil([&] { return game->adsNetwork().showingAd().has_value(); }, 30))
+        << "the main menu opens behind an interstitial";
+    const int64_t shownAt = game->adsNetwork().showingAd()->onScreenUs;
+    step(30);
+    ASSERT_TRUE(game->adsNetwork().showingAd());
+    EXPECT_GT(game->adsNetwork().showingAd()->onScreenUs, shownAt) << "its countdown runs";
+    ASSERT_TRUE(stepUntil([&] { return button("Close") != nullptr; }, 30));
+    ASSERT_TRUE(click("Close"));
+    EXPECT_FALSE(game->adsNetwork().showingAd());
+
+    ASSERT_TRUE(press("Rate Us"));
+    ASSERT_EQ(game->device().openedLinks().size(), 1u);
+    ASSERT_TRUE(step(5));
+
+    SDL_SetWindowSize(session->platform().window(), 960, 540);
+    ASSERT_TRUE(step(3));
+    ASSERT_EQ(session->width(), 960);
+    ASSERT_FALSE(session->frontEnd().buttons().empty());
+    for (const window::DrawnButton& b : session->frontEnd().buttons()) {
+        EXPECT_GE(b.rect.x, 0.0f) << b.label;
+        EXPECT_LE(b.rect.x + b.rect.w, 960.0f) << b.label;
+        EXPECT_LE(b.rect.y + b.rect.h, 540.0f) << b.label;
+    }
+    ASSERT_TRUE(press("Play"));
+    EXPECT_TRUE(playUntil([&] { return button("Select") != nullptr; }, 10))
+        << "the garage answers at the new size";
 }
 
 // The autopilot plays all ten levels headless; at each level's hand-over the
