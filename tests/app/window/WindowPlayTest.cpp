@@ -14,10 +14,12 @@
 #include "app/window/PngWriter.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace fw::test {
@@ -251,6 +253,62 @@ TEST_F(WindowPlay, APictureOfEachLevelsStartShowsItsTractor) {
                   "");
     }
     EXPECT_EQ(pictured.size(), 10u);
+}
+
+// Each weather as the gameplay scene applies it, drawn off screen at the
+// moment the player takes the wheel, and kept for a person to look at.
+TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    window::WindowSettings settings;
+    settings.width = 640;
+    settings.height = 360;
+    settings.visible = false;
+    settings.vsync = false;
+    std::unique_ptr<window::WindowPlatform> platform;
+    try {
+        platform = std::make_unique<window::WindowPlatform>(settings);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no window can open here (" << e.what() << ")";
+    }
+    window::FontAtlas atlas;
+    window::GlRenderer renderer(atlas);
+    std::map<std::string, double> brightness;
+    std::map<std::string, size_t> drops;
+    std::filesystem::create_directories(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures");
+    for (const char* weather : {"Day", "Night", "Rain", "Thunder"}) {
+        SCOPED_TRACE(weather);
+        Game game(GameOptions{}, registerScenes);
+        game.prefs().setString("Weather", weather);
+        game.prefs().setInt("Level", 2);
+        game.engine().scenes().loadScene(2);
+        window::WindowFrontEnd frontEnd(game.engine(), &game.adsNetwork(), atlas);
+        Autopilot autopilot;
+        for (int frame = 0; frame < 60 * 120 && !view::drivenVehicle(game.engine()); ++frame) {
+            autopilot.act(game.engine(), &game.adsNetwork());
+            game.step();
+        }
+        ASSERT_NE(view::drivenVehicle(game.engine()), nullptr);
+        frontEnd.compose(settings.width, settings.height, 1.0);
+        renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), settings.width,
+                        settings.height);
+        std::vector<uint8_t> image = renderer.readPixels(settings.width, settings.height);
+        double sum = 0;
+        for (size_t i = 0; i < image.size(); i += 4) {
+            sum += (image[i] + image[i + 1] + image[i + 2]) / 3.0;
+        }
+        brightness[weather] = sum / static_cast<double>(image.size() / 4);
+        drops[weather] = frontEnd.drawList().batches[window::MeshIds::drop()].size();
+        const std::string name = "weather-" + view::lowerCase(weather) + ".png";
+        EXPECT_EQ(window::writePng(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures" / name,
+                                   image, settings.width, settings.height),
+                  "");
+    }
+    EXPECT_LT(brightness["Night"], brightness["Day"] * 0.7);
+    EXPECT_LT(brightness["Thunder"], brightness["Day"]);
+    EXPECT_EQ(drops["Day"], 0u);
+    EXPECT_EQ(drops["Night"], 0u);
+    EXPECT_GT(drops["Rain"], 0u);
+    EXPECT_GT(drops["Thunder"], 0u);
 }
 
 } // namespace
