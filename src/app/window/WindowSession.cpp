@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/window/SoundPlayer.h"
+#include "farming/MudArea.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
 #include "scenes/Scenes.h"
@@ -105,6 +106,10 @@ void WindowSession::handle(const SDL_Event& event) {
         }
         return;
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            m_redraw = true;
+        }
         // Minimised or in the background, as a phone app going to the background.
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             m_game.adsNetwork().appState().raise(platform::ads::AppState::Background);
@@ -128,14 +133,63 @@ bool WindowSession::frame(double dtSeconds) {
     m_game.frame(dtSeconds);
     const int width = m_platform.width(), height = m_platform.height();
     m_frontEnd.compose(width, height, dtSeconds);
-    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
     m_sound->update(m_game.engine(), m_frontEnd);
+    // A screen that did not change (a menu waiting for the player) is not drawn
+    // again: the window keeps showing it, and the processor rests.
+    const uint64_t signature = frameSignature(width, height);
+    if (signature == m_lastSignature && !m_redraw) {
+        ++m_framesSkipped;
+        return true;
+    }
+    m_lastSignature = signature;
+    m_redraw = false;
+    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
     m_platform.present();
+    ++m_framesDrawn;
     return true;
 }
 
-std::vector<uint8_t> WindowSession::screenshot() const {
-    return m_renderer.readPixels(m_platform.width(), m_platform.height());
+uint64_t WindowSession::frameSignature(int width, int height) const {
+    // FNV-1a over everything the renderer would read.
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, size_t bytes) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < bytes; ++i) {
+            hash = (hash ^ p[i]) * 1099511628211ull;
+        }
+    };
+    const DrawList& list = m_frontEnd.drawList();
+    const bool world = m_frontEnd.drawsWorld();
+    mix(&width, sizeof width);
+    mix(&height, sizeof height);
+    mix(&world, sizeof world);
+    const std::vector<UiVertex>& ui = m_frontEnd.painter().vertices();
+    mix(ui.data(), ui.size() * sizeof(UiVertex));
+    if (world) {
+        mix(list.view.m.data(), sizeof(float) * 16);
+        mix(list.projection.m.data(), sizeof(float) * 16);
+        mix(&list.flash, sizeof list.flash);
+        const view::WorldLight& light = list.light;
+        for (const platform::Color* c : {&light.sky, &light.sun, &light.ambient, &light.fogColor}) {
+            mix(c, sizeof *c);
+        }
+        const float numbers[] = {light.sunIntensity, light.fogDensity, light.fog ? 1.0f : 0.0f};
+        mix(numbers, sizeof numbers);
+        for (const std::vector<Instance>& batch : list.batches) {
+            mix(batch.data(), batch.size() * sizeof(Instance));
+        }
+        for (const MudPatch& patch : list.mud) {
+            mix(&patch.mud->coveredCount, sizeof patch.mud->coveredCount);
+        }
+    }
+    return hash;
+}
+
+std::vector<uint8_t> WindowSession::screenshot() {
+    // Drawn afresh: after a frame that was not drawn the back buffer holds nothing.
+    const int width = m_platform.width(), height = m_platform.height();
+    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
+    return m_renderer.readPixels(width, height);
 }
 
 int playInWindow(Game& game) {

@@ -5,6 +5,7 @@
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,17 +30,20 @@ public:
 
     // One frame of `dtSeconds` real time; false once the player quit or closed the window.
     bool frame(double dtSeconds);
-    // The last frame drawn, RGBA rows from the top, and its size.
-    std::vector<uint8_t> screenshot() const;
+    // The last frame composed, drawn again and read back: RGBA rows from the top.
+    std::vector<uint8_t> screenshot();
     int width() const { return m_platform.width(); }
     int height() const { return m_platform.height(); }
 
     WindowFrontEnd& frontEnd() { return m_frontEnd; }
     GlRenderer& renderer() { return m_renderer; }
     WindowPlatform& platform() { return m_platform; }
+    int framesDrawn() const { return m_framesDrawn; }
+    int framesSkipped() const { return m_framesSkipped; }
 
 private:
     void handle(const SDL_Event& event);
+    uint64_t frameSignature(int width, int height) const;
 
     Game& m_game;
     WindowPlatform m_platform;
@@ -48,6 +52,10 @@ private:
     WindowFrontEnd m_frontEnd;
     std::unique_ptr<SoundPlayer> m_sound;
     bool m_open = true;
+    bool m_redraw = true;
+    uint64_t m_lastSignature = 0;
+    int m_framesDrawn = 0;
+    int m_framesSkipped = 0;
 };
 
 // Plays a started game in a window until the player quits, the game asks to

@@ -132,10 +132,10 @@ protected:
         push(event);
     }
 
-    std::vector<uint8_t> pixels() const { return session->screenshot(); }
+    std::vector<uint8_t> pixels() { return session->screenshot(); }
 
     // Keeps the last frame in the build folder, for a person to look at.
-    void save(const std::string& name) const {
+    void save(const std::string& name) {
         std::filesystem::path folder = std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures";
         std::filesystem::create_directories(folder);
         std::string error =
@@ -144,7 +144,7 @@ protected:
     }
 
     // Mean brightness (0..255) of a square of the last frame.
-    double brightness(int cx, int cy, int half) const {
+    double brightness(int cx, int cy, int half) {
         std::vector<uint8_t> image = pixels();
         const int w = session->width(), h = session->height();
         double sum = 0;

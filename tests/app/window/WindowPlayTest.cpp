@@ -189,6 +189,12 @@ TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
     ASSERT_TRUE(stepUntil([&] { return button("Close") != nullptr; }, 30));
     ASSERT_TRUE(click("Close"));
     EXPECT_FALSE(game->adsNetwork().showingAd());
+    // The main menu waiting for the player is drawn once, not sixty times a second.
+    mouse(SDL_MOUSEMOTION, 1, 1);
+    step(10);
+    const int drawn = session->framesDrawn();
+    step(60);
+    EXPECT_LE(session->framesDrawn() - drawn, 6);
 
     ASSERT_TRUE(press("Rate Us"));
     ASSERT_EQ(game->device().openedLinks().size(), 1u);
