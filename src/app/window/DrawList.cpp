@@ -124,6 +124,18 @@ void addRain(DrawList& list, const Vec3& around, double clock) {
 DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
                        double clockSeconds) {
     DrawList list;
+    buildDrawList(world, camera, aspect, clockSeconds, list);
+    return list;
+}
+
+void buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
+                   double clockSeconds, DrawList& list) {
+    for (std::vector<Instance>& batch : list.batches) {
+        batch.clear();
+    }
+    list.mud.clear();
+    list.culled = 0;
+    list.flash = 0.0f;
     list.light = world.light;
     list.eye = camera.eye();
     const float farClip = std::clamp(world.pose.farClip, 50.0f, 2000.0f);
@@ -135,13 +147,6 @@ DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera,
         double phase = std::fmod(clockSeconds, 7.0);
         list.flash = phase < 0.08 || (phase > 0.2 && phase < 0.26) ? 1.0f : 0.0f;
     }
-
-    // Land to the horizon under everything, so a scene's small floor (the garage)
-    // never ends in sky.
-    const size_t ground = meshKindIndex("ground");
-    const Vec3 below{camera.target().x, -0.1f, camera.target().z};
-    list.batches[ground].push_back(
-        instance(Mat4::trs(below, Quat::identity(), {farClip * 2, 1, farClip * 2}), {0.85f, 0.9f, 0.85f, 1}));
 
     for (const view::WorldThing& thing : world.things) {
         float radius = thing.size.length() * 0.5f;
@@ -181,10 +186,15 @@ DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera,
             list.mud.push_back({&mud, Mat4::trs(middle, Quat::identity(), size)});
         }
     }
+    // Land to the horizon under everything, so a scene's small floor (the garage)
+    // never ends in sky. Last of its batch: where the scene's own ground lies
+    // nearer, the depth test rejects it before it is shaded.
+    const Vec3 below{camera.target().x, -0.1f, camera.target().z};
+    list.batches[meshKindIndex("ground")].push_back(
+        instance(Mat4::trs(below, Quat::identity(), {farClip * 2, 1, farClip * 2}), {0.85f, 0.9f, 0.85f, 1}));
     if (world.light.rain) {
         addRain(list, camera.eye(), clockSeconds);
     }
-    return list;
 }
 
 } // namespace fw::window

@@ -65,5 +65,8 @@ private:
 // aspect ratio. `clockSeconds` (the unscaled clock) turns reels and moves rain.
 DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
                        double clockSeconds);
+// The same into a list kept from frame to frame, whose storage is reused.
+void buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
+                   double clockSeconds, DrawList& list);
 
 } // namespace fw::window

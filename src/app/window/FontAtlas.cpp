@@ -31,8 +31,6 @@ FontAtlas::FontAtlas() : m_pixels(static_cast<size_t>(kWidth * kHeight), 0u) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
     }
-    // A 2x2 white corner for rectangles.
-    m_pixels[0] = m_pixels[1] = m_pixels[kWidth] = m_pixels[kWidth + 1] = 0xffffffffu;
     struct Face {
         FontSize size;
         const char* path;

@@ -11,8 +11,8 @@ namespace fw::window {
 enum class FontSize { Small, Normal, Title, Count };
 
 // The printable ASCII glyphs of the DejaVu font at a few sizes, drawn once into
-// one RGBA image (white, coverage in alpha) with a white corner for plain
-// rectangles, so the whole user interface is one texture and one draw call.
+// one RGBA image (white, coverage in alpha), so the whole user interface is one
+// texture and one draw call.
 class FontAtlas {
 public:
     struct Glyph {
@@ -32,9 +32,10 @@ public:
     const Glyph& glyph(FontSize size, char c) const;
     int lineHeight(FontSize size) const { return m_lineHeight[static_cast<size_t>(size)]; }
     int textWidth(FontSize size, std::string_view text) const;
-    // The atlas texel that is plain white, for rectangles.
-    float whiteU() const { return 1.0f / kWidth; }
-    float whiteV() const { return 1.0f / kHeight; }
+    // Texture coordinates of plain shapes: a negative u tells the shader to use
+    // the colour alone.
+    float whiteU() const { return -1.0f; }
+    float whiteV() const { return 0.0f; }
 
 private:
     static constexpr int kFirst = 32;

@@ -107,6 +107,7 @@ namespace fw::window {
 
 int autoplayWithPictures(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
                          const Game::SceneRegistration& registerScenes, const AutoplayRun::Printer& print) {
+    keepMemoryBetweenFrames();
     std::unique_ptr<FrameRecorder> recorder;
     try {
         recorder = std::make_unique<FrameRecorder>(settings.framesDir, settings.framesEvery);

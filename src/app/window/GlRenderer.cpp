@@ -57,7 +57,8 @@ void main() {
     float diffuse = max(dot(normalize(vNormal), sunDirection), 0.0);
     vec3 lit = color * (uAmbient + uSunColor * diffuse * 0.7) + color * uFlash * 0.8;
     float distance = length(vWorld - uEye);
-    float fog = exp(-pow(uFogDensity * distance, 2.0));
+    float thickness = uFogDensity * distance;
+    float fog = exp(-thickness * thickness);
     fragColor = vec4(mix(uFogColor, lit, clamp(fog, 0.0, 1.0)), 1.0);
 }
 )";
@@ -82,7 +83,8 @@ in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor * texture(uAtlas, vUv);
+    // Plain shapes carry a negative u: no texture fetch for them.
+    fragColor = vUv.x < 0.0 ? vColor : vColor * texture(uAtlas, vUv);
 }
 )";
 

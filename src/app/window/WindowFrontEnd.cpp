@@ -440,7 +440,6 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
     if (panels.empty()) {
         return;
     }
-    m_painter.rect({0, 0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 0, 0.35f});
     const FontAtlas& atlas = m_painter.atlas();
     // Side by side while they fit, the last read (the one on top) rightmost.
     const float cardWidth =
@@ -790,7 +789,7 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     m_drawsWorld = world.hasWorld && shown != Overlay::Ad;
     m_camera.follow(world.pose, realDtSeconds);
     const float aspect = static_cast<float>(pixelWidth) / static_cast<float>(std::max(1, pixelHeight));
-    m_drawList = buildDrawList(world, m_camera, aspect, m_engine.time().unscaledTime());
+    buildDrawList(world, m_camera, aspect, m_engine.time().unscaledTime(), m_drawList);
     if (shown == Overlay::Ad) {
         drawAd(width, height);
         return;

@@ -1,6 +1,7 @@
 #include "app/window/WindowPlatform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -83,6 +84,13 @@ int WindowPlatform::height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     return h;
+}
+
+void keepMemoryBetweenFrames() {
+    constexpr int kMmapAbove = 64 << 20;
+    constexpr int kTrimAbove = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMmapAbove);
+    mallopt(M_TRIM_THRESHOLD, kTrimAbove);
 }
 
 bool displayAvailable() {

@@ -43,6 +43,11 @@ private:
     bool m_fullscreen = false;
 };
 
+// Keeps freed memory in the process between frames: a frame's large buffers
+// (instances, pixels) are reused instead of being returned to the system and
+// faulted in again on the next frame, which costs more than drawing them.
+void keepMemoryBetweenFrames();
+
 // Whether a window can open here: a display is named and SDL reaches it.
 bool displayAvailable();
 

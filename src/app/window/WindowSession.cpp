@@ -196,6 +196,7 @@ int playInWindow(Game& game) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
     constexpr double kLongestFrame = 0.25; // a stall counts as one short frame, not a jump
+    keepMemoryBetweenFrames();
     try {
         WindowSession session(game, WindowSettings{});
         auto last = Clock::now();
