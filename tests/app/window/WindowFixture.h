@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,21 @@
 #include <unistd.h>
 
 namespace fw::test {
+
+// SDL loads the OpenGL and D-Bus libraries when a window opens and unloads them
+// when it closes; what they keep for the process's life then shows up in
+// LeakSanitizer's report from an unknown module. Held loaded, the report names
+// them, and tests/lsan.supp lets the system libraries' own allocations be.
+inline bool keepSystemLibrariesLoaded() {
+    for (const char* library :
+         {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libGLdispatch.so.0", "libEGL.so.1",
+          "libEGL_mesa.so.0", "libgbm.so.1", "libdbus-1.so.3", "libX11.so.6", "libxcb.so.1",
+          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+    return true;
+}
+inline const bool kSystemLibrariesLoaded = keepSystemLibrariesLoaded();
 
 // A game in a real window (Xvfb's under ctest), stepped frame by frame at 60 a
 // second. Input goes in as SDL events, at the places the front end reports it

@@ -11,6 +11,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vehicle/MobileInput.h"
 #include "platform/vehicle/VehicleController.h"
 
 #include <cmath>
@@ -181,6 +182,85 @@ TEST_F(WindowRender, KeysDriveTheTractorAndTheCameraFollows) {
     step(30);
     auto [tx, ty] = onScreen(yard.tractor->position() + platform::Vec3{0, 1.2f, 0});
     EXPECT_NEAR(tx, session->width() / 2, session->width() / 8);
+}
+
+class WindowSteering : public WindowRender {
+protected:
+    platform::VehicleController& controller() {
+        return *yard.tractor->getComponent<platform::VehicleController>();
+    }
+
+    void useSteering(platform::MobileInputMode mode) {
+        platform::Engine& engine = game->engine();
+        auto* input = engine.findSystem<platform::MobileInput>();
+        if (!input) {
+            input = &static_cast<platform::MobileInput&>(
+                engine.addSystem(std::make_unique<platform::MobileInput>()));
+        }
+        input->setMode(mode);
+        step(2);
+    }
+
+    void holdMouse(const window::Rect& r, float dx = 0) {
+        mouse(SDL_MOUSEMOTION, r.centreX(), r.centreY());
+        mouse(SDL_MOUSEBUTTONDOWN, r.centreX(), r.centreY());
+        if (dx != 0) {
+            mouse(SDL_MOUSEMOTION, r.centreX() + dx, r.centreY());
+        }
+    }
+};
+
+TEST_F(WindowSteering, TouchButtonsDriveWhileTheMouseHoldsThem) {
+    useSteering(platform::MobileInputMode::TouchScreen);
+    ASSERT_NE(button(">"), nullptr);
+    ASSERT_EQ(button("wheel"), nullptr);
+    const window::Rect gas = button("G")->rect;
+    holdMouse(gas);
+    step(30);
+    EXPECT_FLOAT_EQ(controller().throttleInput, 1.0f);
+    EXPECT_GT(controller().speed(), 1.0f);
+    mouse(SDL_MOUSEBUTTONUP, gas.centreX(), gas.centreY());
+    step();
+    EXPECT_FLOAT_EQ(controller().throttleInput, 0.0f);
+    // Held, then dragged off the button: a finger sliding off lets go.
+    const window::Rect right = button(">")->rect;
+    holdMouse(right);
+    step();
+    EXPECT_FLOAT_EQ(controller().steerInput, 1.0f);
+    mouse(SDL_MOUSEMOTION, right.centreX(), right.y - 40);
+    step();
+    EXPECT_FLOAT_EQ(controller().steerInput, 0.0f);
+    mouse(SDL_MOUSEBUTTONUP, right.centreX(), right.y - 40);
+}
+
+TEST_F(WindowSteering, TheWheelTurnsAsFarAsItIsDraggedAndSpringsBack) {
+    useSteering(platform::MobileInputMode::SteeringWheel);
+    const window::Rect wheel = button("wheel")->rect;
+    holdMouse(wheel, wheel.w * 0.25f);
+    step();
+    EXPECT_NEAR(controller().steerInput, 0.5f, 0.05f) << "a quarter of the wheel's width is half a turn";
+    mouse(SDL_MOUSEMOTION, wheel.x - 50, wheel.centreY());
+    step();
+    EXPECT_FLOAT_EQ(controller().steerInput, -1.0f) << "past the rim is full lock";
+    mouse(SDL_MOUSEBUTTONUP, wheel.x - 50, wheel.centreY());
+    step();
+    EXPECT_GT(controller().steerInput, -1.0f);
+    step(60);
+    EXPECT_FLOAT_EQ(controller().steerInput, 0.0f);
+}
+
+TEST_F(WindowSteering, TiltLeansWhileAKeyIsHeldAndLevelsOut) {
+    useSteering(platform::MobileInputMode::Gyro);
+    key(SDLK_d, true);
+    step(6);
+    const float leaning = controller().steerInput;
+    EXPECT_GT(leaning, 0.05f);
+    EXPECT_LT(leaning, 0.5f) << "a device tilts, it does not jump";
+    step(60);
+    EXPECT_FLOAT_EQ(controller().steerInput, 1.0f);
+    key(SDLK_d, false);
+    step(60);
+    EXPECT_FLOAT_EQ(controller().steerInput, 0.0f);
 }
 
 } // namespace
