@@ -42,6 +42,8 @@ public:
         std::atomic<float> tapVolume{0.6f};
     };
 
+    const Mix& mix() const { return m_mix; }
+
 private:
     static void fill(void* self, uint8_t* stream, int bytes);
     void synthesise(float* out, int frames);

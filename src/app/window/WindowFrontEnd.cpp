@@ -257,11 +257,24 @@ void WindowFrontEnd::wheelDrag(float x, float) {
     m_drive.holdWheel(half > 0 ? (x - m_wheelArea.centreX() * s) / half : 0.0f);
 }
 
+void WindowFrontEnd::sliderDrag(float x) {
+    for (const DrawnButton& b : m_buttons) {
+        if (b.kind == DrawnButton::Kind::Slider && b.label == m_draggedSlider && b.slider) {
+            float t = std::clamp((x - b.rect.x) / std::max(1.0f, b.rect.w), 0.0f, 1.0f);
+            b.slider->setValue(b.slider->minValue() + t * (b.slider->maxValue() - b.slider->minValue()));
+            return;
+        }
+    }
+}
+
 void WindowFrontEnd::pointerMoved(float x, float y) {
     m_pointerX = x;
     m_pointerY = y;
     if (m_wheelDragged) {
         wheelDrag(x, y);
+    }
+    if (!m_draggedSlider.empty()) {
+        sliderDrag(x);
     }
     if (m_pointerDown && m_pressedButton >= 0 && m_pressedButton < static_cast<int>(m_buttons.size())) {
         const DrawnButton& held = m_buttons[static_cast<size_t>(m_pressedButton)];
@@ -287,6 +300,9 @@ void WindowFrontEnd::pointerDown(float x, float y) {
         wheelDrag(x, y);
     } else if (hit->kind == DrawnButton::Kind::Horn) {
         setHorn(true);
+    } else if (hit->kind == DrawnButton::Kind::Slider) {
+        m_draggedSlider = hit->label;
+        sliderDrag(x);
     }
 }
 
@@ -298,6 +314,7 @@ void WindowFrontEnd::pointerUp(float x, float y) {
         m_wheelDragged = false;
         m_drive.releaseWheel();
     }
+    m_draggedSlider.clear();
     if (m_pressedButton >= 0 && m_pressedButton < static_cast<int>(m_buttons.size())) {
         DrawnButton held = m_buttons[static_cast<size_t>(m_pressedButton)];
         if (held.kind == DrawnButton::Kind::Drive) {
@@ -521,11 +538,29 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
                 m_painter.roundRect(
                     {x + 20, cy + 22, std::max(16.0f, inner * std::clamp(item.fill, 0.0f, 1.0f)), 16}, 8,
                     kBarFill);
+                if (platform::Slider* slider = movableSlider(item.text)) {
+                    // A slider the player moves: a knob to drag along the bar.
+                    const float knobX = x + 20 + inner * std::clamp(item.fill, 0.0f, 1.0f);
+                    const Rect track{x + 20, cy + 14, inner, 32};
+                    m_painter.circle(knobX, cy + 30, hovered(track) ? 15.0f : 13.0f, kWhite);
+                    DrawnButton handle{DrawnButton::Kind::Slider, track, item.text, -1, {}, false};
+                    handle.slider = slider;
+                    addButton(handle);
+                }
                 cy += 50;
             }
         }
         x += cardWidth + 20;
     }
+}
+
+platform::Slider* WindowFrontEnd::movableSlider(const std::string& label) const {
+    for (const auto& [name, slider] : m_movableSliders) {
+        if (name == label) {
+            return slider;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<Rect> WindowFrontEnd::bannerRects(int width, int height) const {
@@ -796,6 +831,14 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     }
     view::UiModel ui = view::readUi(m_engine);
     m_hud = view::readHudValues(m_engine);
+    // Sliders something listens to (the volumes) are controls; the others show progress.
+    m_movableSliders.clear();
+    view::forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
+        auto* slider = object.getComponent<platform::Slider>();
+        if (slider && slider->isActiveAndEnabled() && !slider->onValueChanged.bindings().empty()) {
+            m_movableSliders.emplace_back(view::panelTitle(object.name()), slider);
+        }
+    });
     if (shown == Overlay::None) {
         m_choices = ui.choices;
     }

@@ -14,6 +14,7 @@ namespace fw {
 namespace platform {
 class Engine;
 class SceneObject;
+class Slider;
 class VehicleController;
 } // namespace platform
 namespace platform::ads {
@@ -28,13 +29,14 @@ enum class Key { Up, Down, Left, Right, Brake, Back, Pause, Horn, Quit, Enter, Y
 
 // Something drawn that the mouse can press, where it was drawn (window pixels).
 struct DrawnButton {
-    enum class Kind { Choice, Drive, Wheel, Horn };
+    enum class Kind { Choice, Drive, Wheel, Horn, Slider };
     Kind kind = Kind::Choice;
     Rect rect;
     std::string label;
     int choice = -1;  // Choice: index into choices()
     DriveKey drive{}; // Drive: the touch button
     bool locked = false;
+    platform::Slider* slider = nullptr; // Slider: valid until the next frame
 };
 
 // The game as a window player sees and plays it, apart from the window itself:
@@ -76,6 +78,7 @@ private:
     void pressBound(std::string_view first, std::string_view second);
     void setHorn(bool down);
     void wheelDrag(float x, float y);
+    void sliderDrag(float x);
     const DrawnButton* buttonAt(float x, float y) const;
     void addButton(DrawnButton button); // given in layout units, kept in window pixels
     bool hovered(const Rect& layoutRect) const;
@@ -85,6 +88,7 @@ private:
     void drawButton(const Rect& r, const std::string& label, bool locked, const platform::Color& color,
                     FontSize size = FontSize::Normal);
     std::vector<Rect> bannerRects(int width, int height) const;
+    platform::Slider* movableSlider(const std::string& label) const;
     void drawBanners(const std::vector<Rect>& banners);
     void drawAd(int width, int height);
     void drawDialog(const std::string& title, const std::string& text, int width, int height);
@@ -103,11 +107,14 @@ private:
     DriveInput m_drive;
     std::vector<view::Choice> m_choices;
     view::HudValues m_hud;
+    std::vector<std::pair<std::string, platform::Slider*>>
+        m_movableSliders; // by their bar's label, this frame
     std::vector<DrawnButton> m_buttons;
     float m_pointerX = -1, m_pointerY = -1;
     bool m_pointerDown = false;
     int m_pressedButton = -1; // index into m_buttons of the button under a held mouse
     bool m_wheelDragged = false;
+    std::string m_draggedSlider; // the label of the slider under a held mouse: found again each frame
     Rect m_wheelArea;
     bool m_askingToQuit = false;
     bool m_quitConfirmed = false;

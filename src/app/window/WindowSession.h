@@ -38,6 +38,7 @@ public:
     WindowFrontEnd& frontEnd() { return m_frontEnd; }
     GlRenderer& renderer() { return m_renderer; }
     WindowPlatform& platform() { return m_platform; }
+    const SoundPlayer& sound() const { return *m_sound; }
     int framesDrawn() const { return m_framesDrawn; }
     int framesSkipped() const { return m_framesSkipped; }
 

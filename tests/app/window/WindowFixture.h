@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/window/PngWriter.h"
+#include "app/window/SoundPlayer.h"
 #include "app/window/WindowSession.h"
 
 #include <SDL.h>
@@ -45,9 +46,10 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowSession> session;
+    std::string audioDriver = "dummy"; // SDL's silent device
 
     void open(const Game::SceneRegistration& scenes, int width = 1280, int height = 720) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
         char pattern[] = "/tmp/fieldwork-window-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dataDir = pattern;

@@ -15,6 +15,7 @@
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
 
@@ -212,6 +213,40 @@ TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
     ASSERT_TRUE(press("Play"));
     EXPECT_TRUE(playUntil([&] { return button("Select") != nullptr; }, 10))
         << "the garage answers at the new size";
+}
+
+// The settings' volume sliders are dragged like a phone's, and the music the
+// window plays follows them.
+TEST_F(WindowPlay, TheVolumeSlidersMoveUnderTheMouseAndTheMusicFollows) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(press("Avatar 1"));
+    ASSERT_TRUE(press("Save"));
+    ASSERT_TRUE(press("Settings"));
+    ASSERT_TRUE(playUntil([&] { return button("Music Volume Slider") != nullptr; }, 10));
+    const window::Rect track = button("Music Volume Slider")->rect;
+    mouse(SDL_MOUSEMOTION, track.x + track.w * 0.9f, track.centreY());
+    mouse(SDL_MOUSEBUTTONDOWN, track.x + track.w * 0.9f, track.centreY());
+    step();
+    mouse(SDL_MOUSEMOTION, track.x + track.w * 0.25f, track.centreY());
+    step();
+    mouse(SDL_MOUSEBUTTONUP, track.x + track.w * 0.25f, track.centreY());
+    step(2);
+    EXPECT_NEAR(button("Music Volume Slider")->slider->value(), 0.25f, 0.02f);
+    save("settings");
+    if (session->sound().open()) {
+        EXPECT_NEAR(session->sound().mix().musicVolume.load(), 0.25f, 0.02f)
+            << "the music plays at the new volume";
+    }
+    // A progress bar is no control: nothing to drag on the loading screen's bar or the HUD's.
+    for (const window::DrawnButton& b : session->frontEnd().buttons()) {
+        if (b.kind == window::DrawnButton::Kind::Slider) {
+            EXPECT_NE(b.label.find("Volume"), std::string::npos) << b.label;
+        }
+    }
 }
 
 // The autopilot plays all ten levels headless; at each level's hand-over the

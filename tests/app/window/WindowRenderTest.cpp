@@ -184,6 +184,34 @@ TEST_F(WindowRender, KeysDriveTheTractorAndTheCameraFollows) {
     EXPECT_NEAR(tx, session->width() / 2, session->width() / 8);
 }
 
+class WindowWithoutSound : public WindowRender {
+protected:
+    void SetUp() override {
+        audioDriver = "no-such-audio-driver";
+        WindowRender::SetUp();
+    }
+};
+
+TEST_F(WindowWithoutSound, NoAudioDeviceIsSilenceNotAnError) {
+    EXPECT_FALSE(session->sound().open());
+    const platform::Vec3 start = yard.tractor->position();
+    key(SDLK_UP, true);
+    EXPECT_TRUE(step(30));
+    key(SDLK_UP, false);
+    EXPECT_GT(yard.tractor->position().z, start.z) << "the game plays on";
+}
+
+TEST_F(WindowRender, TheEngineNoteFollowsTheDrivenTractorsSpeed) {
+    ASSERT_TRUE(session->sound().open()) << "SDL's dummy driver is a device";
+    EXPECT_FLOAT_EQ(session->sound().mix().engineSpeed.load(), 0.0f);
+    key(SDLK_UP, true);
+    step(40);
+    const float speed = yard.tractor->getComponent<platform::VehicleController>()->speed();
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_FLOAT_EQ(session->sound().mix().engineSpeed.load(), speed);
+    key(SDLK_UP, false);
+}
+
 class WindowSteering : public WindowRender {
 protected:
     platform::VehicleController& controller() {
