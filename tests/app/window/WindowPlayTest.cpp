@@ -215,6 +215,71 @@ TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
         << "the garage answers at the new size";
 }
 
+// Levels with field work, played through the window's keys: the autopilot
+// decides where to go (as a player reading the screen would) and its decision
+// goes in as arrow keys held and let go; buttons are clicked where they are drawn.
+class WindowFieldWork : public WindowPlay {
+protected:
+    bool playLevelByKeys(int level, double seconds) {
+        game->prefs().setInt("Level", level);
+        game->prefs().setInt("UnlockedLevel", 10);
+        game->prefs().setString("Weather", "Day");
+        game->engine().scenes().loadScene(2);
+        Autopilot autopilot;
+        autopilot.setPressing(false);
+        bool up = false, down = false, left = false, right = false, brake = false;
+        bool done = playUntil(
+            [&] {
+                if (panelShown("Level Complete")) {
+                    return true;
+                }
+                for (const char* label : {"Start", "Skip"}) {
+                    if (button(label)) {
+                        click(label);
+                    }
+                }
+                autopilot.act(game->engine(), &game->adsNetwork());
+                platform::VehicleController* vehicle = view::drivenVehicle(game->engine());
+                if (!vehicle) {
+                    return false;
+                }
+                hold(SDLK_UP, up, vehicle->throttleInput > 0.3f);
+                hold(SDLK_DOWN, down, vehicle->throttleInput < -0.3f);
+                hold(SDLK_RIGHT, right, vehicle->steerInput > 0.3f);
+                hold(SDLK_LEFT, left, vehicle->steerInput < -0.3f);
+                hold(SDLK_SPACE, brake, vehicle->brakeInput > 0.5f);
+                return false;
+            },
+            seconds);
+        for (auto [code, held] : {std::pair{SDLK_UP, &up},
+                                  {SDLK_DOWN, &down},
+                                  {SDLK_LEFT, &left},
+                                  {SDLK_RIGHT, &right},
+                                  {SDLK_SPACE, &brake}}) {
+            hold(code, *held, false);
+        }
+        return done;
+    }
+};
+
+TEST_F(WindowFieldWork, LevelTwoTheMudFieldIsWorkedByKeys) {
+    open(registerScenes, 480, 270);
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_TRUE(playLevelByKeys(1, 240));
+    save("level-2-by-keys");
+}
+
+TEST_F(WindowFieldWork, LevelNineTheWheatIsHarvestedByKeys) {
+    open(registerScenes, 480, 270);
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_TRUE(playLevelByKeys(8, 300));
+    save("level-9-by-keys");
+}
+
 // The settings' volume sliders are dragged like a phone's, and the music the
 // window plays follows them.
 TEST_F(WindowPlay, TheVolumeSlidersMoveUnderTheMouseAndTheMusicFollows) {
