@@ -8,6 +8,7 @@
 #include "app/window/WindowPlatform.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace fw::window {
 
@@ -112,14 +113,14 @@ int autoplayWithPictures(const AutoplaySettings& settings, const std::filesystem
     try {
         recorder = std::make_unique<FrameRecorder>(settings.framesDir, settings.framesEvery);
     } catch (const std::exception& e) {
-        print(std::string("cannot record pictures: ") + e.what());
+        std::cerr << "fieldwork: cannot record pictures: " << e.what() << "\n";
         return 1;
     }
     int code = AutoplayRun::play(settings, dataDir, registerScenes, print,
                                  [&](Game& game) { recorder->observe(game); });
     std::string error = recorder->finish();
     if (!error.empty()) {
-        print("pictures: " + error);
+        std::cerr << "fieldwork: pictures: " << error << "\n";
         return code == 0 ? 1 : code;
     }
     print(std::to_string(recorder->written()) + " pictures in " + settings.framesDir);

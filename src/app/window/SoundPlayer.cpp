@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,8 +28,29 @@ constexpr double kTunes[3][8] = {{392, 440, 494, 587, 494, 440, 392, 330},
 
 } // namespace
 
+namespace {
+
+// Whether there is anything to play sound on: a sound card, a sound server, or
+// a driver the user chose. Without one, asking the audio libraries only fills
+// the terminal with their complaints.
+bool somewhereToPlay() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) {
+        return true;
+    }
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native") ||
+            std::filesystem::exists(dir / "pipewire-0")) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/snd");
+}
+
+} // namespace
+
 SoundPlayer::SoundPlayer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!somewhereToPlay() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return; // no audio: silent
     }
     SDL_AudioSpec wanted{};

@@ -11,6 +11,12 @@ namespace fw::window {
 
 namespace {
 
+bool displayNamed() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
 std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -20,6 +26,10 @@ std::runtime_error sdlError(const std::string& what) {
 WindowPlatform::WindowPlatform(const WindowSettings& settings) {
     if (settings.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!displayNamed()) {
+        // SDL would fall back to a driver nobody sees; a window needs a desktop.
+        throw std::runtime_error(
+            "no display for a window (DISPLAY and WAYLAND_DISPLAY are unset): play with --terminal");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw sdlError("no display for a window");
@@ -94,9 +104,7 @@ void keepMemoryBetweenFrames() {
 }
 
 bool displayAvailable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(x && *x) && !(wayland && *wayland)) {
+    if (!displayNamed()) {
         return false;
     }
     // A display named but out of reach (a stale DISPLAY over ssh) is no display.
