@@ -2,6 +2,7 @@
 
 #include "app/view/SceneQueries.h"
 #include "farming/MudArea.h"
+#include "farming/MudAreaTracker.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -135,6 +136,12 @@ WorldModel readWorld(const platform::Engine& engine) {
             }
             if (auto* mud = object.getComponent<MudArea>(); mud && mud->isActiveAndEnabled()) {
                 thing.mud = mud;
+            }
+            if (auto* tracker = object.getComponent<MudAreaTracker>();
+                tracker && tracker->isActiveAndEnabled() && tracker->mudTexture) {
+                thing.coverage = tracker->mudTexture;
+                thing.coverageOrigin = object.position();
+                thing.coverageScale = object.lossyScale();
             }
             world.hasWorld = world.hasWorld || thing.mesh == "ground" || thing.speed != 0.0f ||
                              object.getComponent<platform::VehicleController>() != nullptr;

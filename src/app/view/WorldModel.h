@@ -21,9 +21,14 @@ struct WorldThing {
     platform::Quat rotation;
     platform::Vec3 size{1, 1, 1};
     platform::Color color;
-    float speed = 0.0f;             // vehicles: m/s, turns their wheels
-    float steer = 0.0f;             // vehicles: -1..1, turns their front wheels
-    const MudArea* mud = nullptr;   // a worked field: its coverage is drawn on it
+    float speed = 0.0f;           // vehicles: m/s, turns their wheels
+    float steer = 0.0f;           // vehicles: -1..1, turns their front wheels
+    const MudArea* mud = nullptr; // a worked field: its coverage is drawn on it
+    // A coverage texture over the object's local unit square (a mud tracker's),
+    // white where worked, with the object's position, turn and scale.
+    const platform::Texture2D* coverage = nullptr;
+    platform::Vec3 coverageOrigin;
+    platform::Vec3 coverageScale{1, 1, 1};
     const void* identity = nullptr; // the scene object, compared only
 };
 

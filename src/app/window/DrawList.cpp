@@ -183,7 +183,13 @@ void buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, flo
             Vec3 size{mud.cellSizeX * static_cast<float>(mud.gridSizeX), 1,
                       mud.cellSizeZ * static_cast<float>(mud.gridSizeZ)};
             Vec3 middle{mud.areaStart.x + size.x * 0.5f, 0.04f, mud.areaStart.z + size.z * 0.5f};
-            list.mud.push_back({&mud, Mat4::trs(middle, Quat::identity(), size)});
+            list.mud.push_back({&mud, nullptr, Mat4::trs(middle, Quat::identity(), size)});
+        }
+        if (thing.coverage) {
+            Vec3 lifted = thing.coverageOrigin + Vec3{0, 0.04f, 0};
+            list.mud.push_back(
+                {nullptr, thing.coverage,
+                 Mat4::trs(lifted, thing.rotation, {thing.coverageScale.x, 1, thing.coverageScale.z})});
         }
     }
     // Land to the horizon under everything, so a scene's small floor (the garage)

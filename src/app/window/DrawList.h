@@ -26,9 +26,11 @@ struct MeshIds {
     static size_t count();
 };
 
-// A worked field: its coverage grid drawn over the ground rectangle it covers.
+// A worked field: its coverage (a field's cell grid, or a tracker's texture)
+// drawn over the ground rectangle it covers.
 struct MudPatch {
-    const MudArea* mud;
+    const MudArea* mud = nullptr;
+    const platform::Texture2D* texture = nullptr;
     Mat4 model; // the unit ground square stretched over the grid
 };
 

@@ -286,8 +286,9 @@ void GlRenderer::drawMud(const DrawList& world) {
     glUniform1i(uniform(m_worldProgram, "uMask"), 1);
     glActiveTexture(GL_TEXTURE0);
     for (const MudPatch& patch : world.mud) {
-        const MudArea& mud = *patch.mud;
-        MudTexture& texture = m_mudTextures[&mud];
+        const void* key =
+            patch.mud ? static_cast<const void*>(patch.mud) : static_cast<const void*>(patch.texture);
+        MudTexture& texture = m_mudTextures[key];
         texture.used = true;
         if (!texture.texture) {
             glGenTextures(1, &texture.texture);
@@ -298,18 +299,11 @@ void GlRenderer::drawMud(const DrawList& world) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         }
         glBindTexture(GL_TEXTURE_2D, texture.texture);
-        // The grid goes up again only when a cell was covered since the last frame.
-        if (texture.covered != mud.coveredCount) {
-            m_mudScratch.assign(static_cast<size_t>(mud.gridSizeX * mud.gridSizeZ), 0);
-            for (int z = 0; z < mud.gridSizeZ; ++z) {
-                for (int x = 0; x < mud.gridSizeX; ++x) {
-                    m_mudScratch[static_cast<size_t>(z * mud.gridSizeX + x)] = mud.isCovered(x, z) ? 255 : 0;
-                }
-            }
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mud.gridSizeX, mud.gridSizeZ, 0, GL_RED, GL_UNSIGNED_BYTE,
-                         m_mudScratch.data());
-            texture.covered = mud.coveredCount;
+        // The coverage goes up again only when it changed since the last frame.
+        const int version = patch.mud ? patch.mud->coveredCount : patch.texture->uploads();
+        if (texture.covered != version) {
+            uploadCoverage(patch);
+            texture.covered = version;
         }
         GpuMesh& mesh = m_meshes[ground];
         Instance one{patch.model, {1, 1, 1, 1}};
@@ -330,6 +324,33 @@ void GlRenderer::drawMud(const DrawList& world) {
             ++it;
         }
     }
+}
+
+void GlRenderer::uploadCoverage(const MudPatch& patch) {
+    int width = 0, height = 0;
+    if (patch.mud) {
+        const MudArea& mud = *patch.mud;
+        width = mud.gridSizeX;
+        height = mud.gridSizeZ;
+        m_mudScratch.assign(static_cast<size_t>(width * height), 0);
+        for (int z = 0; z < height; ++z) {
+            for (int x = 0; x < width; ++x) {
+                m_mudScratch[static_cast<size_t>(z * width + x)] = mud.isCovered(x, z) ? 255 : 0;
+            }
+        }
+    } else {
+        const platform::Texture2D& texture = *patch.texture;
+        width = texture.width();
+        height = texture.height();
+        m_mudScratch.assign(static_cast<size_t>(width * height), 0);
+        for (int z = 0; z < height; ++z) {
+            for (int x = 0; x < width; ++x) {
+                m_mudScratch[static_cast<size_t>(z * width + x)] = texture.pixel(x, z).r > 0.5f ? 255 : 0;
+            }
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, m_mudScratch.data());
 }
 
 void GlRenderer::drawUi(const UiPainter& ui, int width, int height) {

@@ -40,6 +40,7 @@ private:
     void uploadMesh(GpuMesh& mesh, const struct MeshData& data);
     void drawWorld(const DrawList& world, int width, int height);
     void drawMud(const DrawList& world);
+    void uploadCoverage(const MudPatch& patch);
     void drawUi(const UiPainter& ui, int width, int height);
 
     unsigned m_worldProgram = 0, m_uiProgram = 0;

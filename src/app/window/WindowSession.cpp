@@ -179,7 +179,8 @@ uint64_t WindowSession::frameSignature(int width, int height) const {
             mix(batch.data(), batch.size() * sizeof(Instance));
         }
         for (const MudPatch& patch : list.mud) {
-            mix(&patch.mud->coveredCount, sizeof patch.mud->coveredCount);
+            const int version = patch.mud ? patch.mud->coveredCount : patch.texture->uploads();
+            mix(&version, sizeof version);
         }
     }
     return hash;

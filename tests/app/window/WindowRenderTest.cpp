@@ -6,6 +6,7 @@
 #ifdef FIELDWORK_WINDOW
 
 #include "farming/MudArea.h"
+#include "farming/MudAreaTracker.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
@@ -24,6 +25,7 @@ struct Yard {
     MudArea* mud = nullptr;
     platform::SceneObject* panel = nullptr;
     platform::Light* sun = nullptr;
+    MudAreaTracker* tracker = nullptr;
 };
 
 class WindowRender : public WindowFixture {
@@ -55,6 +57,14 @@ protected:
                                                   false);
         yard.mud = &field.addComponent<MudArea>();
         yard.mud->gridSizeX = yard.mud->gridSizeZ = 20;
+
+        // A field whose worked ground is a texture over its unit square.
+        platform::SceneObject& tracked = scene.createObject("TrackedField");
+        tracked.setPosition({-3.5f, 0, -2.5f});
+        tracked.setLocalScale({3, 1, 3});
+        tracked.addComponent<platform::Renderer>().mesh = "field";
+        yard.tracker = &tracked.addComponent<MudAreaTracker>();
+        yard.tracker->resolution = 4;
 
         platform::SceneObject& tractor = scene.createObject("Tractor");
         tractor.addComponent<platform::Renderer>().mesh = "tractor";
@@ -114,8 +124,20 @@ TEST_F(WindowRender, AWorkedCellDarkensItsSpotAsSoonAsItIsCovered) {
     const double after = brightness(x, y, 3);
     EXPECT_LT(after, before - 15.0) << "before " << before << ", after " << after;
     // An untouched part of the same field keeps its colour.
-    auto [fx, fy] = onScreen({6.5f, 0, 6.5f});
+    auto [fx, fy] = onScreen({-8.5f, 0, 14.5f});
     EXPECT_NEAR(brightness(fx, fy, 3), before, 8.0);
+}
+
+TEST_F(WindowRender, ATrackersTextureDarkensWhereItWasMarked) {
+    // Texels of 0.75 m: one marked, its neighbour toward the tractor not.
+    const platform::Vec3 marked{-3.1f, 0, -2.1f};
+    auto [x, y] = onScreen(marked);
+    const double before = brightness(x, y, 2);
+    yard.tracker->MarkPosition(marked);
+    step();
+    EXPECT_LT(brightness(x, y, 2), before - 15.0);
+    auto [cx, cy] = onScreen({-2.2f, 0, -1.2f});
+    EXPECT_NEAR(brightness(cx, cy, 2), before, 8.0) << "a texel away the field is as it was";
 }
 
 TEST_F(WindowRender, NightIsDarkerThanDay) {
