@@ -24,10 +24,17 @@ int runWithoutDisplay(const std::vector<std::string>& args, const fs::path& log)
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-            entry.rfind("SDL_AUDIODRIVER=", 0) != 0) {
-            env.push_back(entry);
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+            entry.rfind("SDL_AUDIODRIVER=", 0) == 0) {
+            continue;
         }
+        // Under the sanitizers: Mesa's EGL keeps a few allocations after SDL unloads
+        // it, reported from a module gone by the end, which no suppression can name.
+        // The window's in-process tests check leaks with those libraries held loaded.
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0) {
+            entry += ":detect_leaks=0";
+        }
+        env.push_back(entry);
     }
     std::vector<char*> envp;
     for (std::string& e : env) {
