@@ -136,6 +136,17 @@ void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
     state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
 }
 
+// The main thread's share of a frame: reading the scene into a draw list and
+// an interface, without the game's step or the drawing.
+void BM_ComposeOfTheBusiestLevel(benchmark::State& state) {
+    Busiest& b = Busiest::get();
+    for (auto _ : state) {
+        b.frontEnd->compose(kWidth, kHeight, Game::kFixedFrameSeconds);
+        benchmark::DoNotOptimize(b.frontEnd->drawList().instanceCount());
+    }
+    state.counters["instances"] = static_cast<double>(b.frontEnd->drawList().instanceCount());
+}
+
 void BM_MainMenuFrame(benchmark::State& state) {
     static std::unique_ptr<Game> game = [] {
         auto g = std::make_unique<Game>(GameOptions{}, registerScenes);
@@ -176,6 +187,7 @@ BENCHMARK(BM_GameplayFrameOfTheBusiestLevel)
     ->Repetitions(300)
     ->ComputeStatistics("p95", percentile95)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

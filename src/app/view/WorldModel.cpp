@@ -20,8 +20,9 @@ bool isTaskZone(const platform::SceneObject& object) {
 }
 
 platform::BoxCollider* enabledBox(const platform::SceneObject& object) {
-    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
-        if (box->enabled()) {
+    for (const auto& component : object.components()) {
+        auto* box = dynamic_cast<platform::BoxCollider*>(component.get());
+        if (box && box->isAlive() && box->enabled()) {
             return box;
         }
     }
@@ -121,19 +122,36 @@ WorldLight lightOf(const platform::Engine& engine) {
 
 WorldModel readWorld(const platform::Engine& engine) {
     WorldModel world;
+    // Thousands of objects a frame: each component is looked up once, and only
+    // where the cheaper checks leave it possible.
     forEachActiveObject(engine, [&](platform::SceneObject& object) {
         auto* renderer = object.getComponent<platform::Renderer>();
-        platform::BoxCollider* box = enabledBox(object);
-        if (renderer && renderer->isActiveAndEnabled()) {
-            WorldThing thing;
-            thing.mesh = renderer->mesh;
-            thing.color = renderer->material.color;
-            thing.identity = &object;
-            fitToObject(thing, object, box);
-            if (auto* vehicle = object.getComponent<platform::VehicleController>()) {
-                thing.speed = vehicle->speed();
-                thing.steer = vehicle->steerInput;
+        if (!renderer || !renderer->isActiveAndEnabled()) {
+            if (!isTaskZone(object)) {
+                return;
             }
+            platform::BoxCollider* box = enabledBox(object);
+            if (box && box->isTrigger) {
+                WorldThing zone;
+                zone.mesh = "zone";
+                zone.identity = &object;
+                zone.color = {1.0f, 0.85f, 0.2f, 1};
+                fitToObject(zone, object, box);
+                world.things.push_back(std::move(zone));
+            }
+            return;
+        }
+        WorldThing thing;
+        thing.mesh = renderer->mesh;
+        thing.color = renderer->material.color;
+        thing.identity = &object;
+        fitToObject(thing, object, enabledBox(object));
+        const auto* vehicle = object.getComponent<platform::VehicleController>();
+        if (vehicle) {
+            thing.speed = vehicle->speed();
+            thing.steer = vehicle->steerInput;
+        }
+        if (object.compareTag("Mud") || thing.mesh == "field" || thing.mesh == "mud") {
             if (auto* mud = object.getComponent<MudArea>(); mud && mud->isActiveAndEnabled()) {
                 thing.mud = mud;
             }
@@ -143,17 +161,9 @@ WorldModel readWorld(const platform::Engine& engine) {
                 thing.coverageOrigin = object.position();
                 thing.coverageScale = object.lossyScale();
             }
-            world.hasWorld = world.hasWorld || thing.mesh == "ground" || thing.speed != 0.0f ||
-                             object.getComponent<platform::VehicleController>() != nullptr;
-            world.things.push_back(std::move(thing));
-        } else if (box && box->isTrigger && isTaskZone(object)) {
-            WorldThing zone;
-            zone.mesh = "zone";
-            zone.identity = &object;
-            zone.color = {1.0f, 0.85f, 0.2f, 1};
-            fitToObject(zone, object, box);
-            world.things.push_back(std::move(zone));
         }
+        world.hasWorld = world.hasWorld || thing.mesh == "ground" || vehicle != nullptr;
+        world.things.push_back(std::move(thing));
     });
     world.pose = poseOf(engine);
     world.light = lightOf(engine);

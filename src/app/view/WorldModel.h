@@ -65,7 +65,8 @@ struct WorldModel {
 };
 
 // Reads what the 3D view shows of the active objects: every Renderer, every task
-// zone (an enabled trigger with a task tag), the camera and the light.
+// zone (an enabled trigger with a task tag), the camera and the light. Coverage
+// is read from fields (a "field" or "mud" mesh, or a "Mud" tag).
 WorldModel readWorld(const platform::Engine& engine);
 
 } // namespace fw::view

@@ -701,7 +701,7 @@ void WindowFrontEnd::drawMinimap(const view::WorldModel& world, const Rect& area
 }
 
 void WindowFrontEnd::drawMarkerArrow(const view::WorldModel&, int width, int height) {
-    platform::VehicleController* vehicle = view::drivenVehicle(m_engine);
+    platform::VehicleController* vehicle = m_vehicle;
     if (!vehicle) {
         return;
     }
@@ -741,7 +741,7 @@ void WindowFrontEnd::drawMarkerArrow(const view::WorldModel&, int width, int hei
 }
 
 void WindowFrontEnd::drawDriving(const view::WorldModel& world, int width, int height, float bottomInset) {
-    platform::VehicleController* vehicle = view::drivenVehicle(m_engine);
+    platform::VehicleController* vehicle = m_vehicle;
     if (!vehicle || overlay() != Overlay::None) {
         return;
     }
@@ -821,6 +821,7 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     readChoices();
     Overlay shown = overlay();
     view::WorldModel world = view::readWorld(m_engine);
+    m_vehicle = view::drivenVehicle(m_engine);
     m_drawsWorld = world.hasWorld && shown != Overlay::Ad;
     m_camera.follow(world.pose, realDtSeconds);
     const float aspect = static_cast<float>(pixelWidth) / static_cast<float>(std::max(1, pixelHeight));

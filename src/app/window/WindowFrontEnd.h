@@ -121,6 +121,7 @@ private:
     bool m_hornHeld = false;
     platform::SceneObject* m_hornObject = nullptr;
     const platform::VehicleController* m_lastVehicle = nullptr; // compared only, never followed
+    platform::VehicleController* m_vehicle = nullptr;           // the driven one, read once per compose
     int m_taps = 0;
 };
 
