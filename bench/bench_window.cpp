@@ -114,7 +114,7 @@ struct Busiest {
 
 void drawFrame(window::WindowFrontEnd& frontEnd) {
     window::GlRenderer& renderer = *Screen::get().renderer;
-    frontEnd.compose(kWidth, kHeight, Game::kFixedFrameSeconds);
+    frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
     renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), kWidth, kHeight);
     glFinish(); // the software renderer's threads have drawn the frame
 }
@@ -141,7 +141,7 @@ void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
 void BM_ComposeOfTheBusiestLevel(benchmark::State& state) {
     Busiest& b = Busiest::get();
     for (auto _ : state) {
-        b.frontEnd->compose(kWidth, kHeight, Game::kFixedFrameSeconds);
+        b.frontEnd->compose(kWidth, kHeight, platform::kFixedFrameSeconds);
         benchmark::DoNotOptimize(b.frontEnd->drawList().instanceCount());
     }
     state.counters["instances"] = static_cast<double>(b.frontEnd->drawList().instanceCount());

@@ -60,6 +60,18 @@ bool leaveAlone(const std::string& label) {
                        [&](std::string_view word) { return label.find(word) != std::string::npos; });
 }
 
+// An unlock for a rewarded ad (a weather, a tractor). The autopilot takes one
+// such offer a game, as a player would; coin gifts it leaves alone, so a
+// game's coins count the levels it was paid for.
+bool rewardedUnlock(const std::string& label) {
+    return label.rfind("unlock", 0) == 0 && label.find("watch ad") != std::string::npos;
+}
+
+// "Unlock Night: Watch Ad" -> "Unlock Night".
+std::string offerName(const std::string& label) {
+    return label.substr(0, label.find(':'));
+}
+
 // The number a list entry carries ("Level 7" -> 7), or -1.
 int entryNumber(const std::string& label) {
     size_t end = label.size();
@@ -141,6 +153,10 @@ bool Autopilot::handleAds(platform::ads::AdsNetwork& network, double now) {
     if (!ad) {
         return false;
     }
+    if (ad->rewardEarned && !m_offerPending.empty()) {
+        event("rewarded: " + offerName(m_offerPending));
+        m_offerPending.clear();
+    }
     const bool watched = !rewarded(ad->kind) || ad->rewardEarned || ad->onScreenUs >= ad->watchLengthUs;
     if (ad->closable && watched && network.closeShowingAd()) {
         m_lastPress = now;
@@ -210,6 +226,10 @@ void Autopilot::pressButtons(double now) {
             continue;
         }
         const std::string label = lower(buttonLabel(*button));
+        if (!m_offerTaken && rewardedUnlock(label)) {
+            best = button;
+            break;
+        }
         if (leaveAlone(label)) {
             continue;
         }
@@ -236,6 +256,10 @@ void Autopilot::pressButtons(double now) {
     }
     if (best) {
         const std::string label = buttonLabel(*best);
+        if (!m_offerTaken && rewardedUnlock(lower(label))) {
+            m_offerTaken = true;
+            m_offerPending = label;
+        }
         if (best->press()) {
             event("pressed \"" + label + "\"");
         }

@@ -1,41 +1,25 @@
 #include "app/Game.h"
 
-#include "ads/AdmobManager.h"
-#include "menu/MainMenu.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/analytics_sdk/AnalyticsService.h"
 #include "platform/analytics_sdk/AnalyticsSystem.h"
 #include "platform/device/Device.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
+#include "platform/prefs/PreferenceFlush.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/vehicle/MobileInput.h"
 
 #include <system_error>
 
 namespace fw {
 
-namespace {
-
-// The game keeps a few values for the life of its process (the menu's choices,
-// whether the ad network was initialised). A Game is a fresh start of the
-// program, with a new ad network, so these begin again as at process start;
-// otherwise a second game in one process (tests, benchmarks) would play
-// differently from the first.
-void startProcessValuesAfresh() {
-    AdmobManager::_isInitialized.reset();
-    AdmobManager::DictUpdated = false;
-    MainMenu::carNumber = 1;
-    MainMenu::levelNo = 1;
-    MainMenu::ModeNo = 0;
-    MainMenu::SoundNo = 0;
-}
-
-} // namespace
-
 Game::Game(GameOptions options, const SceneRegistration& registerScenes)
     : m_options(std::move(options)), m_engine(std::make_unique<platform::Engine>()) {
-    startProcessValuesAfresh();
     const std::filesystem::path dataDir = prepareDataDir();
     if (dataDir.empty()) {
         m_prefs = std::make_unique<platform::PreferenceStore>(
@@ -45,24 +29,7 @@ Game::Game(GameOptions options, const SceneRegistration& registerScenes)
             std::make_unique<platform::FilePreferenceBackend>(dataDir / "prefs.txt"), &log());
     }
     m_engine->setPrefs(*m_prefs);
-
-    platform::Device& device = m_engine->system<platform::Device>();
-    device.memoryMB = m_options.memoryMB;
-    device.reachability = m_options.offline ? platform::NetworkReachability::NotReachable
-                                            : platform::NetworkReachability::ViaLocalAreaNetwork;
-
-    // The engine's systems own the SDKs, so they outlive every behaviour that
-    // talks to them while the scenes are freed.
-    auto network = std::make_unique<platform::ads::AdsNetwork>(dataDir, m_options.seed, &log());
-    network->settings().fillRate = m_options.adsFill;
-    network->settings().latencySeconds = m_options.adsLatency;
-    network->setOffline(m_options.offline);
-    m_ads = network.get();
-    m_engine->system<platform::ads::AdsNetworkSystem>().own(std::move(network));
-
-    auto analytics = std::make_unique<platform::analytics::AnalyticsService>(dataDir, &log());
-    m_analytics = analytics.get();
-    m_engine->system<platform::analytics::AnalyticsSystem>().own(std::move(analytics));
+    registerSystems(dataDir);
 
     if (registerScenes) {
         registerScenes(m_engine->scenes());
@@ -75,6 +42,37 @@ Game::~Game() {
     m_engine->scenes().unloadAll();
     m_analytics->flush();
     m_prefs->save();
+}
+
+// Every engine system of the game, in the order the frame steps them: the
+// device (its back key lasts one frame), the ad network and the analytics
+// service (they answer at the frame's start), physics, the settings that
+// behaviours set and the front ends read, and last the preference flush, so
+// whatever the frame stored is on disk before the next frame begins. The systems own the SDKs, so those
+// outlive every behaviour that talks to them while the scenes are freed.
+void Game::registerSystems(const std::filesystem::path& dataDir) {
+    platform::Device& device = m_engine->addSystem<platform::Device>();
+    device.persistentDataPath = dataDir;
+    device.memoryMB = m_options.memoryMB;
+    device.reachability = m_options.offline ? platform::NetworkReachability::NotReachable
+                                            : platform::NetworkReachability::ViaLocalAreaNetwork;
+
+    auto network = std::make_unique<platform::ads::AdsNetwork>(dataDir, m_options.seed, &log());
+    network->settings().fillRate = m_options.adsFill;
+    network->settings().latencySeconds = m_options.adsLatency;
+    network->setOffline(m_options.offline);
+    m_ads = network.get();
+    m_engine->addSystem<platform::ads::AdsNetworkSystem>().own(std::move(network));
+
+    auto analytics = std::make_unique<platform::analytics::AnalyticsService>(dataDir, &log());
+    m_analytics = analytics.get();
+    m_engine->addSystem<platform::analytics::AnalyticsSystem>().own(std::move(analytics));
+
+    m_engine->addSystem<platform::PhysicsWorld>();
+    m_engine->addSystem<platform::MobileInput>();
+    m_engine->addSystem<platform::QualitySettings>();
+    m_engine->addSystem<platform::RenderSettings>();
+    m_engine->addSystem<platform::PreferenceFlush>(*m_prefs);
 }
 
 void Game::start() {

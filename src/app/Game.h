@@ -27,19 +27,18 @@ struct GameOptions {
     uint64_t seed = 1;
     bool offline = false;
     int memoryMB = 4096;
-    double adsFill = 1.0;    // chance that a load of a real ad unit fills
+    double adsFill = 1.0;    // chance that an ad load fills, test units included
     double adsLatency = 0.5; // real seconds from an ad load to its answer
 };
 
-// One running game: the engine with its scenes, the preference store in the
+// One running game: the engine with its scenes and its systems (registered, in
+// their stepping order, by registerSystems), the preference store in the
 // data folder, the simulated ads network and analytics service stepped by their
 // engine systems, and the device as the options describe it. Front ends and the
 // autopilot drive it frame by frame, with a fixed step or measured time.
 class Game {
 public:
     using SceneRegistration = std::function<void(platform::SceneManager&)>;
-
-    static constexpr double kFixedFrameSeconds = 1.0 / 60.0;
 
     Game(GameOptions options, const SceneRegistration& registerScenes);
     ~Game();
@@ -51,7 +50,7 @@ public:
     // One frame of the given real time (a front end's measured frame time).
     void frame(double realDtSeconds);
     // One frame of the fixed step.
-    void step() { frame(kFixedFrameSeconds); }
+    void step() { frame(platform::kFixedFrameSeconds); }
 
     platform::Engine& engine() { return *m_engine; }
     platform::Log& log() { return m_engine->log(); }
@@ -67,6 +66,7 @@ public:
 
 private:
     std::filesystem::path prepareDataDir();
+    void registerSystems(const std::filesystem::path& dataDir);
 
     GameOptions m_options;
     std::unique_ptr<platform::Engine> m_engine;

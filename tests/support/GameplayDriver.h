@@ -11,6 +11,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "support/RecordingAds.h"
+#include "support/TestEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +28,14 @@ namespace fw::test {
 // vehicle with the vehicle controller's inputs only and presses buttons. The
 // main menu is an empty stand-in; the ads controller a recording double that
 // survives scene loads. Frames are 1/60 s.
-class GameplayDriver {
+class GameplayDriver : public TestEngine {
 public:
-    static constexpr double kStep = 1.0 / 60;
     static constexpr int kGameplay = 2;
     static constexpr int kMainMenu = 1;
 
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
     RecordingAds* ads = nullptr;
 
-    GameplayDriver() {
-        engine.setPrefs(store);
+    GameplayDriver() : TestEngine(Physics::With) {
         engine.scenes().registerScene(kMainMenu, "MainMenu", [](platform::Scene&) {});
         engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
         platform::SceneObject& holder = engine.scenes().activeScene().createObject("Ads");
@@ -59,24 +56,6 @@ public:
     platform::Log& log() { return engine.log(); }
     double now() { return engine.time().time(); }
     double sinceLoad() { return now() - loadedAt; }
-    void frame() { engine.frame(kStep); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            frame();
-        }
-    }
-    void seconds(double s) { frames(static_cast<int>(std::lround(s / kStep))); }
-    // Steps until `done` holds; false when it did not within `timeout` seconds of game time.
-    bool until(const std::function<bool()>& done, double timeout) {
-        int limit = static_cast<int>(timeout / kStep);
-        for (int i = 0; i < limit; ++i) {
-            if (done()) {
-                return true;
-            }
-            frame();
-        }
-        return done();
-    }
 
     platform::SceneObject* find(const std::string& path) { return scene().find(path); }
     bool shown(const std::string& path) {
@@ -174,7 +153,7 @@ public:
     // Drives to `target` until it leaves the screen or a task zone stops the
     // vehicle; false when neither happened within `timeout` seconds.
     bool driveTo(platform::SceneObject& target, double timeout = 60) {
-        return until(
+        return runUntil(
             [&] {
                 platform::SceneObject* v = vehicle();
                 if (!target.activeInHierarchy() || !v ||
@@ -198,7 +177,7 @@ public:
             points.push_back({x, 0, up ? b.max.z - 2 : b.min.z + 2});
         }
         size_t next = 0;
-        return until(
+        return runUntil(
             [&] {
                 platform::SceneObject* v = vehicle();
                 if (progress.value() >= progress.maxValue() || !v || points.empty()) {

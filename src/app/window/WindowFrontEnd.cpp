@@ -1,8 +1,8 @@
 #include "app/window/WindowFrontEnd.h"
 
-#include "app/view/AdView.h"
 #include "app/view/HudValues.h"
 #include "app/view/SceneQueries.h"
+#include "app/window/AdView.h"
 #include "farming/Horn.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
@@ -66,6 +66,9 @@ WindowFrontEnd::Overlay WindowFrontEnd::overlay() const {
     if (m_askingToQuit) {
         return Overlay::Quit;
     }
+    if (m_confirming) {
+        return Overlay::Confirm;
+    }
     if (m_network && m_network->consent().formShowing()) {
         return Overlay::Consent;
     }
@@ -74,6 +77,20 @@ WindowFrontEnd::Overlay WindowFrontEnd::overlay() const {
     }
     return Overlay::None;
 }
+
+namespace {
+
+view::Choice dialogChoice(std::string label, std::function<void()> press, const void* identity) {
+    view::Choice choice;
+    choice.label = std::move(label);
+    choice.press = std::move(press);
+    choice.identity = identity;
+    return choice;
+}
+
+const char kConfirmNo = 0;
+
+} // namespace
 
 platform::MobileInputMode WindowFrontEnd::steeringMode() const {
     auto* input = m_engine.findSystem<platform::MobileInput>();
@@ -84,21 +101,36 @@ void WindowFrontEnd::readChoices() {
     m_choices.clear();
     switch (overlay()) {
     case Overlay::Quit:
-        m_choices.push_back({"Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed});
-        m_choices.push_back({"Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit});
+        m_choices.push_back(dialogChoice(
+            "Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed));
+        m_choices.push_back(dialogChoice(
+            "Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit));
+        break;
+    case Overlay::Confirm:
+        m_choices.push_back(dialogChoice(
+            m_confirming->label,
+            [this] {
+                view::Choice confirmed = *m_confirming;
+                m_confirming.reset();
+                confirmed.press();
+            },
+            m_confirming->identity));
+        m_choices.push_back(dialogChoice(
+            "Cancel", [this] { m_confirming.reset(); }, &kConfirmNo));
         break;
     case Overlay::Consent:
-        m_choices.push_back(
-            {"Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
-             m_network});
-        m_choices.push_back(
-            {"Do not consent",
-             [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
-             &m_network->consent()});
+        m_choices.push_back(dialogChoice(
+            "Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
+            m_network));
+        m_choices.push_back(dialogChoice(
+            "Do not consent",
+            [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
+            &m_network->consent()));
         break;
     case Overlay::Ad:
         if (m_network->showingAd()->closable) {
-            m_choices.push_back({"Close", [this] { m_network->closeShowingAd(); }, m_network});
+            m_choices.push_back(dialogChoice(
+                "Close", [this] { m_network->closeShowingAd(); }, m_network));
         }
         break;
     case Overlay::None:
@@ -114,7 +146,13 @@ void WindowFrontEnd::press(const DrawnButton& button) {
     // Copy first: a press may change the screen the list was read from.
     view::Choice choice = m_choices[static_cast<size_t>(button.choice)];
     ++m_taps;
-    choice.press();
+    if (!choice.confirm.empty()) {
+        m_confirming = choice; // spending coins is asked first
+        return;
+    }
+    if (choice.press) {
+        choice.press();
+    }
 }
 
 // Presses the first on-screen button bound to `first`, else one bound to `second`.
@@ -220,9 +258,9 @@ void WindowFrontEnd::key(Key key, bool down) {
     case Key::Enter:
         // The only button on screen, if there is just one.
         if (m_choices.size() == 1) {
-            view::Choice only = m_choices.front();
-            ++m_taps;
-            only.press();
+            DrawnButton only;
+            only.choice = 0;
+            press(only);
         }
         break;
     default:
@@ -259,11 +297,17 @@ void WindowFrontEnd::wheelDrag(float x, float) {
 
 void WindowFrontEnd::sliderDrag(float x) {
     for (const DrawnButton& b : m_buttons) {
-        if (b.kind == DrawnButton::Kind::Slider && b.label == m_draggedSlider && b.slider) {
-            float t = std::clamp((x - b.rect.x) / std::max(1.0f, b.rect.w), 0.0f, 1.0f);
-            b.slider->setValue(b.slider->minValue() + t * (b.slider->maxValue() - b.slider->minValue()));
-            return;
+        if (b.kind != DrawnButton::Kind::Slider || b.label != m_draggedSlider || b.choice < 0 ||
+            b.choice >= static_cast<int>(m_choices.size())) {
+            continue;
         }
+        // A slider moves in tenths of its range: as many as lie between the knob and the mouse.
+        const float t = std::clamp((x - b.rect.x) / std::max(1.0f, b.rect.w), 0.0f, 1.0f);
+        const int steps = static_cast<int>(std::lround((t - b.fill) * 10.0f));
+        if (steps != 0) {
+            m_choices[static_cast<size_t>(b.choice)].adjust(steps);
+        }
+        return;
     }
 }
 
@@ -538,13 +582,14 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
                 m_painter.roundRect(
                     {x + 20, cy + 22, std::max(16.0f, inner * std::clamp(item.fill, 0.0f, 1.0f)), 16}, 8,
                     kBarFill);
-                if (platform::Slider* slider = movableSlider(item.text)) {
+                if (item.choice >= 0 && item.choice < static_cast<int>(m_choices.size()) &&
+                    m_choices[static_cast<size_t>(item.choice)].adjust) {
                     // A slider the player moves: a knob to drag along the bar.
                     const float knobX = x + 20 + inner * std::clamp(item.fill, 0.0f, 1.0f);
                     const Rect track{x + 20, cy + 14, inner, 32};
                     m_painter.circle(knobX, cy + 30, hovered(track) ? 15.0f : 13.0f, kWhite);
-                    DrawnButton handle{DrawnButton::Kind::Slider, track, item.text, -1, {}, false};
-                    handle.slider = slider;
+                    DrawnButton handle{DrawnButton::Kind::Slider, track, item.text, item.choice, {}, false};
+                    handle.fill = item.fill;
                     addButton(handle);
                 }
                 cy += 50;
@@ -552,15 +597,6 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
         }
         x += cardWidth + 20;
     }
-}
-
-platform::Slider* WindowFrontEnd::movableSlider(const std::string& label) const {
-    for (const auto& [name, slider] : m_movableSliders) {
-        if (name == label) {
-            return slider;
-        }
-    }
-    return nullptr;
 }
 
 std::vector<Rect> WindowFrontEnd::bannerRects(int width, int height) const {
@@ -610,7 +646,7 @@ void WindowFrontEnd::drawAd(int width, int height) {
     if (!ad) {
         return;
     }
-    view::AdNotice notice = view::adNotice(*m_network, *ad);
+    AdNotice notice = adNotice(*m_network, *ad);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     m_painter.rect({0, 0, w, h}, {0.1f, 0.1f, 0.14f, 1});
     m_painter.roundRect({w * 0.2f, h * 0.22f, w * 0.6f, h * 0.5f}, 24, {0.25f, 0.55f, 0.9f, 1});
@@ -832,14 +868,6 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     }
     view::UiModel ui = view::readUi(m_engine);
     m_hud = view::readHudValues(m_engine);
-    // Sliders something listens to (the volumes) are controls; the others show progress.
-    m_movableSliders.clear();
-    view::forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
-        auto* slider = object.getComponent<platform::Slider>();
-        if (slider && slider->isActiveAndEnabled() && !slider->onValueChanged.bindings().empty()) {
-            m_movableSliders.emplace_back(view::panelTitle(object.name()), slider);
-        }
-    });
     if (shown == Overlay::None) {
         m_choices = ui.choices;
     }
@@ -867,6 +895,8 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
             width, height);
     } else if (shown == Overlay::Quit) {
         drawDialog("Quit", "Quit fieldwork? Your progress is saved.", width, height);
+    } else if (shown == Overlay::Confirm) {
+        drawDialog("Are you sure?", m_confirming->confirm, width, height);
     }
 }
 

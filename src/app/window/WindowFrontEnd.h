@@ -7,6 +7,7 @@
 #include "app/window/DriveInput.h"
 #include "app/window/UiPainter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct DrawnButton {
     int choice = -1;  // Choice: index into choices()
     DriveKey drive{}; // Drive: the touch button
     bool locked = false;
-    platform::Slider* slider = nullptr; // Slider: valid until the next frame
+    float fill = 0.0f; // Slider: where its knob was drawn, 0..1
 };
 
 // The game as a window player sees and plays it, apart from the window itself:
@@ -70,7 +71,7 @@ public:
     const DriveInput& drive() const { return m_drive; }
 
 private:
-    enum class Overlay { None, Quit, Consent, Ad };
+    enum class Overlay { None, Quit, Confirm, Consent, Ad };
     Overlay overlay() const;
     platform::MobileInputMode steeringMode() const;
     void readChoices();
@@ -88,7 +89,6 @@ private:
     void drawButton(const Rect& r, const std::string& label, bool locked, const platform::Color& color,
                     FontSize size = FontSize::Normal);
     std::vector<Rect> bannerRects(int width, int height) const;
-    platform::Slider* movableSlider(const std::string& label) const;
     void drawBanners(const std::vector<Rect>& banners);
     void drawAd(int width, int height);
     void drawDialog(const std::string& title, const std::string& text, int width, int height);
@@ -117,6 +117,7 @@ private:
     std::string m_draggedSlider; // the label of the slider under a held mouse: found again each frame
     Rect m_wheelArea;
     bool m_askingToQuit = false;
+    std::optional<view::Choice> m_confirming; // a press that waits for the player's yes
     bool m_quitConfirmed = false;
     bool m_hornHeld = false;
     platform::SceneObject* m_hornObject = nullptr;

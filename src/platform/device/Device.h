@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineSystem.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     int memoryMB = 4096;
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
     std::string applicationIdentifier = "org.fieldwork.game";
+    // The app's own data folder (preferences, consent, settings files); empty: none.
+    std::filesystem::path persistentDataPath;
     // When set, opened links are handed to the system's opener; otherwise only recorded.
     bool launchLinks = false;
 

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -159,6 +160,26 @@ protected:
         std::string error =
             window::writePng(folder / (name + ".png"), pixels(), session->width(), session->height());
         EXPECT_EQ(error, "");
+    }
+
+    // Mean colour (0..255 each) of a square of the last frame.
+    std::array<double, 3> colour(int cx, int cy, int half) {
+        std::vector<uint8_t> image = pixels();
+        const int w = session->width(), h = session->height();
+        std::array<double, 3> sum{};
+        int n = 0;
+        for (int y = std::max(0, cy - half); y < std::min(h, cy + half); ++y) {
+            for (int x = std::max(0, cx - half); x < std::min(w, cx + half); ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    sum[static_cast<size_t>(c)] += image[static_cast<size_t>((y * w + x) * 4 + c)];
+                }
+                ++n;
+            }
+        }
+        for (double& v : sum) {
+            v /= std::max(n, 1);
+        }
+        return sum;
     }
 
     // Mean brightness (0..255) of a square of the last frame.

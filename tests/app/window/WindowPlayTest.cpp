@@ -30,7 +30,7 @@ class WindowPlay : public WindowFixture {
 protected:
     bool panelShown(const std::string& title) const {
         for (const view::UiSection& panel : view::readUi(game->engine()).panels) {
-            if (panel.title == title) {
+            if (panel.title.find(title) != std::string::npos) { // "Level Complete!"
                 return true;
             }
         }
@@ -39,6 +39,11 @@ protected:
 
     bool textShown(const std::string& text) const {
         view::UiModel ui = view::readUi(game->engine());
+        for (const view::UiSection& panel : ui.panels) {
+            if (panel.title.find(text) != std::string::npos) {
+                return true;
+            }
+        }
         auto has = [&](const view::UiSection& section) {
             for (const view::UiItem& item : section.items) {
                 if (item.text.find(text) != std::string::npos) {
@@ -127,7 +132,7 @@ TEST_F(WindowPlay, FromAFreshDataFolderThroughTheMenusToTheEndOfLevelOne) {
     ASSERT_TRUE(press("Avatar 2"));
     ASSERT_TRUE(press("United Kingdom"));
     ASSERT_TRUE(press("Save"));
-    ASSERT_TRUE(playUntil([&] { return panelShown("Main Menu"); }, 20));
+    ASSERT_TRUE(playUntil([&] { return button("Play") != nullptr; }, 20)) << "the main menu";
     save("main-menu");
     ASSERT_TRUE(press("Play"));
     ASSERT_TRUE(press("Select"));
@@ -291,25 +296,34 @@ TEST_F(WindowPlay, TheVolumeSlidersMoveUnderTheMouseAndTheMusicFollows) {
     ASSERT_TRUE(press("Avatar 1"));
     ASSERT_TRUE(press("Save"));
     ASSERT_TRUE(press("Settings"));
-    ASSERT_TRUE(playUntil([&] { return button("Music Volume Slider") != nullptr; }, 10));
-    const window::Rect track = button("Music Volume Slider")->rect;
+    auto musicSlider = [&]() -> const window::DrawnButton* {
+        for (const window::DrawnButton& b : session->frontEnd().buttons()) {
+            if (b.kind == window::DrawnButton::Kind::Slider &&
+                view::lowerCase(b.label).find("music") != std::string::npos) {
+                return &b;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(playUntil([&] { return musicSlider() != nullptr; }, 10));
+    const window::Rect track = musicSlider()->rect;
     mouse(SDL_MOUSEMOTION, track.x + track.w * 0.9f, track.centreY());
     mouse(SDL_MOUSEBUTTONDOWN, track.x + track.w * 0.9f, track.centreY());
-    step();
-    mouse(SDL_MOUSEMOTION, track.x + track.w * 0.25f, track.centreY());
-    step();
-    mouse(SDL_MOUSEBUTTONUP, track.x + track.w * 0.25f, track.centreY());
     step(2);
-    EXPECT_NEAR(button("Music Volume Slider")->slider->value(), 0.25f, 0.02f);
+    mouse(SDL_MOUSEMOTION, track.x + track.w * 0.3f, track.centreY());
+    step(2);
+    mouse(SDL_MOUSEBUTTONUP, track.x + track.w * 0.3f, track.centreY());
+    step(2);
+    EXPECT_NEAR(musicSlider()->fill, 0.3f, 0.02f) << "dragged to three tenths";
     save("settings");
     if (session->sound().open()) {
-        EXPECT_NEAR(session->sound().mix().musicVolume.load(), 0.25f, 0.02f)
+        EXPECT_NEAR(session->sound().mix().musicVolume.load(), 0.3f, 0.02f)
             << "the music plays at the new volume";
     }
     // A progress bar is no control: nothing to drag on the loading screen's bar or the HUD's.
     for (const window::DrawnButton& b : session->frontEnd().buttons()) {
         if (b.kind == window::DrawnButton::Kind::Slider) {
-            EXPECT_NE(b.label.find("Volume"), std::string::npos) << b.label;
+            EXPECT_NE(view::lowerCase(b.label).find("volume"), std::string::npos) << b.label;
         }
     }
 }

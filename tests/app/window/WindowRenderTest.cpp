@@ -104,9 +104,11 @@ protected:
 TEST_F(WindowRender, TheDrivenTractorStandsOutFromTheGroundAtTheCentreOfTheView) {
     auto [tx, ty] = onScreen(yard.tractor->position() + platform::Vec3{0, 1.2f, 0});
     EXPECT_NEAR(tx, session->width() / 2, session->width() / 10) << "the chase camera keeps it in the middle";
-    const double tractor = brightness(tx, ty, 6);
-    const double ground = brightness(session->width() / 2, session->height() - 12, 6);
-    EXPECT_GT(std::fabs(tractor - ground), 20.0) << "tractor " << tractor << ", ground " << ground;
+    const std::array<double, 3> tractor = colour(tx, ty, 6);
+    const std::array<double, 3> ground = colour(session->width() / 2, session->height() - 12, 6);
+    const double apart = std::fabs(tractor[0] - ground[0]) + std::fabs(tractor[1] - ground[1]) +
+                         std::fabs(tractor[2] - ground[2]);
+    EXPECT_GT(apart, 40.0) << "the tractor's colours stand apart from the grass";
     save("yard");
 }
 
@@ -144,8 +146,7 @@ TEST_F(WindowRender, NightIsDarkerThanDay) {
     const double day = brightness(session->width() / 2, session->height() / 2, session->height() / 2);
     auto& render = game->engine().findSystem<platform::RenderSettings>()
                        ? *game->engine().findSystem<platform::RenderSettings>()
-                       : static_cast<platform::RenderSettings&>(
-                             game->engine().addSystem(std::make_unique<platform::RenderSettings>()));
+                       : game->engine().addSystem<platform::RenderSettings>();
     render.skybox.name = "NightSky";
     render.ambientLight = {0.1f, 0.1f, 0.15f, 1};
     render.fog = true;
@@ -244,8 +245,7 @@ protected:
         platform::Engine& engine = game->engine();
         auto* input = engine.findSystem<platform::MobileInput>();
         if (!input) {
-            input = &static_cast<platform::MobileInput&>(
-                engine.addSystem(std::make_unique<platform::MobileInput>()));
+            input = &engine.addSystem<platform::MobileInput>();
         }
         input->setMode(mode);
         step(2);

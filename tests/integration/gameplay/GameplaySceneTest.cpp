@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
 TEST_F(GameplaySceneTest, AStoredLevelOutOfRangePlaysTheFirstLevel) {
     game.startLevel(42);
     EXPECT_TRUE(game.shown("Level1"));
-    EXPECT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    EXPECT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
 }
 
 TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
@@ -83,7 +83,7 @@ TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
 // resumes where the level stood.
 TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     game.startLevel(0);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
     game.frame(); // the HUD's first frame
     auto marked = [&](const std::string& option) {
         return game.find("UI/PausePanel/" + option + "Button/Selected")->activeSelf();
@@ -98,7 +98,7 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     EXPECT_EQ(game.engine.system<platform::MobileInput>().mode(), platform::MobileInputMode::Gyro);
     EXPECT_TRUE(marked("Tilt"));
     EXPECT_FALSE(marked("Steering Wheel"));
-    game.seconds(5);
+    game.run(5);
     ASSERT_TRUE(game.press("Resume"));
     EXPECT_FALSE(game.shown("UI/PausePanel"));
     EXPECT_EQ(game.ads->count("hide 2"), 1u);
@@ -118,7 +118,7 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
     platform::SceneObject* train = game.find("Farm/Train");
     platform::Vec3 neighbourFrom = neighbour->position();
     platform::Vec3 trainFrom = train->position();
-    game.seconds(30);
+    game.run(30);
     EXPECT_FALSE(game.shown("Farm/AmbientLife/Car"));
     EXPECT_TRUE(game.shown("Farm/AmbientLife/ParkedCar")) << "the car's route ends by the house";
     EXPECT_GT((neighbour->position() - neighbourFrom).length(), 10);
@@ -126,7 +126,7 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
 
     game.engine.time().setTimeScale(0);
     platform::Vec3 held = neighbour->position();
-    game.seconds(5);
+    game.run(5);
     EXPECT_EQ((neighbour->position() - held).length(), 0);
 }
 

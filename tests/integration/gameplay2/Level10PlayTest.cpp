@@ -25,7 +25,7 @@ protected:
         EXPECT_NEAR(game.vehicle()->position().x, hitched.x, 1e-3);
         EXPECT_NEAR(game.vehicle()->position().z, hitched.z, 1e-3);
         EXPECT_EQ(cameraDistance(), 16);
-        ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+        ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 1));
         EXPECT_NEAR(game.now() - contact, 0.5, 0.05);
     }
 };
@@ -55,7 +55,7 @@ TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
     EXPECT_TRUE(game.textShown("The wheat is on its way to market!"));
     EXPECT_EQ(viewedFrom(), game.find("Level10/EndScene"));
     EXPECT_TRUE(game.find("Level10/HarvesterAtUnloading")->getComponent<platform::Animator>()->enabled());
-    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
     EXPECT_NEAR(game.now() - contact, 2, 0.05);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
     EXPECT_TRUE(game.shown("Level10/WheatSpout"));

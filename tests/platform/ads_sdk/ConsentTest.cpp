@@ -88,6 +88,36 @@ TEST_F(ConsentTest, GatheringErrorCarriesCodeAndMessageAndShowsNoForm) {
     EXPECT_TRUE(network().consent().formShowing()) << "a later gathering can succeed";
 }
 
+// Gathering brings the consent information up to date from the network, so
+// offline it fails as a real SDK's does, stored answer or not; the stored
+// answer still lets ads be requested.
+TEST_F(ConsentTest, OfflineGatheringFailsWithTheNetworksErrorAndShowsNoForm) {
+    network().setOffline(true);
+    auto offline = gather();
+    frame();
+    EXPECT_FALSE(network().consent().formShowing());
+    ASSERT_EQ(offline->calls, 1);
+    ASSERT_TRUE(offline->error);
+    EXPECT_EQ(offline->error->code, FormErrorCode::NetworkError);
+    EXPECT_FALSE(offline->error->message.empty());
+
+    network().setOffline(false);
+    auto online = gather();
+    frame();
+    ASSERT_TRUE(network().consent().formShowing());
+    network().consent().answerForm(ConsentChoice::Consent);
+    frame();
+    EXPECT_EQ(online->calls, 1);
+    EXPECT_FALSE(online->error);
+
+    network().setOffline(true);
+    auto again = gather();
+    frame();
+    ASSERT_TRUE(again->error);
+    EXPECT_EQ(again->error->code, FormErrorCode::NetworkError);
+    EXPECT_TRUE(network().consent().canRequestAds());
+}
+
 TEST_F(ConsentTest, SecondGatheringWhileOneIsOpenIsRefused) {
     auto first = gather();
     frame();

@@ -8,7 +8,7 @@ namespace fw::platform::ads {
 class AdsNetwork;
 }
 
-namespace fw::view {
+namespace fw::window {
 
 // What a full-screen ad's overlay tells the player: its kind, the reward's
 // countdown and when it may be closed.
@@ -20,4 +20,4 @@ struct AdNotice {
 
 AdNotice adNotice(platform::ads::AdsNetwork& network, const platform::ads::ShowingAd& ad);
 
-} // namespace fw::view
+} // namespace fw::window

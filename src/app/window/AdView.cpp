@@ -1,11 +1,11 @@
-#include "app/view/AdView.h"
+#include "app/window/AdView.h"
 
 #include "platform/ads_sdk/AdsNetwork.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace fw::view {
+namespace fw::window {
 
 namespace {
 
@@ -47,4 +47,4 @@ AdNotice adNotice(platform::ads::AdsNetwork& network, const platform::ads::Showi
     return notice;
 }
 
-} // namespace fw::view
+} // namespace fw::window
