@@ -444,6 +444,13 @@ void WindowFrontEnd::drawHud(const view::UiSection& hud, int width, float top) {
     float lineY = top + 56;
     float barY = top + 14;
     float buttonY = top + 70;
+    // The level number as a badge at the top left, however the HUD words it.
+    if (!m_hud.level.empty()) {
+        std::string label = "Level " + m_hud.level;
+        float w = static_cast<float>(atlas.textWidth(FontSize::Title, label)) + 32;
+        m_painter.roundRect({14, top + 12, w, 40}, 20, {0.96f, 0.55f, 0.12f, 0.95f});
+        m_painter.text(30, top + 14, FontSize::Title, label, kWhite);
+    }
     for (const view::UiItem& item : hud.items) {
         switch (item.kind) {
         case view::UiItem::Kind::Line: {
@@ -458,12 +465,8 @@ void WindowFrontEnd::drawHud(const view::UiSection& hud, int width, float top) {
                 m_painter.text(56, top + 14, FontSize::Title, item.text, kWhite);
                 break;
             }
-            if (!item.text.empty() && item.text == m_hud.level) {
-                std::string label = "Level " + item.text;
-                float w = static_cast<float>(atlas.textWidth(FontSize::Title, label)) + 32;
-                m_painter.roundRect({14, top + 12, w, 40}, 20, {0.96f, 0.55f, 0.12f, 0.95f});
-                m_painter.text(30, top + 14, FontSize::Title, label, kWhite);
-                break;
+            if (!item.text.empty() && (item.text == m_hud.level || item.text == "Level " + m_hud.level)) {
+                break; // the badge
             }
             float w = std::min(static_cast<float>(width) * 0.45f, 560.0f);
             float h = wrapText(0, 0, w, FontSize::Normal, item.text, kWhite, true);
