@@ -285,6 +285,28 @@ TEST_F(WindowFieldWork, LevelNineTheWheatIsHarvestedByKeys) {
     save("level-9-by-keys");
 }
 
+// Spending coins is asked first, as the terminal asks: the garage's Buy opens a
+// question, and Cancel leaves the coins where they were.
+TEST_F(WindowPlay, BuyingATractorAsksFirstAndCancelSpendsNothing) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    game->prefs().setInt("Coin", 100000);
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(press("Avatar 1"));
+    ASSERT_TRUE(press("Save"));
+    ASSERT_TRUE(press("Play"));
+    ASSERT_TRUE(press(">"));
+    ASSERT_TRUE(press("Buy"));
+    ASSERT_NE(button("Cancel"), nullptr) << "a question, not a purchase";
+    EXPECT_EQ(game->prefs().getInt("Coin"), 100000);
+    ASSERT_TRUE(click("Cancel"));
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_EQ(game->prefs().getInt("Coin"), 100000);
+    EXPECT_NE(button("Buy"), nullptr) << "the garage is back";
+}
+
 // The settings' volume sliders are dragged like a phone's, and the music the
 // window plays follows them.
 TEST_F(WindowPlay, TheVolumeSlidersMoveUnderTheMouseAndTheMusicFollows) {
