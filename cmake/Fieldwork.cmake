@@ -50,7 +50,7 @@ endfunction()
 # Every folder under tests/ that holds sources becomes one test program, named
 # after its path (tests/platform/engine -> test_platform_engine). Shared test
 # helpers live in tests/support as headers.
-set(FIELDWORK_SLOW_SUITES "TerminalPlay")
+set(FIELDWORK_SLOW_SUITES "TerminalPlay|WindowPlay|WindowFieldWork")
 
 function(fieldwork_tests root)
   include(GoogleTest)
@@ -70,6 +70,10 @@ function(fieldwork_tests root)
     target_link_libraries(${target} PRIVATE fieldwork_all GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE FIELDWORK_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  FIELDWORK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # Tests that open windows run in a virtual X display of their own.
+    if(rel MATCHES "window" AND FIELDWORK_XVFB_RUN)
+      set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${FIELDWORK_XVFB_RUN} -a -s "-screen 0 1920x1080x24")
+    endif()
     # Suites that drive the real program in a terminal multiplexer take tens of
     # seconds: they carry the label "slow", so `ctest -LE slow` is a quick loop.
     set(slow_filter "")

@@ -35,7 +35,7 @@ GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem:
 
 int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
                       const Game::SceneRegistration& registerScenes, const Printer& print,
-                      const Printer& problems) {
+                      const Printer& problems, const FrameObserver& afterFrame) {
     // The wall clock is read for the summary only; the game runs on fixed steps.
     const auto wallStart = std::chrono::steady_clock::now();
     const Printer quietOrNot = settings.quiet ? Printer([](const std::string&) {}) : print;
@@ -68,6 +68,9 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
         }
         autopilot.act(game.engine(), &game.adsNetwork());
         game.step();
+        if (afterFrame) {
+            afterFrame(game);
+        }
         for (const std::string& event : autopilot.takeEvents()) {
             report.tell(game.engine(), event);
         }

@@ -24,6 +24,8 @@ GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem:
 // up or progress could not be saved, 128 + the signal when a stop signal ended it.
 struct AutoplayRun {
     using Printer = std::function<void(const std::string&)>;
+    // Called after every frame (a picture recorder, for one).
+    using FrameObserver = std::function<void(Game&)>;
 
     // A game that makes no progress for this long (game time) is given up.
     static constexpr double kGiveUpSeconds = 30.0 * 60.0;
@@ -32,7 +34,7 @@ struct AutoplayRun {
 
     static int play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
                     const Game::SceneRegistration& registerScenes, const Printer& print,
-                    const Printer& problems = {});
+                    const Printer& problems = {}, const FrameObserver& afterFrame = {});
 };
 
 } // namespace fw

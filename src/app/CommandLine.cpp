@@ -12,7 +12,8 @@ namespace fw {
 std::string usage() {
     return "usage: fieldwork [--data-dir D] [--offline] [--seed N] [--memory-mb M] [--ads-fill F]\n"
            "                 [--ads-latency S] [--terminal | --window]\n"
-           "       fieldwork --autoplay [--levels N] [--quiet] [the options above but the front end]\n"
+           "       fieldwork --autoplay [--levels N] [--quiet] [--frames DIR [--every S]]\n"
+           "                 [the options above but the front end]\n"
            "       fieldwork prefs [--data-dir D]\n"
            "       fieldwork --help | --version\n"
            "\n"
@@ -28,6 +29,9 @@ std::string usage() {
            "  --ads-fill F     chance 0 to 1 that an ad load fills (default 1)\n"
            "  --ads-latency S  seconds an ad load takes, 0 to 60 (default 0.5)\n"
            "  --quiet          print the summary line only (problems still go to stderr)\n"
+           "  --frames DIR     with --autoplay: write pictures of the game as played (PNG files)\n"
+           "                   into DIR, with no display needed\n"
+           "  --every S        game seconds between pictures, 0.05 to 3600 (default 5)\n"
            "  prefs            print the stored preferences: name, type and value, tab-separated\n"
            "  --data-dir D     the folder holding preferences, consent and analytics events\n"
            "                   (default: $XDG_DATA_HOME/fieldwork, else ~/.local/share/fieldwork);\n"
@@ -103,6 +107,18 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--ads-fill",
          {false, [](AutoplaySettings& a,
                     const std::string& v) { return setDouble(a.adsFill, v, 0.0, 1.0, "--ads-fill"); }}},
+        {"--frames",
+         {true,
+          [](AutoplaySettings& a, const std::string& v) -> std::string {
+              if (v.empty()) {
+                  return "--frames needs a folder";
+              }
+              a.framesDir = v;
+              return {};
+          }}},
+        {"--every",
+         {true, [](AutoplaySettings& a,
+                   const std::string& v) { return setDouble(a.framesEvery, v, 0.05, 3600.0, "--every"); }}},
         {"--ads-latency",
          {false,
           [](AutoplaySettings& a, const std::string& v) {

@@ -16,7 +16,9 @@ struct AutoplaySettings {
     int memoryMB = 4096;
     double adsFill = 1.0;
     double adsLatency = 0.5;
-    bool quiet = false; // --autoplay only: the summary line only
+    bool quiet = false;       // --autoplay only: the summary line only
+    std::string framesDir;    // --autoplay only, non-empty: write pictures of the window's view there
+    double framesEvery = 5.0; // game seconds between pictures
 };
 
 // Where an interactive game is played.

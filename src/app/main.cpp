@@ -6,6 +6,10 @@
 #include "app/StopSignals.h"
 #include "app/terminal/TerminalSession.h"
 #include "scenes/Scenes.h"
+#ifdef FIELDWORK_WINDOW
+#include "app/window/FrameRecorder.h"
+#include "app/window/WindowSession.h"
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -46,20 +50,45 @@ int autoplay(const fw::CommandLine& command) {
             return failure(locked.error);
         }
     }
-    return fw::AutoplayRun::play(
-        command.autoplay, command.dataDir, fw::registerScenes,
-        [](const std::string& line) { printLine(stdout, line); },
-        [](const std::string& line) { printLine(stderr, "fieldwork: " + line); });
+    auto print = [](const std::string& line) { printLine(stdout, line); };
+    auto tell = [](const std::string& line) { printLine(stderr, "fieldwork: " + line); };
+    if (!command.autoplay.framesDir.empty()) {
+#ifdef FIELDWORK_WINDOW
+        return fw::window::autoplayWithPictures(command.autoplay, command.dataDir, fw::registerScenes, print,
+                                                tell);
+#else
+        return failure(std::string("--frames needs the window front end; ") + FIELDWORK_WINDOW_MISSING);
+#endif
+    }
+    return fw::AutoplayRun::play(command.autoplay, command.dataDir, fw::registerScenes, print, tell);
+}
+
+// A window where one was asked for or, with no front end named, where a display
+// can be opened; else the terminal.
+bool playsInWindow(const fw::CommandLine& command) {
+#ifdef FIELDWORK_WINDOW
+    return command.frontEnd != fw::FrontEnd::Terminal && fw::window::windowAvailable();
+#else
+    (void)command;
+    return false;
+#endif
 }
 
 int play(const fw::CommandLine& command) {
-    if (command.frontEnd == fw::FrontEnd::Window) {
-        return failure(
-            "this build has no window front end; play in the terminal, or watch the autopilot with "
-            "fieldwork --autoplay");
+    const bool window = playsInWindow(command);
+    if (command.frontEnd == fw::FrontEnd::Window && !window) {
+#ifdef FIELDWORK_WINDOW
+        return failure("--window needs a display, and none can be opened here (DISPLAY and WAYLAND_DISPLAY "
+                       "name none that answers); play with --terminal");
+#else
+        return failure(std::string("this build has no window front end (") + FIELDWORK_WINDOW_MISSING +
+                       "); play in the terminal, or watch the autopilot with fieldwork --autoplay");
+#endif
     }
-    if (std::string problem = fw::terminal::terminalProblem(); !problem.empty()) {
-        return failure(problem + "; to watch the autopilot play instead, run fieldwork --autoplay");
+    if (!window) {
+        if (std::string problem = fw::terminal::terminalProblem(); !problem.empty()) {
+            return failure(problem + "; to watch the autopilot play instead, run fieldwork --autoplay");
+        }
     }
     std::string error;
     const std::string dataDir = dataDirOf(command, error);
@@ -70,6 +99,11 @@ int play(const fw::CommandLine& command) {
     if (!locked.error.empty()) {
         return failure(locked.error);
     }
+#ifdef FIELDWORK_WINDOW
+    if (window) {
+        return fw::window::playGameInWindow(fw::gameOptions(command.autoplay, dataDir));
+    }
+#endif
     return fw::terminal::playGameInTerminal(fw::gameOptions(command.autoplay, dataDir));
 }
 

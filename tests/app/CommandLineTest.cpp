@@ -37,6 +37,12 @@ TEST(CommandLine, UnderstandsItsCommandsAndRefusesTheRest) {
         {{"--autoplay", "--ads-fill", "nan"}, false, {}, ""},
         {{"--autoplay", "--ads-latency", "inf"}, false, {}, ""},
         {{"--autoplay", "--ads-latency", " 1"}, false, {}, ""},
+        {{"--window", "--frames", "d"}, false, {}, ""},
+        {{"--frames", "d"}, false, {}, ""},
+        {{"--autoplay", "--frames"}, false, {}, ""},
+        {{"--autoplay", "--frames", ""}, false, {}, ""},
+        {{"--autoplay", "--frames", "d", "--every", "0"}, false, {}, ""},
+        {{"--autoplay", "--frames", "d", "--every", "-2"}, false, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -64,6 +70,16 @@ TEST(CommandLine, AutoplayTakesEveryOptionOfItsOwn) {
     EXPECT_DOUBLE_EQ(a.adsFill, 0.25);
     EXPECT_DOUBLE_EQ(a.adsLatency, 0.0);
     EXPECT_TRUE(a.quiet);
+}
+
+TEST(CommandLine, AutoplayWritesPicturesWhenGivenAFolder) {
+    ParseResult r = parseCommandLine({"--autoplay", "--frames", "pictures/run 1", "--every", "2.5"});
+    ASSERT_TRUE(r.command) << r.error;
+    EXPECT_EQ(r.command->autoplay.framesDir, "pictures/run 1");
+    EXPECT_DOUBLE_EQ(r.command->autoplay.framesEvery, 2.5);
+    ParseResult plain = parseCommandLine({"--autoplay"});
+    ASSERT_TRUE(plain.command);
+    EXPECT_EQ(plain.command->autoplay.framesDir, "") << "no pictures unless asked";
 }
 
 // A relative XDG_DATA_HOME is invalid by the base-directory convention and

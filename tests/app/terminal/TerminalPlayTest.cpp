@@ -148,11 +148,12 @@ protected:
         fs::permissions(opener, fs::perms::owner_all);
     }
 
-    // The program on a fresh data folder, started as the README says: no arguments.
+    // The program on a fresh data folder, started as the README says: no arguments,
+    // in a terminal with no display (where there is one, no arguments open a window).
     // Links go to a stand-in opener that notes them, never to a real browser.
     std::string playCommand(const std::string& term = "xterm-256color") const {
-        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=" + term +
-               " PATH=" + shellQuoted((dataHome / "bin").string()) + ":\"$PATH\" " +
+        return "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + shellQuoted(dataHome.string()) +
+               " TERM=" + term + " PATH=" + shellQuoted((dataHome / "bin").string()) + ":\"$PATH\" " +
                shellQuoted(program.string());
     }
     void startGame(const std::string& before = "") {

@@ -54,7 +54,12 @@ protected:
     ProgramRun in(std::vector<std::string> args) const {
         ProgramRun run;
         run.args = std::move(args);
-        run.env = {{"HOME", home.path().string()}, {"XDG_DATA_HOME", std::nullopt}, {"TERM", "xterm"}};
+        // No display: the program never opens a window of its own here.
+        run.env = {{"HOME", home.path().string()},
+                   {"XDG_DATA_HOME", std::nullopt},
+                   {"TERM", "xterm"},
+                   {"DISPLAY", std::nullopt},
+                   {"WAYLAND_DISPLAY", std::nullopt}};
         return run;
     }
     fs::path playersFolder() const { return home.path() / ".local/share/fieldwork"; }
@@ -101,8 +106,8 @@ TEST_F(Program, WithoutATerminalThePlayersOwnGameIsLeftAlone) {
     EXPECT_FALSE(fs::exists(playersFolder()));
 }
 
-// A usage error is one line and a pointer to the help; a front end this build
-// lacks is said so. Both end with status 2 and print nothing on stdout.
+// A usage error is one line and a pointer to the help; a window this build or
+// machine cannot open is said so. Both end with status 2 and print nothing on stdout.
 TEST_F(Program, UsageErrorsAndAMissingWindowAreOneLineAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -113,9 +118,11 @@ TEST_F(Program, UsageErrorsAndAMissingWindowAreOneLineAndStatusTwo) {
          "fieldwork: --levels must be a whole number from 1 to 10\nsee fieldwork --help\n"},
         {{"--ads-fill", "0.5.1"},
          "fieldwork: --ads-fill must be a number from 0 to 1\nsee fieldwork --help\n"},
+#ifdef FIELDWORK_WINDOW
         {{"--window"},
-         "fieldwork: this build has no window front end; play in the terminal, or watch the autopilot with "
-         "fieldwork --autoplay\n"},
+         "fieldwork: --window needs a display, and none can be opened here (DISPLAY and WAYLAND_DISPLAY name "
+         "none that answers); play with --terminal\n"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

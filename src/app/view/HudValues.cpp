@@ -1,0 +1,43 @@
+#include "app/view/HudValues.h"
+
+#include "app/view/SceneQueries.h"
+#include "farming/Horn.h"
+#include "platform/ui/Widgets.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace fw::view {
+
+namespace {
+
+bool number(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+} // namespace
+
+HudValues readHudValues(const platform::Engine& engine) {
+    HudValues values;
+    if (Horn* horn = engine.findObjectOfType<Horn>()) {
+        if (auto* label = horn->object().getComponentInChildren<platform::Text>()) {
+            values.horn = label->text;
+        }
+    }
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* text = object.getComponent<platform::Text>();
+        if (!text || !text->isActiveAndEnabled() || !number(text->text)) {
+            return;
+        }
+        std::string name = lowerCase(object.name());
+        if (values.coins.empty() && name.find("coin") != std::string::npos) {
+            values.coins = text->text;
+        } else if (values.level.empty() && name.find("level") != std::string::npos) {
+            values.level = text->text;
+        }
+    });
+    return values;
+}
+
+} // namespace fw::view

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+#include <string>
+
+namespace fw::view {
+
+// The HUD texts a front end shows as badges rather than lines: the coin balance
+// (a text on an object named for coins) and the level number (one named for
+// the level). Empty when the screen shows none.
+struct HudValues {
+    std::string coins;
+    std::string level;
+    std::string horn; // the horn button's label: a front end draws the horn as a button of its own
+};
+
+HudValues readHudValues(const platform::Engine& engine);
+
+} // namespace fw::view

@@ -1,0 +1,393 @@
+#include "app/window/GlRenderer.h"
+
+#include "app/window/MeshLibrary.h"
+#include "farming/MudArea.h"
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace fw::window {
+
+namespace {
+
+const char* kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iTint;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;
+out vec2 vGround;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(mat3(transpose(inverse(mat3(iModel)))) * aNormal);
+    vColor = aColor * iTint.rgb;
+    vGround = aPosition.xz + 0.5;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kWorldFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+in vec2 vGround;
+uniform vec3 uEye;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uFlash;
+uniform int uMask;
+uniform sampler2D uCoverage;
+out vec4 fragColor;
+void main() {
+    vec3 color = vColor;
+    if (uMask == 1) {
+        if (texture(uCoverage, vGround).r < 0.5) discard;
+        color = vec3(0.28, 0.18, 0.1);
+    }
+    vec3 sunDirection = normalize(vec3(0.35, 0.85, -0.4));
+    float diffuse = max(dot(normalize(vNormal), sunDirection), 0.0);
+    vec3 lit = color * (uAmbient + uSunColor * diffuse * 0.7) + color * uFlash * 0.8;
+    float distance = length(vWorld - uEye);
+    float thickness = uFogDensity * distance;
+    float fog = exp(-thickness * thickness);
+    fragColor = vec4(mix(uFogColor, lit, clamp(fog, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    // Plain shapes carry a negative u: no texture fetch for them.
+    fragColor = vUv.x < 0.0 ? vColor : vColor * texture(uAtlas, vUv);
+}
+)";
+
+unsigned compile(GLenum kind, const char* source) {
+    unsigned shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    int ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("a shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+unsigned link(const char* vertexSource, const char* fragmentSource) {
+    unsigned vertex = compile(GL_VERTEX_SHADER, vertexSource);
+    unsigned fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    unsigned program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    int ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw std::runtime_error(std::string("a shader program does not link: ") + log);
+    }
+    return program;
+}
+
+int uniform(unsigned program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+const MeshData& dropMesh() {
+    static const MeshData mesh = [] {
+        MeshData m;
+        MeshBuilder(m).box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {1, 1, 1, 1});
+        return m;
+    }();
+    return mesh;
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(const FontAtlas& atlas) {
+    m_worldProgram = link(kWorldVertex, kWorldFragment);
+    m_uiProgram = link(kUiVertex, kUiFragment);
+
+    m_meshes.resize(MeshIds::count());
+    for (size_t i = 0; i < meshKinds().size(); ++i) {
+        MeshData data;
+        MeshBuilder builder(data);
+        meshKinds()[i].build(builder);
+        uploadMesh(m_meshes[i], data);
+    }
+    uploadMesh(m_meshes[MeshIds::wheel()], wheelMesh());
+    uploadMesh(m_meshes[MeshIds::reel()], reelMesh());
+    uploadMesh(m_meshes[MeshIds::zone()], zoneMesh());
+    uploadMesh(m_meshes[MeshIds::drop()], dropMesh());
+
+    glGenTextures(1, &m_fontTexture);
+    glBindTexture(GL_TEXTURE_2D, m_fontTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, atlas.pixels().data());
+    // Linear: the interface is scaled with the window.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+    glGenVertexArrays(1, &m_uiVao);
+    glGenBuffers(1, &m_uiBuffer);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(16));
+    glBindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+    for (GpuMesh& mesh : m_meshes) {
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.instances);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    for (auto& [key, mud] : m_mudTextures) {
+        glDeleteTextures(1, &mud.texture);
+    }
+    glDeleteBuffers(1, &m_uiBuffer);
+    glDeleteVertexArrays(1, &m_uiVao);
+    glDeleteTextures(1, &m_fontTexture);
+    glDeleteProgram(m_worldProgram);
+    glDeleteProgram(m_uiProgram);
+}
+
+void GlRenderer::uploadMesh(GpuMesh& mesh, const MeshData& data) {
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vertices);
+    glGenBuffers(1, &mesh.instances);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    for (int column = 0; column < 4; ++column) {
+        GLuint location = static_cast<GLuint>(3 + column);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(column * 16)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(64));
+    glVertexAttribDivisor(7, 1);
+    glBindVertexArray(0);
+    mesh.count = static_cast<int>(data.vertices.size());
+}
+
+void GlRenderer::render(const DrawList& world, bool drawWorldPass, const UiPainter& ui, int width,
+                        int height) {
+    m_drawCalls = 0;
+    m_triangles = 0;
+    glViewport(0, 0, width, height);
+    const platform::Color sky = world.light.sky;
+    float flash = world.flash * 0.6f;
+    if (drawWorldPass) {
+        glClearColor(std::min(1.0f, sky.r + flash), std::min(1.0f, sky.g + flash),
+                     std::min(1.0f, sky.b + flash), 1);
+    } else {
+        glClearColor(0.16f, 0.42f, 0.3f, 1);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (drawWorldPass) {
+        drawWorld(world, width, height);
+    }
+    drawUi(ui, width, height);
+}
+
+void GlRenderer::drawWorld(const DrawList& world, int, int) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE); // the view flips the world's handedness, and low-poly parts are open anyway
+    glDisable(GL_BLEND);
+    glUseProgram(m_worldProgram);
+    Mat4 viewProjection = world.projection * world.view;
+    glUniformMatrix4fv(uniform(m_worldProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    const view::WorldLight& light = world.light;
+    glUniform3f(uniform(m_worldProgram, "uEye"), world.eye.x, world.eye.y, world.eye.z);
+    glUniform3f(uniform(m_worldProgram, "uSunColor"), light.sun.r * light.sunIntensity,
+                light.sun.g * light.sunIntensity, light.sun.b * light.sunIntensity);
+    glUniform3f(uniform(m_worldProgram, "uAmbient"), light.ambient.r * 0.6f + 0.1f,
+                light.ambient.g * 0.6f + 0.1f, light.ambient.b * 0.6f + 0.1f);
+    glUniform3f(uniform(m_worldProgram, "uFogColor"), light.fog ? light.fogColor.r : light.sky.r,
+                light.fog ? light.fogColor.g : light.sky.g, light.fog ? light.fogColor.b : light.sky.b);
+    // Without fog the far land still fades a little into the sky.
+    glUniform1f(uniform(m_worldProgram, "uFogDensity"), light.fog ? light.fogDensity : 0.0025f);
+    glUniform1f(uniform(m_worldProgram, "uFlash"), world.flash);
+    glUniform1i(uniform(m_worldProgram, "uMask"), 0);
+    glUniform1i(uniform(m_worldProgram, "uCoverage"), 0);
+    for (size_t i = 0; i < world.batches.size() && i < m_meshes.size(); ++i) {
+        const std::vector<Instance>& batch = world.batches[i];
+        if (batch.empty()) {
+            continue;
+        }
+        GpuMesh& mesh = m_meshes[i];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
+                     GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(batch.size()));
+        ++m_drawCalls;
+        m_triangles += static_cast<size_t>(mesh.count / 3) * batch.size();
+    }
+    drawMud(world);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawMud(const DrawList& world) {
+    for (auto& [key, texture] : m_mudTextures) {
+        texture.used = false;
+    }
+    const size_t ground = meshKindIndex("ground");
+    glUniform1i(uniform(m_worldProgram, "uMask"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    for (const MudPatch& patch : world.mud) {
+        const void* key =
+            patch.mud ? static_cast<const void*>(patch.mud) : static_cast<const void*>(patch.texture);
+        MudTexture& texture = m_mudTextures[key];
+        texture.used = true;
+        if (!texture.texture) {
+            glGenTextures(1, &texture.texture);
+            glBindTexture(GL_TEXTURE_2D, texture.texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture.texture);
+        // The coverage goes up again only when it changed since the last frame.
+        const int version = patch.mud ? patch.mud->coveredCount : patch.texture->uploads();
+        if (texture.covered != version) {
+            uploadCoverage(patch);
+            texture.covered = version;
+        }
+        GpuMesh& mesh = m_meshes[ground];
+        Instance one{patch.model, {1, 1, 1, 1}};
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, 1);
+        ++m_drawCalls;
+        m_triangles += static_cast<size_t>(mesh.count / 3);
+    }
+    glUniform1i(uniform(m_worldProgram, "uMask"), 0);
+    // Fields of an unloaded scene take their textures with them.
+    for (auto it = m_mudTextures.begin(); it != m_mudTextures.end();) {
+        if (!it->second.used) {
+            glDeleteTextures(1, &it->second.texture);
+            it = m_mudTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::uploadCoverage(const MudPatch& patch) {
+    int width = 0, height = 0;
+    if (patch.mud) {
+        const MudArea& mud = *patch.mud;
+        width = mud.gridSizeX;
+        height = mud.gridSizeZ;
+        m_mudScratch.assign(static_cast<size_t>(width * height), 0);
+        for (int z = 0; z < height; ++z) {
+            for (int x = 0; x < width; ++x) {
+                m_mudScratch[static_cast<size_t>(z * width + x)] = mud.isCovered(x, z) ? 255 : 0;
+            }
+        }
+    } else {
+        const platform::Texture2D& texture = *patch.texture;
+        width = texture.width();
+        height = texture.height();
+        m_mudScratch.assign(static_cast<size_t>(width * height), 0);
+        for (int z = 0; z < height; ++z) {
+            for (int x = 0; x < width; ++x) {
+                m_mudScratch[static_cast<size_t>(z * width + x)] = texture.pixel(x, z).r > 0.5f ? 255 : 0;
+            }
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, m_mudScratch.data());
+}
+
+void GlRenderer::drawUi(const UiPainter& ui, int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (ui.vertices().empty()) {
+        return;
+    }
+    glUseProgram(m_uiProgram);
+    Mat4 projection = Mat4::ortho(0, static_cast<float>(width), static_cast<float>(height), 0);
+    glUniformMatrix4fv(uniform(m_uiProgram, "uProjection"), 1, GL_FALSE, projection.m.data());
+    glUniform1i(uniform(m_uiProgram, "uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_fontTexture);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices().size() * sizeof(UiVertex)),
+                 ui.vertices().data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(ui.vertices().size()));
+    ++m_drawCalls;
+    m_triangles += ui.vertices().size() / 3;
+    glBindVertexArray(0);
+}
+
+std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width * height * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> rows(bottomUp.size());
+    const size_t stride = static_cast<size_t>(width * 4);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * stride),
+                    stride, rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
+    }
+    return rows;
+}
+
+} // namespace fw::window

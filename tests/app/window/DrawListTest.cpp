@@ -1,0 +1,170 @@
+// The draw list a frame is made of, read back without a screen: which meshes,
+// how many instances, what the camera leaves out.
+#ifdef FIELDWORK_WINDOW
+
+#include "app/window/DrawList.h"
+#include "app/window/MeshLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace fw::window {
+namespace {
+
+using platform::Vec3;
+
+view::WorldModel worldLookingNorth() {
+    view::WorldModel world;
+    world.hasWorld = true;
+    world.pose.eye = {0, 5, -10};
+    world.pose.target = {0, 1, 0};
+    world.pose.following = true;
+    return world;
+}
+
+view::WorldThing thing(std::string mesh, Vec3 at, Vec3 size = {1, 1, 1}) {
+    view::WorldThing t;
+    t.mesh = std::move(mesh);
+    t.base = at;
+    t.size = size;
+    return t;
+}
+
+DrawList draw(const view::WorldModel& world, double clock = 0.0) {
+    ChaseCamera camera;
+    camera.follow(world.pose, 1.0 / 60);
+    return buildDrawList(world, camera, 16.0f / 9.0f, clock);
+}
+
+TEST(MeshLibrary, EveryKindIsMadeOfWholeTrianglesInsideItsUnitBox) {
+    for (const MeshKind& kind : meshKinds()) {
+        SCOPED_TRACE(std::string(kind.name));
+        MeshData mesh;
+        MeshBuilder builder(mesh);
+        kind.build(builder);
+        ASSERT_FALSE(mesh.vertices.empty());
+        EXPECT_EQ(mesh.vertices.size() % 3, 0u);
+        for (const Vertex& v : mesh.vertices) {
+            EXPECT_LE(std::fabs(v.position[0]), 0.56f);
+            EXPECT_LE(std::fabs(v.position[2]), 0.56f);
+            EXPECT_GE(v.position[1], -0.01f);
+            EXPECT_LE(v.position[1], 1.01f);
+        }
+    }
+}
+
+TEST(MeshLibrary, TheLevelsKindsAreAllKnownAndAnUnknownNameIsThePlainBox) {
+    for (const char* name :
+         {"tractor", "harvester", "trolley", "tool", "seeder", "sprayer",  "tank",   "train",
+          "car",     "wheat",     "plant",   "tree", "fence",  "building", "marker", "field",
+          "mud",     "road",      "ground",  "bird", "cloud",  "river",    "sign",   "ring"}) {
+        EXPECT_EQ(meshKind(name).name, name);
+    }
+    EXPECT_EQ(meshKind("windmill").name, "box");
+    EXPECT_EQ(meshKindIndex(""), meshKindIndex("box"));
+}
+
+TEST(DrawList, AnUnknownMeshIsABoxOfTheObjectsSize) {
+    view::WorldModel world = worldLookingNorth();
+    world.things.push_back(thing("windmill", {2, 0, 5}, {2, 3, 4}));
+    DrawList list = draw(world);
+    const std::vector<Instance>& boxes = list.batches[meshKindIndex("box")];
+    ASSERT_EQ(boxes.size(), 1u);
+    const Mat4& m = boxes[0].model;
+    EXPECT_FLOAT_EQ(m.at(0, 0), 2.0f);
+    EXPECT_FLOAT_EQ(m.at(1, 1), 3.0f);
+    EXPECT_FLOAT_EQ(m.at(2, 2), 4.0f);
+    EXPECT_FLOAT_EQ(m.at(0, 3), 2.0f);
+    EXPECT_FLOAT_EQ(m.at(2, 3), 5.0f);
+}
+
+TEST(DrawList, RepeatedThingsAreOneInstancedBatchAndWhatTheCameraCannotSeeIsLeftOut) {
+    view::WorldModel world = worldLookingNorth();
+    int ahead = 0;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 48; ++column) {
+            Vec3 at{static_cast<float>(column - 24), 0, static_cast<float>(row - 20) * 2.0f};
+            world.things.push_back(thing("wheat", at, {0.6f, 1.2f, 0.6f}));
+            ahead += at.z > -8.0f;
+        }
+    }
+    DrawList list = draw(world);
+    const size_t wheat = list.batches[meshKindIndex("wheat")].size();
+    EXPECT_GT(wheat, 0u);
+    EXPECT_LE(wheat, static_cast<size_t>(ahead)) << "rows behind the eye are not drawn";
+    EXPECT_EQ(wheat + list.culled, world.things.size());
+    EXPECT_GT(list.culled, 200u);
+}
+
+TEST(DrawList, VehiclesTurnTheirWheelsWithTheirSpeedAndTheCombineItsReel) {
+    view::WorldModel world = worldLookingNorth();
+    view::WorldThing tractor = thing("tractor", {0, 0, 0}, {2.4f, 2.5f, 4});
+    tractor.speed = 5;
+    tractor.steer = 1;
+    world.things.push_back(tractor);
+    world.things.push_back(thing("harvester", {6, 0, 4}, {3, 3, 6}));
+    DrawList early = draw(world, 1.0);
+    DrawList later = draw(world, 1.1);
+    ASSERT_EQ(early.batches[MeshIds::wheel()].size(), 8u) << "four wheels a vehicle";
+    EXPECT_EQ(early.batches[MeshIds::reel()].size(), 1u);
+    // The tractor's rear wheels spin between the two frames; the resting combine's do not.
+    auto column = [](const Instance& i) {
+        return Vec3{i.model.at(0, 1), i.model.at(1, 1), i.model.at(2, 1)};
+    };
+    EXPECT_GT(platform::distance(column(early.batches[MeshIds::wheel()][2]),
+                                 column(later.batches[MeshIds::wheel()][2])),
+              0.05f);
+    EXPECT_LT(platform::distance(column(early.batches[MeshIds::wheel()][6]),
+                                 column(later.batches[MeshIds::wheel()][6])),
+              1e-4f);
+    // Full steer turns the front wheels, not the rear ones.
+    EXPECT_GT(std::fabs(early.batches[MeshIds::wheel()][0].model.at(2, 0)), 0.1f);
+    EXPECT_LT(std::fabs(early.batches[MeshIds::wheel()][2].model.at(2, 0)), 1e-4f);
+}
+
+TEST(DrawList, RainFallsAndThunderFlashesOnlyInTheirWeather) {
+    view::WorldModel world = worldLookingNorth();
+    EXPECT_TRUE(draw(world).batches[MeshIds::drop()].empty());
+    world.light.rain = true;
+    EXPECT_GT(draw(world).batches[MeshIds::drop()].size(), 100u);
+    int flashes = 0;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        flashes += draw(world, frame / 60.0).flash > 0;
+    }
+    EXPECT_EQ(flashes, 0);
+    world.light.thunder = true;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        flashes += draw(world, frame / 60.0).flash > 0;
+    }
+    EXPECT_GT(flashes, 2);
+    EXPECT_LT(flashes, 30) << "a flash, not a strobe";
+}
+
+TEST(ChaseCamera, EasesAfterItsVehicleButJumpsWithACut) {
+    view::ViewPose pose;
+    pose.following = true;
+    pose.eye = {0, 4, -8};
+    pose.target = {0, 1, 0};
+    ChaseCamera camera;
+    camera.follow(pose, 1.0 / 60);
+    EXPECT_EQ(camera.eye(), pose.eye) << "the first pose is taken as it is";
+    pose.eye.z += 2;
+    pose.target.z += 2;
+    camera.follow(pose, 1.0 / 60);
+    EXPECT_GT(camera.eye().z, -8.0f);
+    EXPECT_LT(camera.eye().z, -6.5f) << "a frame closes part of the gap";
+    for (int i = 0; i < 120; ++i) {
+        camera.follow(pose, 1.0 / 60);
+    }
+    EXPECT_NEAR(camera.eye().z, -6.0f, 0.01f);
+    pose.eye = {300, 4, 300};
+    pose.target = {300, 1, 308};
+    camera.follow(pose, 1.0 / 60);
+    EXPECT_EQ(camera.eye(), pose.eye) << "a new level or a cut is not flown to";
+}
+
+} // namespace
+} // namespace fw::window
+
+#endif
