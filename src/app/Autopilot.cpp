@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include "farming/TyreTracker.h"
+
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -28,6 +30,41 @@ constexpr float kWorkSpeed = 4.0f;
 // A goal that comes no nearer for this long is backed away from and tried again.
 constexpr double kStuckSeconds = 8.0;
 constexpr double kReverseSeconds = 1.5;
+
+void activeTrackersAcross(const platform::SceneObject& vehicle, const platform::SceneObject& o, float& left,
+                          float& right, int& trackers) {
+    if (!o.activeInHierarchy()) {
+        return;
+    }
+    const auto* tracker = o.getComponent<TyreTracker>();
+    if (tracker && tracker->enabled()) {
+        const float across = vehicle.inverseTransformPoint(o.position()).x;
+        left = std::min(left, across);
+        right = std::max(right, across);
+        ++trackers;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        activeTrackersAcross(vehicle, *o.child(i), left, right, trackers);
+    }
+}
+
+// The width a vehicle works in one pass: across the trackers of the tool it
+// pulls (a cultivator's tines), else a little less than its own body.
+float workingWidth(const platform::SceneObject& vehicle) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    int trackers = 0;
+    activeTrackersAcross(vehicle, vehicle, left, right, trackers);
+    if (trackers > 1) {
+        return (right - left) * static_cast<float>(trackers) / static_cast<float>(trackers - 1);
+    }
+    float width = 2.5f;
+    if (const auto* box = vehicle.getComponent<platform::BoxCollider>()) {
+        const platform::Bounds own = box->worldBounds();
+        width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
+    }
+    return width;
+}
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -445,11 +482,7 @@ void Autopilot::drive(double now) {
         }
     } else if (field) {
         if (!m_sweep || m_sweptField != field || m_workSlider != work) {
-            float width = 2.5f;
-            if (const auto* box = vehicle->object().getComponent<platform::BoxCollider>()) {
-                const platform::Bounds own = box->worldBounds();
-                width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
-            }
+            float width = workingWidth(vehicle->object());
             m_sweep.emplace(field->worldBounds(), width, Driver::turningRadius(*vehicle), at);
             m_sweptField = field;
             m_workSlider = work;

@@ -217,6 +217,7 @@ const std::vector<MeshLook>& meshLooks() {
         {"mud", '~', Ink::Mud, 1, "mud (= worked)"},
         {"road", ':', Ink::Road, 2, "road"},
         {"wall", '#', Ink::Wall, 3, "wall"},
+        {"fence", '#', Ink::Wall, 3, "fence"},
         {"building", '%', Ink::Wall, 3, "building"},
         {"tree", 'Y', Ink::Plant, 4, "tree"},
         {"plant", '"', Ink::Plant, 4, "plant"},

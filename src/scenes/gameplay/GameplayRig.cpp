@@ -33,6 +33,13 @@ platform::SceneObject& GameplayRig::visible(const std::string& name, const std::
     return o;
 }
 
+platform::SceneObject& GameplayRig::solid(const std::string& name, const std::string& mesh, platform::Vec3 at,
+                                          platform::Vec3 size, platform::SceneObject* parent, bool active) {
+    platform::SceneObject& o = visible(name, mesh, at, size, parent, active);
+    o.addComponent<platform::BoxCollider>(platform::Vec3{0, 0.5f, 0}, platform::Vec3::one(), false);
+    return o;
+}
+
 platform::SceneObject& GameplayRig::marker(const std::string& name, platform::Vec3 at,
                                            platform::SceneObject* parent, bool active) {
     // A 4 m square column: easy to drive into from any side.

@@ -35,6 +35,17 @@ struct FarmArea {
     float sizeZ = 0;
 };
 
+// The tools that work a field's soil, the cultivator and the water tank's spray
+// bar: their working width, the trackers across it that mark the soil, and the
+// working speed they hold the tractor to. The soil of levels 2 and 4 is laid
+// out for them.
+struct SoilTool {
+    float width;
+    int trackers;
+    float topSpeed;
+};
+constexpr SoilTool kSoilTool{3.0f, 4, 4.0f};
+
 // One shot of a cut scene: a camera placed at `camera` looking at `lookAt`,
 // with a caption the player reads, on screen for `seconds`.
 struct Shot {
@@ -63,6 +74,11 @@ struct GameplayRig {
     platform::SceneObject& visible(const std::string& name, const std::string& mesh, platform::Vec3 at,
                                    platform::Vec3 scale, platform::SceneObject* parent = nullptr,
                                    bool active = true);
+    // A solid thing the player sees and cannot drive through (a wall, a fence):
+    // its collider fills its size, standing on the ground.
+    platform::SceneObject& solid(const std::string& name, const std::string& mesh, platform::Vec3 at,
+                                 platform::Vec3 size, platform::SceneObject* parent = nullptr,
+                                 bool active = true);
     // A guidance marker: a visible trigger the player drives to (inactive until shown).
     platform::SceneObject& marker(const std::string& name, platform::Vec3 at, platform::SceneObject* parent,
                                   bool active = false);

@@ -39,7 +39,10 @@ const platform::Vec3 kWheatOnTop{0, 0.6f, 0};
 const Shot kShots[] = {
     {"The harvester's tank is full.", {44, 14, -24}, {60, 0, -60}, 2.5f},
     {"Two trolleys wait in the yard.", {18, 5, -6}, {12, 0, -21}, 2.5f},
-    {"Hitch both and load the wheat at the harvester.", {96, 8, 2}, kUnloadingHarvesterAt, 2.5f},
+    {"Hitch a trolley, or both for a bigger load, and take it to the harvester.",
+     {96, 8, 2},
+     kUnloadingHarvesterAt,
+     2.5f},
 };
 
 const platform::Vec3 kEndCamera{94, 10, 0};
@@ -95,7 +98,7 @@ void buildLevel10(GameplayRig& rig) {
     }
 
     auto& end = handOver<Level10StartSceneEnd>(rig, kLevel, *start.root,
-                                               "Hitch both trolleys, then drive to the harvester.");
+                                               "Hitch a trolley (or both), then drive to the harvester.");
     end.wayPoint1 = &firstMarker;
     end.PickTrolly1 = pickUps[0];
     end.PickTrolly2 = pickUps[1];

@@ -149,6 +149,17 @@ void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool
     }
 }
 
+SoilLayout soilFor(platform::Vec3 center, platform::Vec3 size, float toolWidth, int trackers, float topSpeed,
+                   float share) {
+    // A mark every 0.2 s, up to a frame late at 60 frames a second.
+    constexpr float kMarkSeconds = 0.2f + 1.0f / 60;
+    const float strips = size.x / toolWidth;
+    const int cellsZ = std::max(1, static_cast<int>(std::floor(size.z / (topSpeed * kMarkSeconds))));
+    // 12 x trackers / cellsX of the slider per strip, full after share x strips.
+    const int cellsX = std::max(1, static_cast<int>(std::lround(12.0f * trackers * share * strips)));
+    return {center, size, cellsX, cellsZ};
+}
+
 platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
                                    const SoilLayout& soil, platform::SceneObject* parent, bool active) {
     platform::SceneObject& ground = rig.object(name, parent, active, soil.center);
@@ -157,7 +168,8 @@ platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, co
     ground.addComponent<platform::BoxCollider>(platform::Vec3{0, -soil.size.y / 2 + 0.05f, 0}, soil.size,
                                                false);
     auto& area = ground.addComponent<MudArea>();
-    area.gridSizeX = area.gridSizeZ = soil.cells;
+    area.gridSizeX = soil.cellsX;
+    area.gridSizeZ = soil.cellsZ;
     area.progressSlider = rig.coverageSlider;
     area.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
     return ground;

@@ -143,13 +143,22 @@ void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool
                          std::vector<platform::SceneObject*> LevelHandler::*hitchedTools,
                          const std::function<void(Tractor&)>& equip);
 
-// The ground of a coverage task (levels 2 and 4): a square of soil whose
-// tracks are counted on a grid of `cells` x `cells`.
+// The ground of a coverage task (levels 2 and 4): soil whose tracks are
+// counted on a grid of `cellsX` x `cellsZ`.
 struct SoilLayout {
     platform::Vec3 center;
     platform::Vec3 size;
-    int cells;
+    int cellsX;
+    int cellsZ;
 };
+// Soil laid out for a tool that marks it with `trackers` across `toolWidth`
+// metres, one mark each per tracker every 0.2 s at up to `topSpeed`. Cells
+// along Z are longer than a tracker moves between two marks, so a pass along
+// the field marks every cell under each tracker at any working speed; cells
+// along X are narrow, so that the coverage slider (full at a twelfth of the
+// cells) fills once `share` of the field's strips have been worked.
+SoilLayout soilFor(platform::Vec3 center, platform::Vec3 size, float toolWidth, int trackers, float topSpeed,
+                   float share);
 // The soil, tagged "Mud" and drawn as `mesh`: the tractors' tracks on it fill
 // the coverage slider.
 platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,

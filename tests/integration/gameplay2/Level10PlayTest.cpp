@@ -68,4 +68,20 @@ TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
     EXPECT_TRUE(game.log().contains("Done!"));
 }
 
+// As the captions say, one trolley is enough: the unloading fills the one
+// behind the tractor and the level ends as with both.
+TEST_F(Level10PlayTest, OneTrolleyIsEnoughAndOnlyItIsLoaded) {
+    playIntroduction(10, "The harvester's tank is full.", 7.5);
+    EXPECT_FALSE(game.textShown("Hitch both and load the wheat at the harvester."));
+    hitch("Trolley1");
+    platform::SceneObject* unloading = game.find("Level10/UnloadingMarker");
+    ASSERT_TRUE(unloading && unloading->activeInHierarchy());
+    ASSERT_TRUE(game.driveTo(*unloading, 60));
+    double contact = game.now();
+    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
+    EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2"));
+    EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
+    expectPanel(contact, 8);
+}
+
 } // namespace fw
