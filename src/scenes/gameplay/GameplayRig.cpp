@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GameplayRig.h"
 
+#include "core/GameStart.h"
 #include "core/LevelSpawnPoint.h"
 #include "core/Spawner.h"
 #include "farming/Tractor.h"
@@ -121,6 +122,16 @@ platform::SceneObject& GameplayRig::introduction(int level, const std::string& l
     o.addComponent<SimpleHUD>();
     o.addComponent<Fade>();
     return o;
+}
+
+platform::Text& GameplayRig::objective(int level, const std::string& line) {
+    // "Level 4: water the field." reads "Task: water the field."
+    std::string prefix = "Level " + std::to_string(level + 1) + ": ";
+    std::string what = line.starts_with(prefix) ? line.substr(prefix.size()) : line;
+    platform::Text& task = text("Objective" + std::to_string(level + 1), "Task: " + what, canvas, false);
+    // Shown with the level's root, which the level setup shows alone.
+    levelRoots[static_cast<size_t>(level)]->addComponent<GameStart>()._environment = &task.object();
+    return task;
 }
 
 void GameplayRig::setSkip(int level, std::vector<platform::SceneObject*> toDisable,

@@ -108,6 +108,8 @@ struct GameplayRig {
                                               std::vector<float>& delays);
     // A level's introduction panel: its line typed out on screen, gone 4 s after it shows.
     platform::SceneObject& introduction(int level, const std::string& line);
+    // A level's task on the HUD, shown with the HUD for as long as the level is played.
+    platform::Text& objective(int level, const std::string& line);
     // The skip control of `level` (counted from 0): what a granted skip hides and shows.
     void setSkip(int level, std::vector<platform::SceneObject*> toDisable,
                  std::vector<platform::SceneObject*> toEnable);

@@ -51,12 +51,13 @@ Script& introScript(GameplayRig& rig, platform::SceneObject& startScene, std::sp
 }
 
 // The hand-over of a level on its start scene: it shows the introduction
-// panel with `line`, then gives the player the HUD, the vehicles and the
-// gameplay camera. The level wires its own markers and zones on it.
+// panel with `line` (which stays on the HUD as the level's task), then gives the player the HUD, the vehicles
+// and the gameplay camera. The level wires its own markers and zones on it.
 template <typename HandOver>
 HandOver& handOver(GameplayRig& rig, int level, platform::SceneObject& startScene, const std::string& line) {
     auto& end = startScene.addComponent<HandOver>();
     end.Introduction = &rig.introduction(level - 1, line);
+    rig.objective(level - 1, line);
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;

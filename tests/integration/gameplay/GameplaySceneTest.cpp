@@ -131,3 +131,28 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
 }
 
 } // namespace fw
+
+namespace fw {
+
+// The introduction's line types out and goes; the level's task stays on the
+// HUD, and only the played level's.
+TEST_F(GameplaySceneTest, TheTaskStaysReadableOnTheHudAfterTheIntroductionGoes) {
+    for (int level : {0, 3, 9}) {
+        game.startLevel(level);
+        std::string n = std::to_string(level + 1);
+        ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
+        game.seconds(6);
+        EXPECT_FALSE(game.shown("UI/Introduction" + n)) << n;
+        EXPECT_TRUE(game.shown("UI/Canvas/Objective" + n)) << n;
+        const std::string& task = game.find("UI/Canvas/Objective" + n)->getComponent<platform::Text>()->text;
+        EXPECT_FALSE(task.empty());
+        EXPECT_TRUE(game.textShown(task));
+        for (int other = 1; other <= 10; ++other) {
+            if (other != level + 1) {
+                EXPECT_FALSE(game.shown("UI/Canvas/Objective" + std::to_string(other))) << n << " " << other;
+            }
+        }
+    }
+}
+
+} // namespace fw
