@@ -7,6 +7,7 @@
 #include "levels/Fade.h"
 #include "levels/LevelOneSkip.h"
 #include "levels/SimpleHUD.h"
+#include "levels/SpiralAnimation.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +15,11 @@
 #include "platform/ui/Widgets.h"
 
 namespace fw {
+
+namespace {
+// About two minutes of pulses, a pulse every 2 s.
+constexpr int kRingPulses = 60;
+} // namespace
 
 GameplayRig::GameplayRig(platform::Scene& scene) : scene(scene) {}
 
@@ -47,6 +53,12 @@ platform::SceneObject& GameplayRig::marker(const std::string& name, platform::Ve
     platform::SceneObject& o = object(name, parent, active, at);
     o.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{4, 2, 4}, true);
     o.addComponent<platform::Renderer>().mesh = "marker";
+    // A ring on the ground pulses out from it while it waits, to catch the eye.
+    auto& pulse = visible("Ring", "ring", at, {1, 0.05f, 1}, &o).addComponent<SpiralAnimation>();
+    pulse.totalPulses = kRingPulses;
+    pulse.timeBetween = 2;
+    pulse.expandSpeed = 4;
+    pulse.maxScale = 7;
     return o;
 }
 

@@ -13,6 +13,7 @@ namespace platform {
 class Scene;
 class SceneObject;
 class Slider;
+class RawImage;
 class Text;
 class Button;
 class Behaviour;
@@ -150,6 +151,7 @@ struct GameplayRig {
     platform::SceneObject* pauseButton = nullptr;
     platform::Text* levelText = nullptr;
     platform::Slider* coverageSlider = nullptr; // mud field and watering, range 0..1
+    platform::RawImage* fieldMap = nullptr;     // the worked soil's texture, with the coverage slider
     platform::Slider* seedSlider = nullptr;     // sowing, 0..1400
     platform::Slider* spraySlider = nullptr;    // spraying, 0..1400
     platform::Slider* harvestSlider = nullptr;  // harvest, 0..1400

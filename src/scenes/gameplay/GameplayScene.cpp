@@ -9,6 +9,7 @@
 #include "farming/AxisRotator.h"
 #include "farming/Control.h"
 #include "farming/Horn.h"
+#include "farming/Target.h"
 #include "farming/ToolAttachEnabler.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
@@ -19,12 +20,16 @@
 #include "farming/WaypointFollower.h"
 #include "farming/har.h"
 #include "farming/harvester.h"
+#include "levels/Animationtexture.h"
 #include "levels/AutoRotater.h"
 #include "levels/AxisMove.h"
 #include "levels/CameraDistanceAdjuster.h"
 #include "levels/Fade.h"
 #include "levels/LevelOneSkip.h"
+#include "levels/LookAtCamera.h"
+#include "levels/OrbitSpawner.h"
 #include "levels/RectangleControl.h"
+#include "levels/SquareOrbitSpawner.h"
 #include "levels/Timer.h"
 #include "menu/WeatherManager.h"
 #include "platform/engine/Scene.h"
@@ -74,7 +79,7 @@ const Scenery kScenery[] = {
     {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
     {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
     {"House", "building", {-32, 0, -12}, {8, 6, 8}},
-    {"NorthRoad", "road", {0, 0, 45}, {6, 0.05f, 130}},
+    {"NorthRoad", "road", {0, 0, 52}, {6, 0.05f, 144}},
     {"CrossRoad", "road", {0, 0, 40}, {220, 0.05f, 6}},
     {"EastRoad", "road", {95, 0, 10}, {30, 0.05f, 6}},
     {"Oak1", "tree", {-10, 0, 20}, {4, 8, 4}},
@@ -121,8 +126,73 @@ const platform::Vec3 kVanRoute[] = {{10, 0, -5}, {10, 0, 37}, {104, 0, 37}, {104
 const platform::Vec3 kWindmill{-110, 0, -20};
 const platform::Vec3 kVane{0, 9, -32};
 
+// The river north of the fields flows east, its banks too steep to drive
+// down; the farm road crosses it on a bridge, whose deck levels a tractor
+// that drives onto it.
+constexpr float kRiverZ = 118;
+const platform::Vec3 kRiverReach{144, 0.6f, 6};
+const platform::Vec3 kBridge{8, 0.25f, 8};
+const platform::Vec2 kRiverFlow{0.4f, 0};
+// Birds circle over the wheat; clouds drift round the farm.
+const platform::Vec3 kBirdsOver{60, 14, -60};
+constexpr int kBirds = 7;
+const platform::Vec3 kCloudsFrom{-110, 40, -110};
+constexpr float kCloudRound = 220;
+constexpr int kClouds = 5;
+// Signs at the fields face whoever looks at them.
+struct Sign {
+    const char* name;
+    platform::Vec3 at;
+};
+const Sign kSigns[] = {{"MudFieldSign", {30, 0, 44}},
+                       {"WateringFieldSign", {-30, 0, 50}},
+                       {"SowingFieldSign", {-34, 0, -30}},
+                       {"WheatFieldSign", {34, 0, -30}}};
+
+void buildRiver(GameplayRig& rig, platform::SceneObject& life) {
+    for (float side : {-1.0f, 1.0f}) {
+        float x = side * (kBridge.x + kRiverReach.x) / 2;
+        platform::SceneObject& reach =
+            rig.solid(side < 0 ? "RiverWest" : "RiverEast", "river", {x, 0, kRiverZ}, kRiverReach, &life);
+        reach.addComponent<Animationtexture>().Animationspeed = kRiverFlow;
+    }
+    platform::SceneObject& bridge = rig.solid("Bridge", "bridge", {0, 0, kRiverZ}, kBridge, &life);
+    rig.zone("BridgeDeck", "Untagged", {0, 0, kRiverZ}, {kBridge.x, 2, kBridge.z}, &bridge)
+        .addComponent<Target>();
+}
+
+void buildSkies(GameplayRig& rig, platform::SceneObject& life) {
+    // The templates wait, hidden, for the spawners to copy them.
+    platform::SceneObject& templates = rig.object("Templates", &life, false);
+    platform::SceneObject& bird = rig.visible("Bird", "bird", {}, {0.6f, 0.2f, 0.6f}, &templates);
+    platform::SceneObject& cloud = rig.visible("Cloud", "cloud", {}, {16, 4, 10}, &templates);
+
+    auto& birds = rig.object("Birds", &life, true, kBirdsOver).addComponent<OrbitSpawner>();
+    birds.objectToSpawn = &bird;
+    birds.numberOfObjects = kBirds;
+    birds.radius = 14;
+    birds.orbitSpeed = 0.35f;
+    auto& clouds = rig.object("Clouds", &life, true, kCloudsFrom).addComponent<SquareOrbitSpawner>();
+    clouds.objectToSpawn = &cloud;
+    clouds.numberOfObjects = kClouds;
+    clouds.width = clouds.length = kCloudRound;
+    clouds.speed = 3;
+}
+
+// After the vehicles: the signs face the gameplay camera.
+void buildSigns(GameplayRig& rig) {
+    platform::SceneObject* life = rig.scene.find("Farm/AmbientLife");
+    platform::Camera* view = rig.gameplayCamera->getComponent<platform::Camera>();
+    for (const Sign& s : kSigns) {
+        platform::SceneObject& sign = rig.visible(s.name, "sign", s.at, {2, 2.5f, 0.2f}, life);
+        sign.addComponent<LookAtCamera>().lookAtCamera = view;
+    }
+}
+
 void buildAmbientLife(GameplayRig& rig) {
     platform::SceneObject& life = rig.object("AmbientLife", rig.farm);
+    buildRiver(rig, life);
+    buildSkies(rig, life);
     rig.visible("NeighbourField", "field",
                 kNeighbourFieldCorner +
                     platform::Vec3{kNeighbourFieldWidth / 2, 0, kNeighbourFieldLength / 2},
@@ -316,14 +386,14 @@ void buildHud(GameplayRig& rig) {
     rig.horn = &hornButton;
 
     rig.coverageSlider = &rig.progressSlider("CoverageSlider", "Field worked", 1);
+    rig.fieldMap = &rig.object("FieldMap", &rig.coverageSlider->object()).addComponent<platform::RawImage>();
     rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 1400);
     rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 1400);
     rig.harvestSlider = &rig.progressSlider("HarvestSlider", "Wheat harvested", 1400);
 
     rig.timer = &rig.object("Timer", rig.canvas, false);
-    Timer& timer = rig.timer->addComponent<Timer>();
-    timer.duration = 120;
-    timer.timerText = &rig.text("TimerText", "02:00", rig.timer);
+    // A level against the clock sets its time and shows the timer, which starts on showing.
+    rig.timer->addComponent<Timer>().timerText = &rig.text("TimerText", "", rig.timer);
 
     rig.fade = &rig.panel("Fade", rig.uiRoot);
     rig.fade->addComponent<Fade>();
@@ -547,6 +617,7 @@ void buildGameplayScene(platform::Scene& scene) {
     buildHud(rig);
     buildManagers(rig);
     buildVehicles(rig);
+    buildSigns(rig);
     buildLevelRoots(rig);
     for (auto* build : {buildLevel1, buildLevel2, buildLevel3, buildLevel4, buildLevel5, buildLevel6,
                         buildLevel7, buildLevel8, buildLevel9, buildLevel10}) {

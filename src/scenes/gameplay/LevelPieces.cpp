@@ -2,6 +2,7 @@
 
 #include "core/LevelHandler.h"
 #include "farming/MudArea.h"
+#include "farming/MudAreaTracker.h"
 #include "farming/ProgressChecker.h"
 #include "farming/SliderCompletionCheck.h"
 #include "farming/StartGamePlaySeeding.h"
@@ -22,6 +23,8 @@ namespace {
 const platform::Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
 // Room for the tractor and its tool between the pose and the field's edge.
 constexpr float kFieldStartInset = 3;
+// The worked soil's texture: finer than a terminal cell, coarse enough to upload often.
+constexpr int kWorkedTexels = 128;
 
 int spotsAlong(float size, const SpotLayout& layout) {
     float usable = size - 2 * layout.margin;
@@ -172,6 +175,14 @@ platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, co
     area.gridSizeZ = soil.cellsZ;
     area.progressSlider = rig.coverageSlider;
     area.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    // The worked ground's texture over the soil's square, turning from black to
+    // white where it is worked; the HUD shows it as a map of the field.
+    platform::SceneObject& worked = rig.object("WorkedTexture", &ground, true, soil.center);
+    worked.setLocalScale({soil.size.x, 1, soil.size.z});
+    auto& texture = worked.addComponent<MudAreaTracker>();
+    texture.resolution = kWorkedTexels;
+    texture.debugTexturePreview = rig.fieldMap;
+    area.workedTexture = &texture;
     return ground;
 }
 
