@@ -353,7 +353,8 @@ TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
     const Case cases[] = {
         {"buttons: held while pressed", M::TouchScreen, {D::Up, D::Left}, 0.1, 1.0f, -1.0f},
         {"buttons: released after a second", M::TouchScreen, {D::Up, D::Left}, 1.0, 0.0f, 0.0f},
-        {"wheel: stays turned", M::SteeringWheel, {D::Left, D::Left}, 2.0, 0.0f, -0.5f},
+        {"wheel: turned while held", M::SteeringWheel, {D::Left, D::Left}, 0.1, 0.0f, -0.5f},
+        {"wheel: back to centre once let go", M::SteeringWheel, {D::Left, D::Left}, 2.0, 0.0f, 0.0f},
         {"wheel: pedal held", M::SteeringWheel, {D::Up, D::Right}, 0.1, 1.0f, 0.25f},
         {"tilt: steps stay", M::Gyro, {D::Up, D::Up, D::Right}, 2.0, 0.5f, 0.25f},
         {"tilt: brake levels the device", M::Gyro, {D::Up, D::Right, D::Brake}, 2.0, 0.0f, 0.0f},
