@@ -44,6 +44,7 @@
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/TowedLoad.h"
+#include "scenes/gameplay/WheelGauge.h"
 
 #include <string>
 
@@ -582,6 +583,11 @@ void buildVehicles(GameplayRig& rig) {
     rig.harvesterController = &hc;
 
     follow.vehicles = {rig.tractors[0], rig.tractors[1], rig.tractors[2], rig.harvesterVehicle};
+    platform::SceneObject& wheel = rig.object("SteeringWheel", rig.mobileControl);
+    wheel.addComponent<platform::Image>().sprite = "steering_wheel";
+    auto& gauge = wheel.addComponent<WheelGauge>();
+    gauge.vehicles = follow.vehicles;
+    gauge.readout = &rig.text("Angle", WheelGauge::describe(0), &wheel);
     rig.spawner->objectToSpawn = follow.vehicles;
 
     LevelHandler& handler = *rig.levelHandler;

@@ -1,6 +1,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/MobileInput.h"
+#include "scenes/gameplay/WheelGauge.h"
 #include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,31 @@ TEST_F(GameplaySceneTest, TheTaskStaysReadableOnTheHudAfterTheIntroductionGoes) 
             }
         }
     }
+}
+
+} // namespace fw
+
+namespace fw {
+
+// The HUD's steering wheel turns with the front wheels and says how far.
+TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
+    game.startLevel(0);
+    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    platform::SceneObject* wheel = game.find("UI/Canvas/MobileControl/SteeringWheel");
+    auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
+    EXPECT_TRUE(game.textShown("Wheel: centre"));
+    drive.throttleInput = 0.3f;
+    drive.steerInput = 1;
+    game.seconds(0.2);
+    float angle = drive.steerAngle();
+    EXPECT_NEAR(angle, 0.5f, 0.1f) << "halfway, at the steering speed";
+    EXPECT_TRUE(game.textShown(WheelGauge::describe(angle)));
+    EXPECT_NEAR(wheel->localEulerAngles().z, 360 - angle * WheelGauge::kLockDegrees, 0.5);
+    game.seconds(0.5);
+    EXPECT_TRUE(game.textShown("Wheel: 450 deg right"));
+    drive.steerInput = 0;
+    game.seconds(0.5);
+    EXPECT_TRUE(game.textShown("Wheel: centre"));
 }
 
 } // namespace fw
