@@ -145,7 +145,7 @@ struct Sign {
     const char* name;
     platform::Vec3 at;
 };
-const Sign kSigns[] = {{"MudFieldSign", {30, 0, 44}},
+const Sign kSigns[] = {{"MudFieldSign", {38, 0, 44}},
                        {"WateringFieldSign", {-30, 0, 50}},
                        {"SowingFieldSign", {-34, 0, -30}},
                        {"WheatFieldSign", {34, 0, -30}}};

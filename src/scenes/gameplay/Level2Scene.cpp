@@ -58,8 +58,9 @@ void buildLevel2(GameplayRig& rig) {
     for (const Fence& f : kFence) {
         rig.solid("FenceWall", "fence", f.at, f.size, &walls);
     }
-    platform::SceneObject& area = rig.visible("MudPlot", "mud", rig.mudField.center,
-                                              {rig.mudField.sizeX, 0.02f, rig.mudField.sizeZ}, &root, false);
+    // The mud as far as it is to be worked: the soil the coverage counts.
+    platform::SceneObject& area =
+        rig.visible("MudPlot", "mud", rig.mudField.center, {kSoilSize.x, 0.02f, kSoilSize.z}, &root, false);
     // The parking spot pulls the tractor straight and, tagged "Cltivator",
     // starts the cultivation; it disappears 1.5 s after the tractor arrives.
     platform::SceneObject& parking = rig.zone("MudParking", "Cltivator", kParking, {4, 2, 4}, &root, false);

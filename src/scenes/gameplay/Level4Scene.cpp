@@ -49,7 +49,8 @@ void buildLevel4(GameplayRig& rig) {
     // the watering prompt, so nothing is watered before the tractor has parked.
     const SoilLayout layout = soilFor(rig.wateringField.center, kSoilSize, kSoilTool.width,
                                       kSoilTool.trackers, kSoilTool.topSpeed, kWateredShare);
-    platform::SceneObject& soil = trackedSoil(rig, "WateringField", "field", layout, &root, false);
+    // Drawn apart from the plot around it, so the player sees what to water.
+    platform::SceneObject& soil = trackedSoil(rig, "WateringField", "mud", layout, &root, false);
 
     // Each tractor has its own watering prompt, bound to itself; the prompt
     // readies the coverage slider, which shows with the HUD once watering starts,
