@@ -109,8 +109,11 @@ void VehicleController::fixedUpdate() {
     Vec3 step = forward.normalized() * (m_speed * dt);
     // Into a wall or a fence the vehicle stops; out of one (it was placed
     // touching it) it may always move.
-    if (m_speed != 0.0f && pointsInObstacles(step) > pointsInObstacles(Vec3::zero())) {
-        m_speed = 0.0f;
+    if (m_speed != 0.0f) {
+        const int after = pointsInObstacles(step);
+        if (after > 0 && after > pointsInObstacles(Vec3::zero())) {
+            m_speed = 0.0f;
+        }
     }
     const float radius = std::max(minTurnRadius, 0.5f);
     body->angularVelocityY = m_steerAngle * m_speed / radius * 180.0f / std::numbers::pi_v<float>;
