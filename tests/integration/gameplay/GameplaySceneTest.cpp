@@ -182,3 +182,31 @@ TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
 }
 
 } // namespace fw
+
+namespace fw {
+
+// What a vehicle pulls sets how fast it goes: the garage tractor on its own
+// at its listed top speed, with a tool that works the soil at working speed,
+// with the seeder a little faster; the harvester slow and heavy.
+TEST_F(GameplaySceneTest, WhatAVehiclePullsSetsItsTopSpeed) {
+    struct Case {
+        int level;
+        int tractor;
+        float topSpeed;
+    };
+    for (const Case& c : {Case{0, 0, 8.3f}, Case{0, 2, 12.5f}, Case{1, 0, 4.0f}, Case{3, 1, 4.0f},
+                          Case{5, 0, 5.0f}, Case{8, 0, 5.5f}}) {
+        game.store.setInt("Truck1", 1);
+        game.store.setInt("Truck2", 1);
+        game.startLevel(c.level, c.tractor);
+        ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
+        auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
+        EXPECT_FLOAT_EQ(drive.maxSpeed, c.topSpeed)
+            << "level " << c.level + 1 << " tractor " << c.tractor + 1;
+        drive.throttleInput = 1;
+        game.seconds(8);
+        EXPECT_NEAR(drive.speed(), c.topSpeed, 1e-3) << "level " << c.level + 1;
+    }
+}
+
+} // namespace fw
