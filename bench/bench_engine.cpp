@@ -34,9 +34,9 @@ void BM_FrameOfActiveAmong10000(benchmark::State& state) {
         o.addComponent<Ticker>();
         o.setActive(i % 10 == 0 && i / 10 < active);
     }
-    engine.frame(1.0 / 60);
+    engine.frame(platform::kFixedFrameSeconds);
     for (auto _ : state) {
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * active);
 }
@@ -65,7 +65,7 @@ void BM_ScheduleAndFire100000DelayedCalls(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i) {
             ticker.invoke("tick", 0.0);
         }
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
@@ -100,7 +100,7 @@ void BM_Resume10000WaitingSequences(benchmark::State& state) {
         ticker.startSequence(ticker.waitFrames(1 << 30));
     }
     for (auto _ : state) {
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

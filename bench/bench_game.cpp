@@ -5,10 +5,11 @@
 #include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/SceneView.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +45,8 @@ double peakMegabytes() {
 
 // Levels laid out so far, counted from the first without a gap.
 int playableLevels() {
-    platform::Engine engine;
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
     registerScenes(engine.scenes());
     engine.scenes().loadScene(2);
     engine.scenes().applyPendingLoad();
@@ -88,7 +90,8 @@ BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Building scene 2 with all ten levels under their roots.
 void BM_BuildGameplayScene(benchmark::State& state) {
-    platform::Engine engine;
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
     registerScenes(engine.scenes());
     for (auto _ : state) {
         engine.scenes().loadScene(2);

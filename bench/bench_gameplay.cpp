@@ -12,6 +12,7 @@
 #include "platform/render/Render.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,32 +21,22 @@
 namespace fw {
 namespace {
 
-constexpr double kStep = 1.0 / 60;
 constexpr int kGameplay = 2;
 
-struct Game {
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
-
-    explicit Game(int level) {
-        engine.setPrefs(store);
+struct Game : test::TestEngine {
+    explicit Game(int level) : TestEngine(test::Physics::With) {
         store.setInt("Level", level);
         engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
     }
     void load() {
         engine.scenes().loadScene(kGameplay);
-        engine.frame(kStep);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kStep);
-        }
+        frame();
     }
     // Steps to the hand-over (at most 13 s) and returns the vehicle handed over.
     platform::VehicleController* handOver() {
         load();
         for (int i = 0; i < 60 * 13; ++i) {
-            engine.frame(kStep);
+            frame();
             if (platform::VehicleController* c = vehicleOnScreen()) {
                 return c;
             }
@@ -85,7 +76,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         driving->steerInput = 0.3f;
     }
     for (auto _ : state) {
-        game.engine.frame(kStep);
+        game.frame();
     }
     state.counters["driving"] = driving ? 1 : 0;
 }
@@ -121,7 +112,7 @@ void BM_HarvestFrame(benchmark::State& state) {
     harvester->steerInput = 0.5f;
     game.frames(120);
     for (auto _ : state) {
-        game.engine.frame(kStep);
+        game.frame();
     }
     state.counters["contacts"] =
         static_cast<double>(game.engine.system<platform::PhysicsWorld>().contactCount());

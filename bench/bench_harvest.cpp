@@ -13,6 +13,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,9 @@ constexpr int kRows = 40;
 constexpr float kSpacing = 1.5f;
 
 void BM_HarvestFrame(benchmark::State& state) {
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    store.setInt("Level", 8);
-    platform::Engine engine;
-    engine.setPrefs(store);
+    test::TestEngine bench{test::Physics::With};
+    bench.store.setInt("Level", 8);
+    platform::Engine& engine = bench.engine;
     engine.log().setCapacity(1000);
     platform::Scene& scene = engine.scenes().activeScene();
     for (int i = 0; i < kRows; ++i) {
@@ -73,7 +73,7 @@ void BM_HarvestFrame(benchmark::State& state) {
             v.setPosition({static_cast<float>(frames / 600 % kRows) * kSpacing, 0, -4});
             body.velocity = platform::Vec3::zero();
         }
-        engine.frame(1.0 / 60.0);
+        bench.frame();
     }
     state.SetLabel("1600 spots");
 }

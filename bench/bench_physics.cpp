@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,8 @@ namespace fw {
 namespace {
 
 void BM_StepOverSeedField(benchmark::State& state) {
-    platform::Engine engine;
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
     platform::Scene& scene = engine.scenes().activeScene();
     for (int i = 0; i < 40; ++i) {
         for (int j = 0; j < 40; ++j) {

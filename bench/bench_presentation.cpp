@@ -31,9 +31,9 @@ void BM_FrameOfOrbitingCopies(benchmark::State& state) {
         path.numberOfObjects = SquareOrbitSpawner::kMaxObjects;
         square.setActive(true);
     }
-    engine.frame(1.0 / 60);
+    engine.frame(platform::kFixedFrameSeconds);
     for (auto _ : state) {
-        engine.frame(1.0 / 60);
+        engine.frame(platform::kFixedFrameSeconds);
     }
     state.SetItemsProcessed(state.iterations() * 2000);
 }
@@ -53,7 +53,7 @@ void BM_TypeLongCaption(benchmark::State& state) {
         line.addComponent<SimpleHUD>().delay = 0.0f;
         line.setActive(true);
         for (int frame = 0; frame < 2600; ++frame) {
-            engine.frame(1.0 / 60);
+            engine.frame(platform::kFixedFrameSeconds);
         }
         benchmark::DoNotOptimize(line.getComponent<platform::Text>()->text.size());
     }

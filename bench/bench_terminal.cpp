@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
+#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,15 +50,16 @@ void buildField(platform::Scene& scene) {
 }
 
 void BM_DrawTerminalFrame(benchmark::State& state) {
-    platform::Engine engine;
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
     engine.scenes().registerScene(0, "Field", buildField);
     engine.scenes().loadScene(0);
-    engine.frame(1.0 / 60);
-    engine.frame(1.0 / 60);
+    engine.frame(platform::kFixedFrameSeconds);
+    engine.frame(platform::kFixedFrameSeconds);
     TerminalFrontEnd frontEnd(engine, nullptr);
     CellGrid grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        frontEnd.beforeFrame(1.0 / 60);
+        frontEnd.beforeFrame(platform::kFixedFrameSeconds);
         frontEnd.draw(grid);
         benchmark::DoNotOptimize(grid.at(0, 0));
     }
@@ -76,7 +78,7 @@ void BM_GameplayFrameInTheTerminal(benchmark::State& state) {
     TerminalFrontEnd frontEnd(game.engine(), &game.adsNetwork());
     CellGrid grid(80, 24);
     for (auto _ : state) {
-        frontEnd.beforeFrame(Game::kFixedFrameSeconds);
+        frontEnd.beforeFrame(platform::kFixedFrameSeconds);
         game.step();
         frontEnd.draw(grid);
         benchmark::DoNotOptimize(grid.at(0, 0));

@@ -1,45 +1,57 @@
-# Layers link in one direction: scenes -> game -> platform. fieldwork_all is the
-# whole stack, for the program, the tests and the benchmarks.
+# The layers of the source tree, one target per folder. Each names the layers it
+# uses; it links them and may include only their headers and its own, which a check
+# run with every build enforces, so an include that reaches up the stack fails the
+# build. fieldwork_all is the whole stack, for the tests and the benchmarks.
 add_library(fieldwork_all INTERFACE)
 
-function(fieldwork_library name)
-  set(sources)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  if(sources)
-    add_library(${name} STATIC ${sources})
+# fieldwork_layer(<target> <folder under src> [FLAT] [USES <layer targets>...] [LIBS <libraries>...])
+# FLAT takes the folder's own files only, leaving its subfolders to layers of their own.
+function(fieldwork_layer name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "FLAT" "" "USES;LIBS")
+  set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
+  if(layer_FLAT)
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+    set(pattern "^${folder}/[^/]+$")
   else()
-    add_library(${name} INTERFACE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+    set(pattern "^${folder}/")
   endif()
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  endif()
-  get_property(previous GLOBAL PROPERTY fieldwork_last_library)
-  if(previous)
-    if(kind STREQUAL "INTERFACE_LIBRARY")
-      target_link_libraries(${name} INTERFACE ${previous})
-    else()
-      target_link_libraries(${name} PUBLIC ${previous})
-    endif()
-  else()
-    if(kind STREQUAL "INTERFACE_LIBRARY")
-      target_link_libraries(${name} INTERFACE Threads::Threads)
-    else()
-      target_link_libraries(${name} PUBLIC Threads::Threads)
-    endif()
-  endif()
-  set_property(GLOBAL PROPERTY fieldwork_last_library ${name})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set_property(GLOBAL PROPERTY fieldwork_layer_pattern_${name} "${pattern}")
+
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${layer_USES} ${layer_LIBS} Threads::Threads)
   target_link_libraries(fieldwork_all INTERFACE ${name})
+
+  set(allowed "${pattern}")
+  foreach(used ${layer_USES})
+    get_property(used_pattern GLOBAL PROPERTY fieldwork_layer_pattern_${used})
+    if(NOT used_pattern)
+      message(FATAL_ERROR "Layer ${name} uses ${used}, which is not a layer declared before it")
+    endif()
+    list(APPEND allowed "${used_pattern}")
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLAYER=${name} "-DFILES=${sources};${headers}" "-DALLOWED=${allowed}"
+            -DROOT=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${headers} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking the includes of layer ${name}"
+    VERBATIM)
+  add_custom_target(${name}_layer_check DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_layer_check)
 endfunction()
 
 # Every folder under tests/ that holds sources becomes one test program, named
 # after its path (tests/platform/engine -> test_platform_engine). Shared test
 # helpers live in tests/support as headers.
+set(FIELDWORK_SLOW_SUITES "TerminalPlay")
+
 function(fieldwork_tests root)
   include(GoogleTest)
   file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
@@ -58,6 +70,24 @@ function(fieldwork_tests root)
     target_link_libraries(${target} PRIVATE fieldwork_all GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE FIELDWORK_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  FIELDWORK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+    # Suites that drive the real program in a terminal multiplexer take tens of
+    # seconds: they carry the label "slow", so `ctest -LE slow` is a quick loop.
+    set(slow_filter "")
+    foreach(source ${sources})
+      file(STRINGS ${source} slow_tests REGEX "^TEST(_F|_P)?\\((${FIELDWORK_SLOW_SUITES}),")
+      foreach(line ${slow_tests})
+        string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+),.*" "\\2" suite "${line}")
+        list(APPEND slow_filter "${suite}.*")
+      endforeach()
+    endforeach()
+    if(slow_filter)
+      list(REMOVE_DUPLICATES slow_filter)
+      string(JOIN ":" slow_filter ${slow_filter})
+      gtest_discover_tests(${target} TEST_FILTER "-${slow_filter}" DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+      gtest_discover_tests(${target} TEST_FILTER "${slow_filter}" DISCOVERY_TIMEOUT 120
+                           PROPERTIES TIMEOUT 600 LABELS slow)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+    endif()
   endforeach()
 endfunction()

@@ -25,11 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fw::ParseResult result = fw::parseCommandLine(args);
     require(result.command.has_value() != !result.error.empty(), "either a command or an error");
     if (!result.command) {
+        require(std::none_of(result.error.begin(), result.error.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }),
+                "an error is one line with no control bytes");
         return 0;
     }
     const fw::CommandLine& command = *result.command;
     const fw::AutoplaySettings& autoplay = command.autoplay;
-    require(autoplay.levels >= 0 && autoplay.levels <= 1000, "--levels in range");
+    require(autoplay.levels >= 0 && autoplay.levels <= 10, "--levels in range");
     require(autoplay.memoryMB >= 1 && autoplay.memoryMB <= (1 << 20), "--memory-mb in range");
     require(std::isfinite(autoplay.adsFill) && autoplay.adsFill >= 0 && autoplay.adsFill <= 1,
             "--ads-fill in range");

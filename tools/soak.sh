@@ -38,5 +38,10 @@ echo "soak: $played games played ($finished finished every level), $faults fault
 awk -F'[(,)]' '{ for (i = 2; i < NF; i++) { n = split($i, w, " "); k = ""; for (j = 1; j < n; j++) k = k (k ? " " : "") w[j]; sum[k] += w[n] } }
   END { for (k in sum) printf "  %-20s %d\n", k, sum[k] }' \
   < <(sed 's/.* faults //' "$out/games") | sort
+# What the ads met and what the game did: loads filled and unfilled, the
+# interstitials, the ad covers with no ad behind them, the rewarded ads.
+cat "$out"/*.log | grep '^soak ads game ' | sed 's/^soak ads game [0-9]*: //' |
+  awk -F', ' '{ for (i = 1; i <= NF; i++) { n = split($i, w, " "); k = ""; for (j = 2; j <= n; j++) k = k (k ? " " : "") w[j]; sum[k] += w[1] } }
+  END { printf "soak ads:"; for (k in sum) printf " %d %s;", sum[k], k; printf "\n" }'
 echo "soak: $passed passed, $((games - passed)) failed"
 [ "$passed" -eq "$games" ] && [ "$failedShards" -eq 0 ]

@@ -1,6 +1,8 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsController.h"
+#include "analytics/FirebaseRemoteConfigHandler.h"
+#include "common/StatusMessages.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/device/Device.h"
@@ -45,8 +47,8 @@ bool isTopPosition(platform::ads::AdPosition position) {
 
 } // namespace
 
-bool AdmobManager::DictUpdated = false;
-std::optional<bool> AdmobManager::_isInitialized;
+platform::EngineValue<bool> AdmobManager::DictUpdated{false};
+platform::EngineValue<std::optional<bool>> AdmobManager::_isInitialized;
 
 AdmobManager::AdmobManager() : platform::Behaviour("AdmobManager") {
     operation("StartFunctions", &AdmobManager::StartFunctions);
@@ -130,7 +132,7 @@ std::chrono::microseconds AdmobManager::now() const {
 }
 
 void AdmobManager::PrintStatus(const std::string& text) {
-    if (AdsController::debugLogging()) {
+    if (StatusMessages::enabled()) {
         log().message(text);
     }
 }
@@ -160,7 +162,32 @@ void AdmobManager::StartFunctions() {
     InitiliazeStuff();
 }
 
+// The ids of the unit records go to the remote-configuration handler as
+// defaults under their remote keys; the value in force for each key (a remote
+// value from the data folder, else the default) becomes the record's id.
+void AdmobManager::registerRemoteDefaults() {
+    FirebaseRemoteConfigHandler* remote = _firebaseRemoteConfigHandler;
+    if (!remote) {
+        return;
+    }
+    auto units = [remote](auto& records, const std::string& kind) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const std::string index = std::to_string(i);
+            records[i].ANDROID =
+                remote->SetDefault("Admob_" + kind + "_ANDROID_" + index, records[i].ANDROID);
+            records[i].IOS = remote->SetDefault("Admob_" + kind + "_IOS_" + index, records[i].IOS);
+        }
+    };
+    units(_BannerAdUnit, "Banner");
+    units(_InterstitialAdUnit, "Interstitial");
+    units(_RewardedAdUnit, "Rewarded");
+    units(_RewardedInterstitalAdUnit, "RewardedInterstital");
+    _AppOpenAdUnit.ANDROID = remote->SetDefault("Admob_AppOpen_ANDROID", _AppOpenAdUnit.ANDROID);
+    _AppOpenAdUnit.IOS = remote->SetDefault("Admob_AppOpen_IOS", _AppOpenAdUnit.IOS);
+}
+
 void AdmobManager::StartStuff() {
+    registerRemoteDefaults();
     Start_Banner();
     Start_Interstitial();
     Start_Rewarded();
@@ -275,7 +302,7 @@ void AdmobManager::Start_UserConsent() {
 }
 
 void AdmobManager::InitializeMobileAds() {
-    if (_isInitialized.has_value()) {
+    if (_isInitialized->has_value()) {
         return;
     }
     platform::ads::AdsNetwork* net = network();
@@ -300,7 +327,7 @@ void AdmobManager::InitializeMobileAds() {
 void AdmobManager::OnInitializationComplete(std::optional<platform::ads::InitializationStatus> status) {
     if (!status) {
         log().error("Google Mobile Ads initialization failed.");
-        _isInitialized.reset();
+        _isInitialized = std::nullopt;
         return;
     }
     for (const auto& [className, adapter] : status->adapters) {
@@ -428,10 +455,12 @@ void AdmobManager::OnBannerAdLoaded(int index) {
     }
     auto i = static_cast<size_t>(index);
     _bannerLoaded[i] = true;
-    if (!_bannerShowing[i]) {
-        Hide_BannerAd(index);
-    }
     const auto& view = _bannerViews[i];
+    // Nobody wants it on screen now. One that waits for a full-screen ad to
+    // close keeps its mark, so it comes back then.
+    if (!_bannerShowing[i] && view) {
+        view->hide();
+    }
     std::optional<platform::ads::ResponseInfo> response = view ? view->responseInfo() : std::nullopt;
     PrintStatus("Banner view loaded an ad with response : " +
                 (response ? response->toString() : std::string()));
@@ -454,6 +483,8 @@ void AdmobManager::Hide_BannerAd(int index) {
     }
     auto i = static_cast<size_t>(index);
     _bannerShowing[i] = false;
+    // A banner hidden while a full-screen ad has it off screen stays hidden when the ad closes.
+    _bannerShowingForAllADs[i] = false;
     if (_bannerViews[i]) {
         _bannerViews[i]->hide();
     }

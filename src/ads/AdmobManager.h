@@ -5,6 +5,7 @@
 #include "platform/ads_sdk/BannerView.h"
 #include "platform/ads_sdk/FullScreenAd.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <any>
 #include <chrono>
@@ -41,7 +42,7 @@ public:
     AdmobManager& operator=(const AdmobManager&) = delete;
 
     FirebaseRemoteConfigHandler* _firebaseRemoteConfigHandler = nullptr;
-    static bool DictUpdated;
+    static platform::EngineValue<bool> DictUpdated;
     // The consent component; when the scene leaves it empty, the network's own is used.
     platform::ads::ConsentInformation* _consentController = nullptr;
     std::vector<Action> FullScreenAd_Shown;
@@ -54,8 +55,8 @@ public:
     float deviceRam = 0;
     bool lowRam = false;
     std::map<std::string, std::any> tempdict;
-    // Unset: not started (or failed); false: started; true: completed. Once per process.
-    static std::optional<bool> _isInitialized;
+    // Unset: not started (or failed); false: started; true: completed. Once per engine.
+    static platform::EngineValue<std::optional<bool>> _isInitialized;
     int bannerInc = 0;
     bool HideBannerWhenShowingFullScreenAd = false;
 
@@ -141,6 +142,7 @@ protected:
 private:
     // Start-up steps, in order.
     void StartStuff();
+    void registerRemoteDefaults();
     void Start_Banner();
     void Start_Interstitial();
     void Start_Rewarded();

@@ -201,7 +201,7 @@ void AdmobManager::raise(const std::vector<Action>& event) {
 }
 
 void AdmobManager::logPaid(const platform::ads::AdValue& value, const std::string& formatAndId) {
-    auto* analytics = FirebaseAnalyticsHandler::Instance;
+    FirebaseAnalyticsHandler* analytics = FirebaseAnalyticsHandler::Instance;
     if (!analytics) {
         return;
     }
@@ -321,7 +321,8 @@ void AdmobManager::showSlot(const Kind& kind, int index, const Action& reward, c
         putOnScreen(*slots[i], reward);
         this->*kind.showing = true;
         raise(FullScreenAd_Shown);
-        if (auto* analytics = FirebaseAnalyticsHandler::Instance; analytics && kind.shownEventId) {
+        if (FirebaseAnalyticsHandler* analytics = FirebaseAnalyticsHandler::Instance;
+            analytics && kind.shownEventId) {
             analytics->LogFirebaseEvent("Ad Action = Show", ", Ad Type = Banner ",
                                         kind.shownEventId + ids[i]);
         }

@@ -1,7 +1,8 @@
 #include "ads/AdsController.h"
 
 #include "ads/AdmobManager.h"
-#include "core/StoredKeys.h"
+#include "common/StatusMessages.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -14,7 +15,7 @@ constexpr const char* kAdsRemoved = "Ads Removed Through RemoveAds Function";
 constexpr const char* kMaxRemoved = "Max SDK is removed from project, Please Add";
 } // namespace
 
-AdsController* AdsController::Instance = nullptr;
+platform::EngineValue<AdsController*> AdsController::Instance{nullptr};
 
 AdsController::AdsController() : platform::Behaviour("AdsController") {
     registerOperations();
@@ -74,6 +75,7 @@ void AdsController::awake() {
         return;
     }
     Instance = this;
+    StatusMessages::follow(&DebugMode);
     if (!object().parent()) {
         scenes().dontDestroyOnLoad(object());
     }
@@ -117,6 +119,7 @@ void AdsController::onDestroy() {
     m_alive.reset();
     if (Instance == this) {
         Instance = nullptr;
+        StatusMessages::follow(nullptr);
     }
 }
 

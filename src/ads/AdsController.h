@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ struct _loadingAdStuff {
 };
 
 // The one way game code reaches advertisements. The live controller sets
-// Instance when it is created and keeps it for the life of the process; every
+// Instance when it is created and keeps it for the life of its engine; every
 // request returns at once and what it starts happens later on the main thread.
 // It starts the ad manager, applies the ads-removed rule (banners and
 // interstitials refused, rewarded kinds always served), falls back between ad
@@ -47,7 +48,7 @@ public:
     AdsController(const AdsController&) = delete;
     AdsController& operator=(const AdsController&) = delete;
 
-    static AdsController* Instance;
+    static platform::EngineValue<AdsController*> Instance;
 
     bool TestMode = true;
     // Debug-log switch of the whole ad and analytics layer.
@@ -138,9 +139,6 @@ public:
     void Test_Reward_All();
 
     void PrintStatus(const std::string& text);
-
-    // Status messages of the ad and analytics layer go out only in debug mode.
-    static bool debugLogging() { return Instance && Instance->DebugMode; }
 
 protected:
     void awake() override;

@@ -8,7 +8,7 @@
 
 namespace fw {
 
-FireBaseInitializer* FireBaseInitializer::Instance = nullptr;
+platform::EngineValue<FireBaseInitializer*> FireBaseInitializer::Instance{nullptr};
 
 void FireBaseInitializer::awake() {
     if (Instance) {

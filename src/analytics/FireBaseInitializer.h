@@ -2,6 +2,7 @@
 
 #include "platform/analytics_sdk/AnalyticsTypes.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ public:
     FireBaseInitializer(const FireBaseInitializer&) = delete;
     FireBaseInitializer& operator=(const FireBaseInitializer&) = delete;
 
-    static FireBaseInitializer* Instance;
+    static platform::EngineValue<FireBaseInitializer*> Instance;
 
     bool _firebaseInitialized = false;
     platform::analytics::DependencyStatus dependencyStatus() const { return _dependencyStatus; }

@@ -1,6 +1,6 @@
 #include "analytics/FirebaseAnalyticsHandler.h"
 
-#include "ads/AdsController.h"
+#include "common/StatusMessages.h"
 #include "platform/analytics_sdk/AnalyticsService.h"
 #include "platform/analytics_sdk/AnalyticsSystem.h"
 #include "platform/engine/Engine.h"
@@ -12,7 +12,7 @@
 
 namespace fw {
 
-FirebaseAnalyticsHandler* FirebaseAnalyticsHandler::Instance = nullptr;
+platform::EngineValue<FirebaseAnalyticsHandler*> FirebaseAnalyticsHandler::Instance{nullptr};
 
 void FirebaseAnalyticsHandler::awake() {
     if (Instance && Instance != this) {
@@ -34,7 +34,7 @@ platform::analytics::AnalyticsService* FirebaseAnalyticsHandler::service() {
 }
 
 void FirebaseAnalyticsHandler::PrintStatus(const std::string& _string, bool) {
-    if (AdsController::debugLogging()) {
+    if (StatusMessages::enabled()) {
         log().message(_string);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <span>
 #include <string>
@@ -19,7 +20,7 @@ class FirebaseAnalyticsHandler : public platform::Behaviour {
 public:
     FirebaseAnalyticsHandler() : platform::Behaviour("FirebaseAnalyticsHandler") {}
 
-    static FirebaseAnalyticsHandler* Instance;
+    static platform::EngineValue<FirebaseAnalyticsHandler*> Instance;
 
     bool isInitialized = false;
 

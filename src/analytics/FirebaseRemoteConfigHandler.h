@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <any>
 #include <functional>
@@ -10,9 +11,11 @@
 
 namespace fw {
 
-// Holder of remote configuration values. No fetch or activation exists in this
-// game: the dictionary stays empty, nothing raises the notifications, and the
-// ad manager treats remote configuration as unavailable.
+// Holder of remote configuration values. The ad manager registers its ad-unit
+// ids here as defaults under their remote keys; in place of a fetch, a
+// remote-config.json in the data folder (one object of string values) replaces
+// the defaults of the keys it names. A file that cannot be read as one is
+// reported once and the defaults stay.
 class FirebaseRemoteConfigHandler : public platform::Behaviour {
 public:
     // One remote value with its default.
@@ -33,12 +36,23 @@ public:
     // The remote values the game knows, as the designer lists them.
     std::vector<remoteData> RemoteData;
     std::map<std::string, std::any> dict;
-    static std::function<void()> RemoteConfigUpdated;
-    static std::function<void()> RemoteConfigureFailed;
+    static platform::EngineValue<std::function<void()>> RemoteConfigUpdated;
+    static platform::EngineValue<std::function<void()>> RemoteConfigureFailed;
+    // True once the data folder's remote values are in place.
     bool initialized = false;
 
+    // Registers `value`, trimmed, as the default of `key`; returns the value in
+    // force, the remote one when the file names the key.
+    std::string SetDefault(const std::string& key, const std::string& value);
+    // The value in force for `key`; empty when none is registered.
+    std::string GetString(const std::string& key) const;
+
 private:
-    static FirebaseRemoteConfigHandler* s_instance;
+    void loadRemoteValues();
+
+    static platform::EngineValue<FirebaseRemoteConfigHandler*> s_instance;
+    bool m_loaded = false;
+    std::map<std::string, std::string> m_remote;
 };
 
 } // namespace fw

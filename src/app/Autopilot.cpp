@@ -1,6 +1,6 @@
 #include "app/Autopilot.h"
 
-#include "farming/TyreTracker.h"
+#include "app/view/SceneQueries.h"
 
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
@@ -31,41 +31,6 @@ constexpr float kWorkSpeed = 4.0f;
 constexpr double kStuckSeconds = 8.0;
 constexpr double kReverseSeconds = 1.5;
 
-void activeTrackersAcross(const platform::SceneObject& vehicle, const platform::SceneObject& o, float& left,
-                          float& right, int& trackers) {
-    if (!o.activeInHierarchy()) {
-        return;
-    }
-    const auto* tracker = o.getComponent<TyreTracker>();
-    if (tracker && tracker->enabled()) {
-        const float across = vehicle.inverseTransformPoint(o.position()).x;
-        left = std::min(left, across);
-        right = std::max(right, across);
-        ++trackers;
-    }
-    for (size_t i = 0; i < o.childCount(); ++i) {
-        activeTrackersAcross(vehicle, *o.child(i), left, right, trackers);
-    }
-}
-
-// The width a vehicle works in one pass: across the trackers of the tool it
-// pulls (a cultivator's tines), else a little less than its own body.
-float workingWidth(const platform::SceneObject& vehicle) {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    int trackers = 0;
-    activeTrackersAcross(vehicle, vehicle, left, right, trackers);
-    if (trackers > 1) {
-        return (right - left) * static_cast<float>(trackers) / static_cast<float>(trackers - 1);
-    }
-    float width = 2.5f;
-    if (const auto* box = vehicle.getComponent<platform::BoxCollider>()) {
-        const platform::Bounds own = box->worldBounds();
-        width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
-    }
-    return width;
-}
-
 std::string lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -95,6 +60,18 @@ bool leaveAlone(const std::string& label) {
     }
     return std::any_of(kLeaveAloneWords.begin(), kLeaveAloneWords.end(),
                        [&](std::string_view word) { return label.find(word) != std::string::npos; });
+}
+
+// An unlock for a rewarded ad (a weather, a tractor). The autopilot takes one
+// such offer a game, as a player would; coin gifts it leaves alone, so a
+// game's coins count the levels it was paid for.
+bool rewardedUnlock(const std::string& label) {
+    return label.rfind("unlock", 0) == 0 && label.find("watch ad") != std::string::npos;
+}
+
+// "Unlock Night: Watch Ad" -> "Unlock Night".
+std::string offerName(const std::string& label) {
+    return label.substr(0, label.find(':'));
 }
 
 // The number a list entry carries ("Level 7" -> 7), or -1.
@@ -178,6 +155,10 @@ bool Autopilot::handleAds(platform::ads::AdsNetwork& network, double now) {
     if (!ad) {
         return false;
     }
+    if (ad->rewardEarned && !m_offerPending.empty()) {
+        event("rewarded: " + offerName(m_offerPending));
+        m_offerPending.clear();
+    }
     const bool watched = !rewarded(ad->kind) || ad->rewardEarned || ad->onScreenUs >= ad->watchLengthUs;
     if (ad->closable && watched && network.closeShowingAd()) {
         m_lastPress = now;
@@ -247,6 +228,10 @@ void Autopilot::pressButtons(double now) {
             continue;
         }
         const std::string label = lower(buttonLabel(*button));
+        if (!m_offerTaken && rewardedUnlock(label)) {
+            best = button;
+            break;
+        }
         if (leaveAlone(label)) {
             continue;
         }
@@ -273,6 +258,10 @@ void Autopilot::pressButtons(double now) {
     }
     if (best) {
         const std::string label = buttonLabel(*best);
+        if (!m_offerTaken && rewardedUnlock(lower(label))) {
+            m_offerTaken = true;
+            m_offerPending = label;
+        }
         if (best->press()) {
             event("pressed \"" + label + "\"");
         }
@@ -482,7 +471,7 @@ void Autopilot::drive(double now) {
         }
     } else if (field) {
         if (!m_sweep || m_sweptField != field || m_workSlider != work) {
-            float width = workingWidth(vehicle->object());
+            float width = view::workingWidth(vehicle->object());
             m_sweep.emplace(field->worldBounds(), width, Driver::turningRadius(*vehicle), at);
             m_sweptField = field;
             m_workSlider = work;

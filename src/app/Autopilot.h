@@ -24,9 +24,9 @@ class AdsNetwork;
 // the vehicle controller's throttle, steering and brake, and button presses.
 // Before each frame it answers the consent form, closes a full-screen ad once
 // it has been watched, presses the button a player would press next (after a
-// moment to read the screen), drives to the active marker or task zone, and
-// works a field in passes while its progress slider is not full. It knows no
-// level by number: the scenes tell it what to do.
+// moment to read the screen; once a game, an unlock for a rewarded ad), drives to the active marker or task
+// zone, and works a field in passes while its progress slider is not full. It knows no level by number: the
+// scenes tell it what to do.
 class Autopilot {
 public:
     // Things a player would notice doing, in order; taken with takeEvents().
@@ -68,6 +68,10 @@ private:
     int64_t m_framesSinceLook = 0;
     bool m_pressing = true;
     std::vector<std::string> m_events;
+
+    // The one rewarded offer of a game: taken yet, and the label whose reward is still to come.
+    bool m_offerTaken = false;
+    std::string m_offerPending;
 
     // Buttons.
     std::map<const platform::Button*, double> m_firstSeen;

@@ -2,6 +2,8 @@
 
 #include "app/Autopilot.h"
 #include "app/PlayReport.h"
+#include "app/StopSignals.h"
+#include "platform/engine/Log.h"
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +11,16 @@
 namespace fw {
 
 namespace {
+
+std::string summary(double gameSeconds, double wallSeconds) {
+    const double ratio = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+    char text[128];
+    std::snprintf(text, sizeof text, "game time %.2f s, wall time %.3f s, %.0fx real time", gameSeconds,
+                  wallSeconds, ratio);
+    return text;
+}
+
+} // namespace
 
 GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem::path& dataDir) {
     GameOptions options;
@@ -21,23 +33,24 @@ GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem:
     return options;
 }
 
-std::string summary(double gameSeconds, double wallSeconds) {
-    const double ratio = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
-    char text[128];
-    std::snprintf(text, sizeof text, "game time %.2f s, wall time %.3f s, %.0fx real time", gameSeconds,
-                  wallSeconds, ratio);
-    return text;
-}
-
-} // namespace
-
 int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
-                      const Game::SceneRegistration& registerScenes, const Printer& print) {
+                      const Game::SceneRegistration& registerScenes, const Printer& print,
+                      const Printer& problems) {
     // The wall clock is read for the summary only; the game runs on fixed steps.
     const auto wallStart = std::chrono::steady_clock::now();
     const Printer quietOrNot = settings.quiet ? Printer([](const std::string&) {}) : print;
 
-    Game game(gameOptions(settings, dataDir), registerScenes);
+    const Printer& tellProblem = problems ? problems : print;
+    if (dataDir.empty()) {
+        print("playing on a store in memory: nothing is kept (--data-dir D plays on the game kept in D)");
+    }
+    GameOptions options = gameOptions(settings, dataDir);
+    options.onLog = [&](const platform::LogEntry& entry) {
+        if (entry.storage != platform::StorageProblem::None) {
+            tellProblem(entry.text);
+        }
+    };
+    Game game(options, registerScenes);
     Autopilot autopilot;
     PlayReport report(quietOrNot);
     game.start();
@@ -48,6 +61,11 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
     int sceneAtLastProgress = -1;
     double lastProgress = 0;
     while (settle != 0) {
+        if (StopSignals::caught() != 0) {
+            print("stopped by signal " + std::to_string(StopSignals::caught()));
+            exitCode = StopSignals::exitCode();
+            break;
+        }
         autopilot.act(game.engine(), &game.adsNetwork());
         game.step();
         for (const std::string& event : autopilot.takeEvents()) {
@@ -83,6 +101,10 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     print(summary(game.gameTime(), wallSeconds));
+    if (std::string unsaved = game.close(); !unsaved.empty()) {
+        tellProblem(unsaved);
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
     return exitCode;
 }
 

@@ -9,12 +9,19 @@
 
 namespace fw {
 
+// The game set up as the command line's settings say, on `dataDir` (empty: memory).
+GameOptions gameOptions(const AutoplaySettings& settings, const std::filesystem::path& dataDir);
+
 // A whole headless game: the autopilot plays from whatever the data folder
 // holds until the asked number of levels is completed (by default through the
 // last level and back to the main menu). Every line goes to `print`; the last
 // one is the summary "game time <G> s, wall time <W> s, <R>x real time".
-// Returns the program's exit code: 0 when the goal was reached, 1 when the
-// autopilot gave up.
+// Without a data folder the game plays on a store in memory and says so first.
+// Every failure to keep the player's data goes to `problems` (to `print` when
+// none is given) as it happens, quiet or not, and progress that could not be
+// saved is said in a line after the summary. Returns the program's exit code:
+// 0 when the goal was reached and everything saved, 1 when the autopilot gave
+// up or progress could not be saved, 128 + the signal when a stop signal ended it.
 struct AutoplayRun {
     using Printer = std::function<void(const std::string&)>;
 
@@ -24,7 +31,8 @@ struct AutoplayRun {
     static constexpr int kSettleFrames = 60;
 
     static int play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
-                    const Game::SceneRegistration& registerScenes, const Printer& print);
+                    const Game::SceneRegistration& registerScenes, const Printer& print,
+                    const Printer& problems = {});
 };
 
 } // namespace fw

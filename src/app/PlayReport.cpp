@@ -1,7 +1,7 @@
 #include "app/PlayReport.h"
 
 #include "app/SceneView.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -122,8 +122,6 @@ void PlayReport::readAdNetwork(platform::Engine& engine, platform::ads::AdsNetwo
             line(engine, "ad shown: " + adKindOf(text.substr(7)));
         } else if (startsWith(text, "failed to open ")) {
             line(engine, "ad failed to show: " + adKindOf(text.substr(15)));
-        } else if (startsWith(text, "earned reward ")) {
-            line(engine, "ad reward earned");
         }
     }
     // The program reads the network's record as it goes; nothing else keeps it.

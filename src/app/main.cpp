@@ -1,96 +1,104 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "app/terminal/TerminalScreen.h"
+#include "app/DataFolderLock.h"
+#include "app/Game.h"
+#include "app/PrefsListing.h"
+#include "app/StopSignals.h"
 #include "app/terminal/TerminalSession.h"
-#include "platform/engine/Log.h"
-#include "platform/prefs/FilePreferenceBackend.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
 namespace {
 
-// One line per entry: a tab, a newline or a backslash inside a name or a value is
-// written as \t, \n or \\ so the three columns always stay three.
-std::string column(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        default:
-            out += c;
+int usageError(const std::string& problem) {
+    std::cerr << "fieldwork: " << problem << "\nsee fieldwork --help\n";
+    return 2;
+}
+
+int failure(const std::string& problem) {
+    std::cerr << "fieldwork: " << problem << "\n";
+    return 2;
+}
+
+void printLine(std::FILE* to, const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), to);
+    std::fputc('\n', to);
+}
+
+// The folder a command names, else the user's own; empty with `error` set when there is none.
+std::string dataDirOf(const fw::CommandLine& command, std::string& error) {
+    if (!command.dataDir.empty()) {
+        return command.dataDir;
+    }
+    fw::DefaultDataDir fallback = fw::defaultDataDir();
+    error = fallback.error;
+    return fallback.path;
+}
+
+int autoplay(const fw::CommandLine& command) {
+    // Without a folder of its own the autopilot plays on memory: the player's own game is not its to play.
+    fw::DataFolderLockResult locked;
+    if (!command.dataDir.empty()) {
+        locked = fw::DataFolderLock::acquire(command.dataDir);
+        if (!locked.error.empty()) {
+            return failure(locked.error);
         }
     }
-    return out;
+    return fw::AutoplayRun::play(
+        command.autoplay, command.dataDir, fw::registerScenes,
+        [](const std::string& line) { printLine(stdout, line); },
+        [](const std::string& line) { printLine(stderr, "fieldwork: " + line); });
 }
 
-std::string valueText(const fw::platform::PreferenceValue& value) {
-    if (auto* i = std::get_if<int32_t>(&value)) {
-        return std::to_string(*i);
+int play(const fw::CommandLine& command) {
+    if (command.frontEnd == fw::FrontEnd::Window) {
+        return failure(
+            "this build has no window front end; play in the terminal, or watch the autopilot with "
+            "fieldwork --autoplay");
     }
-    if (auto* f = std::get_if<float>(&value)) {
-        char buffer[32];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
-        return std::string(buffer, result.ptr);
+    if (std::string problem = fw::terminal::terminalProblem(); !problem.empty()) {
+        return failure(problem + "; to watch the autopilot play instead, run fieldwork --autoplay");
     }
-    return column(std::get<std::string>(value));
-}
-
-int printPrefs(const std::string& dataDir) {
-    fw::platform::Log log;
-    log.addListener([](const fw::platform::LogEntry& e) { std::cerr << "fieldwork: " << e.text << "\n"; });
-    fw::platform::PreferenceStore store(
-        std::make_unique<fw::platform::FilePreferenceBackend>(dataDir + "/prefs.txt"), &log);
-    for (const auto& entry : store.entries()) {
-        std::cout << column(entry.name) << '\t' << fw::platform::preferenceTypeName(entry.type()) << '\t'
-                  << valueText(entry.value) << '\n';
+    std::string error;
+    const std::string dataDir = dataDirOf(command, error);
+    if (dataDir.empty()) {
+        return failure(error);
     }
-    return 0;
-}
-
-int autoplay(const fw::AutoplaySettings& settings, const std::string& dataDir) {
-    return fw::AutoplayRun::play(settings, dataDir, fw::registerScenes, [](const std::string& line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    });
+    fw::DataFolderLockResult locked = fw::DataFolderLock::acquire(dataDir);
+    if (!locked.error.empty()) {
+        return failure(locked.error);
+    }
+    return fw::terminal::playGameInTerminal(fw::gameOptions(command.autoplay, dataDir));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() && fw::terminal::terminalAvailable()) {
-        return fw::terminal::playGameInTerminal(fw::defaultDataDir());
-    }
-    fw::ParseResult parsed = fw::parseCommandLine(args);
+    fw::ParseResult parsed = fw::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.command) {
-        std::cerr << "fieldwork: " << parsed.error << "\n" << fw::usage();
-        return 2;
+        return usageError(parsed.error);
     }
     const fw::CommandLine& command = *parsed.command;
     switch (command.action) {
+    case fw::CommandLine::Action::Help:
+        std::cout << fw::usage();
+        return std::cout.flush() ? 0 : 1;
     case fw::CommandLine::Action::Version:
         std::printf("fieldwork %s\n", FIELDWORK_VERSION);
-        return 0;
-    case fw::CommandLine::Action::Prefs:
-        return printPrefs(command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
-    case fw::CommandLine::Action::Autoplay:
-    case fw::CommandLine::Action::Play:
-        return autoplay(command.autoplay, command.dataDir.empty() ? fw::defaultDataDir() : command.dataDir);
-    case fw::CommandLine::Action::Help:
-        break;
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case fw::CommandLine::Action::Prefs: {
+        std::string error;
+        const std::string dataDir = dataDirOf(command, error);
+        return dataDir.empty() ? failure(error) : fw::printPrefs(dataDir, stdout, stderr);
     }
-    std::cout << fw::usage();
-    return 0;
+    case fw::CommandLine::Action::Autoplay:
+        fw::StopSignals::install();
+        return autoplay(command);
+    case fw::CommandLine::Action::Play:
+        fw::StopSignals::install();
+        return play(command);
+    }
+    return 2;
 }

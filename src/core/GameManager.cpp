@@ -1,7 +1,7 @@
 #include "core/GameManager.h"
 
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -64,7 +64,7 @@ void GameManager::retry() {
 }
 
 bool GameManager::leaving() const {
-    return isRunning(m_leaving);
+    return isRunning(m_leaving) || m_sceneRequested;
 }
 
 void GameManager::home() {
@@ -131,10 +131,12 @@ platform::Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
 }
 
 void GameManager::loadMainMenu() {
+    m_sceneRequested = true;
     scenes().loadScene(1);
 }
 
 void GameManager::UnlockNextLevel() {
+    m_sceneRequested = true;
     platform::PreferenceStore& store = prefs();
     int unlocked = read(store, keys::UnlockedLevel);
     int level = storedIndex(store, keys::Level, keys::kLevelCount, log());

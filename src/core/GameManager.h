@@ -39,7 +39,8 @@ public:
     void Tilt();
     void UnlockNextLevel();
 
-    // Whether home or next is already taking the player out of the session.
+    // Whether home or next is already taking the player out of the session:
+    // its sequence runs, or it has ended and its scene load is on its way.
     bool leaving() const;
 
 private:
@@ -52,6 +53,8 @@ private:
     void chooseSteering(platform::MobileInputMode mode);
 
     platform::SequenceHandle m_leaving;
+    // The leaving sequence has asked for its scene; the load comes next frame.
+    bool m_sceneRequested = false;
 };
 
 } // namespace fw

@@ -1,7 +1,7 @@
 #include "core/LevelHandler.h"
 
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/vehicle/VehicleController.h"

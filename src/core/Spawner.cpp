@@ -1,6 +1,6 @@
 #include "core/Spawner.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 

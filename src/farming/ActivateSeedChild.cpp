@@ -1,6 +1,6 @@
 #include "farming/ActivateSeedChild.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "farming/Tractor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "farming/Control.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 

@@ -14,14 +14,16 @@
 namespace fw {
 
 namespace {
-// The cell index along one axis, or -1 when the position is off the grid. A
-// degenerate cell size gives an infinite or undefined quotient: off the grid.
-int cellIndex(float offset, float cellSize, int cells) {
-    float q = std::floor(offset / cellSize);
-    if (!std::isfinite(q) || q < 0.0f || q >= static_cast<float>(cells)) {
+// The cell index along one axis, or -1 when the position is off the grid. The
+// grid covers [start, end): the edges are compared with the bounds themselves,
+// since a float quotient may round a point on the far edge into the last cell
+// (or one just inside it past the end).
+int cellIndex(float position, float start, float end, float cellSize, int cells) {
+    if (!(position >= start && position < end) || !(cellSize > 0.0f) || cells <= 0) {
         return -1;
     }
-    return static_cast<int>(q);
+    float q = std::floor((position - start) / cellSize);
+    return std::clamp(static_cast<int>(std::min(q, static_cast<float>(cells - 1))), 0, cells - 1);
 }
 } // namespace
 
@@ -40,6 +42,7 @@ void MudArea::start() {
         platform::Bounds bounds = collider->worldBounds();
         platform::Vec3 extents = bounds.size() * 0.5f;
         areaStart = bounds.center() - extents;
+        m_areaEnd = bounds.max;
         cellSizeX = gridSizeX > 0 ? 2.0f * extents.x / static_cast<float>(gridSizeX) : 0.0f;
         cellSizeZ = gridSizeZ > 0 ? 2.0f * extents.z / static_cast<float>(gridSizeZ) : 0.0f;
     } else {
@@ -64,8 +67,8 @@ void MudArea::MarkCovered(platform::Vec3 position) {
     if (coveredGrid.empty() || coveredGrid.size() != static_cast<size_t>(totalCells)) {
         return;
     }
-    int cx = cellIndex(position.x - areaStart.x, cellSizeX, gridSizeX);
-    int cz = cellIndex(position.z - areaStart.z, cellSizeZ, gridSizeZ);
+    int cx = cellIndex(position.x, areaStart.x, m_areaEnd.x, cellSizeX, gridSizeX);
+    int cz = cellIndex(position.z, areaStart.z, m_areaEnd.z, cellSizeZ, gridSizeZ);
     if (cx < 0 || cz < 0) {
         return;
     }

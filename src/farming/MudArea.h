@@ -45,6 +45,8 @@ private:
     static constexpr float kSliderFillFactor = 12.0f;
 
     void releaseTractors();
+
+    platform::Vec3 m_areaEnd; // maximum corner of the collider bounds: the far edges, outside the grid
 };
 
 } // namespace fw

@@ -1,6 +1,6 @@
 #include "farming/Tractor.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "farming/ActivateSeedChild.h"
 #include "farming/FarmingSteps.h"
 #include "farming/TractorSeedCollector.h"

@@ -1,6 +1,6 @@
 #include "levels/AutoRotater.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 

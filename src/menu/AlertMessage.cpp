@@ -10,7 +10,7 @@
 
 namespace fw {
 
-AlertMessage* AlertMessage::Instance = nullptr;
+platform::EngineValue<AlertMessage*> AlertMessage::Instance{nullptr};
 
 AlertMessage::AlertMessage() : platform::Behaviour("AlertMessage") {
     operation("HideAlert", &AlertMessage::HideAlert);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +26,7 @@ public:
 
     AlertMessage();
 
-    static AlertMessage* Instance;
+    static platform::EngineValue<AlertMessage*> Instance;
 
     platform::SceneObject* alertPanel = nullptr;
     platform::Text* titleText = nullptr; // its parent is the title box

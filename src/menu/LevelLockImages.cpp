@@ -1,6 +1,6 @@
 #include "menu/LevelLockImages.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuObjects.h"
 #include "platform/engine/Log.h"

@@ -1,6 +1,6 @@
 #include "menu/LevelUnlockSystem.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/MenuObjects.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"

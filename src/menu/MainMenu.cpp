@@ -1,7 +1,7 @@
 #include "menu/MainMenu.h"
 
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/MenuObjects.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -13,11 +13,11 @@
 
 namespace fw {
 
-MainMenu* MainMenu::Instance = nullptr;
-int MainMenu::carNumber = 1;
-int MainMenu::levelNo = 1;
-int MainMenu::ModeNo = 0;
-int MainMenu::SoundNo = 0;
+platform::EngineValue<MainMenu*> MainMenu::Instance{nullptr};
+platform::EngineValue<int> MainMenu::carNumber{1};
+platform::EngineValue<int> MainMenu::levelNo{1};
+platform::EngineValue<int> MainMenu::ModeNo{0};
+platform::EngineValue<int> MainMenu::SoundNo{0};
 
 namespace {
 constexpr int kGameplayScene = 2;
@@ -144,6 +144,13 @@ void MainMenu::MainMenuSelection(std::string value) {
         setActive(levelStage(0), false);
         setActive(levelStage(1), false);
         setActive(VehicleSelectionPanel, true);
+    } else if (command("backfromweather")) {
+        // The weather page is the one page the menu gave no way back from: back
+        // is the level list it was opened from (level 1 hides that list).
+        tapSound();
+        setActive(weatherselection, false);
+        setActive(levelStage(0), true);
+        setActive(levelStage(1), true);
     } else if (command("exit")) {
         tapSound();
         setActive(mainMenuPanel, false);

@@ -3,6 +3,7 @@
 #include "menu/LifeGuard.h"
 #include "menu/MenuLinks.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineValue.h"
 
 #include <memory>
 #include <string>
@@ -25,12 +26,12 @@ class MainMenu : public platform::Behaviour {
 public:
     MainMenu();
 
-    // Process-wide values; they outlive the menu scene and are never stored.
-    static MainMenu* Instance;
-    static int carNumber; // garage tractor on display, 1..3
-    static int levelNo;   // 1-based number of the chosen level
-    static int ModeNo;    // 0 at start, 1 or 2 after a mode button
-    static int SoundNo;   // 1 after the music was switched off, 0 after on
+    // Process-wide values of the running engine; they outlive the menu scene and are never stored.
+    static platform::EngineValue<MainMenu*> Instance;
+    static platform::EngineValue<int> carNumber; // garage tractor on display, 1..3
+    static platform::EngineValue<int> levelNo;   // 1-based number of the chosen level
+    static platform::EngineValue<int> ModeNo;    // 0 at start, 1 or 2 after a mode button
+    static platform::EngineValue<int> SoundNo;   // 1 after the music was switched off, 0 after on
 
     // Designer references, in the menu's declaration order.
     std::shared_ptr<platform::AsyncLoad> async; // the gameplay scene's load, once begun

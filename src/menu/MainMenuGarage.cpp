@@ -1,7 +1,7 @@
 // The garage page of the main menu: browsing, buying and unlocking tractors,
 // and the coin gift for a rewarded advertisement.
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuObjects.h"
 #include "platform/device/Device.h"
@@ -117,6 +117,8 @@ void MainMenu::BuyMethod() {
             setActive(SelectButton, true);
             setActive(BuyButton, false);
             setActive(Lock, false);
+            // Owned now: an ad that would unlock it again is no longer offered.
+            setActive(PlaneUnlockRewardBtn, false);
             startSequence("successLoad", successLoad());
         } else {
             startSequence("NotEnoughLoad", NotEnoughLoad());

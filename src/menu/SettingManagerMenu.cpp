@@ -1,6 +1,6 @@
 #include "menu/SettingManagerMenu.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
@@ -16,8 +16,35 @@ SettingManagerMenu::SettingManagerMenu() : platform::Behaviour("SettingManagerMe
     operation("Tilt", &SettingManagerMenu::Tilt);
 }
 
+namespace {
+
+// The operation of the steering button that stores each method.
+const char* operationStoring(const std::string& method) {
+    if (method == "TouchScreen") {
+        return "Buttons";
+    }
+    if (method == "Gyro") {
+        return "Tilt";
+    }
+    return "Steering";
+}
+
+} // namespace
+
 void SettingManagerMenu::start() {
     m_highlights.setUp(*this, buttons, buttonImages);
+    // The highlight says which method is in use: the stored one, not always the first.
+    const std::string wanted = operationStoring(read(prefs(), keys::Control));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) {
+            continue;
+        }
+        for (const platform::Binding& binding : buttons[i]->onClick.bindings()) {
+            if (binding.target == this && binding.operation == wanted) {
+                m_highlights.select(static_cast<int>(i));
+            }
+        }
+    }
     // Each slider starts at its source's volume and from then on drives it.
     if (volumeSlider && targetAudioSource) {
         volumeSlider->setValue(targetAudioSource->volume);

@@ -9,14 +9,13 @@ void SplashManager::update() {
     if (!coolingDown || m_loadRequested) {
         return;
     }
-    if (cooldown) {
-        m_fill = cooldown->fillAmount();
-    }
     // Filling takes 10 x waitTime seconds; a wait of 0 or less fills at once.
-    m_fill = waitTime > 0 ? m_fill + 0.1 / waitTime * time().deltaTime() : 1.0;
+    const int64_t fillUs = waitTime > 0 ? platform::toMicros(10.0 * waitTime) : 0;
+    m_filledUs += time().deltaUs();
+    m_fill = fillUs > 0 && m_filledUs < fillUs ? static_cast<double>(m_filledUs) / static_cast<double>(fillUs)
+                                               : 1.0;
     if (cooldown) {
         cooldown->setFillAmount(static_cast<float>(m_fill));
-        m_fill = cooldown->fillAmount();
     }
     if (m_fill >= 1.0) {
         m_loadRequested = true;

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Behaviour.h"
 
+#include <cstdint>
+
 namespace fw {
 
 namespace platform {
@@ -22,7 +24,10 @@ public:
     double progress() const { return m_fill; }
 
 private:
-    // The image's fill when there is one; kept here too, so a splash without one still reaches the menu.
+    // The fill is elapsed time over 10 x waitTime, counted in whole
+    // microseconds so the menu loads at 10 x waitTime at any frame rate; a sum
+    // of rounded fractions would miss it by a frame.
+    int64_t m_filledUs = 0;
     double m_fill = 0.0;
     bool m_loadRequested = false;
 };

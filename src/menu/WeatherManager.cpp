@@ -1,6 +1,6 @@
 #include "menu/WeatherManager.h"
 
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderSettings.h"

@@ -1,7 +1,7 @@
 #include "menu/weatherselection.h"
 
 #include "ads/AdsController.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"

@@ -6,6 +6,7 @@ namespace {
 class AdmobBannerTest : public AdsFixture {
 protected:
     size_t bannerLoads() const { return calls("load banner"); }
+    void hideWhileAdIsUpThenClose(bool everyFullScreenAd, const std::function<void()>& showAd);
 };
 
 TEST_F(AdmobBannerTest, ShowingTwiceLoadsOneBannerThatAppearsWhenLoaded) {
@@ -120,6 +121,52 @@ TEST_F(AdmobBannerTest, WithHidingOnEveryFullScreenAdShowingBannersLeaveAndComeB
     EXPECT_TRUE(visibleBanners().empty()) << "app open takes every banner off screen too";
     watchAndClose();
     EXPECT_EQ(visibleBanners().size(), 2u);
+}
+
+// The level-done banner is hidden while the interstitial of Next is up; the
+// close of that ad must not bring it back, whichever setting took it off.
+void AdmobBannerTest::hideWhileAdIsUpThenClose(bool everyFullScreenAd, const std::function<void()>& showAd) {
+    designer = [everyFullScreenAd](AdsController&, AdmobManager& m) {
+        m.HideBannerWhenShowingFullScreenAd = everyFullScreenAd;
+        m.HideTopBannersWhenShowingAppOpen = true;
+    };
+    boot();
+    ads->ShowBannerAd_Admob(0);
+    run(1);
+    showAd();
+    ASSERT_TRUE(network.showingAd());
+    ASSERT_TRUE(visibleBanners().empty());
+    ads->HideBannerAd_Admob(0);
+    watchAndClose();
+    run(0.5);
+    EXPECT_TRUE(visibleBanners().empty());
+    EXPECT_FALSE(manager->_bannerShowing[0]);
+    ads->ShowBannerAd_Admob(0);
+    EXPECT_EQ(visibleBanners().size(), 1u) << "shown again on request, without a reload";
+}
+
+TEST_F(AdmobBannerTest, ABannerHiddenDuringAnInterstitialStaysHiddenAfterIt) {
+    hideWhileAdIsUpThenClose(true, [this] { ads->ShowInterstitialAd_Admob(); });
+}
+
+TEST_F(AdmobBannerTest, ATopBannerHiddenDuringAnAppOpenAdStaysHiddenAfterIt) {
+    hideWhileAdIsUpThenClose(false, [this] {
+        network.appState().raise(platform::ads::AppState::Background);
+        network.appState().raise(platform::ads::AppState::Foreground);
+    });
+}
+
+TEST_F(AdmobBannerTest, ABannerThatLoadsDuringAFullScreenAdAppearsWhenTheAdCloses) {
+    designer = [](AdsController&, AdmobManager& m) { m.HideBannerWhenShowingFullScreenAd = true; };
+    boot();
+    ads->ShowBannerAd_Admob(0);
+    ads->ShowInterstitialAd_Admob();
+    ASSERT_TRUE(network.showingAd());
+    run(1);
+    ASSERT_TRUE(manager->_bannerLoaded[0]);
+    EXPECT_TRUE(visibleBanners().empty());
+    watchAndClose();
+    EXPECT_EQ(visibleBanners().size(), 1u);
 }
 
 TEST_F(AdmobBannerTest, WithTopHidingOnlyAppOpenTakesTopBannersOff) {

@@ -1,6 +1,10 @@
+#include "analytics/FirebaseRemoteConfigHandler.h"
 #include "support/AdsScene.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
 
 namespace fw::test {
 namespace {
@@ -65,6 +69,106 @@ TEST_F(AdmobStartupTest, RealIdsAreTrimmedAndTheRequestConfigurationIsSetOutside
     EXPECT_EQ(configuration.publisherFirstPartyIdEnabled, true);
     EXPECT_TRUE(network.pauseAppOnBackground());
     EXPECT_TRUE(network.raiseAdEventsOnMainThread());
+}
+
+// The ad manager's units with real ids, and a remote-configuration handler
+// reading the fixture's data folder.
+class RemoteConfigStartupTest : public AdmobStartupTest {
+protected:
+    FirebaseRemoteConfigHandler* remote = nullptr;
+
+    RemoteConfigStartupTest() {
+        engine.system<platform::Device>().persistentDataPath = dataFolder;
+        designer = [this](AdsController& c, AdmobManager& m) {
+            c.TestMode = false;
+            m._BannerAdUnit[0].ANDROID = " ca-app-pub-1/10 ";
+            m._BannerAdUnit[0].IOS = "ca-app-pub-1/11";
+            m._InterstitialAdUnit = {{"ca-app-pub-1/20\t", "ca-app-pub-1/21"}};
+            m._RewardedAdUnit = {{"ca-app-pub-1/30", ""}};
+            m._RewardedInterstitalAdUnit = {{"ca-app-pub-1/40", ""}};
+            m._AppOpenAdUnit = {"ca-app-pub-1/50", "ca-app-pub-1/51"};
+            remote =
+                &m.object().scene().createObject("RemoteConfig").addComponent<FirebaseRemoteConfigHandler>();
+            m._firebaseRemoteConfigHandler = remote;
+        };
+    }
+    void remoteFile(const std::string& text) { std::ofstream(dataFolder / "remote-config.json") << text; }
+    size_t remoteWarnings() {
+        size_t n = 0;
+        for (const platform::LogEntry& entry : engine.log().entries()) {
+            n += entry.level == platform::LogLevel::Warning &&
+                 entry.text.find("remote-config.json is ignored") != std::string::npos;
+        }
+        return n;
+    }
+};
+
+TEST_F(RemoteConfigStartupTest, EveryUnitIdIsRegisteredTrimmedUnderItsRemoteKey) {
+    boot();
+    const std::map<std::string, std::string> expected = {
+        {"Admob_Banner_ANDROID_0", "ca-app-pub-1/10"},
+        {"Admob_Banner_IOS_0", "ca-app-pub-1/11"},
+        {"Admob_Banner_ANDROID_1", ""},
+        {"Admob_Banner_IOS_1", ""},
+        {"Admob_Banner_ANDROID_2", ""},
+        {"Admob_Banner_IOS_2", ""},
+        {"Admob_Interstitial_ANDROID_0", "ca-app-pub-1/20"},
+        {"Admob_Interstitial_IOS_0", "ca-app-pub-1/21"},
+        {"Admob_Rewarded_ANDROID_0", "ca-app-pub-1/30"},
+        {"Admob_Rewarded_IOS_0", ""},
+        {"Admob_RewardedInterstital_ANDROID_0", "ca-app-pub-1/40"},
+        {"Admob_RewardedInterstital_IOS_0", ""},
+        {"Admob_AppOpen_ANDROID", "ca-app-pub-1/50"},
+        {"Admob_AppOpen_IOS", "ca-app-pub-1/51"},
+    };
+    std::map<std::string, std::string> registered;
+    for (const auto& [key, value] : remote->dict) {
+        registered[key] = remote->GetString(key);
+    }
+    EXPECT_EQ(registered, expected);
+    EXPECT_FALSE(remote->initialized) << "no file, no remote values";
+    EXPECT_EQ(calls("load interstitial ca-app-pub-1/20"), 1u);
+}
+
+TEST_F(RemoteConfigStartupTest, AValidFileInTheDataFolderReplacesTheIdsItNames) {
+    remoteFile(R"({ "Admob_Interstitial_ANDROID_0": " ca-app-pub-9/20 ",
+                    "Admob_AppOpen_ANDROID": "ca-app-pub-9\u002F50",
+                    "Unknown_Key": "kept aside" })");
+    boot();
+    EXPECT_TRUE(remote->initialized);
+    EXPECT_EQ(remote->GetString("Admob_Interstitial_ANDROID_0"), "ca-app-pub-9/20");
+    EXPECT_EQ(remote->GetString("Admob_Rewarded_ANDROID_0"), "ca-app-pub-1/30")
+        << "keys it does not name keep their default";
+    EXPECT_THAT(manager->InterstitialAdId, ElementsAre("ca-app-pub-9/20"));
+    EXPECT_EQ(manager->_AppOpenAdId, "ca-app-pub-9/50");
+    EXPECT_EQ(calls("load interstitial ca-app-pub-9/20"), 1u);
+    EXPECT_EQ(calls("load interstitial ca-app-pub-1/20"), 0u);
+    EXPECT_EQ(remoteWarnings(), 0u);
+}
+
+TEST_F(RemoteConfigStartupTest, ABadFileIsReportedOnceAndTheDefaultsStay) {
+    const std::string bad[] = {
+        "not json at all",
+        R"({"Admob_Interstitial_ANDROID_0": 42})",
+        R"({"Admob_Interstitial_ANDROID_0": "ca-app-pub-9/20",})",
+        R"({"Admob_Interstitial_ANDROID_0": "a", "Admob_Interstitial_ANDROID_0": "b"})",
+        R"({"Admob_Interstitial_ANDROID_0": "ca-app-pub-9/20"} trailing)",
+        R"({"Admob_Interstitial_ANDROID_0": "ca-app-pub-9/20)",
+        R"(["ca-app-pub-9/20"])",
+        "",
+        "{\"" + std::string(70 * 1024, 'k') + "\": \"v\"}",
+    };
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 80));
+        remoteFile(text);
+        platform::SceneObject& holder = engine.scenes().activeScene().createObject("Holder");
+        FirebaseRemoteConfigHandler& fresh = holder.addComponent<FirebaseRemoteConfigHandler>();
+        const size_t before = remoteWarnings();
+        EXPECT_EQ(fresh.SetDefault("Admob_Interstitial_ANDROID_0", " ca-app-pub-1/20 "), "ca-app-pub-1/20");
+        EXPECT_EQ(fresh.SetDefault("Admob_AppOpen_ANDROID", "ca-app-pub-1/50"), "ca-app-pub-1/50");
+        EXPECT_EQ(remoteWarnings(), before + 1);
+        EXPECT_FALSE(fresh.initialized);
+    }
 }
 
 TEST_F(AdmobStartupTest, TestModeSetsNoRequestConfiguration) {
@@ -133,7 +237,7 @@ TEST_F(AdmobStartupTest, ConsentIsGatheredBeforeInitialisationAndAnErrorDoesNotS
     run(1);
     EXPECT_TRUE(logged("Google Mobile Ads consent updated."));
     EXPECT_EQ(callsExactly("initialize"), 1u);
-    EXPECT_EQ(AdmobManager::_isInitialized, std::optional<bool>(true));
+    EXPECT_EQ(AdmobManager::_isInitialized.get(), std::optional<bool>(true));
 }
 
 TEST_F(AdmobStartupTest, AConsentErrorIsLoggedAndInitialisationGoesAhead) {
@@ -149,7 +253,7 @@ TEST_F(AdmobStartupTest, AFailedInitialisationIsLoggedUnsetAndRetriedOnTheNextSt
     network.settings().initializationFails = true;
     boot();
     EXPECT_TRUE(logged("Google Mobile Ads initialization failed."));
-    EXPECT_FALSE(AdmobManager::_isInitialized.has_value());
+    EXPECT_FALSE(AdmobManager::_isInitialized->has_value());
     EXPECT_EQ(calls("load interstitial"), 1u) << "the staggered loads go ahead";
     EXPECT_TRUE(loggedStartingWith("Interstitial ad 0 failed to load an ad with error : "));
 
@@ -157,7 +261,7 @@ TEST_F(AdmobStartupTest, AFailedInitialisationIsLoggedUnsetAndRetriedOnTheNextSt
     manager->StartFunctions();
     run(1);
     EXPECT_EQ(callsExactly("initialize"), 2u);
-    EXPECT_EQ(AdmobManager::_isInitialized, std::optional<bool>(true));
+    EXPECT_EQ(AdmobManager::_isInitialized.get(), std::optional<bool>(true));
     EXPECT_TRUE(logged("Adapter fw.ads.SimulatedNetworkAdapter is Ready"));
     EXPECT_TRUE(logged("Google Mobile Ads initialization complete."));
 

@@ -5,6 +5,7 @@
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,8 @@ public:
 // fields with a progress slider, and panels of buttons.
 class AutopilotWorld : public ::testing::Test {
 protected:
-    static constexpr double kStep = 1.0 / 60.0;
-
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
     platform::Scene& scene = engine.scenes().activeScene();
     Autopilot autopilot;
     platform::SceneObject* vehicle = nullptr;
@@ -66,9 +66,9 @@ protected:
     // Frames with the autopilot at the controls until `done` or `seconds` pass.
     template <class Done>
     bool playUntil(double seconds, Done done) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+        for (int i = 0, n = world.framesIn(seconds); i < n; ++i) {
             autopilot.act(engine, nullptr);
-            engine.frame(kStep);
+            world.frame();
             if (done()) {
                 return true;
             }
@@ -157,6 +157,26 @@ TEST_F(AutopilotWorld, PressesWhatLiesOnTopAndMovesOnLikeAPlayer) {
     EXPECT_TRUE(presses.empty());
     play(10.0);
     EXPECT_EQ(presses, (std::vector<std::string>{"Level 2", "Day"}));
+}
+
+// Like a player, the autopilot takes one rewarded unlock a game, first of all
+// on the page that offers it, and never a coin gift.
+TEST_F(AutopilotWorld, TakesOneRewardedUnlockAGameAndLeavesCoinGiftsAlone) {
+    vehicle->setActive(false);
+    std::vector<std::string> presses;
+    platform::SceneObject& firstVisit = scene.createObject("WeatherSelectionPanel");
+    button("+1000 Coins: Watch Ad", firstVisit, &presses);
+    button("Unlock Night: Watch Ad", firstVisit, &presses);
+    platform::SceneObject& secondVisit = scene.createObject("WeatherSelectionPanel");
+    secondVisit.setActive(false);
+    button("Day", firstVisit, &presses).onClick.addListener([&] {
+        firstVisit.setActive(false);
+        secondVisit.setActive(true);
+    });
+    button("Unlock Rain: Watch Ad", secondVisit, &presses);
+    button("Day", secondVisit, &presses);
+    play(10.0);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Unlock Night: Watch Ad", "Day", "Day"}));
 }
 
 TEST_F(AutopilotWorld, PressesAPromptThatAppearsAfterTheHandOverButNotTheHudsOwnButtons) {

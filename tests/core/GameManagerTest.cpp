@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/MobileInput.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 #include "support/RecordingAds.h"
 
@@ -16,20 +17,12 @@ using test::kFrame;
 
 // Scene 1 stands for the main menu, scene 2 is a gameplay scene wired as the
 // designer wires the session manager; the ads controller survives loads.
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public test::EngineTest {
 protected:
-    platform::MemoryPreferenceBackend* backend = nullptr;
-    platform::PreferenceStore store{[this] {
-        auto b = std::make_unique<platform::MemoryPreferenceBackend>();
-        backend = b.get();
-        return b;
-    }()};
-    platform::Engine engine;
     test::RecordingAds* ads = nullptr;
     int gameplayLoads = 0;
 
     void SetUp() override {
-        engine.setPrefs(store);
         platform::SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
         ads = &adsObject.addComponent<test::RecordingAds>();
         engine.scenes().dontDestroyOnLoad(adsObject);
@@ -54,11 +47,6 @@ protected:
     }
     GameManager& gm() { return *engine.findObjectOfType<GameManager>(); }
     platform::SceneObject& obj(const char* path) { return *engine.scenes().activeScene().find(path); }
-    void runReal(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.frame(kFrame);
-        }
-    }
     platform::MobileInputMode mode() { return engine.system<platform::MobileInput>().mode(); }
     std::vector<bool> markers() {
         return {obj("Canvas/SteeringSelected").activeSelf(), obj("Canvas/TiltSelected").activeSelf(),
@@ -138,13 +126,13 @@ TEST_F(GameManagerTest, HomeWhilePausedReachesTheMenuAfterTwoAndAHalfRealSeconds
     gm().pause();
     gm().home();
     EXPECT_TRUE(obj("Canvas/AdPanel").activeSelf());
-    runReal(1.8);
+    run(1.8);
     EXPECT_EQ(ads->count("interstitial"), 1u);
-    runReal(0.2);
+    run(0.2);
     EXPECT_FALSE(obj("Canvas/AdPanel").activeSelf());
-    runReal(0.45);
+    run(0.45);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
-    runReal(0.1);
+    run(0.1);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
 }
 
@@ -154,7 +142,7 @@ TEST_F(GameManagerTest, NextAfterTheTenthLevelPaysOpensAllLevelsAndReturnsToTheM
     startGameplay();
     gm().nextbutton();
     EXPECT_EQ(store.getInt("Coin"), 500) << "paid at once";
-    runReal(2.55);
+    run(2.55);
     EXPECT_EQ(store.getInt("UnlockedLevel"), 11);
     EXPECT_EQ(store.getInt("Level"), 0);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
@@ -167,7 +155,7 @@ TEST_F(GameManagerTest, NextOpensTheFollowingLevelAndTheReloadedSceneShowsIt) {
     store.setInt("UnlockedLevel", 2);
     startGameplay();
     gm().nextbutton();
-    runReal(2.55);
+    run(2.55);
     EXPECT_EQ(store.getInt("UnlockedLevel"), 5);
     EXPECT_EQ(store.getInt("Level"), 4);
     EXPECT_EQ(gameplayLoads, 2);
@@ -179,7 +167,7 @@ TEST_F(GameManagerTest, ReplayingAnOldLevelLeavesTheUnlocksAlone) {
     store.setInt("UnlockedLevel", 7);
     startGameplay();
     gm().nextbutton();
-    runReal(2.55);
+    run(2.55);
     EXPECT_EQ(store.getInt("UnlockedLevel"), 7);
     EXPECT_EQ(store.getInt("Level"), 3);
 }
@@ -188,24 +176,52 @@ TEST_F(GameManagerTest, PressingNextOrHomeAgainWhileLeavingStartsNothingMore) {
     store.setInt("Level", 0);
     startGameplay();
     gm().nextbutton();
-    runReal(0.5);
+    run(0.5);
     gm().nextbutton();
     gm().home();
-    runReal(2.5);
+    run(2.5);
     EXPECT_EQ(store.getInt("Coin"), 500);
     EXPECT_EQ(store.getInt("Level"), 1);
     EXPECT_EQ(ads->count("interstitial"), 1u);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
 }
 
+// The frame between the end of a leaving sequence and the scene load it asked
+// for: a Next pressed then must neither pay nor open another level.
+TEST_F(GameManagerTest, NextPressedAfterTheLeavingSequenceEndedButBeforeTheLoadDoesNothing) {
+    struct Case {
+        const char* first;
+        void (GameManager::*press)();
+        int sceneAfter;
+        int coinsAfter;
+    };
+    for (const Case& c :
+         {Case{"next", &GameManager::nextbutton, 2, 500}, Case{"home", &GameManager::home, 1, 0}}) {
+        SCOPED_TRACE(c.first);
+        store.setInt("Level", 0);
+        store.setInt("Coin", 0);
+        startGameplay();
+        (gm().*c.press)();
+        for (int i = 0; i < 600 && !engine.scenes().loadPending(); ++i) {
+            engine.frame(kFrame);
+        }
+        ASSERT_TRUE(engine.scenes().loadPending());
+        gm().nextbutton();
+        run(3);
+        EXPECT_EQ(engine.scenes().activeSceneIndex(), c.sceneAfter);
+        EXPECT_EQ(store.getInt("Coin"), c.coinsAfter);
+        EXPECT_EQ(store.getInt("Level"), c.sceneAfter == 2 ? 1 : 0);
+    }
+}
+
 TEST_F(GameManagerTest, TheStandAloneAdSequenceStallsWhilePaused) {
     startGameplay();
     gm().InterstitialAd();
     gm().pause();
-    runReal(3.0);
+    run(3.0);
     EXPECT_EQ(ads->count("interstitial"), 0u);
     gm().resume();
-    runReal(1.85);
+    run(1.85);
     EXPECT_EQ(ads->count("interstitial"), 1u);
 }
 
@@ -214,7 +230,7 @@ TEST_F(GameManagerTest, AnOutOfRangeLevelIsPlayedAndCountedAsTheFirst) {
     startGameplay();
     EXPECT_EQ(obj("Canvas/LevelText").getComponent<platform::Text>()->text, "1");
     gm().nextbutton();
-    runReal(2.55);
+    run(2.55);
     EXPECT_EQ(store.getInt("Level"), 1);
     EXPECT_EQ(store.getInt("UnlockedLevel"), 2);
 }
@@ -223,13 +239,14 @@ TEST_F(GameManagerTest, RequestsWithoutAnAdsControllerAreDroppedWithAWarning) {
     engine.destroy(*ads);
     startGameplay();
     gm().home();
-    runReal(2.55);
+    run(2.55);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
     EXPECT_TRUE(engine.log().contains("ShowInterstitialAd_Admob dropped: no ads controller exists"));
 }
 
 TEST(GameplayCompanions, CanvasHidesItsListAndGameStartShowsTheEnvironment) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     platform::Scene& s = engine.scenes().activeScene();
     platform::SceneObject& hint = s.createObject("hint");
     platform::SceneObject& env = s.createObject("env");

@@ -7,6 +7,7 @@
 #include "support/LevelsLogSearch.h"
 #include "support/Recorder.h"
 #include "support/RecordingAds.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,13 @@ using test::kFrame;
 // The gameplay scene as the designer leaves it: ten inactive level roots and
 // skip controls, four inactive tractors, the train, two seeders and two
 // sprayers (each list with an empty entry) and the vehicle camera at 8.
-struct GameplayScene {
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
+struct GameplayScene : test::TestEngine {
     platform::Scene& scene = engine.scenes().activeScene();
     test::RecordingAds* ads = nullptr;
     LevelHandler* handler = nullptr;
     platform::VehicleCamera* camera = nullptr;
 
     GameplayScene() {
-        engine.setPrefs(store);
         ads = &scene.createObject("Ads").addComponent<test::RecordingAds>();
         platform::SceneObject& root = scene.createObject("LevelHandler");
         root.setActive(false);

@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,14 @@
 namespace fw {
 using test::kFrame;
 
-class SpawnerTest : public ::testing::Test {
+class SpawnerTest : public test::EngineTest {
 protected:
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
     platform::Scene& scene = engine.scenes().activeScene();
     platform::SceneObject& tractor = scene.createObject("Tractor");
     platform::SceneObject& trolley = scene.createObject("Trolley");
     Spawner* spawner = nullptr;
 
     void SetUp() override {
-        engine.setPrefs(store);
         tractor.setPosition({1, 0, 1});
         trolley.setPosition({2, 0, 2});
         platform::SceneObject& root = scene.createObject("Spawner");

@@ -5,6 +5,9 @@
 #include "farming/ProgressChecker.h"
 #include "farming/TyreTracker.h"
 
+#include <cmath>
+#include <string>
+
 namespace fw {
 
 // A 20 m x 20 m mud field centred at (0, 0, 30) whose ground top is at y = 0,
@@ -117,6 +120,33 @@ TEST_F(CoverageTest, PointsOnTheFarEdgesOrOffTheFieldAreIgnored) {
     EXPECT_TRUE(area->isCovered(99, 99));
 }
 
+// The far edges lie outside the grid for any field size: they are compared
+// with the bounds, where a float quotient may round down into the last cell.
+TEST_F(CoverageTest, AContactExactlyOnTheFarEdgeIsOutsideForAnyFieldSize) {
+    for (float width : {6.7f, 3.3f, 13.1f, 7.9f, 20.0f, 0.7f}) {
+        for (int grid : {100, 7, 33}) {
+            SCOPED_TRACE(std::to_string(width) + " m, " + std::to_string(grid) + " cells");
+            platform::SceneObject& o = scene.createObject("Field");
+            o.setPosition({1.37f, 0, -4.1f});
+            auto& box = o.addComponent<platform::BoxCollider>(platform::Vec3{},
+                                                              platform::Vec3{width, 1, width}, false);
+            auto& mudArea = o.addComponent<MudArea>();
+            mudArea.gridSizeX = mudArea.gridSizeZ = grid;
+            frames(1);
+            const platform::Bounds b = box.worldBounds();
+            mudArea.MarkCovered({b.max.x, 0, b.center().z});
+            mudArea.MarkCovered({b.center().x, 0, b.max.z});
+            EXPECT_EQ(mudArea.coveredCount, 0);
+            mudArea.MarkCovered({std::nextafter(b.max.x, b.min.x), 0, std::nextafter(b.max.z, b.min.z)});
+            EXPECT_TRUE(mudArea.isCovered(grid - 1, grid - 1)) << "just inside is the last cell";
+            mudArea.MarkCovered({b.min.x, 0, b.min.z});
+            EXPECT_TRUE(mudArea.isCovered(0, 0));
+            EXPECT_EQ(mudArea.coveredCount, 2);
+            o.setActive(false);
+        }
+    }
+}
+
 TEST_F(CoverageTest, OnlyFullCoverageMakesTheListedTractorsDynamic) {
     field();
     tractorWithWheels();
@@ -156,9 +186,8 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
     };
     for (const Case& c : {Case{0.5f, 0}, Case{0.51f, 1}}) {
         SCOPED_TRACE(c.speed);
-        platform::Engine e;
-        platform::PreferenceStore s{std::make_unique<platform::MemoryPreferenceBackend>()};
-        e.setPrefs(s);
+        test::TestEngine world{test::Physics::With};
+        platform::Engine& e = world.engine;
         platform::Scene& sc = e.scenes().activeScene();
         platform::SceneObject& ground = sc.createObject("Mud");
         ground.setActive(false);
@@ -176,14 +205,14 @@ TEST_F(CoverageTest, AWheelSamplesFiveTimesASecondOnlyAboveTheMinimumSpeed) {
         TyreTracker& tyre = wheel.addComponent<TyreTracker>();
         tyre.wheelCollider = &wheel.addComponent<platform::WheelCollider>();
         tyre.tractorRigidbody = &rb;
-        e.frame(test::kStep);
+        world.frame();
         ASSERT_EQ(tyre.mudArea, &a) << "found in the first frame, which takes no sample";
         EXPECT_TRUE(e.log().contains("MudArea found and assigned!"));
         for (int i = 0; i < 11; ++i) {
-            e.frame(test::kStep);
+            world.frame();
         }
         EXPECT_EQ(a.coveredCount, 0) << "11 frames are less than 0.2 s";
-        e.frame(test::kStep);
+        world.frame();
         EXPECT_EQ(a.coveredCount, c.covered);
         EXPECT_EQ(tyre.timer, 0.0f);
     }

@@ -4,14 +4,12 @@
 #include "farming/FarmingSteps.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/MemoryPreferenceBackend.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,37 +19,18 @@
 
 namespace fw::test {
 
-inline constexpr double kStep = 1.0 / 60.0;
-
 // A live scene, a store and helpers to build what the level designer places:
 // vehicles with a body, a solid box and a controller, tagged trigger zones,
 // plain objects and sliders. Objects are built inactive, wired, then activated,
 // as a scene load does.
-class FarmingFixture : public ::testing::Test {
+class FarmingFixture : public EngineTest {
 protected:
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
     platform::Scene& scene = engine.scenes().activeScene();
 
-    FarmingFixture() { engine.setPrefs(store); }
+    FarmingFixture() : EngineTest(Physics::With) {}
 
     platform::Log& log() { return engine.log(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kStep);
-        }
-    }
     int64_t frameNo() const { return engine.frameNumber(); }
-    // Steps until `done` holds and returns how many frames that took (-1: not within `limit`).
-    int framesUntil(const std::function<bool()>& done, int limit = 6000) {
-        for (int i = 1; i <= limit; ++i) {
-            engine.frame(kStep);
-            if (done()) {
-                return i;
-            }
-        }
-        return -1;
-    }
 
     platform::SceneObject& thing(const std::string& name, bool active = true,
                                  platform::SceneObject* parent = nullptr) {

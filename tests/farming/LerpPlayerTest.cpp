@@ -3,19 +3,21 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace fw {
 
 namespace {
-constexpr int64_t kStep = 20000; // one frame of exactly one physics step
+constexpr int64_t kFrame = 20000; // one frame of exactly one physics step
 
 // A parking zone at (10, 0, 10) facing east, and a vehicle of the given tag
 // resting 1.5 m above the ground, partly inside the zone.
 template <class Zone>
 struct ParkingScene {
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
     platform::Scene& scene = engine.scenes().activeScene();
     platform::SceneObject& zone = scene.createObject("ParkingZone");
     platform::SceneObject& vehicle = scene.createObject("Vehicle");
@@ -33,7 +35,7 @@ struct ParkingScene {
     }
     void steps(int n) {
         for (int i = 0; i < n; ++i) {
-            engine.frameMicros(kStep);
+            engine.frameMicros(kFrame);
         }
     }
 };

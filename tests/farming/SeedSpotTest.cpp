@@ -91,9 +91,9 @@ TEST_F(SeedSpotTest, SprayedPlantsGrowOnlyInTheSprayingLevelOnceSprayingStarted)
     for (const Case& c : {Case{7, true, {2, 2, 3}}, Case{7, false, platform::Vec3::one()},
                           Case{5, true, platform::Vec3::one()}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " spray " << c.spray);
-        platform::Engine fresh;
-        platform::PreferenceStore freshStore{std::make_unique<platform::MemoryPreferenceBackend>()};
-        fresh.setPrefs(freshStore);
+        test::TestEngine world{test::Physics::With};
+        platform::Engine& fresh = world.engine;
+        platform::PreferenceStore& freshStore = world.store;
         freshStore.setInt("Level", c.level);
         platform::Scene& s = fresh.scenes().activeScene();
         platform::SceneObject& t = s.createObject("Tractor");
@@ -116,7 +116,7 @@ TEST_F(SeedSpotTest, SprayedPlantsGrowOnlyInTheSprayingLevelOnceSprayingStarted)
         spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{0.5f, 1, 0.5f}, true);
         s.createObject("Plant", &spot).setActive(false);
         for (int i = 0; i < 180; ++i) {
-            fresh.frame(test::kStep);
+            world.frame();
         }
         EXPECT_TRUE(spot.child(0)->activeSelf());
         EXPECT_EQ(spot.child(0)->localScale(), c.scale);

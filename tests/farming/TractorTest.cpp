@@ -3,7 +3,7 @@
 #include "platform/engine/SceneObject.h"
 
 namespace fw {
-using test::kStep;
+using test::kFrame;
 
 // A tractor wired as the gameplay scene wires it: every designer reference set,
 // the HUD, camera, markers and pick-ups showing, the rest waiting inactive.

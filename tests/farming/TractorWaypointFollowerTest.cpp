@@ -1,5 +1,6 @@
 #include "farming/TractorWaypointFollower.h"
 #include "platform/engine/Engine.h"
+#include "support/EngineTest.h"
 #include "support/LevelsLogSearch.h"
 #include "support/Recorder.h"
 
@@ -10,9 +11,8 @@
 namespace fw {
 using test::kFrame;
 
-class TractorWaypointFollowerTest : public ::testing::Test {
+class TractorWaypointFollowerTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     platform::SceneObject& tractor = engine.scenes().activeScene().createObject("FieldTractor");
 
     TractorWaypointFollower& follower(float fieldLength = 30.0f, float spacing = 4.0f) {
@@ -22,11 +22,6 @@ protected:
         f.spacing = spacing;
         tractor.setActive(true);
         return f;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kFrame);
-        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
+#include "support/EngineTest.h"
 #include "support/LevelsLogSearch.h"
 #include "support/Recorder.h"
 
@@ -11,9 +12,10 @@
 namespace fw {
 using test::kFrame;
 
-class TrainTest : public ::testing::Test {
+class TrainTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
+    TrainTest() : EngineTest(test::Physics::With) {}
+
     platform::Scene& scene = engine.scenes().activeScene();
     platform::SceneObject& train = scene.createObject("Train");
 
@@ -28,11 +30,6 @@ protected:
         v.setPosition({0, 0, z});
         v.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, false);
         v.addComponent<platform::Rigidbody>().velocity = {0, 0, 10};
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kFrame);
-        }
     }
 };
 

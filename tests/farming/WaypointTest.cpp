@@ -1,6 +1,7 @@
 #include "farming/Waypoint.h"
 #include "farming/WaypointFollower.h"
 #include "platform/engine/Engine.h"
+#include "support/EngineTest.h"
 #include "support/LevelsLogSearch.h"
 #include "support/Recorder.h"
 
@@ -9,9 +10,8 @@
 namespace fw {
 using test::kFrame;
 
-class WaypointTest : public ::testing::Test {
+class WaypointTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     platform::Scene& scene = engine.scenes().activeScene();
     platform::SceneObject& mover = scene.createObject("Truck");
 
@@ -19,11 +19,6 @@ protected:
         platform::SceneObject& o = scene.createObject(name);
         o.setPosition(p);
         return &o;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kFrame);
-        }
     }
 };
 

@@ -2,6 +2,7 @@
 #include "levels/SmoothTilingY.h"
 #include "platform/render/Render.h"
 #include "support/PresentationScene.h"
+#include "support/TestEngine.h"
 
 namespace fw {
 
@@ -34,7 +35,8 @@ TEST_F(AnimationtextureTest, WithoutARendererItOnlyCounts) {
 }
 
 TEST(SmoothTilingYTest, ScrollsTheSharedMaterialAlongYAndKeepsItsX) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     platform::Material water;
     water.mainTextureOffset = {0.3f, 0.0f};
     platform::SceneObject& o = engine.scenes().activeScene().createObject("River");

@@ -1,5 +1,5 @@
 #include "levels/AutoRotater.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/PresentationScene.h"
 

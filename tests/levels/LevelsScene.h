@@ -14,15 +14,17 @@ namespace fw::test {
 // journal. Frames are exactly one physics step long (20 ms), so a time in
 // seconds falls on a known frame: t = 0.02 x frame.
 struct LevelsScene {
-    static constexpr int64_t kStepUs = 20000;
-
     std::vector<std::string> journal; // before the engine: recorders write to it while it shuts down
-    platform::Engine engine;
+    TestEngine world;
+    platform::Engine& engine = world.engine;
     platform::Scene& scene = engine.scenes().activeScene();
     std::map<std::string, platform::SceneObject*> objects;
     platform::SceneObject& root = scene.createObject("LevelRoot");
 
-    LevelsScene() { root.setActive(false); }
+    LevelsScene() {
+        world.frameUs = 20000;
+        root.setActive(false);
+    }
 
     platform::SceneObject* operator()(const std::string& name, bool active = false,
                                       platform::SceneObject* parent = nullptr) {
@@ -48,17 +50,8 @@ struct LevelsScene {
         journal.clear();
         return out;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frameMicros(kStepUs);
-        }
-    }
-    // Run until frame number `frame` has been stepped.
-    void untilFrame(int64_t frame) {
-        while (engine.frameNumber() < frame) {
-            engine.frameMicros(kStepUs);
-        }
-    }
+    void frames(int n) { world.frames(n); }
+    void untilFrame(int64_t number) { world.untilFrame(number); }
 };
 
 } // namespace fw::test

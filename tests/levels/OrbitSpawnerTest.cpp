@@ -7,12 +7,12 @@ namespace fw {
 // copies by pi / 8.
 class OrbitSpawnerTest : public test::PresentationScene {
 protected:
-    static constexpr double kQuarter = 0.25;
     platform::SceneObject* centre = nullptr;
     platform::SceneObject* bead = nullptr;
     OrbitSpawner* spawner = nullptr;
 
     void SetUp() override {
+        frameUs = platform::toMicros(0.25);
         bead = &scene().createObject("Bead");
         centre = &hidden("Centre");
         centre->setPosition({10, 1, 20});
@@ -32,7 +32,7 @@ protected:
 TEST_F(OrbitSpawnerTest, CopiesAreSpreadEvenlyAsChildrenAndCircleTheCentre) {
     spawner->numberOfObjects = 4;
     centre->setActive(true);
-    engine.frame(kQuarter); // copies made, then a first step of 22.5 degrees
+    frame(); // copies made, then a first step of 22.5 degrees
     ASSERT_EQ(spawner->orbitObjects.size(), 4u);
     EXPECT_EQ(centre->childCount(), 4u);
     for (size_t k = 0; k < 4; ++k) {
@@ -40,7 +40,7 @@ TEST_F(OrbitSpawnerTest, CopiesAreSpreadEvenlyAsChildrenAndCircleTheCentre) {
         EXPECT_TRUE(spawner->orbitObjects[k]->isChildOf(*centre));
         test::expectNear(spawner->orbitObjects[k]->position(), at(90.0f * static_cast<float>(k) + 22.5f));
     }
-    run(0.75, kQuarter);
+    run(0.75);
     test::expectNear(spawner->orbitObjects[0]->position(), at(90.0f)); // a quarter turn after one second
     test::expectNear(bead->position(), platform::Vec3{});              // the template stays where it is
 }
@@ -50,24 +50,24 @@ TEST_F(OrbitSpawnerTest, OneCopyStartsOnThePlusXSideAndClockwiseTurnsTheOtherWay
     spawner->rotateClockwise = true;
     spawner->orbitSpeed = 0.0f;
     centre->setActive(true);
-    engine.frame(kQuarter);
+    frame();
     test::expectNear(spawner->orbitObjects[0]->position(), platform::Vec3{12, 1, 20});
     spawner->orbitSpeed = platform::kPi / 2;
-    run(1.0, kQuarter);
+    run(1.0);
     test::expectNear(spawner->orbitObjects[0]->position(), at(-90.0f));
 }
 
 TEST_F(OrbitSpawnerTest, TheCopiesFollowTheCentreAndTheirAnglesStayWithinOneTurn) {
     spawner->numberOfObjects = 2;
     centre->setActive(true);
-    run(10.0, kQuarter); // two and a half turns
+    run(10.0); // two and a half turns
     for (float a : spawner->angles) {
         EXPECT_GE(a, 0.0f);
         EXPECT_LT(a, 2 * platform::kPi);
     }
     test::expectNear(spawner->orbitObjects[0]->position(), at(180.0f), 1e-3f);
     centre->setPosition({0, 5, 0});
-    engine.frame(kQuarter);
+    frame();
     test::expectNear(spawner->orbitObjects[1]->position(), at(22.5f), 1e-3f);
 }
 
@@ -87,7 +87,7 @@ TEST_F(OrbitSpawnerTest, ACountOutsideTheDesignersRangeIsClampedAndNoTemplateMak
         s.objectToSpawn = c.source;
         s.numberOfObjects = c.count;
         ring.setActive(true);
-        engine.frame(kQuarter);
+        frame();
         EXPECT_EQ(s.orbitObjects.size(), c.made);
         EXPECT_EQ(s.angles.size(), c.made);
         EXPECT_TRUE(logged(c.message));
@@ -97,9 +97,9 @@ TEST_F(OrbitSpawnerTest, ACountOutsideTheDesignersRangeIsClampedAndNoTemplateMak
 TEST_F(OrbitSpawnerTest, ACopyDestroyedBySomethingElseIsPassedOver) {
     spawner->numberOfObjects = 3;
     centre->setActive(true);
-    engine.frame(kQuarter);
+    frame();
     engine.destroy(*spawner->orbitObjects[1]);
-    run(1.0, kQuarter);
+    run(1.0);
     test::expectNear(spawner->orbitObjects[2]->position(), at(240.0f + 112.5f), 1e-3f);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectSize.h"
 #include "platform/ui/Widgets.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,8 @@ using test::kFrame;
 
 // An alert panel wired as a scene carries it: the behaviour on the canvas, the
 // panel (hidden) under it with a title box, a message box and three buttons.
-class AlertMessageTest : public ::testing::Test {
+class AlertMessageTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     AlertMessage* alert = nullptr;
     platform::SceneObject* panel = nullptr;
     platform::SceneObject* titleBox = nullptr;
@@ -45,11 +45,6 @@ protected:
         a.okayButton = &s.createObject("Ok", panel).addComponent<platform::Button>();
         a.canvasRect = canvas.getComponent<platform::RectSize>();
         return a;
-    }
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.frame(kFrame);
-        }
     }
     // A click anywhere on the panel; false when nothing listens for it.
     bool clickPanel() {

@@ -93,8 +93,7 @@ TEST_F(GarageTest, BuyingChecksTheBalanceAgainstThePrice) {
         EXPECT_EQ(scene.popUpSuccess->activeSelf(), c.bought);
         EXPECT_EQ(scene.popUpEnough->activeSelf(), !c.bought);
         if (c.bought) {
-            EXPECT_EQ(display(), (Display{true, false, false, true, false, ""}))
-                << "the unlock-by-ad button stays until the next refresh";
+            EXPECT_EQ(display(), kOwned) << "bought: no unlock by ad is offered for it";
         }
         run(2.05);
         EXPECT_FALSE(scene.popUpSuccess->activeSelf());

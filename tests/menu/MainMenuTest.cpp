@@ -117,6 +117,14 @@ TEST_F(MainMenuTest, TheMenuCommandsWalkThePagesAndIgnoreUnknownValues) {
     EXPECT_FALSE(scene.levelList->activeSelf());
     EXPECT_FALSE(scene.levelStage->activeSelf());
     EXPECT_TRUE(scene.garage->activeSelf()) << "back from the level list is the garage, not the mode page";
+    press("LevelsSelection", std::string("Level1"));
+    EXPECT_TRUE(scene.weatherPage->activeSelf());
+    EXPECT_FALSE(scene.levelList->activeSelf()) << "level 1 leaves the list";
+    select("backfromweather");
+    EXPECT_FALSE(scene.weatherPage->activeSelf());
+    EXPECT_TRUE(scene.levelList->activeSelf()) << "back from the weather is the level list";
+    EXPECT_TRUE(scene.levelStage->activeSelf());
+    select("backfromlevel");
     scene.modePage->setActive(true);
     select("backfrommodeselection");
     EXPECT_TRUE(scene.mainPage->activeSelf());
@@ -126,13 +134,14 @@ TEST_F(MainMenuTest, TheMenuCommandsWalkThePagesAndIgnoreUnknownValues) {
     press("PassengerMode");
     EXPECT_FALSE(scene.levelStage->activeSelf());
 
-    EXPECT_EQ(scene.tap->playCount(), taps + 5);
+    // Each command taps once; a level choice taps once more for level 1.
+    EXPECT_EQ(scene.tap->playCount(), taps + 9);
     for (const char* ignored : {"Play", "PLAY", "", "settings", "backfromGarage"}) {
         select(ignored);
     }
     press("PlayerSelection", std::string("play"));
     press("ExitSelection", std::string("maybe"));
-    EXPECT_EQ(scene.tap->playCount(), taps + 5) << "unknown commands play no sound";
+    EXPECT_EQ(scene.tap->playCount(), taps + 9) << "unknown commands play no sound";
     EXPECT_TRUE(scene.mainPage->activeSelf());
     EXPECT_FALSE(device().quitRequested());
 }

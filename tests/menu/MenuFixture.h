@@ -15,6 +15,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 #include "support/RecordingAds.h"
 
@@ -201,15 +202,8 @@ struct MenuScene {
 
 // Scene 1 is the menu above; scene 2 stands for the gameplay scene with the
 // behaviours that read what the menu stored. The ads controller survives loads.
-class MenuTest : public ::testing::Test {
+class MenuTest : public EngineTest {
 protected:
-    platform::MemoryPreferenceBackend* backend = nullptr;
-    platform::PreferenceStore store{[this] {
-        auto b = std::make_unique<platform::MemoryPreferenceBackend>();
-        backend = b.get();
-        return b;
-    }()};
-    platform::Engine engine;
     RecordingAds* ads = nullptr;
     MenuScene scene;
     int gameplayLoads = 0;
@@ -217,9 +211,6 @@ protected:
     bool withGameplayScene = true;
 
     void SetUp() override {
-        MainMenu::ModeNo = 0;
-        MainMenu::SoundNo = 0;
-        engine.setPrefs(store);
         platform::SceneObject& adsObject = engine.scenes().activeScene().createObject("Ads");
         ads = &adsObject.addComponent<RecordingAds>();
         engine.scenes().dontDestroyOnLoad(adsObject);
@@ -253,12 +244,7 @@ protected:
     // A start of the game straight into the menu scene.
     void openMenu() {
         engine.scenes().loadScene(1);
-        engine.frame(kFrame);
-    }
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.frame(kFrame);
-        }
+        frame();
     }
     MainMenu& menu() { return *scene.menu; }
     platform::Device& device() { return engine.system<platform::Device>(); }

@@ -1,6 +1,7 @@
 #include "menu/FarmingMusic.h"
 #include "menu/MenuFixture.h"
 #include "menu/SettingManager.h"
+#include "support/EngineTest.h"
 
 namespace fw {
 using test::kFrame;
@@ -28,7 +29,7 @@ protected:
 TEST_F(SettingsTest, EachSteeringButtonStoresItsMethodSavesAtOnceAndTakesTheHighlight) {
     store.setString("Control", "Gyro");
     openSettings();
-    EXPECT_EQ(highlights(), (std::vector<bool>{true, false, false})) << "always starts on the first option";
+    EXPECT_EQ(highlights(), (std::vector<bool>{false, false, true})) << "the stored method is the one shown";
     struct Case {
         int button;
         const char* stored;
@@ -41,6 +42,17 @@ TEST_F(SettingsTest, EachSteeringButtonStoresItsMethodSavesAtOnceAndTakesTheHigh
         std::vector<bool> expected(3, false);
         expected[static_cast<size_t>(c.button)] = true;
         EXPECT_EQ(highlights(), expected);
+    }
+}
+
+TEST_F(SettingsTest, WithNothingStoredTheWheelTheGameplayDefaultsToIsHighlighted) {
+    for (const char* stored : {"", "Joystick"}) {
+        SCOPED_TRACE(stored);
+        if (*stored) {
+            store.setString("Control", stored);
+        }
+        openSettings();
+        EXPECT_EQ(highlights(), (std::vector<bool>{true, false, false}));
     }
 }
 
@@ -61,7 +73,8 @@ TEST_F(SettingsTest, TheSlidersStartAtTheSourcesVolumesAndDriveEachSourceAlone) 
 }
 
 TEST(SettingManagerTest, MismatchedListsMoveTheHighlightWithinWhatExists) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     platform::Scene& s = engine.scenes().activeScene();
     platform::SceneObject& page = s.createObject("Page");
     auto& manager = page.addComponent<SettingManager>();
@@ -81,9 +94,8 @@ TEST(SettingManagerTest, MismatchedListsMoveTheHighlightWithinWhatExists) {
     EXPECT_TRUE(engine.log().contains("SettingManager: no highlight 2"));
 }
 
-class FarmingMusicTest : public ::testing::Test {
+class FarmingMusicTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     FarmingMusic* music = nullptr;
     platform::AudioSource* source = nullptr;
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Widgets.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,8 @@
 namespace fw {
 using test::kFrame;
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public test::EngineTest {
 protected:
-    platform::Engine engine;
     int menuLoads = 0;
     SplashManager* splash = nullptr;
     platform::Image* image = nullptr;
@@ -37,9 +37,9 @@ protected:
         engine.scenes().loadScene(0);
     }
     // Frames until scene 1 is asked for, with the fill seen on that frame.
-    int framesToMenu(float& fillOnThatFrame, int limit) {
+    int framesToMenu(float& fillOnThatFrame, int limit, double frameSeconds = kFrame) {
         for (int frame = 1; frame <= limit; ++frame) {
-            engine.frame(kFrame);
+            engine.frame(frameSeconds);
             if (engine.scenes().loadPending()) {
                 fillOnThatFrame = image ? image->fillAmount() : static_cast<float>(splash->progress());
                 return frame;
@@ -58,6 +58,23 @@ TEST_F(SplashTest, TheImageFillsInTenTimesTheWaitAndTheMenuLoadsOnTheFrameItIsFu
     engine.frame(kFrame);
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+}
+
+// 10 x waitTime at any frame rate: the menu is asked for on the first frame
+// whose clock reaches 5 s, never a frame later.
+TEST_F(SplashTest, TheMenuLoadsOnTheFrameTheWaitIsOverAtAnyFrameRate) {
+    struct Case {
+        double frameSeconds;
+        int frames;
+    };
+    for (const Case& c : {Case{0.05, 100}, Case{0.1, 50}, Case{0.02, 250}, Case{0.04, 125}, Case{0.25, 20}}) {
+        SCOPED_TRACE(c.frameSeconds);
+        createSplash(0.5f, true);
+        engine.frame(c.frameSeconds); // the load; the splash fills from this frame on
+        float fill = 0;
+        EXPECT_EQ(framesToMenu(fill, 1000, c.frameSeconds), c.frames - 1);
+        EXPECT_EQ(fill, 1.0f);
+    }
 }
 
 TEST_F(SplashTest, NothingFillsWhileNotCoolingDown) {
@@ -79,7 +96,8 @@ TEST_F(SplashTest, AWaitOfZeroOrAMissingImageStillReachesTheMenu) {
 }
 
 TEST(SceneLoadTest, LoadsTheMenuOnItsFirstFrame) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     int menuLoads = 0;
     engine.scenes().registerScene(1, "MainMenu", [&](platform::Scene&) { ++menuLoads; });
     engine.scenes().activeScene().createObject("Splash").addComponent<SceneLoad>();
@@ -89,7 +107,8 @@ TEST(SceneLoadTest, LoadsTheMenuOnItsFirstFrame) {
 }
 
 TEST(FPSLimiterTest, SetsTheCheapStartUpQuality) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     engine.scenes().activeScene().createObject("Quality").addComponent<FPSLimiter>();
     engine.frame(kFrame);
     auto& q = engine.system<platform::QualitySettings>();
@@ -105,7 +124,8 @@ TEST(FPSLimiterTest, SetsTheCheapStartUpQuality) {
 }
 
 TEST(DontDestroyOnLoadTest, ARootSurvivesSceneLoadsAndAChildIsRefused) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     engine.scenes().registerScene(1, "MainMenu", [](platform::Scene& s) { s.createObject("Menu"); });
     platform::Scene& first = engine.scenes().activeScene();
     platform::SceneObject& keeper = first.createObject("Keeper");

@@ -3,6 +3,7 @@
 #include "menu/envo.h"
 #include "menu/handle.h"
 #include "platform/render/RenderSettings.h"
+#include "support/EngineTest.h"
 
 namespace fw {
 using test::kFrame;
@@ -71,15 +72,12 @@ TEST_F(WeatherPageTest, AFailedRewardOfflineShowsTheNoticeAndUnlocksNothing) {
 }
 
 // The gameplay scene's weather, wired with one light and one sky per weather.
-class WeatherManagerTest : public ::testing::Test {
+class WeatherManagerTest : public test::EngineTest {
 protected:
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
     WeatherManager* weather = nullptr;
     platform::SceneObject *rainObject = nullptr, *thunderObject = nullptr;
 
     void SetUp() override {
-        engine.setPrefs(store);
         engine.scenes().registerScene(2, "Gameplay", [this](platform::Scene& s) {
             platform::SceneObject& root = s.createObject("Weather");
             weather = &root.addComponent<WeatherManager>();
@@ -102,7 +100,7 @@ protected:
     }
     void startGameplay() {
         engine.scenes().loadScene(2);
-        engine.frame(1.0 / 60);
+        engine.frame(kFrame);
     }
     platform::RenderSettings& render() { return engine.system<platform::RenderSettings>(); }
     std::vector<bool> lights() const {
@@ -206,7 +204,8 @@ TEST_F(WeatherManagerTest, SetWeatherWithAnUnknownNameUsesTheDayLightingWithEver
 }
 
 TEST(SceneActivatorTest, EachActivatesItsObjectAtItsMoment) {
-    platform::Engine engine;
+    test::TestEngine world;
+    platform::Engine& engine = world.engine;
     platform::Scene& s = engine.scenes().activeScene();
     platform::SceneObject& holder = s.createObject("Holder");
     holder.setActive(false);

@@ -13,6 +13,7 @@
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,8 @@ inline constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/92573
 // themselves), the analytics objects, and a canvas with the countdown panel and
 // the black background. The simulated network, the analytics SDK and the device
 // are engine systems; every test steps the engine at 60 frames per second.
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public EngineTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
     std::filesystem::path dataFolder = freshFolder();
     platform::ads::AdsNetwork network{{}, 7, &engine.log()};
     platform::analytics::AnalyticsService analyticsService{dataFolder, &engine.log()};
@@ -56,13 +53,10 @@ protected:
     platform::Text* display = nullptr;
 
     AdsFixture() {
-        AdmobManager::_isInitialized.reset();
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
-        engine.setPrefs(store);
-        engine.system<platform::Device>();
-        engine.system<platform::ads::AdsNetworkSystem>().use(network);
-        engine.system<platform::analytics::AnalyticsSystem>().use(analyticsService);
+        engine.addSystem<platform::ads::AdsNetworkSystem>().use(network);
+        engine.addSystem<platform::analytics::AnalyticsSystem>().use(analyticsService);
         network.settings().interstitial.closeDelaySeconds = 0;
         for (int index : {0, 1}) {
             engine.scenes().registerScene(index, index == 0 ? "Splash" : "MainMenu",
@@ -140,20 +134,6 @@ protected:
             network.consent().answerForm(platform::ads::ConsentChoice::Consent);
         }
         run(seconds);
-    }
-
-    void frame() { engine.frame(kFrame); }
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            frame();
-        }
-    }
-    // Frames until the condition holds, at most `seconds`; returns whether it did.
-    bool runUntil(const std::function<bool()>& condition, double seconds = 10) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n && !condition(); ++i) {
-            frame();
-        }
-        return condition();
     }
 
     // Plays the full-screen ad on screen until it may be closed, then closes it.

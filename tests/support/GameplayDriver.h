@@ -12,6 +12,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "support/RecordingAds.h"
+#include "support/TestEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,18 +30,14 @@ namespace fw::test {
 // vehicle with the vehicle controller's inputs only and presses buttons. The
 // main menu is an empty stand-in; the ads controller a recording double that
 // survives scene loads. Frames are 1/60 s.
-class GameplayDriver {
+class GameplayDriver : public TestEngine {
 public:
-    static constexpr double kStep = 1.0 / 60;
     static constexpr int kGameplay = 2;
     static constexpr int kMainMenu = 1;
 
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
-    platform::Engine engine;
     RecordingAds* ads = nullptr;
 
-    GameplayDriver() {
-        engine.setPrefs(store);
+    GameplayDriver() : TestEngine(Physics::With) {
         engine.scenes().registerScene(kMainMenu, "MainMenu", [](platform::Scene&) {});
         engine.scenes().registerScene(kGameplay, "Gameplay", buildGameplayScene);
         platform::SceneObject& holder = engine.scenes().activeScene().createObject("Ads");
@@ -61,24 +58,6 @@ public:
     platform::Log& log() { return engine.log(); }
     double now() { return engine.time().time(); }
     double sinceLoad() { return now() - loadedAt; }
-    void frame() { engine.frame(kStep); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            frame();
-        }
-    }
-    void seconds(double s) { frames(static_cast<int>(std::lround(s / kStep))); }
-    // Steps until `done` holds; false when it did not within `timeout` seconds of game time.
-    bool until(const std::function<bool()>& done, double timeout) {
-        int limit = static_cast<int>(timeout / kStep);
-        for (int i = 0; i < limit; ++i) {
-            if (done()) {
-                return true;
-            }
-            frame();
-        }
-        return done();
-    }
 
     platform::SceneObject* find(const std::string& path) { return scene().find(path); }
     bool shown(const std::string& path) {
@@ -176,7 +155,7 @@ public:
     // Drives to `target` until it leaves the screen or a task zone stops the
     // vehicle; false when neither happened within `timeout` seconds.
     bool driveTo(platform::SceneObject& target, double timeout = 60) {
-        return until(
+        return runUntil(
             [&] {
                 platform::SceneObject* v = vehicle();
                 if (!target.activeInHierarchy() || !v ||
@@ -194,7 +173,7 @@ public:
     bool sweep(platform::Slider& progress, platform::BoxCollider& area, double timeout = 300,
                float laneSpacing = 2) {
         std::optional<FieldSweep> passes;
-        return until(
+        return runUntil(
             [&] {
                 platform::SceneObject* v = vehicle();
                 if (progress.value() >= progress.maxValue() || !v) {

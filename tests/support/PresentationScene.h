@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "support/EngineTest.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,13 @@ namespace fw::test {
 
 // A bare live scene for presentation behaviours. Objects are built inactive,
 // wired like the designer wires them, then shown, so their hooks see the fields.
-class PresentationScene : public ::testing::Test {
+class PresentationScene : public EngineTest {
 protected:
-    platform::Engine engine;
-
     platform::Scene& scene() { return engine.scenes().activeScene(); }
     platform::SceneObject& hidden(const std::string& name, platform::SceneObject* parent = nullptr) {
         platform::SceneObject& o = scene().createObject(name, parent);
         o.setActive(false);
         return o;
-    }
-    // Frames of `dt` seconds until `seconds` have passed.
-    void run(double seconds, double dt = kFrame) {
-        for (int n = static_cast<int>(std::lround(seconds / dt)); n > 0; --n) {
-            engine.frame(dt);
-        }
     }
     // Whether some log entry says `part`.
     bool logged(std::string_view part) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneObject.h"
+#include "support/TestEngine.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,5 @@ private:
     std::vector<std::string>* m_journal;
     std::string m_name;
 };
-
-inline constexpr double kFrame = 1.0 / 60.0;
 
 } // namespace fw::test

@@ -8,7 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/PlayReport.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"
 

@@ -1,5 +1,6 @@
 #include "app/terminal/TerminalFrontEnd.h"
 
+#include "app/terminal/MiniMap.h"
 #include "app/view/SceneQueries.h"
 #include "farming/Horn.h"
 #include "platform/ads_sdk/AdsNetwork.h"
@@ -18,6 +19,12 @@ namespace fw::terminal {
 namespace {
 
 constexpr double kHornSeconds = 0.4;
+// The steering wheel at full lock, turned this far either way.
+constexpr float kWheelLockDegrees = 180.0f;
+constexpr const char* kBackLabel = "Back";
+// Identities of the confirmation's two choices.
+constexpr char kConfirmYes = 'y';
+constexpr char kConfirmNo = 'n';
 
 std::string bar(float fill, int width) {
     int full = static_cast<int>(std::lround(std::clamp(fill, 0.0f, 1.0f) * static_cast<float>(width)));
@@ -74,6 +81,15 @@ bool bannerAtTop(const platform::ads::BannerState& banner) {
            banner.position == platform::ads::AdPosition::TopRight;
 }
 
+// A button of the front end's own dialogs.
+view::Choice dialogChoice(std::string label, std::function<void()> press, const void* identity) {
+    view::Choice choice;
+    choice.label = std::move(label);
+    choice.press = std::move(press);
+    choice.identity = identity;
+    return choice;
+}
+
 // One piece of a flowing row: a text, a bar or a button.
 struct Chip {
     std::string text;
@@ -93,8 +109,12 @@ TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
     if (m_network && m_network->consent().formShowing()) {
         return Overlay::Consent;
     }
+    // An ad that comes up while a purchase is asked covers the question until closed.
     if (m_network && m_network->showingAd()) {
         return Overlay::Ad;
+    }
+    if (m_confirming) {
+        return Overlay::Confirm;
     }
     return Overlay::None;
 }
@@ -103,28 +123,54 @@ void TerminalFrontEnd::refreshChoices() {
     m_choices.clear();
     switch (overlay()) {
     case Overlay::Quit:
-        m_choices.push_back({"Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed});
-        m_choices.push_back({"Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit});
+        m_choices.push_back(dialogChoice(
+            "Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed));
+        m_choices.push_back(dialogChoice(
+            "Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit));
+        break;
+    case Overlay::Confirm:
+        m_choices.push_back(dialogChoice(
+            m_confirming->label, [this] { confirmPending(); }, &kConfirmYes));
+        m_choices.push_back(dialogChoice(
+            "Cancel", [this] { m_confirming.reset(); }, &kConfirmNo));
         break;
     case Overlay::Consent:
-        m_choices.push_back(
-            {"Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
-             m_network});
-        m_choices.push_back(
-            {"Do not consent",
-             [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
-             &m_network->consent()});
+        m_choices.push_back(dialogChoice(
+            "Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
+            m_network));
+        m_choices.push_back(dialogChoice(
+            "Do not consent",
+            [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
+            &m_network->consent()));
         break;
     case Overlay::Ad:
         if (m_network->showingAd()->closable) {
-            m_choices.push_back({"Close ad", [this] { m_network->closeShowingAd(); }, m_network});
+            m_choices.push_back(dialogChoice(
+                "Close ad", [this] { m_network->closeShowingAd(); }, m_network));
         }
         break;
-    case Overlay::None:
-        m_choices = view::readUi(m_engine).choices;
+    case Overlay::None: {
+        noticeSceneLoad();
+        view::UiModel ui = view::readUi(m_engine);
+        m_tags.update(ui);
+        if (!ui.objective.empty()) {
+            m_objective = ui.objective;
+        }
+        m_choices = std::move(ui.choices);
         break;
     }
+    }
     m_choicesStale = false;
+}
+
+// Keys and the objective belong to the scene they were seen in.
+void TerminalFrontEnd::noticeSceneLoad() {
+    uint64_t load = m_engine.scenes().loadCount();
+    if (load != m_sceneLoad) {
+        m_sceneLoad = load;
+        m_tags.clear();
+        m_objective.clear();
+    }
 }
 
 int TerminalFrontEnd::focusIndex() const {
@@ -160,11 +206,59 @@ void TerminalFrontEnd::pressChoice(int index) {
     view::Choice choice = m_choices[static_cast<size_t>(index)];
     m_focus = choice.identity;
     m_choicesStale = true;
+    if (!choice.press) {
+        return; // a slider: focused now, the arrows move it
+    }
+    if (!choice.confirm.empty() && overlay() == Overlay::None) {
+        m_confirming = std::move(choice);
+        m_focus = &kConfirmNo;
+        return;
+    }
     choice.press();
 }
 
+void TerminalFrontEnd::pressTag(char key) {
+    if (m_choicesStale) {
+        refreshChoices();
+    }
+    const void* identity = m_tags.choiceOf(key);
+    for (size_t i = 0; identity && i < m_choices.size(); ++i) {
+        if (m_choices[i].identity == identity) {
+            pressChoice(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+// The purchase is made only if its button is still on screen, as it was asked.
+void TerminalFrontEnd::confirmPending() {
+    std::optional<view::Choice> pending = std::move(m_confirming);
+    m_confirming.reset();
+    m_choicesStale = true;
+    for (view::Choice& choice : view::readUi(m_engine).choices) {
+        if (pending && choice.identity == pending->identity && choice.press) {
+            m_focus = choice.identity;
+            choice.press();
+            return;
+        }
+    }
+}
+
+bool TerminalFrontEnd::adjustFocused(int steps) {
+    if (m_choicesStale) {
+        refreshChoices();
+    }
+    int index = focusIndex();
+    if (index < 0 || !m_choices[static_cast<size_t>(index)].adjust) {
+        return false;
+    }
+    m_choices[static_cast<size_t>(index)].adjust(steps);
+    m_choicesStale = true;
+    return true;
+}
+
 // Presses the first on-screen button bound to `first`, else one bound to `second`.
-void TerminalFrontEnd::pressBound(std::string_view first, std::string_view second) {
+bool TerminalFrontEnd::pressBound(std::string_view first, std::string_view second) {
     for (std::string_view wanted : {first, second}) {
         platform::Button* found = nullptr;
         view::forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
@@ -181,8 +275,35 @@ void TerminalFrontEnd::pressBound(std::string_view first, std::string_view secon
         if (found) {
             m_choicesStale = true;
             found->press();
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+// The Back button of the panel on top, if it has one.
+bool TerminalFrontEnd::pressBack() {
+    if (m_choicesStale) {
+        refreshChoices();
+    }
+    for (size_t i = 0; i < m_choices.size(); ++i) {
+        if (m_choices[i].panel != m_choices.front().panel) {
+            break;
+        }
+        if (m_choices[i].label == kBackLabel) {
+            pressChoice(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Esc: what the back key does on a phone. In a level it pauses (and resumes);
+// on a page it goes back; else it is the device's back key. Resume comes
+// first: the pause button stays on screen under the pause panel.
+void TerminalFrontEnd::goBack() {
+    if (!pressBound("resume", "pause") && !pressBack()) {
+        m_engine.system<platform::Device>().pressBackKey();
     }
 }
 
@@ -211,6 +332,20 @@ void TerminalFrontEnd::handle(const Key& key) {
         key.ch == 'y' ? m_quitConfirmed = true : m_askingToQuit = false;
         return;
     }
+    if (shown == Overlay::Confirm) {
+        // Only y (or Enter on it) spends: the key that asked, pressed again, does not.
+        if (key.kind == K::Char && key.ch == 'y') {
+            confirmPending();
+        } else if ((key.kind == K::Char && key.ch == 'n') || key.kind == K::Escape) {
+            m_confirming.reset();
+            m_choicesStale = true;
+        } else if (key.kind == K::Tab || key.kind == K::BackTab) {
+            moveFocus(key.kind == K::Tab ? 1 : -1);
+        } else if (key.kind == K::Enter) {
+            pressChoice(focusIndex());
+        }
+        return;
+    }
     switch (key.kind) {
     case K::Up:
         m_drive.press(DriveKey::Up, mode);
@@ -219,10 +354,14 @@ void TerminalFrontEnd::handle(const Key& key) {
         m_drive.press(DriveKey::Down, mode);
         return;
     case K::Left:
-        m_drive.press(DriveKey::Left, mode);
+        if (!adjustFocused(-1)) {
+            m_drive.press(DriveKey::Left, mode);
+        }
         return;
     case K::Right:
-        m_drive.press(DriveKey::Right, mode);
+        if (!adjustFocused(1)) {
+            m_drive.press(DriveKey::Right, mode);
+        }
         return;
     case K::Brake:
         m_drive.press(DriveKey::Brake, mode);
@@ -244,15 +383,26 @@ void TerminalFrontEnd::handle(const Key& key) {
             m_askingToQuit = false;
         } else if (m_help) {
             m_help = false;
+        } else if (shown == Overlay::None) {
+            goBack();
         } else {
             m_engine.system<platform::Device>().pressBackKey();
         }
         return;
     case K::Digit:
-        pressChoice(key.digit == 0 ? 9 : key.digit - 1);
+        if (shown == Overlay::None) {
+            pressTag(static_cast<char>('0' + key.digit));
+        } else {
+            // A dialog's own buttons, numbered in order.
+            pressChoice(key.digit == 0 ? 9 : key.digit - 1);
+        }
         return;
     case K::Char:
         break;
+    }
+    if (shown == Overlay::None && ChoiceTags::isTagKey(key.ch)) {
+        pressTag(key.ch);
+        return;
     }
     switch (key.ch) {
     case 'w':
@@ -262,16 +412,23 @@ void TerminalFrontEnd::handle(const Key& key) {
         m_drive.press(DriveKey::Down, mode);
         break;
     case 'a':
-        m_drive.press(DriveKey::Left, mode);
+        if (!adjustFocused(-1)) {
+            m_drive.press(DriveKey::Left, mode);
+        }
         break;
     case 'd':
-        m_drive.press(DriveKey::Right, mode);
+        if (!adjustFocused(1)) {
+            m_drive.press(DriveKey::Right, mode);
+        }
         break;
     case 'p':
-        pressBound("pause", "resume");
+        pressBound("resume", "pause");
         break;
     case 'h':
         soundHorn();
+        break;
+    case 'm':
+        m_showMap = !m_showMap;
         break;
     case 'x':
         if (m_network && m_network->closeShowingAd()) {
@@ -286,10 +443,14 @@ void TerminalFrontEnd::handle(const Key& key) {
         m_help = !m_help;
         break;
     case '+':
-        m_world.zoomIn();
+        if (!adjustFocused(1)) {
+            m_world.zoomIn();
+        }
         break;
     case '-':
-        m_world.zoomOut();
+        if (!adjustFocused(-1)) {
+            m_world.zoomOut();
+        }
         break;
     default:
         break;
@@ -325,13 +486,21 @@ void TerminalFrontEnd::beforeFrame(double realDtSeconds) {
 }
 
 std::string TerminalFrontEnd::choiceTag(int choice) const {
-    if (choice < 0) {
+    if (choice < 0 || choice >= static_cast<int>(m_choices.size())) {
         return "[ ]";
     }
-    if (choice < 10) {
-        return "[" + std::to_string((choice + 1) % 10) + "]";
+    switch (overlay()) {
+    case Overlay::None:
+        break;
+    case Overlay::Confirm:
+        return choice == 0 ? "[y]" : "[n]";
+    default:
+        return choice < 10 ? "[" + std::to_string((choice + 1) % 10) + "]" : "[Tab]";
     }
-    // Past the tenth there is no digit key: Tab moves the focus there, Enter presses.
+    if (char key = m_tags.keyOf(m_choices[static_cast<size_t>(choice)].identity)) {
+        return "[" + std::string(1, key) + "]";
+    }
+    // Every key is taken: Tab moves the focus there, Enter presses.
     return "[Tab]";
 }
 
@@ -342,10 +511,17 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) 
     }
     platform::VehicleController* vehicle = view::drivenVehicle(m_engine);
     if (vehicle) {
-        parts.push_back("steer " +
-                        std::string(steeringName(m_engine.system<platform::MobileInput>().mode())));
+        platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
+        std::string steer = "steer " + std::string(steeringName(mode));
+        // The wheel's angle says which way the tractor will go.
+        int wheel = static_cast<int>(std::lround(m_drive.steer() * kWheelLockDegrees));
+        if (mode == platform::MobileInputMode::SteeringWheel && wheel != 0) {
+            steer += " " + std::to_string(std::abs(wheel)) + (wheel < 0 ? " left" : " right");
+        }
+        parts.push_back(steer);
+        int kmh = static_cast<int>(std::lround(view::groundSpeed(*vehicle) * 3.6f));
         parts.push_back("gas " + std::to_string(static_cast<int>(std::lround(m_drive.throttle() * 100))) +
-                        "%");
+                        "% " + std::to_string(kmh) + "km/h");
         platform::SceneObject& body = vehicle->object();
         int facing = view::bearingDegrees(body.forward());
         parts.push_back("facing " + std::to_string(facing) + " " + std::string(view::compassPoint(facing)));
@@ -371,9 +547,14 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) 
         return line;
     };
     std::string left = joined(0);
-    // The scene's name gives way first, so the marker's bearing stays on a narrow line.
-    if (vehicle && static_cast<int>(left.size()) > grid.width()) {
-        left = joined(1);
+    // The scene's name gives way first, then the weather (the world shows it),
+    // so the marker's bearing stays on a narrow line.
+    for (size_t dropped = 1; vehicle && static_cast<int>(left.size()) > grid.width() && dropped <= 2;
+         ++dropped) {
+        if (dropped == 2 && weather.label().empty()) {
+            break;
+        }
+        left = joined(dropped);
     }
     std::string right = "? help  q quit ";
     grid.fill({0, 0, grid.width(), 1}, Cell{' ', Ink::Hud, AttrReverse});
@@ -384,20 +565,25 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) 
     }
 }
 
-int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiSection& hud) {
-    int focus = focusIndex();
+int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiModel& ui) {
+    // The horn is held, not pressed, so it has no key of the list: h sounds it.
+    std::string hornLabel;
+    if (Horn* horn = m_engine.findObjectOfType<Horn>(); horn && horn->isActiveAndEnabled()) {
+        if (auto* label = horn->object().getComponentInChildren<platform::Text>()) {
+            hornLabel = label->text;
+        }
+    }
     std::vector<Chip> chips;
-    for (const view::UiItem& item : hud.items) {
+    for (const view::UiItem& item : ui.hud.items) {
         switch (item.kind) {
         case view::UiItem::Kind::Line:
-            chips.push_back({item.text});
+            chips.push_back({!hornLabel.empty() && item.text == hornLabel ? "[h] " + item.text : item.text});
             break;
         case view::UiItem::Kind::Bar:
             chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value});
             break;
         case view::UiItem::Kind::Button:
-            chips.push_back({choiceTag(item.choice) + " " + item.text + (item.locked ? " (locked)" : ""),
-                             item.choice >= 0 && item.choice == focus, item.locked});
+            chips.push_back({buttonText(ui, item, false), itemFocused(ui, item), item.locked});
             break;
         }
     }
@@ -413,12 +599,20 @@ int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiSection& hud) {
         used += (used > 0 ? 2 : 1) + w;
         rows.back().push_back(&chip);
     }
-    if (chips.empty()) {
+    if (chips.empty() && m_objective.empty()) {
         return 0;
     }
-    int count = std::min(static_cast<int>(rows.size()), std::max(1, grid.height() / 3));
+    if (chips.empty()) {
+        rows.clear();
+    }
+    // The objective stays on its own row above the HUD once it has been given.
+    int objectiveRows = m_objective.empty() ? 0 : 1;
+    int count = std::min(static_cast<int>(rows.size()), std::max(1, grid.height() / 3 - objectiveRows));
     int top = grid.height() - count;
-    grid.fill({0, top, grid.width(), count}, Cell{' ', Ink::Hud});
+    grid.fill({0, top - objectiveRows, grid.width(), count + objectiveRows}, Cell{' ', Ink::Hud});
+    if (objectiveRows > 0) {
+        grid.text(1, top - 1, "Goal: " + m_objective, Ink::Hud, AttrBold, grid.width() - 2);
+    }
     for (int r = 0; r < count; ++r) {
         int x = 1;
         for (const Chip* chip : rows[static_cast<size_t>(r)]) {
@@ -426,14 +620,39 @@ int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiSection& hud) {
             x += grid.text(x, top + r, chip->text, Ink::Hud, attrs, grid.width() - x) + 2;
         }
     }
-    return count;
+    return count + objectiveRows;
 }
 
-void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<view::UiSection>& panels, int top,
-                                  int bottom) {
-    int focus = focusIndex();
+std::string TerminalFrontEnd::itemTag(const view::UiModel& ui, const view::UiItem& item) const {
+    if (item.choice < 0 || item.choice >= static_cast<int>(ui.choices.size())) {
+        return "[ ]";
+    }
+    if (char key = m_tags.keyOf(ui.choices[static_cast<size_t>(item.choice)].identity)) {
+        return "[" + std::string(1, key) + "]";
+    }
+    return "[Tab]";
+}
+
+bool TerminalFrontEnd::itemFocused(const view::UiModel& ui, const view::UiItem& item) const {
+    return item.choice >= 0 && item.choice < static_cast<int>(ui.choices.size()) &&
+           ui.choices[static_cast<size_t>(item.choice)].identity == m_focus;
+}
+
+std::string TerminalFrontEnd::buttonText(const view::UiModel& ui, const view::UiItem& item,
+                                         bool focused) const {
+    std::string text = std::string(focused ? ">" : "") + itemTag(ui, item) + " " + item.text;
+    if (item.locked) {
+        text += " (locked)";
+    }
+    if (item.selected) {
+        text += " (chosen)";
+    }
+    return text;
+}
+
+void TerminalFrontEnd::drawPanels(CellGrid& grid, const view::UiModel& ui, int top, int bottom) {
     int y = top;
-    for (const view::UiSection& panel : panels) {
+    for (const view::UiSection& panel : ui.panels) {
         if (y >= bottom - 2) {
             break;
         }
@@ -457,10 +676,8 @@ void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<view::UiSect
         for (const view::UiItem& item : panel.items) {
             if (item.kind == view::UiItem::Kind::Button) {
                 // Focused buttons get a line of their own marker ('>'), so focus never rests on colour.
-                bool focused = item.choice >= 0 && item.choice == focus;
-                buttons.push_back({(focused ? ">" : "") + choiceTag(item.choice) + " " + item.text +
-                                       (item.locked ? " (locked)" : ""),
-                                   focused, item.locked});
+                bool focused = itemFocused(ui, item);
+                buttons.push_back({buttonText(ui, item, focused), focused, item.locked});
                 continue;
             }
             flushButtons();
@@ -468,6 +685,12 @@ void TerminalFrontEnd::drawPanels(CellGrid& grid, const std::vector<view::UiSect
                 for (std::string& l : wrap(item.text, inner)) {
                     lines.push_back({l});
                 }
+            } else if (item.choice >= 0) {
+                // A slider the player moves: tagged like a button, its keys shown while focused.
+                bool focused = itemFocused(ui, item);
+                lines.push_back({std::string(focused ? ">" : "") + itemTag(ui, item) + " " + item.text + " " +
+                                     bar(item.fill, 16) + " " + item.value + (focused ? "  < > to move" : ""),
+                                 focused});
             } else {
                 lines.push_back({item.text + " " + bar(item.fill, 16) + " " + item.value});
             }
@@ -593,9 +816,12 @@ void TerminalFrontEnd::drawDialog(CellGrid& grid, const std::string& title,
 
 void TerminalFrontEnd::drawHelp(CellGrid& grid) {
     std::vector<std::string> lines = {
-        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or 0-9 press",
-        "Esc back   p pause   h horn   x close ad   +/- zoom   q quit",
-        "Ctrl-Z to the background, fg back   ? or Esc closes this help", ""};
+        "arrows/WASD drive, space brakes   Tab/Shift-Tab choose, Enter or [key] press",
+        "sliders: Tab to one, then Left/Right or +/- move it   y/n answer a purchase",
+        "Esc back (in a level: pause)  p pause  h horn  x close ad  m map  q quit",
+        "+/- zoom   Ctrl-Z to the background, fg back   ? or Esc closes this help",
+        "heading ^ 7 > J v L < F: N NE E SE S SW W NW   map: + the field to work",
+        ""};
     std::vector<std::string> entries;
     for (const MeshLook& look : meshLooks()) {
         entries.push_back(std::string(1, look.glyph) + " " + std::string(look.legend));
@@ -637,7 +863,7 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
     view::Weather weather = view::readWeather(m_engine);
     view::UiModel ui = view::readUi(m_engine);
     drawStatus(grid, weather);
-    int hudRows = drawHud(grid, ui.hud);
+    int hudRows = drawHud(grid, ui);
     int top = 1;
     int bottom = grid.height() - hudRows;
     // The world keeps clear of the banners, so nothing drawn at its edge (a
@@ -648,8 +874,19 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
     if (platform::Camera::main(m_engine)) {
         m_world.draw(m_engine, grid, worldArea, weather, m_engine.time().unscaledTime());
     }
+    if (m_showMap) {
+        MiniMap::draw(grid, worldArea, view::readAreaMap(m_engine));
+    }
+    if (m_hornLeft > 0.0 && view::drivenVehicle(m_engine)) {
+        // Over the vehicle, which the view centres on.
+        grid.text(worldArea.x + worldArea.width / 2 - 2, worldArea.y + worldArea.height / 2 - 2, "HONK!",
+                  Ink::Warning, AttrBold);
+    }
     drawBanners(grid, top, bottom);
-    drawPanels(grid, ui.panels, top + 1, bottom);
+    drawPanels(grid, ui, top + 1, bottom);
+    if (!m_notice.empty()) {
+        grid.text(0, top, m_notice, Ink::Warning, AttrReverse, grid.width());
+    }
     if (m_help) {
         drawHelp(grid);
     }
@@ -658,7 +895,11 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
             grid, "Privacy",
             {"This game shows ads. May our partners use data from this device to show ads that fit you?"});
     } else if (shown == Overlay::Quit) {
-        drawDialog(grid, "Quit", {"Quit fieldwork? Your progress is saved. (y / n)"});
+        drawDialog(grid, "Quit",
+                   {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved. (y / n)"
+                                       : "Quit fieldwork? Your progress is saved. (y / n)"});
+    } else if (shown == Overlay::Confirm) {
+        drawDialog(grid, "Confirm", {m_confirming->confirm + " (y / n)"});
     }
 }
 

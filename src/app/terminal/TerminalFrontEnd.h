@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/terminal/CellGrid.h"
+#include "app/terminal/ChoiceTags.h"
 #include "app/terminal/DriveControls.h"
 #include "app/terminal/WorldView.h"
 #include "app/view/UiModel.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,26 +44,42 @@ public:
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);
     void draw(CellGrid& grid);
+    // One line the program wants the player to read (a failed save, a link), kept until replaced.
+    void showNotice(std::string text) { m_notice = std::move(text); }
+    // Saves have failed: quitting then must not promise that the progress is kept.
+    void progressNotSaved() { m_progressNotSaved = true; }
 
     bool quitConfirmed() const { return m_quitConfirmed; }
     bool askingToQuit() const { return m_askingToQuit; }
+    bool askingToConfirm() const { return m_confirming.has_value(); }
     const std::vector<view::Choice>& choices() const { return m_choices; }
+    // The key that presses a choice now ("[3]"), as the screen shows it.
+    std::string choiceTag(int choice) const;
     const WorldView& world() const { return m_world; }
     float framesPerSecond() const { return m_fps; }
 
 private:
-    enum class Overlay { None, Quit, Consent, Ad };
+    enum class Overlay { None, Quit, Consent, Ad, Confirm };
     Overlay overlay() const;
     void refreshChoices();
     void pressChoice(int index);
+    void pressTag(char key);
+    void confirmPending();
+    bool adjustFocused(int steps);
     void moveFocus(int by);
     int focusIndex() const;
-    void pressBound(std::string_view first, std::string_view second);
+    bool pressBound(std::string_view first, std::string_view second);
+    bool pressBack();
+    void goBack();
     void soundHorn();
+    void noticeSceneLoad();
 
     void drawStatus(CellGrid& grid, const view::Weather& weather);
-    int drawHud(CellGrid& grid, const view::UiSection& hud);
-    void drawPanels(CellGrid& grid, const std::vector<view::UiSection>& panels, int top, int bottom);
+    int drawHud(CellGrid& grid, const view::UiModel& ui);
+    void drawPanels(CellGrid& grid, const view::UiModel& ui, int top, int bottom);
+    std::string itemTag(const view::UiModel& ui, const view::UiItem& item) const;
+    bool itemFocused(const view::UiModel& ui, const view::UiItem& item) const;
+    std::string buttonText(const view::UiModel& ui, const view::UiItem& item, bool focused) const;
     // Rows the visible banners take at the top and bottom of the world (0 or 1 each).
     struct BannerRows {
         int top = 0;
@@ -71,7 +90,6 @@ private:
     void drawAd(CellGrid& grid);
     void drawDialog(CellGrid& grid, const std::string& title, const std::vector<std::string>& lines);
     void drawHelp(CellGrid& grid);
-    std::string choiceTag(int choice) const;
 
     platform::Engine& m_engine;
     platform::ads::AdsNetwork* m_network;
@@ -79,6 +97,11 @@ private:
     DriveControls m_drive;
     std::vector<view::Choice> m_choices;
     bool m_choicesStale = true;
+    ChoiceTags m_tags;
+    std::optional<view::Choice> m_confirming; // a purchase waiting for its confirming key
+    std::string m_objective;                  // the last objective given in this scene
+    uint64_t m_sceneLoad = 0;                 // the scene load the tags and the objective belong to
+    bool m_showMap = true;
     const void* m_focus = nullptr;
     bool m_askingToQuit = false;
     bool m_quitConfirmed = false;
@@ -87,6 +110,8 @@ private:
     platform::SceneObject* m_hornObject = nullptr;
     const platform::VehicleController* m_lastVehicle = nullptr; // compared only, never followed
     float m_fps = 0.0f;
+    std::string m_notice;
+    bool m_progressNotSaved = false;
 };
 
 } // namespace fw::terminal

@@ -11,7 +11,6 @@ namespace fw::terminal {
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
 std::atomic<bool> g_suspend{false};
 std::atomic<bool> g_cursesOn{false};
 
@@ -21,9 +20,6 @@ void giveBackTerminal() {
     }
 }
 
-void onInterrupt(int) {
-    g_interrupted = true;
-}
 void onSuspend(int) {
     g_suspend = true;
 }
@@ -36,9 +32,7 @@ void onCrash(int signal) {
 }
 
 void installHandlers() {
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-    std::signal(SIGHUP, onInterrupt);
+    // SIGINT, SIGTERM and SIGHUP are the program's (StopSignals), installed before the screen.
     std::signal(SIGTSTP, onSuspend);
     for (int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
         std::signal(crash, onCrash);
@@ -239,7 +233,6 @@ TerminalScreen::Input TerminalScreen::poll() {
             input.keys.push_back(*key);
         }
     }
-    input.interrupted = input.interrupted || g_interrupted.exchange(false);
     input.suspend = input.suspend || g_suspend.exchange(false);
     return input;
 }

@@ -27,7 +27,7 @@ public:
     struct Input {
         std::vector<Key> keys;
         bool resized = false;
-        bool interrupted = false; // Ctrl-C or a termination signal
+        bool interrupted = false; // Ctrl-C arriving as a key (raw terminals)
         bool suspend = false;     // Ctrl-Z
     };
     Input poll();

@@ -1,16 +1,73 @@
 #include "app/terminal/TerminalSession.h"
 
 #include "app/Game.h"
+#include "app/StopSignals.h"
 #include "app/terminal/TerminalScreen.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Log.h"
 #include "scenes/Scenes.h"
+
+#include <curses.h>
+#include <term.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string_view>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace fw::terminal {
+
+namespace {
+
+// Shows each kind of storage failure once, and every link the game opens.
+class Notices {
+public:
+    // Problems met before the screen opened (a damaged file set aside at load) are shown as well.
+    Notices(Game& game, TerminalFrontEnd& frontEnd) : m_game(game), m_frontEnd(frontEnd) {
+        for (const platform::LogEntry& entry : game.log().entries()) {
+            heard(entry);
+        }
+        m_listener = game.log().addListener([this](const platform::LogEntry& entry) { heard(entry); });
+    }
+    ~Notices() { m_game.log().removeListener(m_listener); }
+    Notices(const Notices&) = delete;
+    Notices& operator=(const Notices&) = delete;
+
+    void afterFrame() {
+        const platform::Device& device = m_game.device();
+        for (; m_linksSeen < device.openedLinks().size(); ++m_linksSeen) {
+            const std::string& problem = device.linkProblems()[m_linksSeen];
+            const std::string& url = device.openedLinks()[m_linksSeen];
+            m_frontEnd.showNotice(problem.empty() ? "Opened " + url : "! " + problem + ": " + url);
+        }
+    }
+
+private:
+    void heard(const platform::LogEntry& entry) {
+        if (entry.storage != platform::StorageProblem::None && m_shownKinds.insert(entry.storage).second) {
+            m_frontEnd.showNotice("! " + entry.text);
+        }
+        if (entry.storage == platform::StorageProblem::PreferencesNotSaved ||
+            entry.storage == platform::StorageProblem::DataFolderUnusable) {
+            m_frontEnd.progressNotSaved();
+        }
+    }
+
+    Game& m_game;
+    TerminalFrontEnd& m_frontEnd;
+    int m_listener = 0;
+    std::set<platform::StorageProblem> m_shownKinds;
+    size_t m_linksSeen = 0;
+};
+
+} // namespace
 
 int playInTerminal(Game& game) {
     using Clock = std::chrono::steady_clock;
@@ -20,12 +77,13 @@ int playInTerminal(Game& game) {
 
     TerminalScreen screen;
     TerminalFrontEnd frontEnd(game.engine(), &game.adsNetwork());
+    Notices notices(game, frontEnd);
     CellGrid grid(screen.width(), screen.height());
     auto last = Clock::now();
-    while (true) {
+    while (StopSignals::caught() == 0) {
         TerminalScreen::Input input = screen.poll();
         if (input.interrupted) {
-            break;
+            return 128 + SIGINT;
         }
         if (input.suspend) {
             game.adsNetwork().appState().raise(platform::ads::AppState::Background);
@@ -37,13 +95,14 @@ int playInTerminal(Game& game) {
             frontEnd.handle(key);
         }
         if (frontEnd.quitConfirmed() || game.device().quitRequested()) {
-            break;
+            return 0;
         }
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         frontEnd.beforeFrame(dt);
         game.frame(dt);
+        notices.afterFrame();
         if (input.resized || grid.width() != screen.width() || grid.height() != screen.height()) {
             grid.resize(screen.width(), screen.height());
         }
@@ -51,15 +110,53 @@ int playInTerminal(Game& game) {
         screen.present(grid);
         std::this_thread::sleep_until(now + kFrame);
     }
-    return 0;
+    return StopSignals::exitCode();
 }
 
-int playGameInTerminal(const std::string& dataDir) {
-    GameOptions options;
-    options.dataDir = dataDir;
-    Game game(options, registerScenes);
+std::string terminalProblem() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        return "there is no terminal to play in";
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0' || std::string_view(term) == "dumb") {
+        return std::string("the terminal (TERM=") + (term ? term : "") +
+               ") cannot place the cursor to draw the game";
+    }
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+        return std::string("the terminal type TERM=") + term + " is not known here";
+    }
+    const char* cursorAddress = tigetstr("cup");
+    const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    if (!addressable) {
+        return std::string("the terminal (TERM=") + term + ") cannot place the cursor to draw the game";
+    }
+    return {};
+}
+
+int playGameInTerminal(const GameOptions& options) {
+    std::vector<std::string> problems;
+    GameOptions withProblems = options;
+    withProblems.onLog = [&](const platform::LogEntry& entry) {
+        if (entry.storage != platform::StorageProblem::None) {
+            problems.push_back(entry.text);
+        }
+    };
+    Game game(withProblems, registerScenes);
+    game.device().launchLinks = true;
     game.start();
-    return playInTerminal(game);
+    int exitCode = playInTerminal(game);
+    const std::string unsaved = game.close();
+    // The screen is gone: what was shown on the notice line is said again where it stays.
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "fieldwork: %s\n", problem.c_str());
+    }
+    if (!unsaved.empty()) {
+        std::fprintf(stderr, "fieldwork: %s\n", unsaved.c_str());
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
+    return exitCode;
 }
 
 } // namespace fw::terminal

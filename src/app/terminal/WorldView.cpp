@@ -24,22 +24,7 @@ bool isTaskZoneTag(const std::string& tag) {
     return tag != "Untagged" && tag != "SunFlowerSeed";
 }
 
-struct Footprint {
-    float minX, maxX, minZ, maxZ;
-};
-
-Footprint footprintOf(const platform::SceneObject& object) {
-    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
-        if (box->enabled()) {
-            platform::Bounds b = box->worldBounds();
-            return {b.min.x, b.max.x, b.min.z, b.max.z};
-        }
-    }
-    platform::Vec3 p = object.position();
-    platform::Vec3 half = object.lossyScale() * 0.5f;
-    return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z),
-            p.z + std::fabs(half.z)};
-}
+using Footprint = view::GroundRect;
 
 // Maps world ground points to cells of the view's area and back.
 struct Projection {
@@ -58,6 +43,15 @@ struct Projection {
         return centre.x + (column - area.x + 0.5f - area.width * 0.5f) * perColumn;
     }
     float worldZ(int row) const { return centre.z - (row - area.y + 0.5f - area.height * 0.5f) * perRow; }
+
+    // The cells a ground rectangle covers, inside the area: first and last column, first and last row.
+    struct Cells {
+        int c0, c1, r0, r1;
+    };
+    Cells cellsUnder(const Footprint& f) const {
+        return {std::max(column(f.minX), area.x), std::min(column(f.maxX), area.x + area.width - 1),
+                std::max(row(f.maxZ), area.y), std::min(row(f.minZ), area.y + area.height - 1)};
+    }
 };
 
 struct Drawable {
@@ -95,10 +89,7 @@ bool coveredUnder(const MudArea& mud, const Projection& view, int column, int ro
 }
 
 void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
-    int c0 = std::max(view.column(d.footprint.minX), view.area.x);
-    int c1 = std::min(view.column(d.footprint.maxX), view.area.x + view.area.width - 1);
-    int r0 = std::max(view.row(d.footprint.maxZ), view.area.y);
-    int r1 = std::min(view.row(d.footprint.minZ), view.area.y + view.area.height - 1);
+    auto [c0, c1, r0, r1] = view.cellsUnder(d.footprint);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             bool edge = r == r0 || r == r1 || c == c0 || c == c1;
@@ -113,15 +104,54 @@ void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
             grid.put(c, r, d.look->glyph, d.look->ink, attrs);
         }
     }
-    if (d.vehicle) {
-        platform::Vec3 forward = d.object->forward();
-        float half =
-            std::max(d.footprint.maxX - d.footprint.minX, d.footprint.maxZ - d.footprint.minZ) * 0.4f;
-        platform::Vec3 nose =
-            d.object->position() + platform::Vec3{forward.x, 0, forward.z}.normalized() * half;
-        grid.put(view.column(nose.x), view.row(nose.z), WorldView::headingGlyph(forward), d.look->ink,
-                 AttrBold);
+}
+
+// A vehicle's own length and width along its heading: its solid box, else its scale.
+struct BodyShape {
+    float halfLength;
+    float halfWidth;
+};
+
+BodyShape bodyOf(const platform::SceneObject& object) {
+    platform::Vec3 scale = object.lossyScale();
+    platform::Vec3 size{std::fabs(scale.x), 0, std::fabs(scale.z)};
+    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
+        if (box->enabled() && !box->isTrigger) {
+            size = {std::fabs(box->size.x * scale.x), 0, std::fabs(box->size.z * scale.z)};
+            break;
+        }
     }
+    return {std::max(size.z, 0.5f) * 0.5f, std::max(size.x, 0.5f) * 0.5f};
+}
+
+// A vehicle is drawn turned with its heading: every cell whose centre lies on
+// its body, and its nose as the heading's arrow. Cells are twice as tall as
+// wide, so a body narrower than a cell still gets the cell under its centre.
+void drawVehicle(CellGrid& grid, const Projection& view, const Drawable& d) {
+    platform::Vec3 forward = d.object->forward();
+    forward = platform::Vec3{forward.x, 0, forward.z};
+    if (forward.length() < 1e-6f) {
+        forward = {0, 0, 1};
+    }
+    forward = forward.normalized();
+    platform::Vec3 right{forward.z, 0, -forward.x};
+    platform::Vec3 centre = d.object->position();
+    BodyShape body = bodyOf(*d.object);
+    auto [c0, c1, r0, r1] = view.cellsUnder(d.footprint);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            platform::Vec3 offset = platform::Vec3{view.worldX(c), 0, view.worldZ(r)} - centre;
+            offset.y = 0;
+            float along = offset.x * forward.x + offset.z * forward.z;
+            float across = offset.x * right.x + offset.z * right.z;
+            if (std::fabs(along) <= body.halfLength && std::fabs(across) <= body.halfWidth) {
+                grid.put(c, r, d.look->glyph, d.look->ink);
+            }
+        }
+    }
+    grid.put(view.column(centre.x), view.row(centre.z), d.look->glyph, d.look->ink);
+    platform::Vec3 nose = centre + forward * std::max(body.halfLength - view.perColumn * 0.5f, 0.0f);
+    grid.put(view.column(nose.x), view.row(nose.z), WorldView::headingGlyph(forward), d.look->ink, AttrBold);
 }
 
 // A marker beyond the view's edge: a '*' on the edge towards it, with its distance.
@@ -272,7 +302,9 @@ char WorldView::headingGlyph(const platform::Vec3& forward) {
     }
     float degrees = std::atan2(forward.x, forward.z) * 57.29578f; // 0 north, 90 east
     int sector = static_cast<int>(std::floor((degrees + 22.5f + 360.0f) / 45.0f)) % 8;
-    static constexpr char arrows[8] = {'^', '/', '>', '\\', 'v', '/', '<', '\\'};
+    // N NE E SE S SW W NW: the diagonals are corners that open away from the
+    // heading, '7' the top-right corner for north-east and so on round.
+    static constexpr char arrows[8] = {'^', '7', '>', 'J', 'v', 'L', '<', 'F'};
     return arrows[sector];
 }
 
@@ -289,8 +321,8 @@ void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect&
             const MeshLook& look = lookOfObject(object, *renderer);
             auto* mud = object.getComponent<MudArea>();
             bool vehicle = look.layer == kVehicleLayer;
-            drawables.push_back(
-                {&object, footprintOf(object), &look, mud && mud->enabled() ? mud : nullptr, false, vehicle});
+            drawables.push_back({&object, view::footprintOf(object), &look,
+                                 mud && mud->enabled() ? mud : nullptr, false, vehicle});
             return;
         }
         auto* box = object.getComponent<platform::BoxCollider>();
@@ -326,7 +358,11 @@ void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect&
             playerLook.ink = Ink::Player;
             shown.look = &playerLook;
         }
-        drawOne(grid, view, shown);
+        if (shown.vehicle) {
+            drawVehicle(grid, view, shown);
+        } else {
+            drawOne(grid, view, shown);
+        }
     }
     applyWeather(grid, view, weather, clockSeconds);
     for (const Drawable* d : offScreen) {

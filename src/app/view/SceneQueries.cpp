@@ -1,6 +1,9 @@
 #include "app/view/SceneQueries.h"
 
 #include "farming/MudArea.h"
+#include "farming/TyreTracker.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -53,6 +56,11 @@ platform::VehicleController* drivenVehicle(const platform::Engine& engine) {
         }
     });
     return first;
+}
+
+float groundSpeed(const platform::VehicleController& vehicle) {
+    auto* body = vehicle.object().getComponent<platform::Rigidbody>();
+    return body && body->isKinematic ? 0.0f : vehicle.speed();
 }
 
 platform::Vec3 viewCentre(const platform::Engine& engine) {
@@ -118,6 +126,143 @@ std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const
         }
     });
     return best;
+}
+
+void GroundRect::include(const GroundRect& other) {
+    minX = std::min(minX, other.minX);
+    maxX = std::max(maxX, other.maxX);
+    minZ = std::min(minZ, other.minZ);
+    maxZ = std::max(maxZ, other.maxZ);
+}
+
+GroundRect footprintOf(const platform::SceneObject& object) {
+    for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
+        if (box->enabled()) {
+            platform::Bounds b = box->worldBounds();
+            return {b.min.x, b.max.x, b.min.z, b.max.z};
+        }
+    }
+    platform::Vec3 p = object.position();
+    platform::Vec3 half = object.lossyScale() * 0.5f;
+    return {p.x - std::fabs(half.x), p.x + std::fabs(half.x), p.z - std::fabs(half.z),
+            p.z + std::fabs(half.z)};
+}
+
+namespace {
+
+std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
+    if (mesh == "ground") {
+        return AreaMap::Kind::Ground;
+    }
+    if (mesh == "road") {
+        return AreaMap::Kind::Road;
+    }
+    // Wheat stands as one plant per spot: the field plot under it is what the map shows.
+    if (mesh == "field" || mesh == "mud") {
+        return AreaMap::Kind::Field;
+    }
+    // Walls are fences round the fields: at the map's scale they would cover them.
+    if (mesh == "building") {
+        return AreaMap::Kind::Building;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AreaMap readAreaMap(const platform::Engine& engine) {
+    AreaMap map;
+    // The vehicle driven, or the one the camera stays on while it is held still
+    // (lowering a tool at the field).
+    const platform::SceneObject* shown = nullptr;
+    if (platform::VehicleController* driven = drivenVehicle(engine)) {
+        shown = &driven->object();
+    } else if (platform::VehicleCamera* follow = followingCamera(engine)) {
+        shown = follow->target;
+    }
+    if (!shown) {
+        return map;
+    }
+    platform::Vec3 at = shown->position();
+    map.vehicle = at;
+    map.vehicleForward = shown->forward();
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        auto* renderer = object.getComponent<platform::Renderer>();
+        if (!renderer || !renderer->enabled()) {
+            return;
+        }
+        if (renderer->mesh == "marker") {
+            map.markers.push_back(object.position());
+        } else if (std::optional<AreaMap::Kind> kind = mapKindOf(renderer->mesh)) {
+            map.features.push_back({*kind, footprintOf(object)});
+        }
+    });
+    std::stable_sort(map.features.begin(), map.features.end(),
+                     [](const AreaMap::Feature& a, const AreaMap::Feature& b) { return a.kind < b.kind; });
+
+    std::optional<platform::Vec3> goal = nearestMarker(engine, at);
+    if (!goal) {
+        goal = fieldOutside(engine, at);
+    }
+    for (AreaMap::Feature& feature : map.features) {
+        if (feature.kind == AreaMap::Kind::Field && goal && feature.area.contains(*goal)) {
+            feature.current = true;
+        }
+    }
+
+    bool first = true;
+    auto include = [&](const GroundRect& area) {
+        if (first) {
+            map.bounds = area;
+            first = false;
+        } else {
+            map.bounds.include(area);
+        }
+    };
+    for (const AreaMap::Feature& feature : map.features) {
+        include(feature.area);
+    }
+    include({at.x, at.x, at.z, at.z});
+    for (const platform::Vec3& marker : map.markers) {
+        include({marker.x, marker.x, marker.z, marker.z});
+    }
+    return map;
+}
+
+namespace {
+void activeTrackersAcross(const platform::SceneObject& vehicle, const platform::SceneObject& o, float& left,
+                          float& right, int& trackers) {
+    if (!o.activeInHierarchy()) {
+        return;
+    }
+    const auto* tracker = o.getComponent<TyreTracker>();
+    if (tracker && tracker->enabled()) {
+        const float across = vehicle.inverseTransformPoint(o.position()).x;
+        left = std::min(left, across);
+        right = std::max(right, across);
+        ++trackers;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        activeTrackersAcross(vehicle, *o.child(i), left, right, trackers);
+    }
+}
+
+} // namespace
+
+float workingWidth(const platform::SceneObject& vehicle) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    int trackers = 0;
+    activeTrackersAcross(vehicle, vehicle, left, right, trackers);
+    if (trackers > 1) {
+        return (right - left) * static_cast<float>(trackers) / static_cast<float>(trackers - 1);
+    }
+    float width = 2.5f;
+    if (const auto* box = vehicle.getComponent<platform::BoxCollider>()) {
+        const platform::Bounds own = box->worldBounds();
+        width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
+    }
+    return width;
 }
 
 int bearingDegrees(const platform::Vec3& direction) {

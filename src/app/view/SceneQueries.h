@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 namespace platform {
+class SceneObject;
 class VehicleController;
 } // namespace platform
 } // namespace fw
@@ -32,6 +34,10 @@ void forEachActiveObject(const platform::Engine& engine, Fn&& fn) {
 // an enabled controller, else the first enabled controller on screen.
 platform::VehicleController* drivenVehicle(const platform::Engine& engine);
 
+// How fast a vehicle moves, in m/s (negative in reverse): nothing while its body
+// is held still (kinematic), whatever speed its controller kept.
+float groundSpeed(const platform::VehicleController& vehicle);
+
 // The ground point the active camera shows: the vehicle it follows, or where it
 // looks at the ground (a few metres ahead when it looks at the horizon).
 platform::Vec3 viewCentre(const platform::Engine& engine);
@@ -42,6 +48,41 @@ std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, cons
 // The centre of the nearest mud field being worked that `from` lies outside
 // of: where to head back to once off the field, as no marker shows the way then.
 std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const platform::Vec3& from);
+
+// A rectangle of the ground plane, in metres.
+struct GroundRect {
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    bool contains(const platform::Vec3& p) const {
+        return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ;
+    }
+    void include(const GroundRect& other);
+};
+
+// Where an object lies on the ground: its enabled box collider's bounds, else
+// its position and scale.
+GroundRect footprintOf(const platform::SceneObject& object);
+
+// What a small map of the area in play shows: the farm's ground with its roads,
+// fields and buildings, the field to work now, the markers and the vehicle.
+struct AreaMap {
+    enum class Kind { Ground, Road, Field, Building };
+    struct Feature {
+        Kind kind;
+        GroundRect area;
+        bool current = false; // the field the task is about: the nearest marker's, or the one to head back to
+    };
+    GroundRect bounds;             // the farm's ground, and everything below when it reaches further
+    std::vector<Feature> features; // in the order drawn: ground, roads, fields, buildings
+    std::vector<platform::Vec3> markers;
+    std::optional<platform::Vec3> vehicle;
+    platform::Vec3 vehicleForward;
+};
+// Empty (no features, no vehicle) when no vehicle is driven or followed.
+AreaMap readAreaMap(const platform::Engine& engine);
+
+// The width a vehicle works in one pass: across the trackers of the tool it
+// pulls (a cultivator's tines), else a little less than its own body.
+float workingWidth(const platform::SceneObject& vehicle);
 
 // Compass bearing in whole degrees (0 north, 90 east) of a ground direction, and
 // its point name ("N", "NE" ...).

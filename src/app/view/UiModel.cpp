@@ -1,8 +1,10 @@
 #include "app/view/UiModel.h"
 
 #include "app/view/SceneQueries.h"
+#include "levels/SimpleHUD.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menu/LockCover.h"
+#include "scenes/menu/MenuLabels.h"
 
 #include <algorithm>
 
@@ -41,6 +43,68 @@ bool hasActiveLock(const platform::SceneObject& object) {
     return false;
 }
 
+// A highlight image shown on an option button ("frame_selected"): the option chosen.
+bool hasActiveHighlight(const platform::SceneObject& object) {
+    for (platform::SceneObject* child : object.children()) {
+        if (!child->isAlive() || !child->activeInHierarchy()) {
+            continue;
+        }
+        auto* image = child->getComponent<platform::Image>();
+        if (image && image->isActiveAndEnabled() && image->sprite == "frame_selected") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a child object with this name, if it shows one.
+const platform::Text* childText(const platform::SceneObject& object, std::string_view name) {
+    for (platform::SceneObject* child : object.children()) {
+        if (!child->isAlive() || !child->activeInHierarchy() || child->name() != name) {
+            continue;
+        }
+        auto* text = child->getComponent<platform::Text>();
+        if (text && text->isActiveAndEnabled() && !blank(text->text)) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+bool isWholeNumber(const std::string& text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return false;
+    }
+    size_t at = text[first] == '-' ? first + 1 : first;
+    return at < text.size() && text.find_first_not_of("0123456789", at) == std::string::npos;
+}
+
+// What a bare label means to the player: a coin counter reads "Coins: 5000".
+std::string lineWords(const platform::SceneObject& object, const std::string& line) {
+    if (lowerCase(object.name()).find("coin") != std::string::npos && isWholeNumber(line)) {
+        return "Coins: " + line.substr(line.find_first_not_of(' '));
+    }
+    return line;
+}
+
+// A slider's words: its caption when it has one, else its name without the
+// widget's kind ("MusicVolumeSlider" -> "Music Volume").
+std::string sliderWords(const platform::SceneObject& object) {
+    if (auto* caption = object.getComponentInChildren<platform::Text>(); caption && !blank(caption->text)) {
+        if (&caption->object() != &object) {
+            return caption->text;
+        }
+    }
+    std::string name = panelTitle(object.name());
+    for (std::string_view kind : {" Slider", " Bar"}) {
+        if (name.size() > kind.size() && endsWith(name, kind)) {
+            return name.substr(0, name.size() - kind.size());
+        }
+    }
+    return name;
+}
+
 std::string barValue(float value, float min, float max, bool whole) {
     std::ostringstream out;
     if (whole || max > 1.0f) {
@@ -53,8 +117,8 @@ std::string barValue(float value, float min, float max, bool whole) {
     return out.str();
 }
 
-// A pressable button, numbered once all sections are read: panels first, the
-// last one read (drawn on top of the others) first of all.
+// A choice, numbered once all sections are read: panels first, the last one
+// read (drawn on top of the others) first of all.
 struct PendingChoice {
     Choice choice;
     int section;
@@ -75,47 +139,53 @@ public:
         if (auto* cover = object.getComponent<LockCover>(); cover && cover->isActiveAndEnabled()) {
             inCover = true;
         }
+        const platform::Text* title = nullptr;
         if (endsWith(object.name(), "Panel")) {
-            model.panels.push_back({panelTitle(object.name()), true, {}});
+            title = childText(object, "Title");
+            model.panels.push_back({title ? title->text : panelTitle(object.name()), true, {}, &object});
             section = static_cast<int>(model.panels.size()) - 1;
         }
         if (auto* button = object.getComponent<platform::Button>(); button && button->isActiveAndEnabled()) {
             addButton(object, *button, section);
             return; // its texts are its label
         }
-        if (auto* text = object.getComponent<platform::Text>();
-            text && text->isActiveAndEnabled() && !blank(text->text)) {
+        if (auto* typer = object.getComponent<SimpleHUD>(); typer && typer->isActiveAndEnabled()) {
+            // The objective, typed out a letter at a time: the front end shows it whole.
+            model.objective = typer->fullText;
+        } else if (auto* text = object.getComponent<platform::Text>();
+                   text && text->isActiveAndEnabled() && !blank(text->text)) {
             std::istringstream lines(text->text);
             for (std::string line; std::getline(lines, line);) {
                 if (!blank(line)) {
-                    at(section).items.push_back({UiItem::Kind::Line, line, 0, {}, -1, false});
+                    at(section).items.push_back(
+                        {UiItem::Kind::Line, lineWords(object, line), 0, {}, -1, false, false});
                 }
             }
         }
         if (auto* slider = object.getComponent<platform::Slider>(); slider && slider->isActiveAndEnabled()) {
-            at(section).items.push_back(
-                {UiItem::Kind::Bar, panelTitle(object.name()), slider->normalizedValue(),
-                 barValue(slider->value(), slider->minValue(), slider->maxValue(), slider->wholeNumbers()),
-                 -1, false});
+            addSlider(object, *slider, section);
+            return; // its caption is its label
         }
         bool lockImage = lowerCase(object.name()).find("lock") != std::string::npos;
         if (auto* image = object.getComponent<platform::Image>();
             image && image->isActiveAndEnabled() && lockImage && !inCover) {
-            at(section).items.push_back({UiItem::Kind::Line, "(locked)", 0, {}, -1, true});
+            at(section).items.push_back({UiItem::Kind::Line, "(locked)", 0, {}, -1, true, false});
         }
         if (auto* image = object.getComponent<platform::Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
-            at(section).items.push_back({UiItem::Kind::Bar, panelTitle(object.name()), image->fillAmount(),
-                                         barValue(image->fillAmount(), 0, 1, false), -1, false});
+            at(section).items.push_back({UiItem::Kind::Bar, sliderWords(object), image->fillAmount(),
+                                         barValue(image->fillAmount(), 0, 1, false), -1, false, false});
         }
         for (platform::SceneObject* child : object.children()) {
-            visit(*child, section, inCover);
+            if (!title || child->getComponent<platform::Text>() != title) {
+                visit(*child, section, inCover);
+            }
         }
     }
 
     void finish() {
         // A panel opened over another (the weather over the level list) is the
-        // one the player looks at: its buttons get the digit keys.
+        // one the player looks at: its choices come first.
         auto order = [](int section) { return section < 0 ? std::numeric_limits<int>::max() : -section; };
         std::stable_sort(m_pending.begin(), m_pending.end(),
                          [&](const PendingChoice& a, const PendingChoice& b) {
@@ -143,13 +213,57 @@ private:
                 c = ' ';
             }
         }
-        UiItem item{UiItem::Kind::Button, text, 0, {}, -1, hasActiveLock(object) || isCovered(button)};
+        UiItem item{UiItem::Kind::Button,      text, 0, {}, -1, hasActiveLock(object) || isCovered(button),
+                    hasActiveHighlight(object)};
         at(section).items.push_back(item);
         if (button.pressable()) {
+            Choice choice{text, [&button] { button.press(); }, {}, &button, at(section).identity, {}};
+            if (text == menulabels::Buy) {
+                choice.confirm = purchaseQuestion(at(section));
+            }
             // Sections grow while reading; remember the item by position.
-            m_pending.push_back(
-                {{text, [&button] { button.press(); }, &button}, section, at(section).items.size() - 1});
+            m_pending.push_back({std::move(choice), section, at(section).items.size() - 1});
         }
+    }
+
+    // A slider someone listens to is one the player moves; one nobody listens
+    // to shows progress.
+    void addSlider(const platform::SceneObject& object, platform::Slider& slider, int section) {
+        std::string words = sliderWords(object);
+        // A title line right above that says the same ("Music volume") is said once.
+        std::vector<UiItem>& items = at(section).items;
+        if (!items.empty() && items.back().kind == UiItem::Kind::Line &&
+            lowerCase(items.back().text) == lowerCase(words)) {
+            items.pop_back();
+        }
+        at(section).items.push_back(
+            {UiItem::Kind::Bar, words, slider.normalizedValue(),
+             barValue(slider.value(), slider.minValue(), slider.maxValue(), slider.wholeNumbers()), -1, false,
+             false});
+        const platform::SceneEvent& changed = slider.onValueChanged;
+        if (changed.bindings().empty() && changed.listenerCount() == 0) {
+            return;
+        }
+        auto adjust = [&slider](int steps) {
+            float span = slider.maxValue() - slider.minValue();
+            float step = slider.wholeNumbers() ? std::max(1.0f, std::round(span / 10.0f)) : span / 10.0f;
+            // Whole tenths, so ten steps always reach the end of the range.
+            float tenths = std::round((slider.value() - slider.minValue()) / step);
+            slider.setValue(slider.minValue() + (tenths + static_cast<float>(steps)) * step);
+        };
+        m_pending.push_back(
+            {{words, {}, adjust, &slider, at(section).identity, {}}, section, at(section).items.size() - 1});
+    }
+
+    // "Buy for 5000$?": the price is the section's line that reads as one.
+    static std::string purchaseQuestion(const UiSection& section) {
+        for (const UiItem& item : section.items) {
+            if (item.kind == UiItem::Kind::Line && item.text.size() > 1 && item.text.back() == '$' &&
+                isWholeNumber(item.text.substr(0, item.text.size() - 1))) {
+                return "Buy for " + item.text + "?";
+            }
+        }
+        return "Buy this and spend your coins?";
     }
 
     void take(PendingChoice& pending) {

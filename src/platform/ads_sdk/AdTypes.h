@@ -38,6 +38,13 @@ enum class LoadErrorCode {
     Timeout = 5,
 };
 
+// What the network has answered to loads so far, for the program and tests.
+struct LoadTally {
+    int filled = 0;
+    int unfilled = 0; // no fill by the fill rate
+    int failed = 0;   // any other error: injected, offline, refused
+};
+
 struct LoadAdError {
     LoadErrorCode code = LoadErrorCode::InternalError;
     std::string message;

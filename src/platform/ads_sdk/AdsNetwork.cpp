@@ -112,6 +112,10 @@ std::vector<BannerState> AdsNetwork::banners() const {
     return m_core->banners();
 }
 
+const LoadTally& AdsNetwork::loadTally() const {
+    return m_core->loadTally();
+}
+
 const CallLog& AdsNetwork::callLog() const {
     return m_core->callLog();
 }

@@ -80,6 +80,9 @@ public:
     bool closeShowingAd();
     std::vector<BannerState> banners() const;
 
+    // Loads answered so far: filled, unfilled by the fill rate, failed otherwise.
+    const LoadTally& loadTally() const;
+
     const CallLog& callLog() const;
     CallLog& callLog();
 

@@ -28,9 +28,15 @@ void ConsentInformation::gatherConsent(GatherCallback onComplete) {
     // The consent information comes back on the next update; then either the
     // stored answer settles it or the form goes up and waits for the player.
     m_core.deliverSoon([this, onComplete = std::move(onComplete)]() mutable {
-        if (m_gatherError) {
+        // The update needs the consent server, stored answer or not.
+        std::optional<FormError> failure = m_gatherError;
+        if (!failure && m_core.offline()) {
+            failure = FormError{FormErrorCode::NetworkError,
+                                "Network error: the consent server could not be reached."};
+        }
+        if (failure) {
             m_gathering = false;
-            FormError error = *m_gatherError;
+            FormError error = *failure;
             m_core.record("consent gathering failed code " + std::to_string(static_cast<int>(error.code)));
             if (onComplete) {
                 onComplete(error);

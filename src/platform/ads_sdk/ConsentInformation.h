@@ -44,7 +44,7 @@ public:
 
     // Brings the consent information up to date, shows the form when no answer
     // is stored, and calls back once (from a later update): with nothing on
-    // success, with an error otherwise.
+    // success, with an error otherwise (a network error while offline).
     void gatherConsent(GatherCallback onComplete);
 
     bool formShowing() const { return static_cast<bool>(m_waitingForAnswer); }

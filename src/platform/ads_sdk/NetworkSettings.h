@@ -23,7 +23,7 @@ struct FullScreenSettings {
 struct NetworkSettings {
     double latencySeconds = 0.5;       // real time from a load to its answer
     double latencyJitterSeconds = 0.0; // a random extra of 0 .. this, per load
-    double fillRate = 1.0;             // chance that a load of a non-test unit fills
+    double fillRate = 1.0;             // chance that a load fills, test units included
     double timeoutSeconds = 10.0;      // when a timed-out load gives up
 
     // When set, every load fails with this code, test units included.
@@ -40,8 +40,9 @@ struct NetworkSettings {
     PrecisionType paidPrecision = PrecisionType::Estimated;
 
     FullScreenSettings interstitial = {5.0, 3600.0, 1000, 12000};
-    FullScreenSettings rewarded = {0.0, 0.0, 4000, 40000};
-    FullScreenSettings rewardedInterstitial = {0.0, 0.0, 3000, 30000};
+    // Every indexed kind expires an hour after its load.
+    FullScreenSettings rewarded = {0.0, 3600.0, 4000, 40000};
+    FullScreenSettings rewardedInterstitial = {0.0, 3600.0, 3000, 30000};
     FullScreenSettings appOpen = {0.0, 0.0, 500, 8000};
 };
 

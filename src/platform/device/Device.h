@@ -2,6 +2,7 @@
 
 #include "platform/engine/EngineSystem.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,12 @@ public:
     int memoryMB = 4096;
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
     std::string applicationIdentifier = "org.fieldwork.game";
+    // The app's own data folder (preferences, consent, settings files); empty: none.
+    std::filesystem::path persistentDataPath;
     // When set, opened links are handed to the system's opener; otherwise only recorded.
     bool launchLinks = false;
+    // The system's opener, looked up on PATH.
+    std::string linkOpener = "xdg-open";
 
     bool online() const { return reachability != NetworkReachability::NotReachable; }
 
@@ -26,9 +31,12 @@ public:
     bool backKeyDown() const { return m_backDown; }
 
     // A link is passed as one argument to the opener, never through a shell, so
-    // no address can change what runs.
+    // no address can change what runs. The opener is started and left to run:
+    // the frame never waits for it, and it is reaped at a later frame start.
     void openLink(const std::string& url);
     const std::vector<std::string>& openedLinks() const { return m_links; }
+    // Per opened link (same index): empty, or why it could not be handed on.
+    const std::vector<std::string>& linkProblems() const { return m_linkProblems; }
 
     void quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
@@ -36,14 +44,22 @@ public:
     void frameStart(Engine&) override {
         m_backDown = m_backPressed;
         m_backPressed = false;
+        reapOpeners();
     }
     void frameEnd(Engine&) override { m_backDown = false; }
 
+    ~Device() override { reapOpeners(); }
+
 private:
+    std::string launch(const std::string& url);
+    void reapOpeners();
+
     bool m_backPressed = false;
     bool m_backDown = false;
     bool m_quitRequested = false;
     std::vector<std::string> m_links;
+    std::vector<std::string> m_linkProblems;
+    std::vector<int> m_openers; // pids of openers still running
 };
 
 } // namespace fw::platform

@@ -1,10 +1,13 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Behaviour.h"
-#include "platform/prefs/MemoryPreferenceBackend.h"
-#include "platform/prefs/PreferenceStore.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace fw::platform {
 
@@ -12,30 +15,63 @@ namespace {
 // A frame runs at most this many physics steps; the rest of a long frame is dropped
 // rather than letting the simulation fall further and further behind.
 constexpr int kMaxPhysicsStepsPerFrame = 20;
+
+// While a frame runs (or the engine shuts down), its process-wide values are the ones read.
+class CurrentScope {
+public:
+    explicit CurrentScope(detail::EngineValueStore& store) : m_store(store) {
+        detail::EngineValueStore::push(m_store);
+    }
+    ~CurrentScope() { detail::EngineValueStore::pop(m_store); }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    detail::EngineValueStore& m_store;
+};
 } // namespace
 
-Engine::Engine() : m_scenes(*this) {}
-
-Engine::~Engine() {
-    m_scenes.unloadAll();
-    m_systems.clear();
+Engine::Engine() : m_scenes(*this) {
+    detail::EngineValueStore::push(m_values);
 }
 
-PreferenceStore& Engine::prefs() {
+Engine::~Engine() {
+    {
+        // The hooks of the last objects see this engine's values, whichever engine is current.
+        CurrentScope current(m_values);
+        m_scenes.unloadAll();
+        m_systems.clear();
+    }
+    detail::EngineValueStore::pop(m_values);
+}
+
+PreferenceStore& Engine::prefs() const {
     if (!m_prefs) {
-        // An engine set up without a store (a bare test) still has one, in memory only.
-        m_ownPrefs = std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBackend>(), &m_log);
-        m_prefs = m_ownPrefs.get();
+        throw std::logic_error("the engine has no preference store; give it one where it is put together");
     }
     return *m_prefs;
 }
 
-EngineSystem& Engine::addSystem(std::unique_ptr<EngineSystem> system) {
-    m_systems.push_back(std::move(system));
-    return *m_systems.back();
+namespace {
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+} // namespace
+
+void Engine::missingSystem(const std::type_info& type) {
+    throw std::logic_error("engine system " + readableName(type) +
+                           " is not registered; register it where the engine is put together");
+}
+
+void Engine::systemTwice(const std::type_info& type) {
+    throw std::logic_error("engine system " + readableName(type) + " is registered twice");
 }
 
 void Engine::frameMicros(int64_t realDtUs) {
+    CurrentScope current(m_values);
     m_scenes.applyPendingLoad();
 
     m_time.advance(realDtUs);
@@ -73,11 +109,9 @@ void Engine::frameMicros(int64_t realDtUs) {
     m_sequences.resumeEndOfFrame();
     // Destruction last, so everything in this frame saw the objects it started with.
     destroyDeferred();
+    // The preference flush is a system too, registered last by the game.
     for (size_t i = 0; i < m_systems.size(); ++i) {
         m_systems[i]->frameEnd(*this);
-    }
-    if (m_prefs) {
-        m_prefs->flush();
     }
 }
 

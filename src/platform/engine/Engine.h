@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/DelayedCalls.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/EngineValue.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Sequence.h"
@@ -10,7 +11,8 @@
 
 #include <memory>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace fw::platform {
@@ -24,7 +26,8 @@ class PreferenceStore;
 // start of newly live behaviours, then update; due delayed calls; sequences
 // waiting for a frame or for time; lateUpdate; sequences waiting for the frame's
 // end; deferred destruction last, so everything in the frame saw the objects it
-// started with; then the systems' frame end (preference flushes).
+// started with; then the systems' frame end (the game registers the preference
+// flush last, so what the frame stored is written after everything else).
 class Engine {
 public:
     Engine();
@@ -42,21 +45,34 @@ public:
     DelayedCalls& delayedCalls() { return m_calls; }
     SequenceRunner& sequences() { return m_sequences; }
 
-    // The preference store is owned by whoever set up the engine (the program or a test).
-    PreferenceStore& prefs();
+    // The preference store is owned by whoever set up the engine (the program or a
+    // test); an engine without one is a programming error (std::logic_error).
+    PreferenceStore& prefs() const;
     void setPrefs(PreferenceStore& store) { m_prefs = &store; }
 
-    // Systems: added once, stepped in the order added, owned by the engine.
+    // Systems: registered once each by whoever puts the engine together, stepped
+    // in the order registered, owned by the engine. A second system of one type
+    // is a programming error (std::logic_error).
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        if (findSystem<T>()) {
+            systemTwice(typeid(T));
+        }
+        auto added = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *added;
+        m_systems.push_back(std::move(added));
+        return ref;
+    }
+    // The registered system of that type. Asking for one that was never
+    // registered is a programming error: std::logic_error naming the type.
     template <class T>
-    T& system() {
+    T& system() const {
         if (T* found = findSystem<T>()) {
             return *found;
         }
-        auto created = std::make_unique<T>();
-        T& ref = *created;
-        addSystem(std::move(created));
-        return ref;
+        missingSystem(typeid(T));
     }
+    // The registered system of that type, or null.
     template <class T>
     T* findSystem() const {
         for (auto& s : m_systems) {
@@ -66,7 +82,6 @@ public:
         }
         return nullptr;
     }
-    EngineSystem& addSystem(std::unique_ptr<EngineSystem> system);
 
     // Destruction takes effect at the end of the frame; from the call on the
     // target counts as dead.
@@ -105,6 +120,8 @@ public:
 private:
     enum List { Update = 0, Late = 1, Fixed = 2 };
 
+    [[noreturn]] static void missingSystem(const std::type_info& type);
+    [[noreturn]] static void systemTwice(const std::type_info& type);
     void runList(int list, void (Behaviour::*hook)());
     void runStarts();
     void compact(int list);
@@ -112,6 +129,8 @@ private:
     void forgetScene(Scene& scene);
     friend class SceneManager;
 
+    // First member, so the process-wide values outlive everything that writes them.
+    detail::EngineValueStore m_values;
     Time m_time;
     Log m_log;
     DelayedCalls m_calls;
@@ -119,7 +138,6 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
-    std::unique_ptr<PreferenceStore> m_ownPrefs;
 
     std::vector<Behaviour*> m_lists[3];
     size_t m_holes[3] = {0, 0, 0};

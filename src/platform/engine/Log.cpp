@@ -16,12 +16,12 @@ std::string_view logLevelName(LogLevel level) {
     return "message";
 }
 
-void Log::write(LogLevel level, std::string text) {
+void Log::write(LogLevel level, std::string text, StorageProblem storage) {
     if (m_entries.size() >= m_capacity) {
         // Drop the older half at once so a long run pays for this rarely.
         m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(m_capacity / 2));
     }
-    m_entries.push_back(LogEntry{level, std::move(text), m_frame});
+    m_entries.push_back(LogEntry{level, std::move(text), m_frame, storage});
     // Listeners may add or remove listeners; iterate over a copy of the ids.
     const LogEntry& entry = m_entries.back();
     auto listeners = m_listeners;

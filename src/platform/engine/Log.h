@@ -12,10 +12,23 @@ enum class LogLevel { Message, Warning, Error };
 
 std::string_view logLevelName(LogLevel level);
 
+// A failure to keep the player's data, by kind. Such entries must reach the
+// person, not only the log: the program shows or prints each kind once.
+enum class StorageProblem {
+    None,
+    PreferencesNotSaved,
+    PreferencesSetAside, // a damaged file moved aside (or left in the way)
+    ConsentNotStored,
+    ConsentSetAside,
+    AnalyticsNotStored,
+    DataFolderUnusable,
+};
+
 struct LogEntry {
     LogLevel level;
     std::string text;
     int64_t frame; // engine frame number when written, 0 before the first frame
+    StorageProblem storage = StorageProblem::None;
 };
 
 // The debug log. Every entry is kept (up to a cap, oldest dropped first) so tests
@@ -28,7 +41,10 @@ public:
     void message(std::string text) { write(LogLevel::Message, std::move(text)); }
     void warning(std::string text) { write(LogLevel::Warning, std::move(text)); }
     void error(std::string text) { write(LogLevel::Error, std::move(text)); }
-    void write(LogLevel level, std::string text);
+    void write(LogLevel level, std::string text, StorageProblem storage = StorageProblem::None);
+    void storageProblem(LogLevel level, StorageProblem storage, std::string text) {
+        write(level, std::move(text), storage);
+    }
 
     const std::vector<LogEntry>& entries() const { return m_entries; }
     bool contains(std::string_view text) const;

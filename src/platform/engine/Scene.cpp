@@ -110,13 +110,18 @@ const std::vector<SceneObject*>* Scene::taggedWith(std::string_view tag) const {
     return found == m_tagged.end() ? nullptr : &found->second;
 }
 
+// Every object of a loaded scene counts as active in the hierarchy before the
+// first awake runs, so a hook may reach a child or a later root and find it
+// active (start its sequences, say). Then the hooks run object by object,
+// roots in order, parents before children.
 void Scene::goLive() {
     m_live = true;
     auto roots = m_roots;
     for (SceneObject* root : roots) {
-        if (root->activeSelf() && root->isAlive()) {
-            root->propagateActivation(true);
-        }
+        root->markActiveForLoad();
+    }
+    for (SceneObject* root : roots) {
+        root->wakeLoaded();
     }
 }
 

@@ -93,6 +93,7 @@ bool SceneManager::applyPendingLoad() {
     m_active = std::make_unique<Scene>(m_engine, pending.buildIndex, entry.name);
     entry.builder(*m_active);
     m_active->goLive();
+    ++m_loadCount;
     if (pending.async) {
         pending.async->m_done = true;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     Scene& activeScene() { return *m_active; }
     const Scene& activeScene() const { return *m_active; }
     int activeSceneIndex() const { return m_active->buildIndex(); }
+    // Counts the scenes loaded so far, so a reader that outlives scenes (a front
+    // end) can tell a reload of the same scene from the scene it saw before.
+    uint64_t loadCount() const { return m_loadCount; }
     // Objects that survive scene loads live here.
     Scene& persistentScene() { return *m_persistent; }
 
@@ -78,6 +82,7 @@ private:
     Engine& m_engine;
     std::map<int, Registered> m_builders;
     std::unique_ptr<Scene> m_active;
+    uint64_t m_loadCount = 0;
     std::unique_ptr<Scene> m_persistent;
     std::optional<Pending> m_pending;
     std::vector<std::shared_ptr<AsyncLoad>> m_superseded;

@@ -36,15 +36,7 @@ void SceneObject::propagateActivation(bool activating) {
         }
         m_activeInHierarchy = true;
         m_everActive = true;
-        for (size_t i = 0; i < m_components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
-            if (b && b->isAlive()) {
-                b->refreshLive();
-            }
-            if (!m_activeInHierarchy) {
-                return; // a hook deactivated us again
-            }
-        }
+        wakeBehaviours();
         auto children = m_children;
         for (SceneObject* c : children) {
             if (c->m_parent == this && m_activeInHierarchy) {
@@ -68,6 +60,44 @@ void SceneObject::propagateActivation(bool activating) {
                 // Sequences end for good when their object leaves the hierarchy.
                 engine().sequences().stopOwner(*b);
             }
+        }
+    }
+}
+
+// Awake and onEnable of the behaviours, in the order they were added; stops
+// early when a hook deactivates this object again.
+void SceneObject::wakeBehaviours() {
+    for (size_t i = 0; i < m_components.size() && m_activeInHierarchy; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+        if (b && b->isAlive()) {
+            b->refreshLive();
+        }
+    }
+}
+
+void SceneObject::markActiveForLoad() {
+    if (!m_activeSelf || !m_alive) {
+        return;
+    }
+    m_activeInHierarchy = true;
+    m_everActive = true;
+    for (SceneObject* c : m_children) {
+        c->markActiveForLoad();
+    }
+}
+
+// The hooks of a loaded scene's objects. A hook may change the hierarchy: an
+// object it deactivated is skipped, one it activated has had its hooks already
+// (refreshLive runs each once).
+void SceneObject::wakeLoaded() {
+    if (!m_activeInHierarchy || !m_alive) {
+        return;
+    }
+    wakeBehaviours();
+    auto children = m_children;
+    for (SceneObject* c : children) {
+        if (c->m_parent == this && m_activeInHierarchy) {
+            c->wakeLoaded();
         }
     }
 }

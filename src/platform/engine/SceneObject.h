@@ -143,6 +143,11 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool activating);
+    // Activation of a loaded scene in two passes: the flags of the whole tree
+    // first, then the hooks (Scene::goLive).
+    void markActiveForLoad();
+    void wakeLoaded();
+    void wakeBehaviours();
     void markDead();
     void setScene(Scene& scene);
 

@@ -6,6 +6,9 @@ namespace fw::platform {
 
 constexpr int64_t kMicrosPerSecond = 1000000;
 
+// The frame of every headless run (the autopilot, tests, benchmarks): 60 frames a second.
+inline constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
 inline int64_t toMicros(double seconds) {
     // Round to the nearest microsecond so 1/60 s steps add up the same on every run.
     return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));

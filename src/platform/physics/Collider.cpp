@@ -21,8 +21,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::onEnable() {
     engine().system<PhysicsWorld>().add(*this);
 }
+// An engine without a physics world never took the collider in (onEnable reported it).
 void Collider::onDisable() {
-    engine().system<PhysicsWorld>().remove(*this);
+    if (auto* world = engine().findSystem<PhysicsWorld>()) {
+        world->remove(*this);
+    }
 }
 
 Bounds BoxCollider::worldBounds() const {

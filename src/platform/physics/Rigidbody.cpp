@@ -8,8 +8,11 @@ namespace fw::platform {
 void Rigidbody::onEnable() {
     engine().system<PhysicsWorld>().add(*this);
 }
+// An engine without a physics world never took the body in (onEnable reported it).
 void Rigidbody::onDisable() {
-    engine().system<PhysicsWorld>().remove(*this);
+    if (auto* world = engine().findSystem<PhysicsWorld>()) {
+        world->remove(*this);
+    }
 }
 
 void Rigidbody::integrate(float dt) {

@@ -189,10 +189,28 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-FilePreferenceBackend::FilePreferenceBackend(fs::path file)
-    : m_file(std::move(file)), m_temporary(m_file.string() + ".tmp"), m_folder(parentFolder(m_file)) {}
+FilePreferenceBackend::FilePreferenceBackend(fs::path file, Access access)
+    : m_file(std::move(file)), m_folder(parentFolder(m_file)), m_access(access) {}
+
+// A write killed between creating its temporary file and renaming it leaves the
+// file behind under its unique name; with a new name each time they would pile
+// up over many crashes. Only regular files of exactly that form are removed.
+void FilePreferenceBackend::removeLeftoverTemporaries() const {
+    const std::string prefix = m_file.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry.is_regular_file(error) &&
+            !entry.is_symlink(error)) {
+            ::unlink(entry.path().c_str());
+        }
+    }
+}
 
 PreferenceLoad FilePreferenceBackend::load() {
+    if (m_access == Access::ReadWrite) {
+        removeLeftoverTemporaries();
+    }
     std::string text;
     std::string readError;
     const ReadOutcome outcome = readWholeFile(m_file, text, readError);
@@ -211,6 +229,9 @@ PreferenceLoad FilePreferenceBackend::load() {
     }
 
     const std::string prefix = "Preferences file " + quotedPath(m_file) + " " + problem;
+    if (m_access == Access::ReadOnly) {
+        return {{}, prefix + "; left as it is"};
+    }
     fs::path movedTo;
     if (std::string error = setDamagedFileAside(movedTo); !error.empty()) {
         m_damagedFileInPlace = true;
@@ -226,6 +247,10 @@ PreferenceLoad FilePreferenceBackend::load() {
 
 PreferenceWriteResult FilePreferenceBackend::write(const PreferenceMap& entries) {
     PreferenceWriteResult result;
+    if (m_access == Access::ReadOnly) {
+        result.error = quotedPath(m_file) + " is open for reading only";
+        return result;
+    }
     if (m_damagedFileInPlace) {
         fs::path movedTo;
         if (std::string error = setDamagedFileAside(movedTo); !error.empty()) {
@@ -238,31 +263,46 @@ PreferenceWriteResult FilePreferenceBackend::write(const PreferenceMap& entries)
                 "Moved the damaged preferences file " + quotedPath(m_file) + " to " + quotedPath(movedTo);
         }
     }
-    result.error = replaceFile(encodePreferences(entries));
+    const std::string text = encodePreferences(entries);
+    // A file the next start would refuse as too large loses everything in it; keeping the last
+    // readable state on disk loses only what is too much.
+    if (text.size() > maxFileSize) {
+        result.error = "the preferences would take " + std::to_string(text.size()) +
+                       " bytes, more than the " + std::to_string(maxFileSize >> 20) + " MiB a start reads; " +
+                       quotedPath(m_file) + " keeps its last state";
+        return result;
+    }
+    result.error = replaceFile(text);
     return result;
 }
 
 std::string FilePreferenceBackend::replaceFile(const std::string& text) {
-    constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    int opened = ::open(m_temporary.c_str(), flags, 0644);
+    // A fresh name each time, created exclusively: nothing planted under it (a
+    // link, a FIFO, a file of someone else's) is ever opened, and two writers
+    // never share a temporary file.
+    std::string temporary = m_file.string() + ".tmp-XXXXXX";
+    int opened = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (opened < 0 && errno == ENOENT) {
         if (std::string error = createFolders(m_folder); !error.empty()) {
             return error;
         }
-        opened = ::open(m_temporary.c_str(), flags, 0644);
+        temporary = m_file.string() + ".tmp-XXXXXX";
+        opened = ::mkostemp(temporary.data(), O_CLOEXEC);
     }
     FileDescriptor fd(opened);
     if (!fd.valid()) {
-        return "cannot create " + quotedPath(m_temporary) + ": " + errnoText(errno);
+        return "cannot create a temporary file next to " + quotedPath(m_file) + ": " + errnoText(errno);
     }
-    if (!writeAll(fd.get(), text) || ::fsync(fd.get()) != 0 || fd.close() != 0) {
+    // mkostemp makes the file private; the preferences have always been readable like any other file.
+    if (::fchmod(fd.get(), 0644) != 0 || !writeAll(fd.get(), text) || ::fsync(fd.get()) != 0 ||
+        fd.close() != 0) {
         const int error = errno;
-        ::unlink(m_temporary.c_str());
-        return "cannot write " + quotedPath(m_temporary) + ": " + errnoText(error);
+        ::unlink(temporary.c_str());
+        return "cannot write " + quotedPath(temporary) + ": " + errnoText(error);
     }
-    if (::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
+    if (::rename(temporary.c_str(), m_file.c_str()) != 0) {
         const int error = errno;
-        ::unlink(m_temporary.c_str());
+        ::unlink(temporary.c_str());
         return "cannot replace " + quotedPath(m_file) + ": " + errnoText(error);
     }
     // Until the folder is synced the rename itself may not survive a crash.

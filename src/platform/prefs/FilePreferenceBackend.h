@@ -8,10 +8,13 @@
 namespace fw::platform {
 
 // Keeps the entries in one text file (see PreferenceTextFormat.h). A write
-// goes to "<file>.tmp" in the same folder, is fsync'ed, renamed over the file
-// and the folder is fsync'ed, so after a crash at any moment the file holds
-// either the old or the new state. The folder and its parents are created on
-// the first write.
+// goes to a temporary file of a new name ("<file>.tmp-XXXXXX", created
+// exclusively) in the same folder, is fsync'ed, renamed over the file and the
+// folder is fsync'ed, so after a crash at any moment the file holds either the
+// old or the new state. The folder and its parents are created on the first
+// write. A state larger than a load accepts is refused, not written. Loading
+// removes temporary files that a killed write left behind; the program holds
+// the folder's lock (one game per folder), so none of them is still in use.
 //
 // A file that cannot be read or fails its checks is renamed aside to
 // "<file>.damaged-N", N the lowest number not yet taken, and loading starts
@@ -25,7 +28,11 @@ public:
     // Set-aside copies are numbered 1 to this; with all taken, a damaged file stays where it is.
     static constexpr int maxDamagedCopies = 1000;
 
-    explicit FilePreferenceBackend(std::filesystem::path file);
+    // ReadOnly looks without changing anything: a damaged file is reported and
+    // left where it is, and every write is refused.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit FilePreferenceBackend(std::filesystem::path file, Access access = Access::ReadWrite);
 
     PreferenceLoad load() override;
     PreferenceWriteResult write(const PreferenceMap& entries) override;
@@ -36,10 +43,11 @@ public:
 private:
     std::string setDamagedFileAside(std::filesystem::path& movedTo);
     std::string replaceFile(const std::string& text);
+    void removeLeftoverTemporaries() const;
 
     std::filesystem::path m_file;
-    std::filesystem::path m_temporary;
     std::filesystem::path m_folder;
+    Access m_access;
     bool m_damagedFileInPlace = false;
 };
 

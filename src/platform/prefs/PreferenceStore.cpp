@@ -9,7 +9,7 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBackend> backend, Log
     PreferenceLoad loaded = m_backend->load();
     m_entries = std::move(loaded.entries);
     if (!loaded.error.empty() && m_log != nullptr) {
-        m_log->error(std::move(loaded.error));
+        m_log->storageProblem(LogLevel::Error, StorageProblem::PreferencesSetAside, std::move(loaded.error));
     }
 }
 
@@ -80,7 +80,8 @@ void PreferenceStore::write() {
     m_changedSinceAttempt = false;
     PreferenceWriteResult result = m_backend->write(m_entries);
     if (!result.notice.empty() && m_log != nullptr) {
-        m_log->warning(std::move(result.notice));
+        m_log->storageProblem(LogLevel::Warning, StorageProblem::PreferencesSetAside,
+                              std::move(result.notice));
     }
     if (result.ok()) {
         m_dirty = false;
@@ -91,8 +92,9 @@ void PreferenceStore::write() {
         return;
     }
     if (!m_writeFailing && m_log != nullptr) {
-        m_log->error("Could not save preferences: " + result.error +
-                     "; playing on with them in memory, will try again after the next change");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::PreferencesNotSaved,
+                              "Could not save preferences: " + result.error +
+                                  "; playing on with them in memory, will try again after the next change");
     }
     m_writeFailing = true;
 }

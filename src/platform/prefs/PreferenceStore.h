@@ -47,8 +47,8 @@ public:
 
     // Writes now if anything is unwritten, even right after a failed write.
     void save();
-    // Writes if anything changed since the last write attempt. The engine calls
-    // this once at the end of every frame.
+    // Writes if anything changed since the last write attempt. PreferenceFlush
+    // calls this once at the end of every frame.
     void flush();
     // True while memory holds changes the backend has not durably stored.
     bool dirty() const { return m_dirty; }

@@ -265,6 +265,7 @@ weatherselection& buildWeatherPage(UiBuilder& ui, MainMenu& menu, platform::Scen
         rewardButton(ui, "UnlockButton", &lock, w.unlockLabel, weather, w.unlockOperation);
         weather.*w.lockField = &lock;
     }
+    ui.button("BackButton", &page, label::Back, menu, "MainMenuSelection", std::string("backfromweather"));
     return weather;
 }
 

@@ -31,7 +31,8 @@ inline constexpr const char* FreeCoins = "+1000 Coins: Watch Ad";
 
 // Mode page.
 inline constexpr const char* CityMode = "City Mode";
-inline constexpr const char* ParkingMode = "Parking Mode";
+// Parking mode sends the player back to the garage: the label says so.
+inline constexpr const char* ParkingMode = "Parking Mode (back to the garage)";
 
 // Level list: "Level 1" .. "Level 10".
 inline constexpr const char* LevelPrefix = "Level ";

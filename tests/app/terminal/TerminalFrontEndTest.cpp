@@ -1,23 +1,31 @@
 #include "app/terminal/TerminalFrontEnd.h"
 
+#include "farming/Horn.h"
 #include "farming/MudArea.h"
+#include "levels/SimpleHUD.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/menu/LockCover.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace fw::terminal {
 namespace {
+
+using test::kFrame;
 
 // A farm corner as the designer would wire it: a followed tractor facing north
 // at the origin, a mud field east of it, a marker north of it, and a pause panel.
@@ -26,8 +34,8 @@ protected:
     void SetUp() override {
         engine.scenes().registerScene(0, "Farm", [this](platform::Scene& scene) { build(scene); });
         engine.scenes().loadScene(0);
-        engine.frame(1.0 / 60);
-        engine.frame(1.0 / 60);
+        engine.frame(kFrame);
+        engine.frame(kFrame);
     }
 
     void build(platform::Scene& scene) {
@@ -90,7 +98,8 @@ protected:
     Key digit(int d) { return Key{Key::Kind::Digit, d}; }
     Key letter(char c) { return Key{Key::Kind::Char, 0, c}; }
 
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
     TerminalFrontEnd frontEnd{engine, nullptr};
     CellGrid grid{80, 24};
     platform::SceneObject* tractor = nullptr;
@@ -251,16 +260,58 @@ TEST_F(TerminalFixture, OffTheFieldWithNoMarkerTheStatusLinePointsBackToIt) {
     EXPECT_EQ(screenText().find("field "), std::string::npos) << "on the field it needs no pointer";
 }
 
-TEST(WorldViewHeading, EightArrows) {
+TEST(WorldViewHeading, EightHeadingsEightGlyphs) {
     struct Case {
         platform::Vec3 forward;
         char glyph;
     };
-    for (auto [forward, glyph] :
-         {Case{{0, 0, 1}, '^'}, Case{{1, 0, 0}, '>'}, Case{{0, 0, -1}, 'v'}, Case{{-1, 0, 0}, '<'},
-          Case{{1, 0, 1}, '/'}, Case{{1, 0, -1}, '\\'}, Case{{-1, 0, -1}, '/'}, Case{{0, 0, 0}, 'o'}}) {
+    const Case cases[] = {{{0, 0, 1}, '^'},  {{1, 0, 1}, '7'},   {{1, 0, 0}, '>'},  {{1, 0, -1}, 'J'},
+                          {{0, 0, -1}, 'v'}, {{-1, 0, -1}, 'L'}, {{-1, 0, 0}, '<'}, {{-1, 0, 1}, 'F'}};
+    std::string seen;
+    for (auto [forward, glyph] : cases) {
         EXPECT_EQ(WorldView::headingGlyph(forward), glyph) << forward.x << "," << forward.z;
+        EXPECT_EQ(seen.find(glyph), std::string::npos) << "one glyph, one heading";
+        seen += glyph;
     }
+    EXPECT_EQ(WorldView::headingGlyph({0, 0, 0}), 'o') << "no heading at all";
+}
+
+// The tractor's body turns with it: a 2.4 x 4.2 m tractor is long along its
+// heading, never a box as wide as it is long.
+TEST_F(TerminalFixture, ATurnedTractorKeepsItsShape) {
+    platform::BoxCollider* body = tractor->getComponent<platform::BoxCollider>();
+    body->size = {2.4f, 2, 4.2f};
+    Rect area{0, 1, 80, 20};
+    WorldView view;
+    view.zoomIn(); // half a metre a column, a metre a row
+    auto extent = [&] {
+        view.draw(engine, grid, area, view::Weather{}, 0.0);
+        int c0 = 80, c1 = -1, r0 = 24, r1 = -1, cells = 0;
+        for (int r = area.y; r < area.y + area.height; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                char g = grid.at(c, r).glyph;
+                if (g == 'T' || std::string_view("^7>JvL<F").find(g) != std::string_view::npos) {
+                    c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
+                    ++cells;
+                }
+            }
+        }
+        return std::tuple{c1 - c0 + 1, r1 - r0 + 1, cells};
+    };
+    auto [northWidth, northHeight, northCells] = extent();
+    EXPECT_EQ(northWidth, 4) << "2.4 m across at half a metre a column";
+    EXPECT_EQ(northHeight, 4) << "4.2 m long at a metre a row";
+
+    tractor->setEulerAngles({0, 90, 0});
+    auto [eastWidth, eastHeight, eastCells] = extent();
+    EXPECT_EQ(eastWidth, 8) << "facing east it is long across the screen";
+    EXPECT_EQ(eastHeight, 2);
+    EXPECT_EQ(grid.at(43, 11).glyph, '>') << "the nose at its front";
+
+    tractor->setEulerAngles({0, 45, 0});
+    auto [diagonalWidth, diagonalHeight, diagonalCells] = extent();
+    EXPECT_LT(diagonalCells, diagonalWidth * diagonalHeight * 3 / 4) << "turned, it fills no upright box";
+    EXPECT_NEAR(diagonalCells, northCells, northCells / 2) << "and it keeps its size";
 }
 
 TEST_F(TerminalFixture, PanelsShowTheirButtonsNumberedAndLocked) {
@@ -301,9 +352,218 @@ TEST_F(TerminalFixture, APanelOpenedOverAnotherGetsTheFirstDigits) {
     EXPECT_EQ(resumed, 0);
 }
 
+// The garage's page: arrows that show and hide buttons, and a purchase.
+class GarageFixture : public TerminalFixture {
+protected:
+    void SetUp() override {
+        TerminalFixture::SetUp();
+        engine.scenes().activeScene().find("PausePanel")->setActive(false);
+        platform::Scene& scene = engine.scenes().activeScene();
+        platform::SceneObject& page = scene.createObject("GaragePanel");
+        auto button = [&](const char* label, std::function<void()> action) {
+            platform::SceneObject& o = scene.createObject(std::string(label) + "Button", &page);
+            o.addComponent<platform::Button>().onClick.addListener(std::move(action));
+            o.addComponent<platform::Text>(label);
+            return &o;
+        };
+        next = button(">", [this] { show(tractor + 1); });
+        select = button("Select", [] {});
+        scene.createObject("Price", &page).addComponent<platform::Text>("5000$");
+        buy = button("Buy", [this] { coins -= 5000; });
+        show(1);
+    }
+    // Tractor 1 is owned; 2 and 3 are for sale; the arrow goes away at 3.
+    void show(int number) {
+        tractor = number;
+        next->setActive(number < 3);
+        select->setActive(number == 1);
+        buy->setActive(number > 1);
+    }
+
+    platform::SceneObject* next = nullptr;
+    platform::SceneObject* select = nullptr;
+    platform::SceneObject* buy = nullptr;
+    int tractor = 1;
+    int coins = 5000;
+};
+
+TEST_F(GarageFixture, AKeyPressedAgainAfterThePageChangedNeverSpends) {
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("[1] >  [2] Select"), std::string::npos) << screen;
+    frontEnd.handle(digit(1));
+    EXPECT_EQ(tractor, 2);
+    screen = screenText();
+    EXPECT_NE(screen.find("[1] >"), std::string::npos) << "the arrow keeps its key";
+    EXPECT_NE(screen.find("[3] Buy"), std::string::npos) << "Buy takes a key of its own";
+    frontEnd.handle(digit(1));
+    frontEnd.handle(digit(1));
+    EXPECT_EQ(tractor, 3);
+    EXPECT_EQ(coins, 5000) << "the arrow's key, pressed on after the arrow went, presses nothing";
+    frontEnd.handle(digit(2));
+    EXPECT_EQ(coins, 5000) << "nor does the hidden Select's";
+
+    frontEnd.handle(digit(3));
+    EXPECT_TRUE(frontEnd.askingToConfirm());
+    EXPECT_NE(screenText().find("Buy for 5000$? (y / n)"), std::string::npos);
+    frontEnd.handle(digit(3));
+    frontEnd.handle(Key{Key::Kind::Enter}); // the focus starts on Cancel
+    EXPECT_EQ(coins, 5000) << "neither the same key again nor Enter buys";
+    EXPECT_FALSE(frontEnd.askingToConfirm());
+
+    frontEnd.handle(digit(3));
+    frontEnd.handle(letter('n'));
+    EXPECT_EQ(coins, 5000);
+    frontEnd.handle(digit(3));
+    frontEnd.handle(letter('y'));
+    EXPECT_EQ(coins, 0) << "y buys, once";
+    EXPECT_FALSE(frontEnd.askingToConfirm());
+}
+
+TEST_F(GarageFixture, APurchaseWhoseButtonWentWhileAskingBuysNothing) {
+    frontEnd.handle(digit(1));
+    frontEnd.handle(digit(3));
+    ASSERT_TRUE(frontEnd.askingToConfirm());
+    show(1);
+    frontEnd.handle(letter('y'));
+    EXPECT_EQ(coins, 5000);
+}
+
+// Moves the pause flag as the gameplay manager does, bound by name to the HUD's button.
+struct PauseControl : platform::Behaviour {
+    int pauses = 0;
+    int resumes = 0;
+    PauseControl() : Behaviour("PauseControl") {
+        operation("pause", &PauseControl::pause);
+        operation("resume", &PauseControl::resume);
+    }
+    void pause() { ++pauses; }
+    void resume() { ++resumes; }
+};
+
+TEST_F(TerminalFixture, EscPausesALevelAndGoesBackOnAPage) {
+    platform::Scene& scene = engine.scenes().activeScene();
+    scene.find("PausePanel")->setActive(false);
+    platform::SceneObject& hud = scene.createObject("Hud");
+    auto& control = hud.addComponent<PauseControl>();
+    platform::SceneObject& pause = scene.createObject("PauseButton", &hud);
+    pause.addComponent<platform::Button>().onClick.bind(control, "pause");
+    pause.addComponent<platform::Text>("Pause");
+    frontEnd.handle(Key{Key::Kind::Escape});
+    EXPECT_EQ(control.pauses, 1) << "Esc in a level is the pause button";
+
+    pause.setActive(false);
+    platform::SceneObject& page = scene.createObject("WeatherPanel");
+    int backs = 0;
+    platform::SceneObject& back = scene.createObject("BackButton", &page);
+    back.addComponent<platform::Button>().onClick.addListener([&] { ++backs; });
+    back.addComponent<platform::Text>("Back");
+    frontEnd.handle(Key{Key::Kind::Escape});
+    EXPECT_EQ(backs, 1) << "on a page, Esc is its Back button";
+}
+
+TEST_F(TerminalFixture, SlidersAreFocusedWithTabAndMovedWithTheArrows) {
+    platform::Scene& scene = engine.scenes().activeScene();
+    scene.find("PausePanel")->setActive(false);
+    platform::SceneObject& page = scene.createObject("SettingPanel");
+    platform::SceneObject& music = scene.createObject("MusicVolumeSlider", &page);
+    auto& volume = music.addComponent<platform::Slider>();
+    volume.setValueWithoutNotify(0.8f);
+    float heard = -1;
+    volume.onValueChanged.addListener([&](const platform::OpArg& value) { heard = std::get<float>(value); });
+
+    frontEnd.handle(Key{Key::Kind::Tab});
+    std::string screen = screenText();
+    EXPECT_NE(screen.find(">[1] Music Volume [#############...] 80%  < > to move"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find(" Progress [."), std::string::npos) << "a progress bar shows, untagged:";
+    EXPECT_EQ(frontEnd.choices().size(), 1u) << "it is not in the Tab order";
+    frontEnd.handle(Key{Key::Kind::Left});
+    frontEnd.handle(Key{Key::Kind::Left});
+    EXPECT_NEAR(volume.value(), 0.6f, 1e-5f);
+    EXPECT_NEAR(heard, 0.6f, 1e-5f) << "the game hears the change";
+    frontEnd.handle(letter('+'));
+    EXPECT_NEAR(volume.value(), 0.7f, 1e-5f);
+    EXPECT_EQ(frontEnd.world().metresPerColumn, 1.0f) << "+ moved the slider, it did not zoom";
+    EXPECT_EQ(vehicle->steerInput, 0.0f) << "nor did the arrows steer";
+}
+
+TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
+    platform::Scene& scene = engine.scenes().activeScene();
+    scene.find("PausePanel")->setActive(false);
+    platform::SceneObject& intro = scene.createObject("Introduction1");
+    intro.addComponent<platform::Text>("Level 1: pick up the cultivator.");
+    intro.addComponent<SimpleHUD>();
+    platform::SceneObject& ground = scene.createObject("Ground");
+    ground.setLocalScale({200, 0.1f, 200});
+    ground.addComponent<platform::Renderer>().mesh = "ground";
+    engine.frame(1.0 / 60);
+
+    engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::SteeringWheel);
+    for (int i = 0; i < 60; ++i) {
+        if (i == 50) {
+            frontEnd.handle(Key{Key::Kind::Right}); // held a step to the right as the screen is read
+        }
+        frontEnd.handle(Key{Key::Kind::Up});
+        frontEnd.beforeFrame(1.0 / 60);
+        engine.frame(1.0 / 60);
+    }
+    std::string screen = screenText();
+    std::string status = grid.row(0);
+    int kmh = static_cast<int>(std::lround(vehicle->speed() * 3.6f));
+    EXPECT_GT(kmh, 5);
+    EXPECT_NE(status.find("gas 100% " + std::to_string(kmh) + "km/h"), std::string::npos) << status;
+    EXPECT_NE(status.find("steer wheel 45 right"), std::string::npos) << status;
+    EXPECT_NE(screen.find("+- map -"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Goal: Level 1: pick up the cultivator."), std::string::npos) << screen;
+
+    intro.setActive(false);
+    EXPECT_NE(screenText().find("Goal: Level 1: pick up the cultivator."), std::string::npos)
+        << "the objective stays once its text has gone";
+    // Held still at a field (its body kinematic), it shows no speed, whatever its controller kept.
+    tractor->getComponent<platform::Rigidbody>()->isKinematic = true;
+    vehicle->setEnabled(false);
+    screen = screenText();
+    EXPECT_EQ(screen.find("km/h"), std::string::npos) << "not driven now: no gas, no speed";
+    EXPECT_NE(screen.find("+- map -"), std::string::npos)
+        << "the map stays on the vehicle the camera follows";
+    vehicle->setEnabled(true);
+    screenText();
+    EXPECT_NE(grid.row(0).find("0km/h"), std::string::npos) << grid.row(0);
+    frontEnd.handle(letter('m'));
+    EXPECT_EQ(screenText().find("+- map -"), std::string::npos) << "m hides the map";
+}
+
+TEST_F(TerminalFixture, TheHornShowsItsKeyAndIsSeenWhenItSounds) {
+    platform::Scene& scene = engine.scenes().activeScene();
+    scene.find("PausePanel")->setActive(false);
+    platform::SceneObject& button = scene.createObject("Horn");
+    scene.createObject("Label", &button).addComponent<platform::Text>("Horn");
+    Horn& horn = button.addComponent<Horn>();
+    auto& events = button.addComponent<platform::PointerEvents>();
+    events.addEntry(platform::PointerEventType::PointerDown).bind(horn, "OnPointerDown");
+    events.addEntry(platform::PointerEventType::PointerUp).bind(horn, "OnPointerUp");
+    platform::SceneObject& sound = scene.createObject("HornSound", &button);
+    sound.setActive(false);
+    horn._hornsound = &sound;
+    engine.frame(1.0 / 60);
+    EXPECT_NE(screenText().find("[h] Horn"), std::string::npos);
+    EXPECT_EQ(screenText().find("HONK!"), std::string::npos);
+
+    frontEnd.handle(letter('h'));
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("HONK!"), std::string::npos) << screen;
+    EXPECT_TRUE(sound.activeSelf()) << "and heard";
+    for (int i = 0; i < 60; ++i) {
+        frontEnd.beforeFrame(1.0 / 60);
+        engine.frame(1.0 / 60);
+    }
+    EXPECT_EQ(screenText().find("HONK!"), std::string::npos) << "gone once the horn is let go";
+    EXPECT_FALSE(sound.activeSelf());
+}
+
 TEST_F(TerminalFixture, QuitAsksFirst) {
     frontEnd.handle(letter('q'));
-    EXPECT_NE(screenText().find("Quit fieldwork?"), std::string::npos);
+    EXPECT_NE(screenText().find("Quit fieldwork? Your progress is saved."), std::string::npos);
     frontEnd.handle(letter('n'));
     EXPECT_FALSE(frontEnd.askingToQuit());
     EXPECT_FALSE(frontEnd.quitConfirmed());
@@ -312,14 +572,22 @@ TEST_F(TerminalFixture, QuitAsksFirst) {
     EXPECT_TRUE(frontEnd.quitConfirmed());
 }
 
+TEST_F(TerminalFixture, QuitDoesNotPromiseSavedProgressOnceSavesFailed) {
+    frontEnd.progressNotSaved();
+    frontEnd.handle(letter('q'));
+    std::string screen = screenText();
+    EXPECT_NE(screen.find("Your progress could not be saved."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Your progress is saved."), std::string::npos) << screen;
+}
+
 TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
     engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::TouchScreen);
     frontEnd.handle(Key{Key::Kind::Up});
-    frontEnd.beforeFrame(1.0 / 60);
+    frontEnd.beforeFrame(kFrame);
     EXPECT_EQ(vehicle->throttleInput, 1.0f);
     for (int i = 0; i < 60; ++i) {
-        frontEnd.beforeFrame(1.0 / 60);
-        engine.frame(1.0 / 60);
+        frontEnd.beforeFrame(kFrame);
+        engine.frame(kFrame);
     }
     EXPECT_EQ(vehicle->throttleInput, 0.0f) << "a touch button is let go when its key stops repeating";
     EXPECT_GT(tractor->position().z, 0.1f);
@@ -328,7 +596,7 @@ TEST_F(TerminalFixture, KeysDriveTheFollowedTractor) {
 TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
     engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::SteeringWheel);
     frontEnd.handle(Key{Key::Kind::Left});
-    frontEnd.beforeFrame(1.0 / 60);
+    frontEnd.beforeFrame(kFrame);
     EXPECT_EQ(vehicle->steerInput, -0.25f);
 
     platform::SceneObject& next = engine.scenes().activeScene().createObject("Harvester");
@@ -336,7 +604,7 @@ TEST_F(TerminalFixture, TheWheelIsStraightAgainInTheNextVehicle) {
     next.addComponent<platform::Rigidbody>();
     auto& harvester = next.addComponent<platform::VehicleController>();
     platform::Camera::main(engine)->object().getComponent<platform::VehicleCamera>()->target = &next;
-    frontEnd.beforeFrame(1.0 / 60);
+    frontEnd.beforeFrame(kFrame);
     EXPECT_EQ(harvester.steerInput, 0.0f);
 }
 

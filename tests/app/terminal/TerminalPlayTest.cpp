@@ -2,11 +2,16 @@
 // send-keys, and the screen comes back with capture-pane. The program runs in
 // real time, so this test waits on the screen (with time limits) instead of
 // stepping frames.
+#include "platform/prefs/FilePreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -19,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace platform = fw::platform;
 using namespace std::chrono_literals;
 
 std::optional<fs::path> findOnPath(const std::string& name) {
@@ -84,19 +90,31 @@ std::optional<int> numberAfter(const std::string& text, const std::string& prefi
     return end > at ? std::optional<int>(std::stoi(text.substr(at, end - at))) : std::nullopt;
 }
 
-// The digit of a numbered button "[d] label" (the label whole, not a prefix of a longer one).
-std::optional<char> buttonDigit(const std::string& shown, const std::string& label) {
+// The key of a button "[k] label" (digit or letter), the label whole.
+std::optional<char> buttonKey(const std::string& shown, const std::string& label) {
     for (size_t at = shown.find("] " + label); at != std::string::npos;
          at = shown.find("] " + label, at + 1)) {
         size_t after = at + 2 + label.size();
         bool whole = after >= shown.size() || shown.compare(after, 2, "  ") == 0 || shown[after] == '\n' ||
-                     shown.compare(after, 2, " |") == 0;
-        if (at >= 2 && shown[at - 2] == '[' && std::isdigit(static_cast<unsigned char>(shown[at - 1])) &&
+                     shown.compare(after, 2, " |") == 0 || shown.compare(after, 2, " (") == 0;
+        if (at >= 2 && shown[at - 2] == '[' && std::isalnum(static_cast<unsigned char>(shown[at - 1])) &&
             whole) {
             return shown[at - 1];
         }
     }
     return std::nullopt;
+}
+
+std::string readFile(const fs::path& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        char buffer[256];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            text.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    return text;
 }
 
 std::string shellQuoted(const std::string& text) {
@@ -121,21 +139,44 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dataHome = pattern;
         socket = "fieldwork-test-" + std::to_string(getpid());
+        fs::create_directories(dataHome / "bin");
+        const fs::path opener = dataHome / "bin" / "xdg-open";
+        if (FILE* script = std::fopen(opener.c_str(), "w")) {
+            std::fputs("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.links\"\n", script);
+            std::fclose(script);
+        }
+        fs::permissions(opener, fs::perms::owner_all);
     }
 
     // The program on a fresh data folder, started as the README says: no arguments.
-    std::string playCommand() const {
-        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=xterm-256color " +
+    // Links go to a stand-in opener that notes them, never to a real browser.
+    std::string playCommand(const std::string& term = "xterm-256color") const {
+        return "env XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " TERM=" + term +
+               " PATH=" + shellQuoted((dataHome / "bin").string()) + ":\"$PATH\" " +
                shellQuoted(program.string());
     }
-    void startGame() {
+    void startGame(const std::string& before = "") {
         tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
-                 playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
+                 before + playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
     }
     // An interactive shell with job control, for Ctrl-Z and fg.
     void startShell() {
         tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
                  "env PS1='$ ' bash --norc --noprofile -i"});
+    }
+
+    // What `fieldwork prefs` lists for the data folder.
+    std::string storedPreferences() {
+        return run({program.string(), "prefs", "--data-dir", (dataHome / "fieldwork").string()});
+    }
+    // A player who has played before: the profile is done and coins are saved up.
+    void storeBeforeStart(int coins) {
+        fs::create_directories(dataHome / "fieldwork");
+        platform::PreferenceStore store(
+            std::make_unique<platform::FilePreferenceBackend>(dataHome / "fieldwork" / "prefs.txt"));
+        store.setInt("ProfilePanel", 1);
+        store.setInt("Coin", coins);
+        store.save();
     }
 
     void TearDown() override {
@@ -172,14 +213,26 @@ protected:
         return false;
     }
 
+    bool waitGone(const std::string& text, std::chrono::seconds limit = 10s) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (screen().find(text) == std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "\"" << text << "\" stayed; the screen:\n" << screen();
+        return false;
+    }
+
     // Presses the on-screen button with this label: by its number when it has
     // one, else by moving the focus onto it with Tab and pressing Enter.
     bool press(const std::string& label) {
         if (!waitFor(label)) {
             return false;
         }
-        if (std::optional<char> digit = buttonDigit(screen(), label)) {
-            keys(std::string(1, *digit));
+        if (std::optional<char> key = buttonKey(screen(), label)) {
+            keys(std::string(1, *key));
             return true;
         }
         for (int i = 0; i < 40; ++i) {
@@ -239,7 +292,12 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(press("United Kingdom"));
     ASSERT_TRUE(press("Save"));
 
-    ASSERT_TRUE(waitFor("Main Menu"));
+    ASSERT_TRUE(waitFor("Fieldwork"));
+    // A link opens without holding up the game, and the player sees its address.
+    ASSERT_TRUE(press("Rate Us"));
+    ASSERT_TRUE(waitFor("Opened "));
+    EXPECT_TRUE(waitFor("id=org.fieldwork.game"));
+    EXPECT_NE(readFile(dataHome / "bin" / "xdg-open.links").find("id=org.fieldwork.game"), std::string::npos);
     ASSERT_TRUE(press("Play"));
     ASSERT_TRUE(waitFor("Garage"));
     ASSERT_TRUE(press("Select"));
@@ -257,6 +315,14 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(waitFor("steer wheel", 30s));
     ASSERT_TRUE(press("Steering"));
     ASSERT_TRUE(waitFor("steer buttons"));
+    EXPECT_TRUE(waitFor("+- map -")) << "the small map in its corner";
+    EXPECT_TRUE(waitFor("gas 0% 0km/h")) << "the speed beside the gas";
+    EXPECT_TRUE(waitFor("Goal: Level 1: pick up the cultivator by the shed."));
+    // Esc is the phone's back key: in a level it pauses, and again resumes.
+    keys("Escape");
+    ASSERT_TRUE(waitFor("+- Paused -"));
+    keys("Escape");
+    ASSERT_TRUE(waitGone("+- Paused -"));
     ASSERT_TRUE(driveToTheMarker("Cultivator hitched", 120s));
     ASSERT_TRUE(waitFor("Level Complete", 30s));
     ASSERT_TRUE(waitFor("Next"));
@@ -273,7 +339,68 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(waitFor("fieldwork exited with 0"));
 }
 
-TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
+TEST_F(TerminalPlay, TheMenuSpendsCoinsOnlyOnAConfirmedPurchaseAndKeepsTheVolume) {
+    storeBeforeStart(5000);
+    startGame();
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(press("Play"));
+    ASSERT_TRUE(waitFor("Farmhand 60"));
+    std::optional<char> next = buttonKey(screen(), ">");
+    ASSERT_TRUE(next) << screen();
+    // A hasty player: the next-tractor key twice, then once more on the last tractor.
+    keys(std::string(1, *next));
+    keys(std::string(1, *next));
+    ASSERT_TRUE(waitFor("Titan 180"));
+    keys(std::string(1, *next));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(waitFor("Coins: 5000")) << "no key spent anything";
+
+    std::optional<char> buy = buttonKey(screen(), "Buy");
+    ASSERT_TRUE(buy) << screen();
+    keys(std::string(1, *buy));
+    ASSERT_TRUE(waitFor("Buy for 5000$? (y / n)"));
+    keys(std::string(1, *buy));
+    keys("n");
+    ASSERT_TRUE(waitGone("Buy for 5000$?"));
+    EXPECT_TRUE(waitFor("Coins: 5000"));
+    keys(std::string(1, *buy));
+    ASSERT_TRUE(waitFor("Buy for 5000$? (y / n)"));
+    keys("y");
+    ASSERT_TRUE(waitFor("Tractor unlocked!"));
+    EXPECT_TRUE(waitFor("Coins: 0"));
+    EXPECT_EQ(screen().find("Unlock: Watch Ad"), std::string::npos) << "an owned tractor is not offered";
+
+    // Settings: Tab to the music volume, move it with the arrows.
+    ASSERT_TRUE(press("Back"));
+    ASSERT_TRUE(waitFor("Choose a mode"));
+    ASSERT_TRUE(press("Back"));
+    ASSERT_TRUE(waitFor("Rate Us"));
+    ASSERT_TRUE(press("Settings"));
+    ASSERT_TRUE(waitFor("Music Volume"));
+    bool focused = false;
+    for (int i = 0; i < 20 && !focused; ++i) {
+        keys("Tab");
+        std::this_thread::sleep_for(60ms);
+        std::string shown = screen();
+        size_t at = shown.find(">[");
+        focused = at != std::string::npos && shown.find("] Music Volume", at) == shown.find(']', at);
+    }
+    ASSERT_TRUE(focused) << screen();
+    keys("Left");
+    keys("Left");
+    keys("Left");
+    ASSERT_TRUE(waitFor("Music Volume [########........] 50%"));
+    keys("q");
+    ASSERT_TRUE(waitFor("Quit fieldwork?"));
+    keys("y");
+    ASSERT_TRUE(waitFor("fieldwork exited with 0"));
+    std::string stored = storedPreferences();
+    EXPECT_NE(stored.find("Coin\tint\t0"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Truck2\tint\t1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("volume\tfloat\t0.5"), std::string::npos) << stored;
+}
+
+TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItAsInterrupted) {
     startShell();
     keys(playCommand());
     keys("Enter");
@@ -285,11 +412,43 @@ TEST_F(TerminalPlay, CtrlZAndFgSendTheGameAwayAndBackAndCtrlCEndsItCleanly) {
     keys("Enter");
     ASSERT_TRUE(waitFor("[1] Consent")) << "the whole screen is drawn again";
 
+    // Ctrl-C is SIGINT: the game saves and ends as a program the shell interrupted.
     keys("C-c");
     ASSERT_TRUE(waitFor("$ "));
     keys("echo \"exit status $?\"");
     keys("Enter");
-    EXPECT_TRUE(waitFor("exit status 0"));
+    EXPECT_TRUE(waitFor("exit status 130"));
+}
+
+// On a full disk the player is told on screen, once per kind of failure; a
+// termination signal then saves what it can and ends with 128 + the signal,
+// and once the screen is given back every problem is said again on stderr.
+TEST_F(TerminalPlay, StorageFailuresAreShownOnScreenAndATerminationSignalEndsTheGame) {
+    const fs::path pidFile = dataHome / "pid";
+    // The game's pid first, then SIGXFSZ ignored and a file-size limit of 0: every
+    // write to a file fails as on a full disk.
+    startGame("sh -c 'echo $$ > " + pidFile.string() + "; trap \"\" XFSZ; ulimit -f 0; exec \"$@\"' - ");
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(waitFor("! Consent answer not stored"));
+    ASSERT_TRUE(waitFor("Your profile"));
+
+    std::optional<int> pid = numberAfter(readFile(pidFile), "");
+    ASSERT_TRUE(pid);
+    ::kill(*pid, SIGTERM);
+    ASSERT_TRUE(waitFor("fieldwork exited with 143"));
+    const std::string shown = screen();
+    EXPECT_NE(shown.find("fieldwork: Consent answer not stored"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("fieldwork: progress not saved"), std::string::npos) << shown;
+}
+
+// A terminal that cannot place the cursor would show a blank screen; the
+// program says so instead and touches no data.
+TEST_F(TerminalPlay, ATerminalWithoutCursorAddressingIsAClearError) {
+    tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
+             playCommand("dumb") + "; echo \"fieldwork exited with $?\"; sleep 600"});
+    ASSERT_TRUE(waitFor("fieldwork exited with 2"));
+    EXPECT_NE(screen().find("cannot place the cursor"), std::string::npos) << screen();
+    EXPECT_FALSE(fs::exists(dataHome / "fieldwork"));
 }
 
 } // namespace

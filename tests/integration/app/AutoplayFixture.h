@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/Autoplay.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/Scenes.h"
 #include "support/TempFolder.h"
+#include "support/TestEngine.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,20 +62,13 @@ inline void storeProgressBefore(const std::filesystem::path& dataDir, int number
 
 // Whether the gameplay scene lays out level `number` yet (its root holds objects).
 inline bool levelBuilt(int number) {
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
     registerScenes(engine.scenes());
     engine.scenes().loadScene(2);
     engine.scenes().applyPendingLoad();
     const platform::SceneObject* root = engine.scenes().activeScene().find("Level" + std::to_string(number));
     return root && root->childCount() > 0;
-}
-
-inline int levelsBuilt() {
-    int count = 0;
-    for (int n = 1; n <= keys::kLevelCount; ++n) {
-        count += levelBuilt(n) ? 1 : 0;
-    }
-    return count;
 }
 
 } // namespace fw

@@ -17,13 +17,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+TEST(Autoplay, TheGameplaySceneLaysOutAllTenLevels) {
+    for (int n = 1; n <= keys::kLevelCount; ++n) {
+        EXPECT_TRUE(levelBuilt(n)) << "level " << n << " has no objects in the gameplay scene";
+    }
+}
+
 class EachLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EachLevel, IsPlayedToItsEndFromItsOwnStoredState) {
     const int number = GetParam();
-    if (!levelBuilt(number)) {
-        GTEST_SKIP() << "level " << number << " is not laid out in the gameplay scene yet";
-    }
     TempFolder folder;
     storeProgressBefore(folder.path(), number);
     AutoplaySettings settings;
@@ -46,9 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Autoplay, EachLevel, ::testing::Range(1, keys::kLevelCo
 // From an empty data folder through every level and back to the main menu,
 // online (ad revenue reaches analytics) and with no network at all.
 TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpen) {
-    if (levelsBuilt() < keys::kLevelCount) {
-        GTEST_SKIP() << "the gameplay scene lays out " << levelsBuilt() << " of the ten levels so far";
-    }
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
         TempFolder folder;
@@ -58,7 +58,8 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         SCOPED_TRACE(joined(outcome.lines));
 
         ASSERT_EQ(outcome.exitCode, 0);
-        EXPECT_TRUE(outcome.printed("consent form answered"));
+        // Offline, gathering consent fails before any form is shown.
+        EXPECT_EQ(outcome.printed("consent form answered"), !offline);
         EXPECT_TRUE(outcome.printed("panel PrivacyPanel"));
         // Online every ad cover has an ad behind it; offline none has.
         EXPECT_EQ(outcome.printed("ad shown: interstitial"), !offline);
@@ -80,6 +81,54 @@ TEST(Autoplay, AWholeGameFromAnEmptyDataFolderEndsInTheMainMenuWithEveryLevelOpe
         text << events.rdbuf();
         EXPECT_EQ(text.str().find("adValue") != std::string::npos, !offline);
     }
+}
+
+// The program started again on the data folder of a first game: consent is
+// stored, and the returning player still meets every ad the first start showed.
+TEST(Autoplay, ASecondStartOnOneDataFolderShowsTheAdsOfTheFirst) {
+    TempFolder folder;
+    AutoplaySettings settings;
+    settings.levels = 2;
+    AutoplayOutcome first = autoplay(folder.path(), settings);
+    ASSERT_EQ(first.exitCode, 0) << joined(first.lines);
+    AutoplayOutcome second = autoplay(folder.path(), settings);
+    SCOPED_TRACE(joined(second.lines));
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_FALSE(second.printed("consent form answered"));
+    EXPECT_TRUE(second.printed("ad shown: app open"));
+    EXPECT_TRUE(second.printed("ad shown: interstitial"));
+    EXPECT_FALSE(second.printed("ad failed"));
+    EXPECT_TRUE(first.printed("rewarded: Unlock Night"));
+    EXPECT_TRUE(second.printed("rewarded: Unlock Rain")) << "the next weather, Night being open";
+    EXPECT_TRUE(second.printed("level 3 complete in "));
+    EXPECT_TRUE(second.printed("level 4 complete in "));
+}
+
+// The menu's choices, the ads controller and whether the ad network was
+// started belong to the engine of a game: a second whole game in the same
+// process starts as the first did and plays it line for line, to the same
+// stored preferences and analytics events.
+TEST(Autoplay, TwoWholeGamesInOneProcessPlayAlike) {
+    struct Played {
+        AutoplayOutcome outcome;
+        std::string prefs;
+        std::string events;
+    };
+    auto play = [] {
+        TempFolder folder;
+        Played played{autoplay(folder.path() / "data"), {}, {}};
+        played.prefs = readBytes(folder.path() / "data" / "prefs.txt");
+        played.events = readBytes(folder.path() / "data" / "analytics.jsonl");
+        return played;
+    };
+    Played first = play();
+    Played second = play();
+    ASSERT_EQ(first.outcome.exitCode, 0);
+    ASSERT_TRUE(first.outcome.printed("level 10 complete in "));
+    EXPECT_EQ(joined(first.outcome.played()), joined(second.outcome.played()));
+    EXPECT_EQ(second.outcome.exitCode, 0);
+    EXPECT_EQ(first.prefs, second.prefs);
+    EXPECT_EQ(first.events, second.events);
 }
 
 TEST(Autoplay, TheSummaryLineComesLastAndOnlyItWhenQuiet) {

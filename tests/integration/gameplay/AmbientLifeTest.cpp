@@ -23,7 +23,7 @@ protected:
 // camera and the marker's ring pulses. The bridge levels a tractor driving on.
 TEST_F(AmbientLifeTest, TheFarmMovesByItselfInWhatTheFrontEndsRead) {
     game.startLevel(0);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
     platform::Renderer* river = game.find("Farm/AmbientLife/RiverWest")->getComponent<platform::Renderer>();
     platform::SceneObject* bird = firstCopy("Birds");
     platform::SceneObject* cloud = firstCopy("Clouds");
@@ -41,7 +41,7 @@ TEST_F(AmbientLifeTest, TheFarmMovesByItselfInWhatTheFrontEndsRead) {
     platform::SceneObject* tractor = game.vehicle();
     int ringSizes = 0;
     float lastRing = -1;
-    game.until(
+    game.runUntil(
         [&] {
             game.steerToward(*tractor, {0, 0, 140}, 1);
             float size = ring->localScale().x;
@@ -66,10 +66,10 @@ TEST_F(AmbientLifeTest, TheFarmMovesByItselfInWhatTheFrontEndsRead) {
 // as a map of the field next to the coverage bar.
 TEST_F(AmbientLifeTest, TheWorkedSoilIsPaintedOnTheFieldMap) {
     game.startLevel(1);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 9));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 9));
     ASSERT_TRUE(game.driveTo(*game.marker(), 30));
-    ASSERT_TRUE(game.until([&] { return game.press("Start"); }, 3));
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.press("Start"); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 3));
     auto* map = game.find("UI/Canvas/CoverageSlider/FieldMap")->getComponent<platform::RawImage>();
     auto& worked = *game.find("Level2/MudField/WorkedTexture")->getComponent<MudAreaTracker>();
     ASSERT_TRUE(game.shown("UI/Canvas/CoverageSlider/FieldMap"));
@@ -77,7 +77,7 @@ TEST_F(AmbientLifeTest, TheWorkedSoilIsPaintedOnTheFieldMap) {
     EXPECT_EQ(worked.filledCount, 0);
 
     platform::SceneObject* tractor = game.vehicle();
-    game.until(
+    game.runUntil(
         [&] {
             game.steerToward(*tractor, {tractor->position().x, 0, 100}, 1);
             return tractor->position().z > 90;
@@ -93,15 +93,15 @@ TEST_F(AmbientLifeTest, TheWorkedSoilIsPaintedOnTheFieldMap) {
 TEST_F(AmbientLifeTest, TheHarvestersGrainTankFillsOnTheHud) {
     game.store.setInt("UnlockedLevel", 9);
     game.startLevel(8);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 8));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 8));
     EXPECT_TRUE(game.shown("Level9/HarvestStart/LeadIn"));
     ASSERT_TRUE(game.driveTo(*game.marker(), 60));
-    ASSERT_TRUE(game.until([&] { return game.press("Start"); }, 3));
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 2));
+    ASSERT_TRUE(game.runUntil([&] { return game.press("Start"); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 2));
     platform::SceneObject* gauge = game.find("UI/Canvas/HarvestSlider/GrainTank");
     ASSERT_TRUE(gauge->activeInHierarchy());
     float before = gauge->getComponent<platform::Image>()->fillAmount();
-    game.seconds(12);
+    game.run(12);
     EXPECT_NEAR(gauge->getComponent<platform::Image>()->fillAmount() - before, 0.1f, 0.01f);
 }
 

@@ -28,10 +28,10 @@ TEST_P(FarmEdgeTest, DrivingOffTheFarmEndsAtTheBorderFence) {
     test::GameplayDriver game;
     game.store.setInt("UnlockedLevel", c.level);
     game.startLevel(c.level - 1);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 15));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 15));
     platform::SceneObject* vehicle = game.vehicle();
     ASSERT_NE(vehicle, nullptr);
-    game.until(
+    game.runUntil(
         [&] {
             game.steerToward(*vehicle, c.toward, 1);
             return false;

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
 TEST_F(GameplaySceneTest, AStoredLevelOutOfRangePlaysTheFirstLevel) {
     game.startLevel(42);
     EXPECT_TRUE(game.shown("Level1"));
-    EXPECT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    EXPECT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
 }
 
 TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
@@ -84,7 +84,7 @@ TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
 // resumes where the level stood.
 TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     game.startLevel(0);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
     game.frame(); // the HUD's first frame
     auto marked = [&](const std::string& option) {
         return game.find("UI/PausePanel/" + option + "Button/Selected")->activeSelf();
@@ -99,7 +99,7 @@ TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
     EXPECT_EQ(game.engine.system<platform::MobileInput>().mode(), platform::MobileInputMode::Gyro);
     EXPECT_TRUE(marked("Tilt"));
     EXPECT_FALSE(marked("Steering Wheel"));
-    game.seconds(5);
+    game.run(5);
     ASSERT_TRUE(game.press("Resume"));
     EXPECT_FALSE(game.shown("UI/PausePanel"));
     EXPECT_EQ(game.ads->count("hide 2"), 1u);
@@ -119,7 +119,7 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
     platform::SceneObject* train = game.find("Farm/Train");
     platform::Vec3 neighbourFrom = neighbour->position();
     platform::Vec3 trainFrom = train->position();
-    game.seconds(30);
+    game.run(30);
     EXPECT_FALSE(game.shown("Farm/AmbientLife/Car"));
     EXPECT_TRUE(game.shown("Farm/AmbientLife/ParkedCar")) << "the car's route ends by the house";
     EXPECT_GT((neighbour->position() - neighbourFrom).length(), 10);
@@ -127,7 +127,7 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
 
     game.engine.time().setTimeScale(0);
     platform::Vec3 held = neighbour->position();
-    game.seconds(5);
+    game.run(5);
     EXPECT_EQ((neighbour->position() - held).length(), 0);
 }
 
@@ -141,8 +141,8 @@ TEST_F(GameplaySceneTest, TheTaskStaysReadableOnTheHudAfterTheIntroductionGoes) 
     for (int level : {0, 3, 9}) {
         game.startLevel(level);
         std::string n = std::to_string(level + 1);
-        ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
-        game.seconds(6);
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 13));
+        game.run(6);
         EXPECT_FALSE(game.shown("UI/Introduction" + n)) << n;
         EXPECT_TRUE(game.shown("UI/Canvas/Objective" + n)) << n;
         const std::string& task = game.find("UI/Canvas/Objective" + n)->getComponent<platform::Text>()->text;
@@ -163,21 +163,21 @@ namespace fw {
 // The HUD's steering wheel turns with the front wheels and says how far.
 TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
     game.startLevel(0);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
     platform::SceneObject* wheel = game.find("UI/Canvas/MobileControl/SteeringWheel");
     auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
     EXPECT_TRUE(game.textShown("Wheel: centre"));
     drive.throttleInput = 0.3f;
     drive.steerInput = 1;
-    game.seconds(0.2);
+    game.run(0.2);
     float angle = drive.steerAngle();
     EXPECT_NEAR(angle, 0.5f, 0.1f) << "halfway, at the steering speed";
     EXPECT_TRUE(game.textShown(WheelGauge::describe(angle)));
     EXPECT_NEAR(wheel->localEulerAngles().z, 360 - angle * WheelGauge::kLockDegrees, 0.5);
-    game.seconds(0.5);
+    game.run(0.5);
     EXPECT_TRUE(game.textShown("Wheel: 450 deg right"));
     drive.steerInput = 0;
-    game.seconds(0.5);
+    game.run(0.5);
     EXPECT_TRUE(game.textShown("Wheel: centre"));
 }
 
@@ -199,12 +199,12 @@ TEST_F(GameplaySceneTest, WhatAVehiclePullsSetsItsTopSpeed) {
         game.store.setInt("Truck1", 1);
         game.store.setInt("Truck2", 1);
         game.startLevel(c.level, c.tractor);
-        ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 13));
         auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
         EXPECT_FLOAT_EQ(drive.maxSpeed, c.topSpeed)
             << "level " << c.level + 1 << " tractor " << c.tractor + 1;
         drive.throttleInput = 1;
-        game.seconds(8);
+        game.run(8);
         EXPECT_NEAR(drive.speed(), c.topSpeed, 1e-3) << "level " << c.level + 1;
     }
 }

@@ -21,9 +21,9 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
     EXPECT_FALSE(game.shown("UI/Canvas"));
     EXPECT_EQ(game.marker(), nullptr);
 
-    game.seconds(4);
+    game.run(4);
     EXPECT_TRUE(game.textShown("The cultivator is waiting by the shed."));
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 7));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 7));
     EXPECT_NEAR(game.sinceLoad(), 10, 0.05) << "the hand-over delay";
     EXPECT_EQ(game.button("Skip"), nullptr) << "nothing left to skip";
     EXPECT_FALSE(game.shown("Level1/StartScene"));
@@ -43,16 +43,16 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
     EXPECT_FALSE(game.shown("Level1/CultivatorPickUp"));
     EXPECT_FALSE(game.shown("GameplayCamera"));
 
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 11));
     EXPECT_NEAR(game.now() - contact, 10, 0.05);
     EXPECT_EQ(game.ads->count("banner 2"), 1u);
-    game.seconds(3.4);
+    game.run(3.4);
     EXPECT_EQ(game.ads->count("interstitial"), 1u) << "the level-done interstitial";
 
     int coins = game.store.getInt("Coin", 0);
     ASSERT_TRUE(game.press("Next"));
     EXPECT_EQ(game.store.getInt("Coin", 0), coins + 500);
-    game.seconds(2.6);
+    game.run(2.6);
     EXPECT_EQ(game.store.getInt("Level", 0), 1);
     EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 2);
     EXPECT_EQ(game.find("UI/Canvas/LevelText")->getComponent<platform::Text>()->text, "2")
@@ -62,7 +62,7 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
 
 TEST_F(Level1PlayTest, ASkipGrantedEarlyHandsOverOnceAndTheLevelStillEnds) {
     game.startLevel(0);
-    game.seconds(1);
+    game.run(1);
     ASSERT_TRUE(game.press("Skip"));
     game.ads->grantReward();
     EXPECT_TRUE(game.shown("UI/Canvas"));
@@ -72,10 +72,10 @@ TEST_F(Level1PlayTest, ASkipGrantedEarlyHandsOverOnceAndTheLevelStillEnds) {
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(game.driveTo(*marker, 30));
     EXPECT_LT(game.sinceLoad(), 10) << "picked up before the hand-over would have come";
-    game.seconds(4);
+    game.run(4);
     EXPECT_FALSE(game.shown("UI/Canvas")) << "no second hand-over";
     EXPECT_EQ(game.marker(), nullptr);
-    EXPECT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, 10));
+    EXPECT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 10));
 }
 
 } // namespace fw

@@ -11,12 +11,12 @@ namespace {
 // Drives the level to the release onto the mud field; the coverage slider then shows.
 platform::Slider* releasedOntoTheField(test::GameplayDriver& game) {
     game.startLevel(1);
-    if (!game.until([&] { return game.shown("UI/Canvas"); }, 9)) {
+    if (!game.runUntil([&] { return game.shown("UI/Canvas"); }, 9)) {
         return nullptr;
     }
     platform::SceneObject* marker = game.marker();
-    if (!marker || !game.driveTo(*marker, 30) || !game.until([&] { return game.press("Start"); }, 3) ||
-        !game.until([&] { return game.driving(); }, 3)) {
+    if (!marker || !game.driveTo(*marker, 30) || !game.runUntil([&] { return game.press("Start"); }, 3) ||
+        !game.runUntil([&] { return game.driving(); }, 3)) {
         return nullptr;
     }
     return game.progressSlider();
@@ -60,7 +60,7 @@ TEST(Level2PlayTest, TheBarFillsAsTheFieldLooksWorkedAtAnyWorkingSpeed) {
         // Released at the field's south edge, facing along it.
         const platform::Vec3 end{tractor->position().x, 0, 98};
         float before = progress->value();
-        ASSERT_TRUE(game.until(
+        ASSERT_TRUE(game.runUntil(
             [&] {
                 game.steerToward(*tractor, end, throttle);
                 return tractor->position().z > end.z - 2;
@@ -85,7 +85,7 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     game.startLevel(1, 1);
     game.frame();
     EXPECT_TRUE(game.textShown("The mud field needs working before it can be sown."));
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 9));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 9));
     EXPECT_NEAR(game.sinceLoad(), 8, 0.05);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor2/Cultivator")) << "hitched from the start";
     EXPECT_FALSE(game.shown("Level2/Fence"));
@@ -99,13 +99,13 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     EXPECT_EQ(game.marker(), nullptr);
     EXPECT_FALSE(game.shown("UI/Canvas"));
     double stopped = game.now();
-    ASSERT_TRUE(game.until([&] { return game.button("Start") != nullptr; }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.button("Start") != nullptr; }, 3));
     EXPECT_NEAR(game.now() - stopped, 2, 0.05);
     EXPECT_FALSE(game.shown("Level2/MudParking")) << "the parking spot is gone after its pull";
 
     ASSERT_TRUE(game.press("Start"));
     double pressed = game.now();
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 3));
     EXPECT_NEAR(game.now() - pressed, 2.5, 0.05);
     platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
@@ -122,7 +122,7 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     EXPECT_EQ(game.vehicle(), nullptr) << "the tractor leaves the screen";
     EXPECT_FALSE(game.shown("UI/Canvas/MobileControl"));
     EXPECT_FALSE(game.shown("GameplayCamera"));
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 11));
     EXPECT_NEAR(game.now() - complete, 10, 0.05);
     EXPECT_FALSE(game.shown("Level2/EndScene"));
 

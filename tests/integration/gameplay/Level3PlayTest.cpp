@@ -19,17 +19,17 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
     game.frame();
     EXPECT_TRUE(game.textShown("The crops are thirsty this morning."));
     EXPECT_TRUE(game.shown("Level3/StartScene/DryFields"));
-    game.seconds(5.1);
+    game.run(5.1);
     EXPECT_TRUE(game.textShown("It is unloaded by the house."));
     EXPECT_FALSE(game.shown("Level3/StartScene/DryFields"));
     EXPECT_TRUE(game.shown("Level3/StartScene/Farmyard"));
     EXPECT_FALSE(game.shown("Level3/WaterTankPickUp"));
-    game.seconds(2.5);
+    game.run(2.5);
     EXPECT_TRUE(game.shown("Level3/WaterTankPickUp"));
     EXPECT_FALSE(game.shown("Level3/StartScene/Delivery"));
     EXPECT_TRUE(game.shown("Farm/Train")) << "the train runs in every level but the first";
 
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 3));
     EXPECT_NEAR(game.sinceLoad(), 10, 0.05);
     platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
@@ -39,7 +39,7 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
     EXPECT_EQ(game.marker(), nullptr);
     EXPECT_FALSE(game.shown("UI/Canvas"));
 
-    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/WaterTank"); }, 4));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("PlayerVehicles/Tractor1/WaterTank"); }, 4));
     EXPECT_NEAR(game.now() - contact, 3, 0.05);
     EXPECT_TRUE(game.textShown("Water tank hitched. The fields can be watered now!"));
     EXPECT_FALSE(game.shown("Level3/WaterTankPickUp"));
@@ -48,12 +48,12 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
     platform::Vec3 hitched = game.find("PlayerVehicles/Tractor1/WaterTank")->position();
     EXPECT_NEAR(hitched.x, standing.x, 1.5);
     EXPECT_NEAR(hitched.z, standing.z, 1.5);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, 8));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 8));
     EXPECT_NEAR(game.now() - contact, 10, 0.05);
 
     ASSERT_TRUE(game.press("Home"));
     EXPECT_TRUE(game.shown("UI/AdPanel"));
-    game.seconds(2.6);
+    game.run(2.6);
     EXPECT_EQ(game.engine.scenes().activeSceneIndex(), test::GameplayDriver::kMainMenu);
     EXPECT_EQ(game.store.getInt("Level", 0), 2) << "home changes no progress";
 }
@@ -63,15 +63,15 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
 TEST_F(Level3PlayTest, ASkipRefusedOfflineShowsTheNoticeAndTheIntroductionGoesOn) {
     game.engine.system<platform::Device>().reachability = platform::NetworkReachability::NotReachable;
     game.startLevel(2);
-    game.seconds(1);
+    game.run(1);
     ASSERT_TRUE(game.press("Skip"));
     game.ads->failReward();
     EXPECT_TRUE(game.textShown("Ads not available. Check your connection."));
-    game.seconds(3.05);
+    game.run(3.05);
     EXPECT_FALSE(game.textShown("Ads not available. Check your connection."));
     EXPECT_TRUE(game.shown("Level3/StartScene"));
     EXPECT_NE(game.button("Skip"), nullptr) << "it can be tried again";
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 7));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 7));
     EXPECT_NEAR(game.sinceLoad(), 10, 0.05);
 }
 

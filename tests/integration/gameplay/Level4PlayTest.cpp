@@ -12,7 +12,7 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     test::GameplayDriver game;
     game.store.setInt("UnlockedLevel", 4);
     game.startLevel(3);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 13));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 13));
     EXPECT_NEAR(game.sinceLoad(), 12, 0.05);
     platform::SceneObject* tank = game.find("PlayerVehicles/Tractor1/WaterTank");
     EXPECT_TRUE(tank->activeInHierarchy()) << "hitched from the start";
@@ -21,7 +21,7 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     EXPECT_TRUE(game.shown("UI/Introduction4"));
     EXPECT_FALSE(game.textShown("Level 4: water the field north of the cross road."))
         << "typed out from empty";
-    game.seconds(2.5);
+    game.run(2.5);
     EXPECT_TRUE(game.textShown("Level 4: water the field north of the cross road."));
     EXPECT_TRUE(tank->getComponent<platform::Animator>()->enabled())
         << "its animation runs a second after it appears";
@@ -41,12 +41,12 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     game.frame();
     EXPECT_EQ(game.find("Level4/WateringParking"), nullptr) << "the zone is destroyed";
 
-    ASSERT_TRUE(game.until([&] { return game.button("Start Watering") != nullptr; }, 4));
+    ASSERT_TRUE(game.runUntil([&] { return game.button("Start Watering") != nullptr; }, 4));
     EXPECT_NEAR(game.now() - contact, 3, 0.05);
     ASSERT_TRUE(game.press("Start Watering"));
     double pressed = game.now();
     EXPECT_TRUE(game.shown("UI/Canvas"));
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 1));
     EXPECT_NEAR(game.now() - pressed, 0.5, 0.05);
     EXPECT_NEAR(tractor->eulerAngles().y, 270, 0.01) << "turned to face the field";
     platform::Slider* progress = game.progressSlider();
@@ -54,7 +54,7 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level4/WateringField"));
-    game.seconds(1);
+    game.run(1);
     EXPECT_EQ(game.button("Start Watering"), nullptr) << "the prompt goes once watering starts";
 
     ASSERT_TRUE(game.sweep(*progress, *field, 240)) << "coverage reached " << progress->value();
@@ -63,12 +63,12 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     double complete = game.now();
     EXPECT_TRUE(game.textShown("The field is watered. The crops will grow!"));
     EXPECT_TRUE(game.shown("Level4/WetSoil"));
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, 11));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 11));
     EXPECT_NEAR(game.now() - complete, 10, 0.05);
 
     ASSERT_TRUE(game.press("Next"));
     EXPECT_EQ(game.store.getInt("Coin", 0), 500);
-    game.seconds(2.6);
+    game.run(2.6);
     EXPECT_EQ(game.store.getInt("Level", 0), 4);
     EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 5);
     EXPECT_TRUE(game.shown("Level5"));

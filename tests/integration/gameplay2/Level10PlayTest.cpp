@@ -26,7 +26,7 @@ protected:
         EXPECT_NEAR(game.vehicle()->position().x, hitched.x, 1e-3);
         EXPECT_NEAR(game.vehicle()->position().z, hitched.z, 1e-3);
         EXPECT_EQ(cameraDistance(), 16);
-        ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+        ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 1));
         EXPECT_NEAR(game.now() - contact, 0.5, 0.05);
     }
 };
@@ -56,7 +56,7 @@ TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
     EXPECT_TRUE(game.textShown("The wheat is on its way to market!"));
     EXPECT_EQ(viewedFrom(), game.find("Level10/EndScene"));
     EXPECT_TRUE(game.find("Level10/HarvesterAtUnloading")->getComponent<platform::Animator>()->enabled());
-    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
     EXPECT_NEAR(game.now() - contact, 2, 0.05);
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
     EXPECT_TRUE(game.shown("Level10/WheatSpout"));
@@ -81,7 +81,7 @@ TEST_F(Level10PlayTest, OneTrolleyIsEnoughAndOnlyItIsLoaded) {
     EXPECT_NEAR(countdown->GetTimeRemaining(), 180, 0.05) << "from the hand-over";
     EXPECT_TRUE(
         game.find("Level10/PickTrolly2/TrolleyOnGround")->getComponent<platform::Animator>()->enabled());
-    game.seconds(10);
+    game.run(10);
     EXPECT_NEAR(countdown->GetTimeRemaining(), 170, 0.05);
     EXPECT_TRUE(game.textShown("02:50") || game.textShown("02:49"));
     hitch("Trolley1");
@@ -93,10 +93,10 @@ TEST_F(Level10PlayTest, OneTrolleyIsEnoughAndOnlyItIsLoaded) {
     ASSERT_TRUE(game.driveTo(*unloading, 60));
     double contact = game.now();
     EXPECT_TRUE(game.textShown("The harvester tips its tank."));
-    ASSERT_TRUE(game.until([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2"));
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
-    game.seconds(1);
+    game.run(1);
     EXPECT_FALSE(game.textShown("The harvester tips its tank."));
     EXPECT_TRUE(game.textShown("Grain runs down the belt into the trolley."));
     EXPECT_GT(belt.mainTextureOffset.y - beltFrom, 1);

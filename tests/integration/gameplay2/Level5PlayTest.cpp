@@ -32,7 +32,7 @@ TEST_F(Level5PlayTest, FetchingTheSeederFromTheHandOverToTheNextLevel) {
 
 TEST_F(Level5PlayTest, ASkippedIntroductionHandsOverOnce) {
     game.startLevel(4);
-    game.seconds(2);
+    game.run(2);
     ASSERT_TRUE(game.press("Skip"));
     game.ads->grantReward();
     EXPECT_TRUE(game.shown("UI/Canvas"));
@@ -41,7 +41,7 @@ TEST_F(Level5PlayTest, ASkippedIntroductionHandsOverOnce) {
     platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(game.driveTo(*marker, 40));
-    game.seconds(3);
+    game.run(3);
     EXPECT_FALSE(game.shown("UI/Canvas")) << "no second hand-over";
     EXPECT_FALSE(game.shown("Level5/SeederPickUp"));
 }

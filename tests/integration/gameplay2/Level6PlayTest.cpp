@@ -18,9 +18,9 @@ TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     double contact = game.now();
     EXPECT_FALSE(game.driving());
     EXPECT_FALSE(game.shown("UI/Canvas"));
-    ASSERT_TRUE(game.until([&] { return !game.shown("Level6/SowingStart"); }, 2));
+    ASSERT_TRUE(game.runUntil([&] { return !game.shown("Level6/SowingStart"); }, 2));
     EXPECT_NEAR(game.now() - contact, 1, 0.05) << "the zone goes a second after the contact";
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/SowingStartBar1"); }, 2));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/SowingStartBar1"); }, 2));
     EXPECT_NEAR(game.now() - contact, 2, 0.05);
     platform::SceneObject* tractor = game.vehicle();
     ASSERT_NE(tractor, nullptr);
@@ -28,14 +28,14 @@ TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     EXPECT_NEAR(tractor->position().x, start.x, 1e-3);
     EXPECT_NEAR(tractor->position().z, start.z, 1e-3);
     EXPECT_FALSE(game.shown("UI/SowingStartBar2")) << "only the driven tractor's start shows";
-    ASSERT_TRUE(game.until([&] { return game.button("Start") != nullptr; }, 3));
+    ASSERT_TRUE(game.runUntil([&] { return game.button("Start") != nullptr; }, 3));
     EXPECT_NEAR(game.now() - contact, 4, 0.05) << "the bar comes 2 s into the start sequence";
 
     ASSERT_TRUE(game.press("Start"));
     double pressed = game.now();
     EXPECT_TRUE(game.shown("UI/Canvas"));
     EXPECT_TRUE(game.shown("Level6/SowingField/Seedslvl6"));
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 1));
     EXPECT_NEAR(game.now() - pressed, 0.5, 0.05);
     platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
@@ -43,7 +43,7 @@ TEST_F(Level6PlayTest, SowingTheWestFieldFromTheHandOverToTheNextLevel) {
     platform::BoxCollider* field = game.field();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level6/SowingField"));
-    game.seconds(3);
+    game.run(3);
     EXPECT_FALSE(game.shown("UI/SowingStartBar1")) << "the bar goes with its start sequence";
 
     ASSERT_TRUE(game.sweep(*progress, *field, 300)) << "sown " << progress->value();

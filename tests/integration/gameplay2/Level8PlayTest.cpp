@@ -19,7 +19,7 @@ TEST_F(Level8PlayTest, SprayingTheSunflowersFromTheHandOverToTheNextLevel) {
     ASSERT_TRUE(game.driveTo(*marker, 40));
     double contact = game.now();
     EXPECT_FALSE(game.driving());
-    ASSERT_TRUE(game.until([&] { return game.button("Start") != nullptr; }, 5));
+    ASSERT_TRUE(game.runUntil([&] { return game.button("Start") != nullptr; }, 5));
     EXPECT_NEAR(game.now() - contact, 4, 0.05) << "placed after 2 s, the bar 2 s later";
     EXPECT_TRUE(game.shown("UI/SprayingStartBar2"));
     platform::Vec3 start = game.find("Farm/SowingFieldStart")->position();
@@ -27,7 +27,7 @@ TEST_F(Level8PlayTest, SprayingTheSunflowersFromTheHandOverToTheNextLevel) {
 
     ASSERT_TRUE(game.press("Start"));
     EXPECT_TRUE(game.shown("PlayerVehicles/Tractor2/Sprayer/SprayJets"));
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 1));
     platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress, game.find("UI/Canvas/SpraySlider")->getComponent<platform::Slider>());

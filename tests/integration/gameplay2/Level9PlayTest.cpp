@@ -33,7 +33,7 @@ TEST_F(Level9PlayTest, HarvestingTheWheatFromTheHandOverToTheNextLevel) {
     EXPECT_TRUE(game.shown("PlayerVehicles/Harvester/Cutter/CuttingMachine"));
     game.frames(2);
     EXPECT_FALSE(game.shown("UI/HarvestStartBar")) << "Start takes its bar away";
-    ASSERT_TRUE(game.until([&] { return game.driving(); }, 1));
+    ASSERT_TRUE(game.runUntil([&] { return game.driving(); }, 1));
     EXPECT_NEAR(game.now() - pressed, 0.5, 0.05);
     platform::Slider* progress = game.progressSlider();
     ASSERT_NE(progress, nullptr);

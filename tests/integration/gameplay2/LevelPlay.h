@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(game.textShown(firstCaption));
         EXPECT_NE(game.button("Skip"), nullptr);
         EXPECT_EQ(game.marker(), nullptr);
-        ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, handOver + 1));
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, handOver + 1));
         EXPECT_NEAR(game.sinceLoad(), handOver, 0.05) << "the hand-over delay";
         EXPECT_FALSE(game.shown("Level" + std::to_string(level) + "/StartScene"));
         EXPECT_EQ(game.button("Skip"), nullptr) << "nothing left to skip";
@@ -37,7 +37,7 @@ protected:
 
     // The level-complete panel comes `delay` seconds after `from`.
     void expectPanel(double from, double delay) {
-        ASSERT_TRUE(game.until([&] { return game.shown("UI/LevelCompletePanel"); }, delay + 1));
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, delay + 1));
         EXPECT_NEAR(game.now() - from, delay, 0.05);
     }
     // Next pays at once and, behind its ad panel, leaves for what follows the level.
@@ -45,7 +45,7 @@ protected:
         int coins = game.store.getInt("Coin", 0);
         ASSERT_TRUE(game.press("Next"));
         EXPECT_EQ(game.store.getInt("Coin", 0), coins + 500);
-        game.seconds(2.6);
+        game.run(2.6);
         game.frames(2);
     }
     // After Next: the scene reloaded with `level` (counted from 1) unlocked and playing.

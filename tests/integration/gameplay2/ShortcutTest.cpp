@@ -33,7 +33,7 @@ protected:
     // (a zone took it over) or a point is not reached in time.
     bool driveThrough(const std::vector<platform::Vec3>& route) {
         for (const platform::Vec3& point : route) {
-            bool reached = game.until(
+            bool reached = game.runUntil(
                 [&] {
                     platform::SceneObject* v = game.vehicle();
                     if (!v || !game.driving()) {
@@ -59,9 +59,9 @@ TEST_P(ShortcutTest, DrivingOverTheTaskWithoutStartingItCompletesNothing) {
     const Shortcut& c = GetParam();
     game.store.setInt("UnlockedLevel", c.level);
     game.startLevel(c.level - 1);
-    ASSERT_TRUE(game.until([&] { return game.shown("UI/Canvas"); }, 15));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 15));
     ASSERT_TRUE(driveThrough(c.route)) << "the route keeps clear of the task's zones";
-    game.seconds(12); // longer than any level's wait before its panel
+    game.run(12); // longer than any level's wait before its panel
 
     EXPECT_FALSE(game.log().contains("Game Complete!"));
     EXPECT_FALSE(game.log().contains("Level Complete!"));

@@ -28,12 +28,12 @@ TEST_P(SkipMatchesHandOverTest, TheSkipShowsWhatTheHandOverShows) {
     int level = GetParam();
     test::GameplayDriver handedOver;
     handedOver.startLevel(level - 1);
-    ASSERT_TRUE(handedOver.until([&] { return handedOver.shown("UI/Canvas"); }, 12));
+    ASSERT_TRUE(handedOver.runUntil([&] { return handedOver.shown("UI/Canvas"); }, 12));
     handedOver.frame();
 
     test::GameplayDriver skipped;
     skipped.startLevel(level - 1);
-    skipped.seconds(1);
+    skipped.run(1);
     ASSERT_TRUE(skipped.press("Skip"));
     skipped.ads->grantReward();
     skipped.frame();

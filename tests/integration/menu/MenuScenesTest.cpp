@@ -2,7 +2,7 @@
 #include "ads/AdsController.h"
 #include "analytics/FireBaseInitializer.h"
 #include "analytics/FirebaseAnalyticsHandler.h"
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 #include "menu/AlertMessage.h"
 #include "menu/MainMenu.h"
 #include "platform/ads_sdk/AdsNetwork.h"
@@ -18,6 +18,7 @@
 #include "scenes/menu/MenuLabels.h"
 #include "scenes/splash/SplashScene.h"
 #include "support/MenuScenePlayer.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ namespace {
 
 namespace label = menulabels;
 
-constexpr double kFrame = 1.0 / 60;
+using test::kFrame;
 
 // What the gameplay scene found in the store when it was built.
 struct GameplayStart {
@@ -45,23 +46,17 @@ struct GameplayStart {
 // scene 2 that records what the menu handed it.
 class MenuScenesTest : public ::testing::Test {
 protected:
-    platform::PreferenceStore store{std::make_unique<platform::MemoryPreferenceBackend>()};
     platform::ads::AdsNetwork network{{}, 11};
     platform::analytics::AnalyticsService analytics{{}, nullptr};
-    platform::Engine engine;
+    test::TestEngine world{test::Physics::With};
+    platform::Engine& engine = world.engine;
+    platform::PreferenceStore& store = world.store;
     MenuScenePlayer player{engine};
     GameplayStart gameplay;
 
     void SetUp() override {
-        // Process-wide values a previous game in this process left behind.
-        AdmobManager::_isInitialized.reset();
-        MainMenu::ModeNo = 0;
-        MainMenu::SoundNo = 0;
-
-        engine.setPrefs(store);
-        engine.system<platform::Device>();
-        engine.system<platform::ads::AdsNetworkSystem>().use(network);
-        engine.system<platform::analytics::AnalyticsSystem>().use(analytics);
+        engine.addSystem<platform::ads::AdsNetworkSystem>().use(network);
+        engine.addSystem<platform::analytics::AnalyticsSystem>().use(analytics);
         engine.scenes().registerScene(0, "Splash", buildSplashScene);
         engine.scenes().registerScene(1, "MainMenu", buildMainMenuScene);
         engine.scenes().registerScene(2, "Gameplay", [this](platform::Scene& scene) {
@@ -89,18 +84,7 @@ protected:
         engine.scenes().loadScene(0);
         engine.frame(kFrame);
     }
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.frame(kFrame);
-        }
-    }
-    // Frames until `done` holds, for at most `seconds`; whether it came true.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n && !done(); ++i) {
-            engine.frame(kFrame);
-        }
-        return done();
-    }
+    bool runUntil(const std::function<bool()>& done, double seconds) { return world.runUntil(done, seconds); }
     // Watches a full-screen ad on screen until it may be closed (and, for a
     // rewarded one, until it has paid), then closes it.
     bool watchAndCloseAd() {
@@ -118,7 +102,7 @@ protected:
     // Plays on for a while as a player would: answers the consent form and
     // closes each ad once it has been watched.
     void playFor(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
+        for (int i = 0, n = world.framesIn(seconds); i < n; ++i) {
             if (network.consent().formShowing()) {
                 network.consent().answerForm(platform::ads::ConsentChoice::Consent);
             }
@@ -160,10 +144,10 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     // The consent form is asked for on the splash; ads start once it is answered.
     ASSERT_TRUE(runUntil([&] { return network.consent().formShowing(); }, 2));
     network.consent().answerForm(platform::ads::ConsentChoice::Consent);
-    ASSERT_TRUE(runUntil([&] { return AdmobManager::_isInitialized == true; }, 2));
+    ASSERT_TRUE(runUntil([&] { return AdmobManager::_isInitialized.get() == true; }, 2));
 
     // The splash fills its bar and hands over to the menu; the services stay.
-    run(0.5);
+    world.run(0.5);
     EXPECT_EQ(sceneIndex(), 0);
     bool appOpenOnSplash = false;
     for (int i = 0; i < 5 * 60 && sceneIndex() == 0; ++i) {
@@ -213,7 +197,7 @@ TEST_F(MenuScenesTest, FirstStartWalksFromTheSplashThroughEveryStepToTheGameplay
     EXPECT_FALSE(player.shows("PrivacyPanel"));
     EXPECT_TRUE(player.shows("AssetsLoadPanel"));
     EXPECT_TRUE(player.shows("AdPanel"));
-    run(2.0);
+    world.run(2.0);
     EXPECT_TRUE(player.shows("MainMenuPanel"));
     EXPECT_FALSE(player.shows("AssetsLoadPanel"));
     EXPECT_FALSE(player.shows("AdPanel"));
@@ -486,7 +470,7 @@ TEST_P(MenuScenesWithoutAdsTest, MenuStillLeadsIntoTheGame) {
     ASSERT_EQ(sceneIndex(), 1);
 
     pressOrFail(label::Play);
-    run(5);
+    world.run(5);
     EXPECT_FALSE(player.canPress(label::FreeCoins));
     EXPECT_FALSE(network.showingAd().has_value());
     pressOrFail(label::Select);

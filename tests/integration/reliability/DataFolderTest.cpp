@@ -4,10 +4,12 @@
 #include "support/ReliabilityPlay.h"
 
 #include "platform/engine/Log.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fw {
@@ -46,21 +48,24 @@ TEST(DataFolder, AFileWhereTheFolderShouldBeIsReportedOnceAndTheGamePlaysInMemor
 
 TEST(DataFolder, SavesThatFailEveryTimeAreReportedOnceAndTheGamePlaysOn) {
     TempFolder folder;
-    for (const char* blocked : {"prefs.txt.tmp", "consent.txt.tmp"}) {
-        std::filesystem::create_directories(folder.path() / blocked / "in-the-way");
-    }
-
     GameOptions options;
     options.dataDir = folder.path();
     ReliabilityPlay play(options, 2);
+    FullDisk full;
     ASSERT_TRUE(play.play()) << play.transcript();
     EXPECT_EQ(play.levelsCompleted, 2);
 
-    // One line for the preferences, one for the consent answer, however many saves failed.
+    // One line each for the preferences, the consent answer and the analytics
+    // events, however many saves failed.
     const std::vector<std::string> found = errors(play.game().log());
-    ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
-    EXPECT_NE(found[0].find("Could not save preferences"), std::string::npos) << found[0];
-    EXPECT_NE(found[1].find("Consent answer not stored"), std::string::npos) << found[1];
+    ASSERT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
+    for (const char* kind :
+         {"Could not save preferences", "Consent answer not stored", "Analytics events cannot be stored"}) {
+        EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                                [&](const std::string& e) { return e.find(kind) != std::string::npos; }),
+                  1)
+            << kind;
+    }
     EXPECT_EQ(read(play.game().prefs(), keys::UnlockedLevel), 3);
     EXPECT_TRUE(play.game().prefs().dirty()) << "the unwritten state stays in memory";
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.txt"));

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -163,6 +164,20 @@ TEST_P(Soak, AWholeGameWithRandomFaultsFinishesAndStoresOnlyValidValues) {
                 game, static_cast<unsigned long long>(seed), finished ? "finished" : "NOT FINISHED",
                 play.levelsCompleted, t.total(), t.fill, t.latency, t.loadError, t.everyLoadFails,
                 t.showError, t.networkDrop, t.memory, t.consent);
+
+    // What the faults did to the ads, and what the game did then: how many
+    // loads went unfilled, the ad covers that came and went with no ad behind
+    // them, the interstitials shown and the rewarded unlock.
+    const platform::ads::LoadTally& loads = play.game().adsNetwork().loadTally();
+    auto linesWith = [&](const std::string& text) {
+        return std::count_if(play.lines.begin(), play.lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    std::printf("soak ads game %d: %d filled, %d unfilled, %d failed, %ld interstitials shown, "
+                "%ld covers without an ad, %ld rewarded ads shown, %ld rewarded\n",
+                game, loads.filled, loads.unfilled, loads.failed, linesWith("ad shown: interstitial"),
+                linesWith("ad failed: none to show"), linesWith("ad shown: rewarded"),
+                linesWith("rewarded: "));
 
     ASSERT_TRUE(finished) << play.transcript();
     EXPECT_EQ(play.levelsCompleted, keys::kLevelCount) << play.transcript();

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace fw::platform::ads {
 
@@ -88,6 +90,36 @@ TEST_F(ConsentTest, GatheringErrorCarriesCodeAndMessageAndShowsNoForm) {
     EXPECT_TRUE(network().consent().formShowing()) << "a later gathering can succeed";
 }
 
+// Gathering brings the consent information up to date from the network, so
+// offline it fails as a real SDK's does, stored answer or not; the stored
+// answer still lets ads be requested.
+TEST_F(ConsentTest, OfflineGatheringFailsWithTheNetworksErrorAndShowsNoForm) {
+    network().setOffline(true);
+    auto offline = gather();
+    frame();
+    EXPECT_FALSE(network().consent().formShowing());
+    ASSERT_EQ(offline->calls, 1);
+    ASSERT_TRUE(offline->error);
+    EXPECT_EQ(offline->error->code, FormErrorCode::NetworkError);
+    EXPECT_FALSE(offline->error->message.empty());
+
+    network().setOffline(false);
+    auto online = gather();
+    frame();
+    ASSERT_TRUE(network().consent().formShowing());
+    network().consent().answerForm(ConsentChoice::Consent);
+    frame();
+    EXPECT_EQ(online->calls, 1);
+    EXPECT_FALSE(online->error);
+
+    network().setOffline(true);
+    auto again = gather();
+    frame();
+    ASSERT_TRUE(again->error);
+    EXPECT_EQ(again->error->code, FormErrorCode::NetworkError);
+    EXPECT_TRUE(network().consent().canRequestAds());
+}
+
 TEST_F(ConsentTest, SecondGatheringWhileOneIsOpenIsRefused) {
     auto first = gather();
     frame();
@@ -135,6 +167,33 @@ TEST_F(ConsentTest, UnwritableDataFolderKeepsTheAnswerForThisRunAndSaysSo) {
     ASSERT_EQ(m_log.entries().size(), 1u);
     EXPECT_EQ(m_log.entries()[0].level, LogLevel::Error);
     EXPECT_THAT(m_log.entries()[0].text, ::testing::HasSubstr("Consent answer not stored"));
+}
+
+// A link or a FIFO planted where the old writer put its temporary file neither
+// takes the answer elsewhere nor stops the game.
+TEST_F(ConsentTest, PlantedLinksAndFifosNeitherRedirectNorHangTheAnswer) {
+    const std::filesystem::path victim = m_dataFolder / "victim";
+    const std::filesystem::path planted = m_dataFolder / "consent.txt.tmp";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(victim, planted); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_dataFolder);
+        std::filesystem::create_directories(m_dataFolder);
+        std::ofstream(victim) << "not the game's";
+        c.plant();
+        restart();
+        gather();
+        frame();
+        ASSERT_TRUE(network().consent().answerForm(ConsentChoice::Consent));
+        EXPECT_EQ(contentsOf(victim), "not the game's");
+        EXPECT_EQ(contentsOf(answerFile()), "consent-answer 1\nanswer consent\n");
+    }
 }
 
 } // namespace

@@ -65,28 +65,6 @@ TEST_F(FullScreenTest, AnAdIsShownOnlyOnce) {
     EXPECT_FALSE(network().showingAd());
 }
 
-TEST_F(FullScreenTest, InterstitialExpiresExactlyOneHourAfterLoading) {
-    std::shared_ptr<InterstitialAd> ad;
-    int64_t loadedAt = -1;
-    InterstitialAd::load(network(), kTestInterstitial, {}, [&](auto loadedAd, std::optional<LoadAdError>) {
-        ad = std::move(loadedAd);
-        loadedAt = network().nowUs();
-    });
-    run(1);
-    ASSERT_TRUE(ad);
-    AdEvents events;
-    events.attach(*ad);
-    network().update(loadedAt + 3'600'000'000 - 1);
-    EXPECT_TRUE(ad->canShowAd());
-    network().update(loadedAt + 3'600'000'000);
-    EXPECT_FALSE(ad->canShowAd());
-    ad->show();
-    frame();
-    EXPECT_THAT(events.seen, ElementsAre("failed"));
-    EXPECT_EQ(events.failures.at(0).code, ShowErrorCode::AdNotReady);
-    EXPECT_FALSE(network().showingAd());
-}
-
 TEST_F(FullScreenTest, InterstitialMayBeClosedOnlyAfterItsCloseDelay) {
     network().settings().interstitial.closeDelaySeconds = 5;
     auto ad = loaded<InterstitialAd>(kTestInterstitial);
@@ -110,6 +88,49 @@ const char* testUnitFor() {
 
 using RewardedKinds = ::testing::Types<RewardedAd, RewardedInterstitialAd>;
 TYPED_TEST_SUITE(RewardWatchTest, RewardedKinds);
+
+// Every indexed full-screen kind stops being showable an hour after its load.
+template <typename Ad>
+class ExpiryTest : public FullScreenTest {};
+
+template <typename Ad>
+const char* anyTestUnitFor() {
+    if constexpr (std::is_same_v<Ad, InterstitialAd>) {
+        return kTestInterstitial;
+    } else {
+        return testUnitFor<Ad>();
+    }
+}
+
+using IndexedKinds = ::testing::Types<InterstitialAd, RewardedAd, RewardedInterstitialAd>;
+TYPED_TEST_SUITE(ExpiryTest, IndexedKinds);
+
+TYPED_TEST(ExpiryTest, ExpiresExactlyOneHourAfterLoading) {
+    std::shared_ptr<TypeParam> ad;
+    int64_t loadedAt = -1;
+    TypeParam::load(this->network(), anyTestUnitFor<TypeParam>(), {},
+                    [&](auto loadedAd, std::optional<LoadAdError>) {
+                        ad = std::move(loadedAd);
+                        loadedAt = this->network().nowUs();
+                    });
+    this->run(1);
+    ASSERT_TRUE(ad);
+    AdEvents events;
+    events.attach(*ad);
+    this->network().update(loadedAt + 3'600'000'000 - 1);
+    EXPECT_TRUE(ad->canShowAd());
+    this->network().update(loadedAt + 3'600'000'000);
+    EXPECT_FALSE(ad->canShowAd());
+    if constexpr (std::is_same_v<TypeParam, InterstitialAd>) {
+        ad->show();
+    } else {
+        ad->show([](const Reward&) {});
+    }
+    this->frame();
+    EXPECT_THAT(events.seen, ElementsAre("failed"));
+    EXPECT_EQ(events.failures.at(0).code, ShowErrorCode::AdNotReady);
+    EXPECT_FALSE(this->network().showingAd());
+}
 
 TYPED_TEST(RewardWatchTest, ClosingOneFrameEarlyEarnsNothing) {
     this->network().settings().rewardWatchSeconds = 5;

@@ -69,7 +69,9 @@ TEST_F(LoadTest, JitterAddsUpToItsLengthPerLoad) {
     EXPECT_GT(times.size(), 5u) << "jitter should spread the answers over several frames";
 }
 
-TEST_F(LoadTest, FillRateDecidesForRealUnitsWhileTestUnitsAlwaysFill) {
+// The fill rate is the network's, so the public test units follow it too: a
+// game in test mode meets no-fills as a released one does.
+TEST_F(LoadTest, FillRateDecidesForEveryUnitTestUnitsIncluded) {
     network().settings().fillRate = 0.5;
     std::vector<std::shared_ptr<Answer>> real;
     std::vector<std::shared_ptr<Answer>> test;
@@ -83,16 +85,25 @@ TEST_F(LoadTest, FillRateDecidesForRealUnitsWhileTestUnitsAlwaysFill) {
     };
     EXPECT_GT(filled(real), 150);
     EXPECT_LT(filled(real), 250);
-    EXPECT_EQ(filled(test), 400);
+    EXPECT_GT(filled(test), 150);
+    EXPECT_LT(filled(test), 250);
+    EXPECT_EQ(network().loadTally().filled, filled(real) + filled(test));
+    EXPECT_EQ(network().loadTally().unfilled, 800 - filled(real) - filled(test));
+    EXPECT_EQ(network().loadTally().failed, 0);
 
     network().settings().fillRate = 0.0;
-    auto unfilled = loadInterstitial(kRealUnit);
-    auto testUnit = loadInterstitial(kTestInterstitial);
+    for (const char* unit : {kRealUnit, kTestInterstitial}) {
+        SCOPED_TRACE(unit);
+        auto unfilled = loadInterstitial(unit);
+        run(1);
+        ASSERT_TRUE(unfilled->error);
+        EXPECT_EQ(unfilled->error->code, LoadErrorCode::NoFill);
+        EXPECT_TRUE(unfilled->error->responseInfo) << "a no-fill still carries the server's response";
+    }
+    network().settings().fillRate = 1.0;
+    auto filledAgain = loadInterstitial(kTestInterstitial);
     run(1);
-    ASSERT_TRUE(unfilled->error);
-    EXPECT_EQ(unfilled->error->code, LoadErrorCode::NoFill);
-    EXPECT_TRUE(unfilled->error->responseInfo) << "a no-fill still carries the server's response";
-    EXPECT_TRUE(testUnit->ad);
+    EXPECT_TRUE(filledAgain->ad);
 }
 
 TEST_F(LoadTest, EachInjectedErrorReachesTheCallbackWithItsCodeAndAMessage) {

@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fw::platform::analytics {
@@ -228,6 +230,54 @@ TEST_F(AnalyticsServiceTest, UnwritableDataFolderGivesOneErrorAndTheGameGoesOn) 
     ASSERT_EQ(m_log.entries().size(), 1u);
     EXPECT_EQ(m_log.entries()[0].level, LogLevel::Error);
     EXPECT_THAT(m_log.entries()[0].text, HasSubstr("Analytics events cannot be stored"));
+}
+
+// Neither a link nor a FIFO planted as the events file takes the events
+// elsewhere or stops the game: the service says once that it cannot store them.
+TEST_F(AnalyticsServiceTest, APlantedLinkOrFifoAsTheEventsFileIsRefusedWithoutWaiting) {
+    const std::filesystem::path victim = m_dataFolder / "victim";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        const char* reason;
+    } cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(victim, eventsFile()); },
+         "Too many levels of symbolic links"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(eventsFile().c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_service.reset();
+        std::filesystem::remove_all(m_dataFolder);
+        std::filesystem::create_directories(m_dataFolder);
+        std::ofstream(victim) << "not the game's";
+        c.plant();
+        m_log.clear();
+        m_service = std::make_unique<AnalyticsService>(m_dataFolder, &m_log);
+        service().setAnalyticsCollectionEnabled(true);
+        service().logEvent("level_start");
+        frame();
+        service().logEvent("level_end");
+        frame();
+        std::ifstream in(victim);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "not the game's");
+        ASSERT_EQ(m_log.entries().size(), 1u);
+        EXPECT_THAT(m_log.entries()[0].text, HasSubstr(c.reason));
+    }
+}
+
+// A time of any size is written whole, and the line still ends with its newline.
+TEST_F(AnalyticsServiceTest, HugeTimesAreWrittenWholeAndEndTheirLine) {
+    service().setAnalyticsCollectionEnabled(true);
+    service().logEvent("far_future", 1e300);
+    service().logEvent("after");
+    frame();
+    AnalyticsEventsRead events = read();
+    ASSERT_EQ(events.events.size(), 2u);
+    EXPECT_EQ(events.events[0].timeSeconds, 1e300);
+    EXPECT_EQ(events.events[1].name, "after");
+    EXPECT_EQ(events.damagedLines, 0u);
 }
 
 TEST_F(AnalyticsServiceTest, ReaderCountsDamagedWholeLinesAndReportsAMissingFile) {

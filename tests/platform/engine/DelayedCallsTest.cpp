@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,11 @@ using Journal = std::vector<std::string>;
 class DelayedCallsTest : public ::testing::Test {
 protected:
     Journal journal; // outlives the engine, whose shutdown still writes to it
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     SceneObject& object = engine.scenes().activeScene().createObject("o");
     Recorder& rec = object.addComponent<Recorder>(journal, "o");
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) {
-            engine.frame(kFrame);
-        }
-    }
+    void run(double seconds) { world.run(seconds); }
     size_t pings() const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), "o.ping")); }
 };
 

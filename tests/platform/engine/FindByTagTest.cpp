@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@ namespace fw::platform {
 // Lookups by tag answer in the order objects joined their scene, the
 // surviving scene first, whatever order the tags were given in.
 TEST(FindByTagTest, TheFirstActiveCarrierInObjectOrderWhateverTheOrderOfTagging) {
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     Scene& scene = engine.scenes().activeScene();
     SceneObject& a = scene.createObject("A");
     SceneObject& b = scene.createObject("B");

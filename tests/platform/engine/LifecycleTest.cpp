@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ using Journal = std::vector<std::string>;
 class Lifecycle : public ::testing::Test {
 protected:
     Journal journal; // outlives the engine, whose shutdown still writes to it
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     Scene& scene() { return engine.scenes().activeScene(); }
     SceneObject& make(const char* name, SceneObject* parent = nullptr, bool active = true) {
         SceneObject& o = scene().createObject(name, parent);
@@ -101,20 +103,22 @@ TEST_F(Lifecycle, DestroyDisablesAtOnceAndDestroysAtTheEndOfTheFrame) {
     EXPECT_FALSE(parent.activeInHierarchy()) << "the dead stay dead";
 }
 
-TEST_F(Lifecycle, BehavioursWithoutPerFrameHooksLeaveThePerFrameLists) {
-    struct Quiet : Behaviour {
-        Quiet() : Behaviour("Quiet") {}
+// A behaviour that uses only lateUpdate leaves the update and fixed phases
+// after its first frame, and keeps its late phase through reactivation.
+TEST_F(Lifecycle, ABehaviourLeavesOnlyThePhasesItDoesNotUse) {
+    struct LateOnly : Behaviour {
+        explicit LateOnly(Journal& journal) : Behaviour("LateOnly"), m_journal(journal) {}
+        void lateUpdate() override { m_journal.push_back("lateUpdate"); }
+        Journal& m_journal;
     };
     SceneObject& o = make("o");
-    o.addComponent<Quiet>();
-    for (int i = 0; i < 3; ++i) {
-        engine.frame(kFrame);
-    }
-    // No crash and no further calls: the base hooks removed themselves.
+    o.addComponent<LateOnly>(journal);
+    world.frames(3);
+    EXPECT_EQ(journal, Journal(3, "lateUpdate"));
     o.setActive(false);
     o.setActive(true);
-    engine.frame(kFrame);
-    SUCCEED();
+    world.frames(2);
+    EXPECT_EQ(journal, Journal(5, "lateUpdate"));
 }
 
 TEST_F(Lifecycle, CopiesOfATemplateWakeAsNewObjects) {
@@ -165,7 +169,8 @@ namespace fw::platform {
 
 TEST(Destroy, ADestroyedBehaviourIsGoneFromItsObjectAtOnceAndHearsOnDestroyOnce) {
     std::vector<std::string> journal;
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     SceneObject& o = engine.scenes().activeScene().createObject("o");
     auto& first = o.addComponent<test::Recorder>(journal, "first");
     engine.destroy(first);
@@ -173,7 +178,7 @@ TEST(Destroy, ADestroyedBehaviourIsGoneFromItsObjectAtOnceAndHearsOnDestroyOnce)
     EXPECT_EQ(o.getComponent<test::Recorder>(), nullptr);
     auto& second = o.addComponent<test::Recorder>(journal, "second");
     EXPECT_EQ(o.getComponent<test::Recorder>(), &second);
-    engine.frame(1.0 / 60);
+    engine.frame(kFrame);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "first.onDestroy"), 1);
     engine.scenes().unloadAll();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "first.onDestroy"), 1);

@@ -1,8 +1,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fw::platform {
 using test::kFrame;
@@ -30,7 +33,8 @@ struct Finisher : Behaviour {
 class SceneManagerTest : public ::testing::Test {
 protected:
     Journal journal; // outlives the engine, whose shutdown still writes to it
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     int levelSeen = -1;
 
     void SetUp() override {
@@ -70,6 +74,17 @@ TEST_F(SceneManagerTest, TheLastRequestOfAFrameWins) {
     EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
     EXPECT_TRUE(async->isDone());
     EXPECT_EQ(levelSeen, -1);
+    EXPECT_EQ(engine.scenes().loadCount(), 1u) << "the superseded request loaded nothing";
+}
+
+TEST_F(SceneManagerTest, AReloadOfTheSameSceneCountsAsANewLoad) {
+    EXPECT_EQ(engine.scenes().loadCount(), 0u);
+    engine.scenes().loadScene(2);
+    engine.frame(kFrame);
+    engine.scenes().loadScene(2);
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 2);
+    EXPECT_EQ(engine.scenes().loadCount(), 2u);
 }
 
 TEST_F(SceneManagerTest, ObjectsMarkedToSurviveLoadsKeepTheirBehavioursAndWork) {
@@ -109,6 +124,94 @@ TEST_F(SceneManagerTest, UnknownScenesAreAnErrorNotACrash) {
     engine.frame(kFrame);
     EXPECT_EQ(engine.scenes().activeSceneIndex(), -1);
     EXPECT_EQ(engine.log().entries().back().level, LogLevel::Error);
+}
+
+namespace {
+// Writes its hooks to a journal and, when it wakes, runs what the case asks.
+struct LoadProbe : Behaviour {
+    Journal* journal;
+    std::function<void(LoadProbe&)> onAwake;
+    LoadProbe(Journal& j, std::function<void(LoadProbe&)> f)
+        : Behaviour("LoadProbe"), journal(&j), onAwake(std::move(f)) {}
+    void note(const std::string& what) { journal->push_back(object().name() + "." + what); }
+    void awake() override {
+        note("awake");
+        if (onAwake) {
+            onAwake(*this);
+        }
+    }
+    void onEnable() override { note("onEnable"); }
+    Sequence tick() {
+        note("sequence step 1");
+        co_await nextFrame();
+        note("sequence step 2");
+    }
+};
+
+// The loaded scene: roots A (with child A1), B, and C, which the designer left inactive.
+struct LoadedScene {
+    SceneObject* a = nullptr;
+    SceneObject* a1 = nullptr;
+    SceneObject* b = nullptr;
+    SceneObject* c = nullptr;
+    LoadProbe* a1Probe = nullptr;
+};
+} // namespace
+
+// Like a mainstream engine, every object of a loaded scene counts as active
+// before the first awake runs; the hooks then run object by object, parents
+// first, roots in order, and each sees what the hooks before it changed.
+TEST(SceneLoadActivation, EveryObjectIsActiveBeforeTheFirstAwake) {
+    using Probe = std::function<void(LoadedScene&, Journal&)>;
+    struct Case {
+        const char* what;
+        Probe inAwakeOfA;
+        Journal expected;
+    };
+    auto active = [](SceneObject* o) { return o->activeInHierarchy() ? " active" : " inactive"; };
+    const Case cases[] = {
+        {"A sees its child and the later root active, the inactive root not",
+         [&](LoadedScene& s, Journal& j) {
+             j.push_back(std::string("A1") + active(s.a1) + ", B" + active(s.b) + ", C" + active(s.c));
+         },
+         {"A.awake", "A1 active, B active, C inactive", "A.onEnable", "A1.awake", "A1.onEnable", "B.awake",
+          "B.onEnable"}},
+        {"A starts a sequence of its child's behaviour before the child wakes",
+         [&](LoadedScene& s, Journal&) { s.a1Probe->startSequence("tick", s.a1Probe->tick()); },
+         {"A.awake", "A1.sequence step 1", "A.onEnable", "A1.awake", "A1.onEnable", "B.awake", "B.onEnable",
+          "A1.sequence step 2"}},
+        {"a root deactivated by an earlier awake gets no hook",
+         [&](LoadedScene& s, Journal&) { s.b->setActive(false); },
+         {"A.awake", "A.onEnable", "A1.awake", "A1.onEnable"}},
+        {"an inactive root activated by an awake wakes inside that call, once",
+         [&](LoadedScene& s, Journal&) { s.c->setActive(true); },
+         {"A.awake", "C.awake", "C.onEnable", "A.onEnable", "A1.awake", "A1.onEnable", "B.awake",
+          "B.onEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal journal;
+        Engine engine;
+        LoadedScene loaded;
+        engine.scenes().registerScene(1, "scene", [&](Scene& scene) {
+            loaded.a = &scene.createObject("A");
+            loaded.a1 = &scene.createObject("A1", loaded.a);
+            loaded.b = &scene.createObject("B");
+            loaded.c = &scene.createObject("C");
+            loaded.c->setActive(false);
+            loaded.a->addComponent<LoadProbe>(journal, [&](LoadProbe&) { c.inAwakeOfA(loaded, journal); });
+            loaded.a1Probe = &loaded.a1->addComponent<LoadProbe>(journal, nullptr);
+            loaded.b->addComponent<LoadProbe>(journal, nullptr);
+            loaded.c->addComponent<LoadProbe>(journal, nullptr);
+        });
+        engine.scenes().loadScene(1);
+        engine.frame(kFrame);
+        engine.frame(kFrame);
+        EXPECT_EQ(journal, c.expected);
+        for (const LogEntry& entry : engine.log().entries()) {
+            EXPECT_NE(entry.level, LogLevel::Error) << entry.text;
+        }
+    }
 }
 
 } // namespace fw::platform

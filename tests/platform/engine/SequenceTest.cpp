@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ struct Guarded : Behaviour {
 class SequenceTest : public ::testing::Test {
 protected:
     Journal journal; // outlives the engine, whose shutdown still writes to it
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     SceneObject& object = engine.scenes().activeScene().createObject("o");
     Stepper& stepper = object.addComponent<Stepper>(journal);
     void frames(int n) {
@@ -176,7 +178,8 @@ struct StartsInPhysics : Behaviour {
 
 TEST(SequenceFrames, AWaitBegunDuringAPhysicsStepEndsInALaterFrame) {
     std::vector<int64_t> frames;
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     engine.scenes().activeScene().createObject("o").addComponent<StartsInPhysics>(frames);
     for (int i = 0; i < 6; ++i) {
         engine.frame(0.02);

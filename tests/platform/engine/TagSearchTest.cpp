@@ -1,21 +1,25 @@
 #include "platform/engine/Engine.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace fw::platform {
 namespace {
 
+using test::kFrame;
+
 // A search by tag is answered again only while nothing it depends on changed;
 // every change below must show in the next answer.
 TEST(TagSearch, SeesEveryChangeOfWhatItCouldFind) {
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     Scene& scene = engine.scenes().activeScene();
     EXPECT_EQ(engine.findWithTag("Mud"), nullptr);
 
     SceneObject& field = scene.createObject("field");
     EXPECT_EQ(engine.findWithTag("Mud"), nullptr);
     field.setTag("Mud");
-    engine.frame(1.0 / 60);
+    engine.frame(kFrame);
     EXPECT_EQ(engine.findWithTag("Mud"), &field);
 
     field.setActive(false);
@@ -42,7 +46,7 @@ TEST(TagSearch, SeesEveryChangeOfWhatItCouldFind) {
     EXPECT_EQ(engine.findWithTag("Kept"), &kept);
     engine.scenes().registerScene(1, "Next", [](Scene&) {});
     engine.scenes().loadScene(1);
-    engine.frame(1.0 / 60);
+    engine.frame(kFrame);
     EXPECT_EQ(engine.findWithTag("Kept"), &kept);
     EXPECT_EQ(engine.findWithTag("Untagged"), &holder);
 }

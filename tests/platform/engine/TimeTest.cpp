@@ -1,11 +1,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace fw::platform {
 
 namespace {
+
+using test::kFrame;
+
 struct StepCounter : Behaviour {
     int steps = 0;
     StepCounter() : Behaviour("StepCounter") {}
@@ -29,26 +33,28 @@ struct Chatter : Behaviour {
 } // namespace
 
 TEST(Time, ClocksCountWholeMicrosecondsAndCapALongFrame) {
-    Engine engine;
-    engine.frame(1.0 / 60);
+    test::TestEngine world;
+    Engine& engine = world.engine;
+    engine.frame(kFrame);
     EXPECT_EQ(engine.time().scaledUs(), 16667);
     engine.frame(2.0);
     EXPECT_EQ(engine.time().deltaUs(), Time::kMaxDeltaUs);
     EXPECT_EQ(engine.time().unscaledUs(), 16667 + 2000000);
     engine.time().setTimeScale(0.0);
-    engine.frame(1.0 / 60);
+    engine.frame(kFrame);
     EXPECT_EQ(engine.time().deltaUs(), 0);
     engine.time().setTimeScale(-3.0);
     EXPECT_EQ(engine.time().timeScale(), 0.0);
 }
 
 TEST(Time, PhysicsStepsFollowTheScaledClock) {
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     auto& counter = engine.scenes().activeScene().createObject("o").addComponent<StepCounter>();
-    engine.frame(1.0 / 60); // start
+    engine.frame(kFrame); // start
     counter.steps = 0;
     for (int i = 0; i < 60; ++i) {
-        engine.frame(1.0 / 60);
+        engine.frame(kFrame);
     }
     EXPECT_EQ(counter.steps, 50);
     engine.time().setTimeScale(0.0);
@@ -58,10 +64,11 @@ TEST(Time, PhysicsStepsFollowTheScaledClock) {
 
 TEST(Time, TwoRunsWithTheSameInputsWriteTheSameLog) {
     auto run = [] {
-        Engine engine;
+        test::TestEngine world;
+        Engine& engine = world.engine;
         engine.scenes().activeScene().createObject("o").addComponent<Chatter>();
         for (int i = 0; i < 600; ++i) {
-            engine.frame(1.0 / 60);
+            engine.frame(kFrame);
         }
         std::string all;
         for (auto& e : engine.log().entries()) {

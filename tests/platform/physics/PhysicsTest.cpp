@@ -2,13 +2,16 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace fw::platform {
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using test::kFrame;
 
 // Writes "<own name> enter <other name>" for each trigger hook it receives.
 struct ContactLog : Behaviour {
@@ -26,7 +29,8 @@ struct ContactLog : Behaviour {
 class PhysicsTest : public ::testing::Test {
 protected:
     std::vector<std::string> contacts;
-    Engine engine;
+    test::TestEngine world{test::Physics::With};
+    Engine& engine = world.engine;
     Scene& scene = engine.scenes().activeScene();
     SceneObject& tractor = scene.createObject("tractor");
     Rigidbody& body = tractor.addComponent<Rigidbody>();
@@ -42,11 +46,7 @@ protected:
         z.addComponent<ContactLog>(contacts);
         return z;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.frame(kFrame);
-        }
-    }
+    void frames(int n) { world.frames(n); }
 };
 
 TEST_F(PhysicsTest, ADrivingBodyEntersAndLeavesATriggerAndBothSidesHearOfIt) {
@@ -149,6 +149,16 @@ TEST_F(PhysicsTest, TheVehicleControllerDrivesTurnsStopsAndIsInertWhenDisabled) 
     vc.throttleInput = 1;
     frames(60);
     EXPECT_EQ(tractor.position(), stopped);
+}
+
+// A lookup never makes a system: a collider in an engine without the world is reported.
+TEST(PhysicsWorldTest, TheFirstColliderDoesNotMakeAPhysicsWorld) {
+    Engine engine;
+    SceneObject& box = engine.scenes().activeScene().createObject("box");
+    box.setActive(false);
+    box.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
+    EXPECT_THROW(box.setActive(true), std::logic_error);
+    EXPECT_EQ(engine.findSystem<PhysicsWorld>(), nullptr);
 }
 
 } // namespace fw::platform

@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include "platform/engine/Log.h"
@@ -291,12 +292,12 @@ TEST_F(FilePreferences, AnUnwritableFolderIsReportedOnceKeepsStateInMemoryAndRec
     };
     const fs::path blocker = folder.path() / "blocker";
     const fs::path underFile = blocker / "data" / "prefs.txt";
+    std::unique_ptr<FullDisk> fullDisk;
     const Case cases[] = {
         {"the data folder cannot be created", underFile, [&] { writeBytes(blocker, "a file"); },
          [&] { fs::remove(blocker); }, "Not a directory"},
-        {"the temporary file cannot be created", file,
-         [&] { fs::create_directories(file.string() + ".tmp/x"); },
-         [&] { fs::remove_all(file.string() + ".tmp"); }, "Is a directory"},
+        {"the disk is full", file, [&] { fullDisk = std::make_unique<FullDisk>(); },
+         [&] { fullDisk.reset(); }, "File too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,6 +349,66 @@ TEST_F(FilePreferences, TheFileHoldsNoTemporaryLeftoverAfterAWrite) {
     store->setInt("Coin", 2);
     store->save();
     EXPECT_EQ(folderListing(), std::vector<std::string>{"prefs.txt"});
+}
+
+// Whatever is planted in the folder under a name a save might use, the save
+// goes to the preferences file and nowhere else, and never waits on a reader.
+TEST_F(FilePreferences, PlantedLinksAndFifosNeitherRedirectNorHangASave) {
+    const fs::path victim = folder.path() / "victim";
+    const fs::path planted = file.string() + ".tmp";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to another file", [&] { fs::create_symlink(victim, planted); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(planted);
+        writeBytes(victim, "not the game's");
+        c.plant();
+        auto store = open();
+        store->setInt("Coin", 300);
+        store->save();
+        EXPECT_FALSE(store->dirty());
+        EXPECT_EQ(readBytes(victim), "not the game's");
+        EXPECT_EQ(open()->getInt("Coin"), 300);
+        EXPECT_TRUE(fs::is_symlink(planted) || fs::is_fifo(planted)) << "the planted file is left alone";
+    }
+}
+
+// The next start refuses a file above the size cap and starts from defaults, so
+// writing one would lose everything; the write is refused and the last state stays.
+TEST_F(FilePreferences, AStateTooLargeToReadBackIsRefusedAndTheLastStateStays) {
+    auto store = open();
+    store->setInt("Coin", 700);
+    store->save();
+    store->setString("Huge", std::string(FilePreferenceBackend::maxFileSize, 'x'));
+    store->save();
+    EXPECT_TRUE(store->dirty());
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, LogLevel::Error);
+    EXPECT_NE(log.entries()[0].text.find("more than the 64 MiB a start reads"), std::string::npos)
+        << log.entries()[0].text;
+    log.clear();
+    auto reloaded = open();
+    EXPECT_EQ(reloaded->getInt("Coin"), 700);
+    EXPECT_FALSE(reloaded->hasKey("Huge"));
+    EXPECT_TRUE(log.entries().empty()) << "nothing was set aside";
+}
+
+// Each write has a temporary file of its own name, so a write killed before its
+// rename leaves one behind; the next start clears them, and nothing else.
+TEST_F(FilePreferences, TemporaryFilesLeftByKilledWritesAreClearedAtTheNextStart) {
+    open()->setInt("Coin", 5);
+    writeBytes(file.string() + ".tmp-a1B2c3", "left by a killed write");
+    writeBytes(file.string() + ".tmp-Zz9Yy8", "and another");
+    writeBytes(file.string() + ".tmp-mine", "not of that form");
+    writeBytes(folder.path() / "other.txt.tmp-a1B2c3", "another file's");
+    EXPECT_EQ(open()->getInt("Coin"), 5);
+    EXPECT_EQ(folderListing(),
+              (std::vector<std::string>{"other.txt.tmp-a1B2c3", "prefs.txt", "prefs.txt.tmp-mine"}));
 }
 
 } // namespace fw::platform

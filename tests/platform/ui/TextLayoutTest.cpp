@@ -3,6 +3,7 @@
 #include "platform/ui/RectSize.h"
 #include "platform/ui/Widgets.h"
 #include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST(RectSizeTest, SizesAreNeverNegativeOrNotANumber) {
 
 TEST(PointerEventsTest, EntriesRunInOrderOnlyForTheirEventAndOnlyOnScreen) {
     std::vector<std::string> journal; // outlives the engine, which records into it on shutdown
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     SceneObject& o = engine.scenes().activeScene().createObject("Panel");
     auto& listener = o.addComponent<test::Recorder>(journal, "panel");
     auto& events = o.addComponent<PointerEvents>();
@@ -99,7 +101,8 @@ TEST(PointerEventsTest, EntriesRunInOrderOnlyForTheirEventAndOnlyOnScreen) {
 }
 
 TEST(PointerEventsTest, AListenerMayClearTheEntriesItRunsFrom) {
-    Engine engine;
+    test::TestEngine world;
+    Engine& engine = world.engine;
     SceneObject& o = engine.scenes().activeScene().createObject("Panel");
     auto& events = o.addComponent<PointerEvents>();
     int runs = 0;

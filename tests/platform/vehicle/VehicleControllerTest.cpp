@@ -18,7 +18,7 @@ constexpr double kFrame = 1.0 / 60;
 class VehicleControllerTest : public ::testing::Test {
 protected:
     Engine engine;
-    PhysicsWorld& world = static_cast<PhysicsWorld&>(engine.addSystem(std::make_unique<PhysicsWorld>()));
+    PhysicsWorld& world = engine.addSystem<PhysicsWorld>();
     Scene& scene = engine.scenes().activeScene();
     SceneObject& tractor = scene.createObject("tractor");
     VehicleController* drive = nullptr;

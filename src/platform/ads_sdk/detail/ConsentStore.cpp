@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -40,13 +41,17 @@ std::string replaceFile(const std::filesystem::path& path, const std::string& co
     if (ec) {
         return "cannot create " + path.parent_path().string() + ": " + ec.message();
     }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new name, created exclusively, so that nothing planted in the folder (a
+    // link, a FIFO) is opened in its place.
+    std::string temporary = path.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return "cannot write " + temporary.string() + ": " + std::strerror(errno);
+        return "cannot create a temporary file next to " + path.string() + ": " + std::strerror(errno);
     }
     std::string failure;
+    if (::fchmod(fd, 0644) != 0) {
+        failure = "cannot write " + temporary + ": " + std::strerror(errno);
+    }
     size_t written = 0;
     while (written < contents.size() && failure.empty()) {
         ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
@@ -54,19 +59,19 @@ std::string replaceFile(const std::filesystem::path& path, const std::string& co
             continue;
         }
         if (n <= 0) {
-            failure = "cannot write " + temporary.string() + ": " + std::strerror(errno);
+            failure = "cannot write " + temporary + ": " + std::strerror(errno);
             break;
         }
         written += static_cast<size_t>(n);
     }
     if (failure.empty() && ::fsync(fd) != 0) {
-        failure = "cannot sync " + temporary.string() + ": " + std::strerror(errno);
+        failure = "cannot sync " + temporary + ": " + std::strerror(errno);
     }
     ::close(fd);
     if (failure.empty()) {
         std::filesystem::rename(temporary, path, ec);
         if (ec) {
-            failure = "cannot rename " + temporary.string() + ": " + ec.message();
+            failure = "cannot rename " + temporary + ": " + ec.message();
         }
     }
     if (!failure.empty()) {
@@ -127,8 +132,9 @@ void ConsentStore::save(ConsentChoice choice) {
     std::string contents = std::string(kHeader) + "\nanswer " + std::string(choiceName(choice)) + "\n";
     std::string failure = replaceFile(m_path, contents);
     if (!failure.empty() && m_log) {
-        m_log->error("Consent answer not stored (" + failure +
-                     "); the consent form will be shown again next time.");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::ConsentNotStored,
+                              "Consent answer not stored (" + failure +
+                                  "); the consent form will be shown again next time.");
     }
 }
 
@@ -141,12 +147,14 @@ void ConsentStore::setAside(const std::string& reason) {
         return;
     }
     if (ec) {
-        m_log->error("Consent answer file " + m_path.string() + " is damaged (" + reason +
-                     ") and could not be moved aside: " + ec.message() +
-                     "; the consent form will be shown again.");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::ConsentSetAside,
+                              "Consent answer file " + m_path.string() + " is damaged (" + reason +
+                                  ") and could not be moved aside: " + ec.message() +
+                                  "; the consent form will be shown again.");
     } else {
-        m_log->warning("Consent answer file " + m_path.string() + " is damaged (" + reason + "); kept as " +
-                       aside.string() + ", the consent form will be shown again.");
+        m_log->storageProblem(LogLevel::Warning, StorageProblem::ConsentSetAside,
+                              "Consent answer file " + m_path.string() + " is damaged (" + reason +
+                                  "); kept as " + aside.string() + ", the consent form will be shown again.");
     }
 }
 

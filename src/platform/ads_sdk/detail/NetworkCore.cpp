@@ -21,7 +21,7 @@ struct TestUnit {
     AdKind kind;
 };
 
-// The network's published test units: they always fill, for their own format.
+// The network's published test units; each loads only its own format.
 constexpr std::array<TestUnit, 5> kTestUnits = {{
     {"ca-app-pub-3940256099942544/6300978111", AdKind::Banner},
     {"ca-app-pub-3940256099942544/1033173712", AdKind::Interstitial},
@@ -231,20 +231,26 @@ void NetworkCore::completeLoad(uint64_t loadId) {
 
 LoadOutcome NetworkCore::answer(const InFlightLoad& load) {
     if (load.connectionLost || m_offline) {
+        ++m_loadTally.failed;
         return {std::nullopt, loadError(LoadErrorCode::NetworkError)};
     }
     if (load.refusal) {
+        ++m_loadTally.failed;
         return {std::nullopt, load.refusal};
     }
     if (m_initState == InitState::Failed) {
+        ++m_loadTally.failed;
         return {std::nullopt,
                 loadError(LoadErrorCode::InternalError, "Internal error: the SDK is not initialised.")};
     }
-    if (!findTestUnit(load.adUnitId) && !(uniformUnit() < m_settings.fillRate)) {
+    // Test units follow the fill rate too: the network's settings hold for every unit.
+    if (!(uniformUnit() < m_settings.fillRate)) {
+        ++m_loadTally.unfilled;
         LoadAdError error = loadError(LoadErrorCode::NoFill);
         error.responseInfo = newResponse();
         return {std::nullopt, std::move(error)};
     }
+    ++m_loadTally.filled;
     return {newResponse(), std::nullopt};
 }
 

@@ -61,6 +61,7 @@ public:
     void setOffline(bool offline);
     bool offline() const { return m_offline; }
     void failNextLoad(LoadErrorCode code, std::string adUnitId);
+    const LoadTally& loadTally() const { return m_loadTally; }
 
     bool canShow(const FullScreenAd& ad) const;
     void show(const std::shared_ptr<FullScreenAd>& ad, RewardCallback onReward);
@@ -121,6 +122,7 @@ private:
     bool m_offline = false;
     std::deque<InjectedError> m_injectedErrors;
     std::map<uint64_t, InFlightLoad> m_inFlight;
+    LoadTally m_loadTally;
     uint64_t m_nextLoadId = 1;
 
     std::deque<ShowErrorCode> m_showFailures;

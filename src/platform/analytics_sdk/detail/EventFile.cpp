@@ -64,7 +64,9 @@ bool EventFile::open() {
         fail("cannot create the data folder " + m_path.parent_path().string() + ": " + ec.message());
         return false;
     }
-    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // No link is followed and a FIFO or device in the file's place opens without
+    // waiting for a peer; the check below then refuses everything but a file.
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (m_fd < 0) {
         fail("cannot open " + m_path.string() + ": " + std::strerror(errno));
         return false;
@@ -78,14 +80,13 @@ bool EventFile::cutTornTail() {
         fail("cannot read the size of " + m_path.string() + ": " + std::strerror(errno));
         return false;
     }
+    if (!S_ISREG(info.st_mode)) {
+        fail("cannot use " + m_path.string() + ": not a regular file");
+        return false;
+    }
     m_size = info.st_size;
     if (m_size == 0) {
         return true;
-    }
-    int reader = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (reader < 0) {
-        fail("cannot read " + m_path.string() + ": " + std::strerror(errno));
-        return false;
     }
     // Walk back from the end to the last newline; everything after it is torn.
     int64_t end = m_size;
@@ -93,9 +94,8 @@ bool EventFile::cutTornTail() {
     char buffer[4096];
     while (end > 0) {
         int64_t start = std::max<int64_t>(0, end - static_cast<int64_t>(sizeof buffer));
-        ssize_t n = ::pread(reader, buffer, static_cast<size_t>(end - start), start);
+        ssize_t n = ::pread(m_fd, buffer, static_cast<size_t>(end - start), start);
         if (n <= 0) {
-            ::close(reader);
             fail("cannot read " + m_path.string() + ": " + std::strerror(errno));
             return false;
         }
@@ -106,7 +106,6 @@ bool EventFile::cutTornTail() {
         }
         end = start;
     }
-    ::close(reader);
     if (keep == m_size) {
         return true;
     }
@@ -125,8 +124,9 @@ bool EventFile::cutTornTail() {
 void EventFile::fail(const std::string& what) {
     m_failed = true;
     if (m_log) {
-        m_log->error("Analytics events cannot be stored: " + what +
-                     ". The game goes on without recording them.");
+        m_log->storageProblem(LogLevel::Error, StorageProblem::AnalyticsNotStored,
+                              "Analytics events cannot be stored: " + what +
+                                  ". The game goes on without recording them.");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/StoredKeys.h"
+#include "common/StoredKeys.h"
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+// The remote values a data folder holds in place of a fetch: remote-config.json,
+// one JSON object of string values ({"Admob_Banner_ANDROID_0": "ca-app-pub-..."}).
+struct RemoteConfigFile {
+    static constexpr const char* kFileName = "remote-config.json";
+    // Larger files are refused unread.
+    static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
+
+    // The values of one file's text, or nothing (with the reason in `error`)
+    // when it is not one object of string values.
+    static std::optional<std::map<std::string, std::string>> parse(std::string_view text, std::string& error);
+};
+
+} // namespace fw

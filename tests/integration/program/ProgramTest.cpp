@@ -1,0 +1,236 @@
+// The program as people start it: which data folder it plays on, what it says
+// when it cannot keep the player's data, and how it ends.
+
+#include "app/DataFolderLock.h"
+#include "common/StoredKeys.h"
+#include "platform/prefs/FilePreferenceBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::unique_ptr<platform::PreferenceStore> prefsIn(const fs::path& dataDir) {
+    return std::make_unique<platform::PreferenceStore>(
+        std::make_unique<platform::FilePreferenceBackend>(dataDir / "prefs.txt"));
+}
+
+// A player's game with every level open, as a finished game leaves it.
+void storeAFinishedGame(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    auto prefs = prefsIn(dataDir);
+    write(*prefs, keys::ProfilePanel, 1);
+    write(*prefs, keys::UnlockedLevel, 11);
+    write(*prefs, keys::Coin, 5000);
+    prefs->save();
+}
+
+// Names and sizes of everything in a folder, to show that nothing changed.
+std::vector<std::string> listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().lexically_relative(folder).string() + " " +
+                        (entry.is_regular_file() ? std::to_string(entry.file_size()) : "-"));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Program : public ::testing::Test {
+protected:
+    // The player's own home, so that a default data folder is one the test can look at.
+    ProgramRun in(std::vector<std::string> args) const {
+        ProgramRun run;
+        run.args = std::move(args);
+        run.env = {{"HOME", home.path().string()}, {"XDG_DATA_HOME", std::nullopt}, {"TERM", "xterm"}};
+        return run;
+    }
+    fs::path playersFolder() const { return home.path() / ".local/share/fieldwork"; }
+
+    TempFolder home;
+    TempFolder work;
+};
+
+// A second game on a folder in use would write its older state over the first
+// one's progress; it says which folder is in use and leaves everything alone.
+TEST_F(Program, ASecondGameOnAFolderInUseSaysSoAndTouchesNothing) {
+    const fs::path dataDir = work.path() / "data";
+    storeAFinishedGame(dataDir);
+    {
+        DataFolderLockResult first = DataFolderLock::acquire(dataDir);
+        ASSERT_TRUE(first.lock) << first.error;
+        const std::vector<std::string> before = listing(dataDir);
+        ProgramRun::Result second = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1"}).run();
+        EXPECT_EQ(second.exitCode, 2);
+        EXPECT_THAT(second.err, HasSubstr(dataDir.string() + " is in use by another fieldwork"));
+        EXPECT_EQ(second.out, "");
+        EXPECT_EQ(listing(dataDir), before);
+    }
+    // The lock goes with its holder: one game after the other plays on.
+    ProgramRun::Result next = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1"}).run();
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(read(*prefsIn(dataDir), keys::UnlockedLevel), 11);
+}
+
+// Without a terminal nothing plays the player's own game: a plain start says
+// how to watch the autopilot, and the autopilot plays on memory unless given a folder.
+TEST_F(Program, WithoutATerminalThePlayersOwnGameIsLeftAlone) {
+    for (const auto& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"--offline", "--seed", "3"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        ProgramRun::Result plain = in(args).run();
+        EXPECT_EQ(plain.exitCode, 2);
+        EXPECT_THAT(plain.err, HasSubstr("no terminal"));
+        EXPECT_THAT(plain.err, HasSubstr("fieldwork --autoplay"));
+    }
+    ProgramRun::Result watched = in({"--autoplay", "--levels", "1"}).run();
+    EXPECT_EQ(watched.exitCode, 0) << watched.err;
+    EXPECT_EQ(watched.out.rfind("playing on a store in memory", 0), 0u) << watched.out;
+    EXPECT_FALSE(fs::exists(playersFolder()));
+}
+
+// A usage error is one line and a pointer to the help; a front end this build
+// lacks is said so. Both end with status 2 and print nothing on stdout.
+TEST_F(Program, UsageErrorsAndAMissingWindowAreOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "--levels", "11"},
+         "fieldwork: --levels must be a whole number from 1 to 10\nsee fieldwork --help\n"},
+        {{"--ads-fill", "0.5.1"},
+         "fieldwork: --ads-fill must be a number from 0 to 1\nsee fieldwork --help\n"},
+        {{"--window"},
+         "fieldwork: this build has no window front end; play in the terminal, or watch the autopilot with "
+         "fieldwork --autoplay\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ProgramRun::Result result = in(c.args).run();
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(Program, NoHomeIsAClearErrorAndARelativeDataHomeIsIgnored) {
+    ProgramRun noHome = in({"prefs"});
+    noHome.env["HOME"] = std::nullopt;
+    ProgramRun::Result result = noHome.run();
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("HOME is not set"));
+
+    ProgramRun relative = in({"prefs"});
+    relative.env["XDG_DATA_HOME"] = "relative/data";
+    storeAFinishedGame(playersFolder());
+    result = relative.run();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("UnlockedLevel\tint\t11")) << "the relative folder is ignored";
+}
+
+// Every failure to keep the player's data reaches stderr once, even when quiet,
+// and progress that could not be saved ends the run with a non-zero status and
+// a last line that says so.
+TEST_F(Program, FailuresToStoreReachThePersonAndTheExitStatus) {
+    const fs::path dataDir = work.path() / "data";
+    ProgramRun full = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1", "--quiet"});
+    full.fullDisk = true;
+    ProgramRun::Result result = full.run();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << "quiet: the summary alone";
+    for (const char* kind :
+         {"Could not save preferences", "Consent answer not stored", "Analytics events cannot be stored"}) {
+        EXPECT_EQ(
+            std::ranges::count_if(result.errLines(),
+                                  [&](const std::string& line) { return line.find(kind) != line.npos; }),
+            1)
+            << kind << "\n"
+            << result.err;
+    }
+    ASSERT_FALSE(result.errLines().empty());
+    EXPECT_THAT(result.errLines().back(), HasSubstr("progress not saved"));
+
+    const fs::path file = work.path() / "file";
+    writeBytes(file, "not a folder");
+    result = in({"--autoplay", "--data-dir", file.string(), "--levels", "1", "--quiet"}).run();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr(file.string() + " cannot be used"));
+    EXPECT_THAT(result.errLines().back(), HasSubstr("progress not saved"));
+
+    fs::create_directories(dataDir);
+    writeBytes(dataDir / "prefs.txt", "damaged");
+    result = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1", "--quiet"}).run();
+    EXPECT_EQ(result.exitCode, 0) << "the game after it was saved";
+    EXPECT_THAT(result.err, HasSubstr("moved it to '" + (dataDir / "prefs.txt.damaged-1").string() + "'"));
+}
+
+// Listing the preferences only reads: a damaged file is reported and stays,
+// control bytes come out escaped, and a listing that cannot be written fails.
+TEST_F(Program, PrefsOnlyReadsAndPrintsNothingThatDrivesTheTerminal) {
+    const fs::path dataDir = work.path() / "data";
+    fs::create_directories(dataDir);
+    writeBytes(dataDir / "prefs.txt", "damaged");
+    ProgramRun::Result damaged = in({"prefs", "--data-dir", dataDir.string()}).run();
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_THAT(damaged.err, HasSubstr("damaged"));
+    EXPECT_EQ(listing(dataDir), std::vector<std::string>{"prefs.txt 7"});
+
+    fs::remove(dataDir / "prefs.txt");
+    {
+        auto prefs = prefsIn(dataDir);
+        prefs->setString("Weather", "\x1b]0;owned\x07\rDay\xc2\x9b");
+        prefs->setString("\x1b[2J", "x");
+        prefs->save();
+    }
+    ProgramRun::Result listed = in({"prefs", "--data-dir", dataDir.string()}).run();
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_THAT(listed.out, HasSubstr("Weather\tstring\t\\x1b]0;owned\\x07\\x0dDay\\xc2\\x9b\n"));
+    EXPECT_THAT(listed.out, HasSubstr("\\x1b[2J\tstring\tx\n"));
+    EXPECT_TRUE(std::none_of(listed.out.begin(), listed.out.end(), [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7f;
+    }));
+
+    ProgramRun toFullDevice = in({"prefs", "--data-dir", dataDir.string()});
+    toFullDevice.stdoutPath = "/dev/full";
+    ProgramRun::Result unwritten = toFullDevice.run();
+    EXPECT_EQ(unwritten.exitCode, 1);
+    EXPECT_THAT(unwritten.err, HasSubstr("cannot write the listing"));
+}
+
+// A stop signal ends the game as quitting does: saved, and 128 + the signal.
+TEST_F(Program, StopSignalsSaveAndEndWithTheirStatus) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const fs::path dataDir = work.path() / ("data" + std::to_string(signal));
+        ProgramRun game = in({"--autoplay", "--data-dir", dataDir.string()});
+        game.whileRunning = [&](pid_t pid) {
+            // Once the game has stored its first state, it is well under way.
+            for (int i = 0; i < 2000 && !fs::exists(dataDir / "prefs.txt"); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ::kill(pid, signal);
+        };
+        ProgramRun::Result result = game.run();
+        EXPECT_EQ(result.exitCode, 128 + signal) << result.out.substr(0, 2000);
+        EXPECT_THAT(result.out, HasSubstr("stopped by signal " + std::to_string(signal)));
+        EXPECT_EQ(result.err, "");
+        ProgramRun::Result stored = in({"prefs", "--data-dir", dataDir.string()}).run();
+        EXPECT_EQ(stored.exitCode, 0) << stored.err;
+    }
+}
+
+} // namespace
+} // namespace fw
