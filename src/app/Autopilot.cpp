@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include "app/view/SceneQueries.h"
+
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -471,12 +473,7 @@ void Autopilot::drive(double now) {
         }
     } else if (field) {
         if (!m_sweep || m_sweptField != field || m_workSlider != work) {
-            float width = 2.5f;
-            if (const auto* box =
-                    firstOfKind<const platform::BoxCollider>(vehicle->object(), "BoxCollider")) {
-                const platform::Bounds own = box->worldBounds();
-                width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
-            }
+            float width = view::workingWidth(vehicle->object());
             m_sweep.emplace(field->worldBounds(), width, Driver::turningRadius(*vehicle), at);
             m_sweptField = field;
             m_workSlider = work;

@@ -14,6 +14,7 @@ namespace {
 constexpr float kFullLockDegrees = 25.0f;  // bearing at which the wheel is fully turned
 constexpr float kStraightDegrees = 15.0f;  // within this the vehicle keeps its cruise speed
 constexpr float kTightTurnDegrees = 70.0f; // beyond this it turns at its slowest steering speed
+constexpr float kTurnSpeed = 2.5f;         // m/s, the slowest steering speed
 
 platform::Vec3 flat(platform::Vec3 v) {
     v.y = 0;
@@ -39,8 +40,7 @@ float Driver::bearing(const platform::VehicleController& vehicle, platform::Vec3
 }
 
 float Driver::turningRadius(const platform::VehicleController& vehicle) {
-    const float radiansPerSecond = std::max(vehicle.turnRate, 1.0f) * std::numbers::pi_v<float> / 180.0f;
-    return std::max(vehicle.minTurnSpeed, 0.1f) / radiansPerSecond;
+    return std::max(vehicle.minTurnRadius, 0.5f);
 }
 
 Driver::Inputs Driver::toward(const platform::VehicleController& vehicle, platform::Vec3 point,
@@ -56,7 +56,7 @@ Driver::Inputs Driver::toward(const platform::VehicleController& vehicle, platfo
     Inputs inputs;
     inputs.steer = insideTurn ? 0.0f : std::clamp(angle / kFullLockDegrees, -1.0f, 1.0f);
 
-    const float turnSpeed = std::max(vehicle.minTurnSpeed, 0.5f);
+    const float turnSpeed = std::min(kTurnSpeed, vehicle.maxSpeed);
     float wanted = cruiseSpeed;
     const float off = std::fabs(angle);
     if (!insideTurn && off > kStraightDegrees) {

@@ -1,5 +1,7 @@
 #include "farming/MudArea.h"
 
+#include "farming/MudAreaTracker.h"
+
 #include "farming/FarmingSteps.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -80,6 +82,9 @@ void MudArea::MarkCovered(platform::Vec3 position) {
     float covered = static_cast<float>(coveredCount) / static_cast<float>(totalCells);
     if (progressSlider) {
         progressSlider->setValue(kSliderFillFactor * covered);
+    }
+    if (workedTexture) {
+        workedTexture->MarkPosition(position);
     }
     if (coveredCount >= totalCells) {
         releaseTractors();

@@ -11,6 +11,7 @@ namespace platform {
 class SceneObject;
 class Slider;
 } // namespace platform
+class MudAreaTracker;
 
 // A field tagged "Mud": its ground rectangle is a grid of cells, and a cell
 // counts as covered once a wheel contact has fallen inside it. The progress
@@ -30,6 +31,8 @@ public:
     int totalCells = 0;
     int coveredCount = 0;
     std::vector<platform::SceneObject*> Tractors;
+    // Optional: the texture of the worked ground, painted where a cell is newly covered.
+    MudAreaTracker* workedTexture = nullptr;
 
     void start() override;
 

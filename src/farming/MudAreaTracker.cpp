@@ -27,8 +27,12 @@ MudAreaTracker::MudAreaTracker() : platform::Behaviour("MudAreaTracker") {
     operation("UpdateUI", &MudAreaTracker::UpdateUI);
 }
 
-MudAreaTracker::~MudAreaTracker() {
-    // The preview may outlive this behaviour inside the scene.
+MudAreaTracker::~MudAreaTracker() = default;
+
+void MudAreaTracker::onDestroy() {
+    // The preview may outlive this behaviour inside the scene. Here, and not in
+    // the destructor: when the scene unloads, the preview's memory may be freed
+    // before this behaviour's, but every object is destroyed before any is freed.
     if (debugTexturePreview && debugTexturePreview->texture == m_texture.get()) {
         debugTexturePreview->texture = nullptr;
     }

@@ -36,6 +36,7 @@ public:
     int totalPixels = 0;
 
     void start() override;
+    void onDestroy() override;
 
     void MarkPosition(platform::Vec3 position);
     void UpdateUI();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FieldSweep.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,29 +167,24 @@ public:
             },
             timeout);
     }
-    // Works the field in back-and-forth passes along Z until `progress` is
-    // full; false when it is not full within `timeout` seconds.
+    // Works the field in back-and-forth passes `laneSpacing` apart, turning
+    // off the field at the vehicle's tightest radius, until `progress` is full;
+    // false when it is not full within `timeout` seconds.
     bool sweep(platform::Slider& progress, platform::BoxCollider& area, double timeout = 300,
-               float laneSpacing = 6) {
-        platform::Bounds b = area.worldBounds();
-        std::vector<platform::Vec3> points;
-        bool up = true;
-        for (float x = b.min.x + 2; x <= b.max.x - 2; x += laneSpacing, up = !up) {
-            points.push_back({x, 0, up ? b.min.z + 2 : b.max.z - 2});
-            points.push_back({x, 0, up ? b.max.z - 2 : b.min.z + 2});
-        }
-        size_t next = 0;
+               float laneSpacing = 2) {
+        std::optional<FieldSweep> passes;
         return runUntil(
             [&] {
                 platform::SceneObject* v = vehicle();
-                if (progress.value() >= progress.maxValue() || !v || points.empty()) {
+                if (progress.value() >= progress.maxValue() || !v) {
                     return true;
                 }
-                platform::Vec3 d = points[next] - v->position();
-                if (std::hypot(d.x, d.z) < 3) {
-                    next = (next + 1) % points.size();
+                if (!passes) {
+                    passes.emplace(area.worldBounds(), laneSpacing,
+                                   v->getComponent<platform::VehicleController>()->minTurnRadius,
+                                   v->position());
                 }
-                steerToward(*v, points[next], 0.8f);
+                steerToward(*v, passes->target(v->position()), 0.5f);
                 return false;
             },
             timeout);

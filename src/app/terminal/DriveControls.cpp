@@ -46,6 +46,7 @@ void DriveControls::press(DriveKey key, platform::MobileInputMode mode) {
     if (mode == platform::MobileInputMode::SteeringWheel &&
         (key == DriveKey::Left || key == DriveKey::Right)) {
         step(m_wheel, key == DriveKey::Left ? -kStep : kStep);
+        hold(key).press();
         return;
     }
     hold(key).press();
@@ -66,6 +67,11 @@ void DriveControls::apply(double dtSeconds, platform::MobileInputMode mode,
         m_steer = m_tiltSide;
         break;
     case platform::MobileInputMode::SteeringWheel:
+        // Let go, the wheel springs back to centre, as an on-screen wheel does.
+        if (!hold(DriveKey::Left).held() && !hold(DriveKey::Right).held()) {
+            float back = static_cast<float>(kWheelReturnPerSecond * dtSeconds);
+            m_wheel = m_wheel > 0 ? std::max(0.0f, m_wheel - back) : std::min(0.0f, m_wheel + back);
+        }
         m_throttle = axis(DriveKey::Down, DriveKey::Up);
         m_steer = m_wheel;
         break;

@@ -17,8 +17,8 @@ enum class DriveKey { Up, Down, Left, Right, Brake };
 // - touch buttons: a key drives while held; a terminal only reports presses, so
 //   a key counts as held for a moment after each press (long enough to bridge
 //   the keyboard's repeat delay, short once it repeats);
-// - steering wheel: left and right turn the wheel a step and it stays turned;
-//   up and down are pedals, held like touch buttons;
+// - steering wheel: left and right turn the wheel a step while held, and let
+//   go it springs back to centre; up and down are pedals, held like touch buttons;
 // - tilt: every key tilts the device a step, and it stays tilted.
 // The brake (space) is held in every method; in tilt it also levels the device.
 class DriveControls {
@@ -26,6 +26,7 @@ public:
     static constexpr float kFirstHoldSeconds = 0.55f;
     static constexpr float kRepeatHoldSeconds = 0.15f;
     static constexpr float kStep = 0.25f;
+    static constexpr double kWheelReturnPerSecond = 2.0; // from full lock to centre in half a second
 
     void press(DriveKey key, platform::MobileInputMode mode);
     // Advance the clock and write the inputs to the vehicle (none: just the clock).

@@ -515,7 +515,7 @@ void TerminalFrontEnd::drawStatus(CellGrid& grid, const view::Weather& weather) 
     if (vehicle) {
         platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
         std::string steer = "steer " + std::string(steeringName(mode));
-        // The wheel stays where it was turned: its angle says which way the tractor will go.
+        // The wheel's angle says which way the tractor will go.
         int wheel = static_cast<int>(std::lround(m_drive.steer() * kWheelLockDegrees));
         if (mode == platform::MobileInputMode::SteeringWheel && wheel != 0) {
             steer += " " + std::to_string(std::abs(wheel)) + (wheel < 0 ? " left" : " right");

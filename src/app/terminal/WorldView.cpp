@@ -74,9 +74,10 @@ bool coveredUnder(const MudArea& mud, const Projection& view, int column, int ro
     int gz0 = static_cast<int>(std::floor((z0 - mud.areaStart.z) / mud.cellSizeZ));
     int gx1 = static_cast<int>(std::floor((x0 + view.perColumn - mud.areaStart.x) / mud.cellSizeX));
     int gz1 = static_cast<int>(std::floor((z0 + view.perRow - mud.areaStart.z) / mud.cellSizeZ));
-    // Zoomed far out a cell spans many grid cells: sample a few steps across it.
-    int stepX = std::max(1, (gx1 - gx0) / 4);
-    int stepZ = std::max(1, (gz1 - gz0) / 4);
+    // Zoomed far out a cell spans many grid cells: sample steps across it, fine
+    // enough not to miss a tracker's narrow column of cells.
+    int stepX = std::max(1, (gx1 - gx0) / 16);
+    int stepZ = std::max(1, (gz1 - gz0) / 16);
     for (int gx = gx0; gx <= gx1; gx += stepX) {
         for (int gz = gz0; gz <= gz1; gz += stepZ) {
             if (mud.isCovered(gx, gz)) {
@@ -247,6 +248,14 @@ const std::vector<MeshLook>& meshLooks() {
         {"mud", '~', Ink::Mud, 1, "mud (= worked)"},
         {"road", ':', Ink::Road, 2, "road"},
         {"wall", '#', Ink::Wall, 3, "wall"},
+        {"fence", '#', Ink::Wall, 3, "fence"},
+        {"cloud", '`', Ink::Ground, 0, "cloud's shadow"},
+        {"river", '~', Ink::Water, 1, "river"},
+        {"bridge", ':', Ink::Road, 2, "bridge"},
+        {"sign", '!', Ink::Prop, 5, "sign"},
+        {"belt", '-', Ink::Prop, 5, "belt"},
+        {"bird", 'v', Ink::Prop, 6, "bird"},
+        {"ring", '.', Ink::Marker, kZoneLayer, "pulse at a marker"},
         {"building", '%', Ink::Wall, 3, "building"},
         {"tree", 'Y', Ink::Plant, 4, "tree"},
         {"plant", '"', Ink::Plant, 4, "plant"},

@@ -1,6 +1,7 @@
 #include "app/view/SceneQueries.h"
 
 #include "farming/MudArea.h"
+#include "farming/TyreTracker.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
@@ -226,6 +227,42 @@ AreaMap readAreaMap(const platform::Engine& engine) {
         include({marker.x, marker.x, marker.z, marker.z});
     }
     return map;
+}
+
+namespace {
+void activeTrackersAcross(const platform::SceneObject& vehicle, const platform::SceneObject& o, float& left,
+                          float& right, int& trackers) {
+    if (!o.activeInHierarchy()) {
+        return;
+    }
+    const auto* tracker = o.getComponent<TyreTracker>();
+    if (tracker && tracker->enabled()) {
+        const float across = vehicle.inverseTransformPoint(o.position()).x;
+        left = std::min(left, across);
+        right = std::max(right, across);
+        ++trackers;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        activeTrackersAcross(vehicle, *o.child(i), left, right, trackers);
+    }
+}
+
+} // namespace
+
+float workingWidth(const platform::SceneObject& vehicle) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    int trackers = 0;
+    activeTrackersAcross(vehicle, vehicle, left, right, trackers);
+    if (trackers > 1) {
+        return (right - left) * static_cast<float>(trackers) / static_cast<float>(trackers - 1);
+    }
+    float width = 2.5f;
+    if (const auto* box = vehicle.getComponent<platform::BoxCollider>()) {
+        const platform::Bounds own = box->worldBounds();
+        width = std::clamp(std::min(own.size().x, own.size().z) * 0.8f, 1.5f, 4.0f);
+    }
+    return width;
 }
 
 int bearingDegrees(const platform::Vec3& direction) {

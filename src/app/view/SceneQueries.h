@@ -10,6 +10,7 @@
 
 namespace fw {
 namespace platform {
+class SceneObject;
 class VehicleController;
 } // namespace platform
 } // namespace fw
@@ -78,6 +79,10 @@ struct AreaMap {
 };
 // Empty (no features, no vehicle) when no vehicle is driven or followed.
 AreaMap readAreaMap(const platform::Engine& engine);
+
+// The width a vehicle works in one pass: across the trackers of the tool it
+// pulls (a cultivator's tines), else a little less than its own body.
+float workingWidth(const platform::SceneObject& vehicle);
 
 // Compass bearing in whole degrees (0 north, 90 east) of a ground direction, and
 // its point name ("N", "NE" ...).

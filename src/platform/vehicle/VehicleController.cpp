@@ -1,22 +1,80 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace fw::platform {
 
 namespace {
+// Probes along the edges of a vehicle's shapes: closer than the thinnest fence.
+constexpr float kProbeSpacing = 0.4f;
+
 float clampInput(float v) {
     return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
 }
+
+void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
+    if (!o.activeInHierarchy()) {
+        return;
+    }
+    for (const BoxCollider* box : o.getComponents<BoxCollider>()) {
+        if (box->enabled() && !box->isTrigger) {
+            out.push_back(box);
+        }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        solidShapes(*o.child(i), out);
+    }
+}
 } // namespace
+
+int VehicleController::pointsInObstacles(const Vec3& step) const {
+    auto* world = engine().findSystem<PhysicsWorld>();
+    if (!world) {
+        return 0;
+    }
+    std::vector<const BoxCollider*> shapes;
+    solidShapes(object(), shapes);
+    const float climbable = object().position().y + maxClimb;
+    int inside = 0;
+    for (const BoxCollider* box : shapes) {
+        const float halfX = box->size.x * 0.5f;
+        const float halfZ = box->size.z * 0.5f;
+        const int alongX = std::max(1, static_cast<int>(std::ceil(box->size.x / kProbeSpacing)));
+        const int alongZ = std::max(1, static_cast<int>(std::ceil(box->size.z / kProbeSpacing)));
+        auto probe = [&](float x, float z) {
+            Vec3 at = box->object().transformPoint(box->center + Vec3{x, 0, z}) + step;
+            for (const Collider* c : world->staticCollidersAt(at)) {
+                if (c->topAt(at) > climbable) {
+                    ++inside;
+                    return;
+                }
+            }
+        };
+        for (int i = 0; i <= alongX; ++i) {
+            float x = -halfX + box->size.x * static_cast<float>(i) / static_cast<float>(alongX);
+            probe(x, -halfZ);
+            probe(x, halfZ);
+        }
+        for (int i = 1; i < alongZ; ++i) {
+            float z = -halfZ + box->size.z * static_cast<float>(i) / static_cast<float>(alongZ);
+            probe(-halfX, z);
+            probe(halfX, z);
+        }
+    }
+    return inside;
+}
 
 void VehicleController::clearInputs() {
     throttleInput = steerInput = brakeInput = 0.0f;
     m_speed = 0.0f;
+    m_steerAngle = 0.0f;
     if (auto* body = object().getComponent<Rigidbody>()) {
         body->velocity = Vec3::zero();
         body->angularVelocityY = 0.0f;
@@ -35,18 +93,30 @@ void VehicleController::fixedUpdate() {
 
     float target = throttle >= 0 ? throttle * maxSpeed : throttle * maxReverseSpeed;
     if (throttle != 0.0f) {
-        m_speed = moveTowards(m_speed, target, acceleration * dt);
+        // Above the target (a lower throttle, a top speed just lowered) the engine brakes.
+        bool easing = std::fabs(m_speed) > std::fabs(target) && m_speed * target >= 0;
+        m_speed = moveTowards(m_speed, target, (easing ? engineBraking : acceleration) * dt);
     } else {
-        m_speed = moveTowards(m_speed, 0.0f, drag * dt);
+        m_speed = moveTowards(m_speed, 0.0f, engineBraking * dt);
     }
     if (brake > 0) {
         m_speed = moveTowards(m_speed, 0.0f, brakeDeceleration * brake * dt);
     }
-    float speedFactor = std::clamp(std::fabs(m_speed) / minTurnSpeed, 0.0f, 1.0f);
-    float direction = m_speed >= 0 ? 1.0f : -1.0f;
-    body->angularVelocityY = steer * turnRate * speedFactor * direction;
+    m_steerAngle = moveTowards(m_steerAngle, steer, steeringSpeed * dt);
+
     Vec3 forward = object().forward();
     forward.y = 0;
+    Vec3 step = forward.normalized() * (m_speed * dt);
+    // Into a wall or a fence the vehicle stops; out of one (it was placed
+    // touching it) it may always move.
+    if (m_speed != 0.0f) {
+        const int after = pointsInObstacles(step);
+        if (after > 0 && after > pointsInObstacles(Vec3::zero())) {
+            m_speed = 0.0f;
+        }
+    }
+    const float radius = std::max(minTurnRadius, 0.5f);
+    body->angularVelocityY = m_steerAngle * m_speed / radius * 180.0f / std::numbers::pi_v<float>;
     body->velocity = forward.normalized() * m_speed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
 
 namespace fw::platform {
 
@@ -8,10 +9,14 @@ class Rigidbody;
 
 // Drives its object's rigid body from throttle, steer and brake inputs in
 // -1..1, with a simple model: speed follows the throttle up to a top speed,
-// brakes and rolling drag slow it, and the heading turns with steering in
-// proportion to speed (a vehicle at rest does not turn). Whoever drives it (the
-// player's front end, the autopilot, a test) writes the inputs. Disabled, it
-// neither reads inputs nor drives.
+// brakes and engine braking slow it (letting go of the throttle stops it within
+// a few metres), and the front wheels turn toward the steer input at a
+// steering speed, so the wheel's angle is a state the front ends show. The
+// vehicle drives on a circle whose radius the wheel's angle sets (full lock:
+// the tightest turn), so a vehicle at rest does not turn. Solid obstacles that
+// stand higher than a wheel climbs (walls, fences) stop it. Whoever drives it
+// (the player's front end, the autopilot, a test) writes the inputs. Disabled,
+// it neither reads inputs nor drives.
 class VehicleController : public Behaviour {
 public:
     VehicleController() : Behaviour("VehicleController") {}
@@ -24,18 +29,26 @@ public:
     float maxReverseSpeed = 3.0f; // m/s
     float acceleration = 4.0f;    // m/s^2 at full throttle
     float brakeDeceleration = 10.0f;
-    float drag = 1.0f;         // m/s^2 with no throttle
-    float turnRate = 45.0f;    // degrees per second at full steer and top speed...
-    float minTurnSpeed = 2.0f; // ...and at any speed above this one
+    float engineBraking = 6.0f; // m/s^2 with no throttle
+    float minTurnRadius = 5.0f; // metres, at full lock
+    float steeringSpeed = 2.5f; // wheel travel per second, in steer units (full lock in 0.4 s)
+    float maxClimb = 0.3f;      // obstacles whose top stands higher above the wheels stop the vehicle
 
     float speed() const { return m_speed; }
+    // The front wheels' angle, -1 (full left) to 1 (full right).
+    float steerAngle() const { return m_steerAngle; }
     // Clear the inputs and the speed, and stop the body.
     void clearInputs();
 
     void fixedUpdate() override;
 
 private:
+    // How many probe points of the vehicle's solid shapes stand in an obstacle
+    // once the body has moved by `step`.
+    int pointsInObstacles(const Vec3& step) const;
+
     float m_speed = 0.0f;
+    float m_steerAngle = 0.0f;
 };
 
 // The camera that follows a vehicle from behind and above.

@@ -1,11 +1,13 @@
 #include "scenes/gameplay/GameplayRig.h"
 
+#include "core/GameStart.h"
 #include "core/LevelSpawnPoint.h"
 #include "core/Spawner.h"
 #include "farming/Tractor.h"
 #include "levels/Fade.h"
 #include "levels/LevelOneSkip.h"
 #include "levels/SimpleHUD.h"
+#include "levels/SpiralAnimation.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +15,11 @@
 #include "platform/ui/Widgets.h"
 
 namespace fw {
+
+namespace {
+// About two minutes of pulses, a pulse every 2 s.
+constexpr int kRingPulses = 60;
+} // namespace
 
 GameplayRig::GameplayRig(platform::Scene& scene) : scene(scene) {}
 
@@ -33,12 +40,25 @@ platform::SceneObject& GameplayRig::visible(const std::string& name, const std::
     return o;
 }
 
+platform::SceneObject& GameplayRig::solid(const std::string& name, const std::string& mesh, platform::Vec3 at,
+                                          platform::Vec3 size, platform::SceneObject* parent, bool active) {
+    platform::SceneObject& o = visible(name, mesh, at, size, parent, active);
+    o.addComponent<platform::BoxCollider>(platform::Vec3{0, 0.5f, 0}, platform::Vec3::one(), false);
+    return o;
+}
+
 platform::SceneObject& GameplayRig::marker(const std::string& name, platform::Vec3 at,
                                            platform::SceneObject* parent, bool active) {
     // A 4 m square column: easy to drive into from any side.
     platform::SceneObject& o = object(name, parent, active, at);
     o.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{4, 2, 4}, true);
     o.addComponent<platform::Renderer>().mesh = "marker";
+    // A ring on the ground pulses out from it while it waits, to catch the eye.
+    auto& pulse = visible("Ring", "ring", at, {1, 0.05f, 1}, &o).addComponent<SpiralAnimation>();
+    pulse.totalPulses = kRingPulses;
+    pulse.timeBetween = 2;
+    pulse.expandSpeed = 4;
+    pulse.maxScale = 7;
     return o;
 }
 
@@ -114,6 +134,16 @@ platform::SceneObject& GameplayRig::introduction(int level, const std::string& l
     o.addComponent<SimpleHUD>();
     o.addComponent<Fade>();
     return o;
+}
+
+platform::Text& GameplayRig::objective(int level, const std::string& line) {
+    // "Level 4: water the field." reads "Task: water the field."
+    std::string prefix = "Level " + std::to_string(level + 1) + ": ";
+    std::string what = line.starts_with(prefix) ? line.substr(prefix.size()) : line;
+    platform::Text& task = text("Objective" + std::to_string(level + 1), "Task: " + what, canvas, false);
+    // Shown with the level's root, which the level setup shows alone.
+    levelRoots[static_cast<size_t>(level)]->addComponent<GameStart>()._environment = &task.object();
+    return task;
 }
 
 void GameplayRig::setSkip(int level, std::vector<platform::SceneObject*> toDisable,

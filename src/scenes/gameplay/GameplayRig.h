@@ -13,6 +13,7 @@ namespace platform {
 class Scene;
 class SceneObject;
 class Slider;
+class RawImage;
 class Text;
 class Button;
 class Behaviour;
@@ -34,6 +35,17 @@ struct FarmArea {
     float sizeX = 0;
     float sizeZ = 0;
 };
+
+// The tools that work a field's soil, the cultivator and the water tank's spray
+// bar: their working width, the trackers across it that mark the soil, and the
+// working speed they hold the tractor to. The soil of levels 2 and 4 is laid
+// out for them.
+struct SoilTool {
+    float width;
+    int trackers;
+    float topSpeed;
+};
+constexpr SoilTool kSoilTool{3.0f, 4, 4.0f};
 
 // One shot of a cut scene: a camera placed at `camera` looking at `lookAt`,
 // with a caption the player reads, on screen for `seconds`.
@@ -63,6 +75,11 @@ struct GameplayRig {
     platform::SceneObject& visible(const std::string& name, const std::string& mesh, platform::Vec3 at,
                                    platform::Vec3 scale, platform::SceneObject* parent = nullptr,
                                    bool active = true);
+    // A solid thing the player sees and cannot drive through (a wall, a fence):
+    // its collider fills its size, standing on the ground.
+    platform::SceneObject& solid(const std::string& name, const std::string& mesh, platform::Vec3 at,
+                                 platform::Vec3 size, platform::SceneObject* parent = nullptr,
+                                 bool active = true);
     // A guidance marker: a visible trigger the player drives to (inactive until shown).
     platform::SceneObject& marker(const std::string& name, platform::Vec3 at, platform::SceneObject* parent,
                                   bool active = false);
@@ -92,6 +109,8 @@ struct GameplayRig {
                                               std::vector<float>& delays);
     // A level's introduction panel: its line typed out on screen, gone 4 s after it shows.
     platform::SceneObject& introduction(int level, const std::string& line);
+    // A level's task on the HUD, shown with the HUD for as long as the level is played.
+    platform::Text& objective(int level, const std::string& line);
     // The skip control of `level` (counted from 0): what a granted skip hides and shows.
     void setSkip(int level, std::vector<platform::SceneObject*> toDisable,
                  std::vector<platform::SceneObject*> toEnable);
@@ -132,6 +151,7 @@ struct GameplayRig {
     platform::SceneObject* pauseButton = nullptr;
     platform::Text* levelText = nullptr;
     platform::Slider* coverageSlider = nullptr; // mud field and watering, range 0..1
+    platform::RawImage* fieldMap = nullptr;     // the worked soil's texture, with the coverage slider
     platform::Slider* seedSlider = nullptr;     // sowing, 0..1400
     platform::Slider* spraySlider = nullptr;    // spraying, 0..1400
     platform::Slider* harvestSlider = nullptr;  // harvest, 0..1400

@@ -9,6 +9,7 @@
 #include "farming/AxisRotator.h"
 #include "farming/Control.h"
 #include "farming/Horn.h"
+#include "farming/Target.h"
 #include "farming/ToolAttachEnabler.h"
 #include "farming/Tractor.h"
 #include "farming/TractorSeedCollector.h"
@@ -19,12 +20,16 @@
 #include "farming/WaypointFollower.h"
 #include "farming/har.h"
 #include "farming/harvester.h"
+#include "levels/Animationtexture.h"
 #include "levels/AutoRotater.h"
 #include "levels/AxisMove.h"
 #include "levels/CameraDistanceAdjuster.h"
 #include "levels/Fade.h"
 #include "levels/LevelOneSkip.h"
+#include "levels/LookAtCamera.h"
+#include "levels/OrbitSpawner.h"
 #include "levels/RectangleControl.h"
+#include "levels/SquareOrbitSpawner.h"
 #include "levels/Timer.h"
 #include "menu/WeatherManager.h"
 #include "platform/engine/Scene.h"
@@ -38,6 +43,8 @@
 #include "scenes/gameplay/FollowActiveVehicle.h"
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/GameplayRig.h"
+#include "scenes/gameplay/TowedLoad.h"
+#include "scenes/gameplay/WheelGauge.h"
 
 #include <string>
 
@@ -73,11 +80,9 @@ const Scenery kScenery[] = {
     {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
     {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
     {"House", "building", {-32, 0, -12}, {8, 6, 8}},
-    {"NorthRoad", "road", {0, 0, 45}, {6, 0.05f, 130}},
+    {"NorthRoad", "road", {0, 0, 52}, {6, 0.05f, 144}},
     {"CrossRoad", "road", {0, 0, 40}, {220, 0.05f, 6}},
     {"EastRoad", "road", {95, 0, 10}, {30, 0.05f, 6}},
-    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 1.5f, 30}},
-    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 1.5f, 30}},
     {"Oak1", "tree", {-10, 0, 20}, {4, 8, 4}},
     {"Oak2", "tree", {12, 0, 18}, {4, 8, 4}},
     {"Oak3", "tree", {-30, 0, 45}, {4, 8, 4}},
@@ -85,7 +90,20 @@ const Scenery kScenery[] = {
     {"Poplar1", "tree", {-95, 0, 20}, {3, 10, 3}},
     {"Poplar2", "tree", {95, 0, -20}, {3, 10, 3}},
     {"Haystack", "prop", {-8, 0, -35}, {3, 2, 3}},
+    // Low enough to drive over.
+    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 0.25f, 30}},
+    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 0.25f, 30}},
     {"TrainTrack", "road", {0, 0, 130}, {280, 0.05f, 3}},
+};
+
+// Solid: the fence along the farm's border, just inside the ground's edge, so
+// no vehicle leaves the farm.
+constexpr float kBorder = kGroundSize / 2 - 2;
+const Scenery kWalls[] = {
+    {"BorderFenceNorth", "fence", {0, 0, kBorder}, {2 * kBorder, 1.5f, 0.5f}},
+    {"BorderFenceSouth", "fence", {0, 0, -kBorder}, {2 * kBorder, 1.5f, 0.5f}},
+    {"BorderFenceEast", "fence", {kBorder, 0, 0}, {0.5f, 1.5f, 2 * kBorder}},
+    {"BorderFenceWest", "fence", {-kBorder, 0, 0}, {0.5f, 1.5f, 2 * kBorder}},
 };
 
 // The train shuttles along the track north of the fields; its sound zone
@@ -109,8 +127,73 @@ const platform::Vec3 kVanRoute[] = {{10, 0, -5}, {10, 0, 37}, {104, 0, 37}, {104
 const platform::Vec3 kWindmill{-110, 0, -20};
 const platform::Vec3 kVane{0, 9, -32};
 
+// The river north of the fields flows east, its banks too steep to drive
+// down; the farm road crosses it on a bridge, whose deck levels a tractor
+// that drives onto it.
+constexpr float kRiverZ = 118;
+const platform::Vec3 kRiverReach{144, 0.6f, 6};
+const platform::Vec3 kBridge{8, 0.25f, 8};
+const platform::Vec2 kRiverFlow{0.4f, 0};
+// Birds circle over the wheat; clouds drift round the farm.
+const platform::Vec3 kBirdsOver{60, 14, -60};
+constexpr int kBirds = 7;
+const platform::Vec3 kCloudsFrom{-110, 40, -110};
+constexpr float kCloudRound = 220;
+constexpr int kClouds = 5;
+// Signs at the fields face whoever looks at them.
+struct Sign {
+    const char* name;
+    platform::Vec3 at;
+};
+const Sign kSigns[] = {{"MudFieldSign", {38, 0, 44}},
+                       {"WateringFieldSign", {-30, 0, 50}},
+                       {"SowingFieldSign", {-34, 0, -30}},
+                       {"WheatFieldSign", {34, 0, -30}}};
+
+void buildRiver(GameplayRig& rig, platform::SceneObject& life) {
+    for (float side : {-1.0f, 1.0f}) {
+        float x = side * (kBridge.x + kRiverReach.x) / 2;
+        platform::SceneObject& reach =
+            rig.solid(side < 0 ? "RiverWest" : "RiverEast", "river", {x, 0, kRiverZ}, kRiverReach, &life);
+        reach.addComponent<Animationtexture>().Animationspeed = kRiverFlow;
+    }
+    platform::SceneObject& bridge = rig.solid("Bridge", "bridge", {0, 0, kRiverZ}, kBridge, &life);
+    rig.zone("BridgeDeck", "Untagged", {0, 0, kRiverZ}, {kBridge.x, 2, kBridge.z}, &bridge)
+        .addComponent<Target>();
+}
+
+void buildSkies(GameplayRig& rig, platform::SceneObject& life) {
+    // The templates wait, hidden, for the spawners to copy them.
+    platform::SceneObject& templates = rig.object("Templates", &life, false);
+    platform::SceneObject& bird = rig.visible("Bird", "bird", {}, {0.6f, 0.2f, 0.6f}, &templates);
+    platform::SceneObject& cloud = rig.visible("Cloud", "cloud", {}, {16, 4, 10}, &templates);
+
+    auto& birds = rig.object("Birds", &life, true, kBirdsOver).addComponent<OrbitSpawner>();
+    birds.objectToSpawn = &bird;
+    birds.numberOfObjects = kBirds;
+    birds.radius = 14;
+    birds.orbitSpeed = 0.35f;
+    auto& clouds = rig.object("Clouds", &life, true, kCloudsFrom).addComponent<SquareOrbitSpawner>();
+    clouds.objectToSpawn = &cloud;
+    clouds.numberOfObjects = kClouds;
+    clouds.width = clouds.length = kCloudRound;
+    clouds.speed = 3;
+}
+
+// After the vehicles: the signs face the gameplay camera.
+void buildSigns(GameplayRig& rig) {
+    platform::SceneObject* life = rig.scene.find("Farm/AmbientLife");
+    platform::Camera* view = rig.gameplayCamera->getComponent<platform::Camera>();
+    for (const Sign& s : kSigns) {
+        platform::SceneObject& sign = rig.visible(s.name, "sign", s.at, {2, 2.5f, 0.2f}, life);
+        sign.addComponent<LookAtCamera>().lookAtCamera = view;
+    }
+}
+
 void buildAmbientLife(GameplayRig& rig) {
     platform::SceneObject& life = rig.object("AmbientLife", rig.farm);
+    buildRiver(rig, life);
+    buildSkies(rig, life);
     rig.visible("NeighbourField", "field",
                 kNeighbourFieldCorner +
                     platform::Vec3{kNeighbourFieldWidth / 2, 0, kNeighbourFieldLength / 2},
@@ -147,8 +230,7 @@ void buildAmbientLife(GameplayRig& rig) {
     swing.moveSpeed = 0.5f;
 }
 
-// The tractor: body, wheels (the rear pair tracks coverage) and its tools,
-// hidden until a level attaches them.
+// The tractor: body, wheels and its tools, hidden until a level attaches them.
 const platform::Vec3 kTractorBody{2.4f, 2.0f, 4.0f};
 struct Wheel {
     const char* name;
@@ -161,6 +243,18 @@ const Wheel kTractorWheels[] = {
     {"WheelRL", {-1.2f, 0.8f, -1.2f}, 0.8f},
     {"WheelRR", {1.2f, 0.8f, -1.2f}, 0.8f},
 };
+// What a tool does to the tractor pulling it: the working speed it holds the
+// tractor to, how much of the tractor's pull it leaves, and how many trackers
+// across its working width mark the soil it works (the cultivator's tines,
+// the tank's nozzles).
+struct Towing {
+    float topSpeed;
+    float accelerationScale;
+    int trackers;
+};
+constexpr Towing kWorking{kSoilTool.topSpeed, 0.7f, kSoilTool.trackers};
+constexpr Towing kSowing{5.0f, 0.8f, 0};
+constexpr Towing kHauling{6.0f, 0.6f, 0};
 struct Tool {
     platform::SceneObject* Tractor::*field;
     const char* name;
@@ -168,23 +262,33 @@ struct Tool {
     platform::Vec3 at;
     platform::Vec3 size;
     bool animatesOnAttach; // the cultivator waits for its start button instead
+    Towing towing;
 };
 const Tool kTools[] = {
-    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false},
-    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true},
-    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true},
-    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true},
-    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true},
-    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true},
+    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false, kWorking},
+    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true, kWorking},
+    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true, kSowing},
+    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true, kSowing},
+    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true, kHauling},
+    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true, kHauling},
 };
+// The garage's three tractors, true to what the garage lists: top speeds of
+// 30, 38 and 45 km/h; the more power, the quicker away, and the bigger the
+// tractor, the wider it turns.
 struct TractorModel {
     const char* name;
     float maxSpeed;
+    float acceleration;
+    float minTurnRadius;
 };
-// The garage's three tractors: the dearer ones are quicker.
-const TractorModel kTractorModels[] = {{"Tractor1", 8}, {"Tractor2", 9}, {"Tractor3", 10}};
+const TractorModel kTractorModels[] = {
+    {"Tractor1", 8.3f, 2.5f, 4.0f}, {"Tractor2", 10.6f, 3.5f, 4.5f}, {"Tractor3", 12.5f, 4.5f, 5.0f}};
 
+// The harvester: 20 km/h, slow to pick up and wide in its turns. Its body sits
+// high on its wheels, above the wheat, so only the running cutter reaches the ears.
 const platform::Vec3 kHarvesterBody{3.4f, 3.0f, 6.5f};
+constexpr float kHarvesterClearance = 1.3f;
+const TractorModel kHarvesterModel{"Harvester", 5.5f, 1.5f, 6.5f};
 const platform::Vec3 kCutterSize{6, 1.2f, 1.5f};
 
 // What the weather manager switches.
@@ -214,6 +318,9 @@ void buildFarm(GameplayRig& rig) {
     }
     for (const Scenery& s : kScenery) {
         rig.visible(s.name, s.mesh, s.at, s.size, rig.farm);
+    }
+    for (const Scenery& s : kWalls) {
+        rig.solid(s.name, s.mesh, s.at, s.size, rig.farm);
     }
     rig.yardStart = &rig.pose("YardStart", rig.yard.center, 0, rig.farm);
 
@@ -280,14 +387,14 @@ void buildHud(GameplayRig& rig) {
     rig.horn = &hornButton;
 
     rig.coverageSlider = &rig.progressSlider("CoverageSlider", "Field worked", 1);
+    rig.fieldMap = &rig.object("FieldMap", &rig.coverageSlider->object()).addComponent<platform::RawImage>();
     rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 1400);
     rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 1400);
     rig.harvestSlider = &rig.progressSlider("HarvestSlider", "Wheat harvested", 1400);
 
     rig.timer = &rig.object("Timer", rig.canvas, false);
-    Timer& timer = rig.timer->addComponent<Timer>();
-    timer.duration = 120;
-    timer.timerText = &rig.text("TimerText", "02:00", rig.timer);
+    // A level against the clock sets its time and shows the timer, which starts on showing.
+    rig.timer->addComponent<Timer>().timerText = &rig.text("TimerText", "", rig.timer);
 
     rig.fade = &rig.panel("Fade", rig.uiRoot);
     rig.fade->addComponent<Fade>();
@@ -356,28 +463,45 @@ void buildManagers(GameplayRig& rig) {
     rig.levelHandler = &rig.object("LevelHandler", &managers).addComponent<LevelHandler>();
 }
 
-void addWheels(GameplayRig& rig, platform::SceneObject& vehicle, platform::Rigidbody& body) {
+void addWheels(GameplayRig& rig, platform::SceneObject& vehicle) {
     for (const Wheel& w : kTractorWheels) {
         platform::SceneObject& wheel = rig.object(w.name, &vehicle);
         wheel.setLocalPosition(w.at);
-        auto& collider = wheel.addComponent<platform::WheelCollider>();
-        collider.radius = w.radius;
-        TyreTracker& tyre = wheel.addComponent<TyreTracker>();
-        tyre.wheelCollider = &collider;
+        wheel.addComponent<platform::WheelCollider>().radius = w.radius;
+    }
+}
+
+// Trackers across a tool's working width, level with its underside: each
+// reports the soil under it to the field's coverage grid. The tool is scaled to
+// its size, so their places are given in its own units.
+void addTrackers(GameplayRig& rig, platform::SceneObject& tool, platform::Vec3 toolSize, int count,
+                 platform::Rigidbody& body) {
+    for (int i = 0; i < count; ++i) {
+        float across = kSoilTool.width * ((static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f);
+        platform::SceneObject& tracker = rig.object("Tracker" + std::to_string(i + 1), &tool);
+        tracker.setLocalPosition({across / toolSize.x, -0.5f + 0.4f / toolSize.y, 0});
+        auto& contact = tracker.addComponent<platform::WheelCollider>();
+        contact.radius = 0.4f;
+        TyreTracker& tyre = tracker.addComponent<TyreTracker>();
+        tyre.wheelCollider = &contact;
         tyre.tractorRigidbody = &body;
     }
 }
 
 // A drivable vehicle: body, controller and the task controller with its seed-spot pair.
-Tractor& drivable(GameplayRig& rig, const std::string& name, const std::string& tag, const std::string& mesh,
-                  platform::Vec3 size, float maxSpeed) {
-    platform::SceneObject& v = rig.object(name, rig.playerVehicles, false, rig.yard.center);
+Tractor& drivable(GameplayRig& rig, const std::string& tag, const std::string& mesh, platform::Vec3 size,
+                  float clearance, const TractorModel& model) {
+    platform::SceneObject& v = rig.object(model.name, rig.playerVehicles, false, rig.yard.center);
     v.setTag(tag);
     v.addComponent<platform::Renderer>().mesh = mesh;
-    platform::Rigidbody& body = v.addComponent<platform::Rigidbody>();
-    v.addComponent<platform::BoxCollider>(platform::Vec3{0, size.y / 2, 0}, size, false);
-    v.addComponent<platform::VehicleController>().maxSpeed = maxSpeed;
-    addWheels(rig, v, body);
+    v.addComponent<platform::Rigidbody>();
+    v.addComponent<platform::BoxCollider>(platform::Vec3{0, (size.y + clearance) / 2, 0},
+                                          platform::Vec3{size.x, size.y - clearance, size.z}, false);
+    auto& drive = v.addComponent<platform::VehicleController>();
+    drive.maxSpeed = model.maxSpeed;
+    drive.acceleration = model.acceleration;
+    drive.minTurnRadius = model.minTurnRadius;
+    addWheels(rig, v);
     v.addComponent<TractorSeedCollector>();
     // Only the tractors show what they sow: on the harvester it would stand the
     // plant up again on the very contact its cutter cuts it.
@@ -411,7 +535,7 @@ void buildVehicles(GameplayRig& rig) {
     rig.playerVehicles = &rig.object("PlayerVehicles", nullptr, false);
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
         const TractorModel& model = kTractorModels[i];
-        Tractor& t = drivable(rig, model.name, "Tractor", "tractor", kTractorBody, model.maxSpeed);
+        Tractor& t = drivable(rig, "Tractor", "tractor", kTractorBody, 0, model);
         platform::SceneObject& v = t.object();
         for (const Tool& tool : kTools) {
             platform::SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
@@ -420,6 +544,10 @@ void buildVehicles(GameplayRig& rig) {
             if (tool.animatesOnAttach) {
                 o.addComponent<ToolAttachEnabler>().set = &o;
             }
+            auto& load = o.addComponent<TowedLoad>();
+            load.topSpeed = tool.towing.topSpeed;
+            load.accelerationScale = tool.towing.accelerationScale;
+            addTrackers(rig, o, tool.size, tool.towing.trackers, *v.getComponent<platform::Rigidbody>());
             t.*tool.field = &o;
         }
         auto& seeds = *v.getComponent<TractorSeedCollector>();
@@ -430,7 +558,8 @@ void buildVehicles(GameplayRig& rig) {
         rig.tractors[i] = &v;
     }
 
-    Tractor& h = drivable(rig, "Harvester", "Harvester", "harvester", kHarvesterBody, 6);
+    Tractor& h =
+        drivable(rig, "Harvester", "harvester", kHarvesterBody, kHarvesterClearance, kHarvesterModel);
     platform::SceneObject& hv = h.object();
     auto& harvestCount = *hv.getComponent<TractorSeedCollector>();
     harvestCount.seedSlider = rig.harvestSlider;
@@ -442,9 +571,11 @@ void buildVehicles(GameplayRig& rig) {
     platform::SceneObject& cutter = rig.object("Cutter", &hv);
     cutter.setLocalPosition({0, 0.6f, kHarvesterBody.z / 2 + 1});
     cutter.addComponent<platform::Renderer>().mesh = "tool";
-    cutter.addComponent<platform::BoxCollider>(platform::Vec3{}, kCutterSize, false);
-    cutter.addComponent<har>();
+    // The cutting machine cuts: it is shown once the harvest starts, so no ear
+    // is cut or counted before the start zone and its button.
     hc.Havmachine = &rig.object("CuttingMachine", &cutter, false);
+    hc.Havmachine->addComponent<platform::BoxCollider>(platform::Vec3{}, kCutterSize, false);
+    hc.Havmachine->addComponent<har>();
     hc.Havmachine->addComponent<platform::Animator>().setEnabled(false);
     hc.Havmachinerotation = &rig.object("Reel", &cutter);
     hc.Havmachinerotation->addComponent<AxisRotator>().setEnabled(false);
@@ -452,6 +583,11 @@ void buildVehicles(GameplayRig& rig) {
     rig.harvesterController = &hc;
 
     follow.vehicles = {rig.tractors[0], rig.tractors[1], rig.tractors[2], rig.harvesterVehicle};
+    platform::SceneObject& wheel = rig.object("SteeringWheel", rig.mobileControl);
+    wheel.addComponent<platform::Image>().sprite = "steering_wheel";
+    auto& gauge = wheel.addComponent<WheelGauge>();
+    gauge.vehicles = follow.vehicles;
+    gauge.readout = &rig.text("Angle", WheelGauge::describe(0), &wheel);
     rig.spawner->objectToSpawn = follow.vehicles;
 
     LevelHandler& handler = *rig.levelHandler;
@@ -487,6 +623,7 @@ void buildGameplayScene(platform::Scene& scene) {
     buildHud(rig);
     buildManagers(rig);
     buildVehicles(rig);
+    buildSigns(rig);
     buildLevelRoots(rig);
     for (auto* build : {buildLevel1, buildLevel2, buildLevel3, buildLevel4, buildLevel5, buildLevel6,
                         buildLevel7, buildLevel8, buildLevel9, buildLevel10}) {

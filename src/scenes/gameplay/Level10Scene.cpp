@@ -1,8 +1,14 @@
+#include "core/GameStart.h"
 #include "farming/Tractor.h"
+#include "levels/AnimatorAutoDisable.h"
 #include "levels/Level10.h"
 #include "levels/Level10StartSceneEnd.h"
+#include "levels/SmoothTilingY.h"
+#include "levels/TextSequance.h"
+#include "levels/Timer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/LevelPieces.h"
 
@@ -39,10 +45,27 @@ const platform::Vec3 kWheatOnTop{0, 0.6f, 0};
 const Shot kShots[] = {
     {"The harvester's tank is full.", {44, 14, -24}, {60, 0, -60}, 2.5f},
     {"Two trolleys wait in the yard.", {18, 5, -6}, {12, 0, -21}, 2.5f},
-    {"Hitch both and load the wheat at the harvester.", {96, 8, 2}, kUnloadingHarvesterAt, 2.5f},
+    {"Hitch a trolley, or both for a bigger load, and take it to the harvester.",
+     {96, 8, 2},
+     kUnloadingHarvesterAt,
+     2.5f},
 };
 
 const platform::Vec3 kEndCamera{94, 10, 0};
+// What the end scene tells while the trolleys fill, in its 8 s.
+struct Line {
+    const char* text;
+    float seconds;
+};
+const Line kEndLines[] = {{"The harvester tips its tank.", 2.5f},
+                          {"Grain runs down the belt into the trolley.", 3},
+                          {"Full to the brim!", 2.5f}};
+// The belt from the harvester's spout to the trolley, running at the unloading.
+const platform::Vec3 kBeltAt{105, 2.5f, 10};
+const platform::Vec3 kBeltSize{1, 0.2f, 5};
+constexpr float kBeltSpeed = 0.8f;
+// The market takes deliveries for three minutes from the hand-over.
+constexpr float kMarketMinutes = 3;
 } // namespace
 
 void buildLevel10(GameplayRig& rig) {
@@ -58,7 +81,11 @@ void buildLevel10(GameplayRig& rig) {
     std::vector<platform::SceneObject*> pickUps;
     for (const TrolleyPlace& place : kTrolleys) {
         platform::SceneObject& zone = rig.zone(place.name, place.tag, place.at, kTrolleyZone, &root, false);
-        prop(rig, "TrolleyOnGround", "trolley", place.at, 0, kTrolleySize, &zone);
+        platform::SceneObject& waiting =
+            prop(rig, "TrolleyOnGround", "trolley", place.at, 0, kTrolleySize, &zone);
+        // Its drawbar bobs while it waits to be hitched.
+        waiting.addComponent<platform::Animator>().setEnabled(false);
+        waiting.addComponent<AnimatorAutoDisable>();
         pickUps.push_back(&zone);
     }
     // The first marker goes with its trolley's zone; the second one shows with its zone.
@@ -71,9 +98,24 @@ void buildLevel10(GameplayRig& rig) {
                                               270, kHarvesterSize, &root, false);
     harvesterAt.addComponent<platform::Animator>().setEnabled(false);
     platform::SceneObject& spout = effect(rig, "WheatSpout", kWheatSpoutAt, &root);
+    platform::SceneObject& belt = rig.visible("GrainBelt", "belt", kBeltAt, kBeltSize, &harvesterAt);
+    auto& running = belt.addComponent<SmoothTilingY>();
+    running.targetMaterial = &belt.getComponent<platform::Renderer>()->material;
+    running.speed = kBeltSpeed;
     platform::SceneObject& hitched = rig.pose("TrolleyHitch", kHitchedAt, 0, &root);
     platform::SceneObject& endScene = fw::endScene(
         rig, kLevel, Shot{"The wheat is on its way to market!", kEndCamera, kUnloadingHarvesterAt, 0});
+    auto& story = endScene.addComponent<TextSequance>();
+    for (const Line& line : kEndLines) {
+        story.CutSequence.push_back(&rig.text("Line", line.text, &endScene, false).object());
+        story.delays.push_back(line.seconds);
+    }
+    // The market's countdown shows on the HUD from the hand-over.
+    if (auto* countdown = rig.timer ? rig.timer->getComponent<Timer>() : nullptr) {
+        countdown->duration = kMarketMinutes * 60;
+        rig.text("Caption", "Market closes in", rig.timer);
+        root.addComponent<GameStart>()._environment = rig.timer;
+    }
 
     for (Tractor* t : rig.taskControllers()) {
         t->Target = &hitched;
@@ -95,7 +137,7 @@ void buildLevel10(GameplayRig& rig) {
     }
 
     auto& end = handOver<Level10StartSceneEnd>(rig, kLevel, *start.root,
-                                               "Hitch both trolleys, then drive to the harvester.");
+                                               "Hitch a trolley (or both), then drive to the harvester.");
     end.wayPoint1 = &firstMarker;
     end.PickTrolly1 = pickUps[0];
     end.PickTrolly2 = pickUps[1];

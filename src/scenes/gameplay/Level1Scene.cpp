@@ -11,15 +11,16 @@ namespace {
 // Level 1: fetch the cultivator standing by the shed and hitch it up.
 constexpr int kLevel = 1;
 const platform::Vec3 kStart{0, 0, -20};
-const platform::Vec3 kCultivatorAt{14, 0, 8};
+// In front of the shed, east of the tractor.
+const platform::Vec3 kCultivatorAt{14, 0, -24};
 
 // Ten seconds of introduction, the length of the level's hand-over delay.
 const Shot kIntro[] = {
     {"A new day on the farm.", {-30, 20, -60}, {0, 0, -20}, 3.5f},
-    {"The cultivator is waiting by the shed.", {24, 5, 0}, kCultivatorAt, 3.5f},
+    {"The cultivator is waiting by the shed.", {26, 5, -12}, kCultivatorAt, 3.5f},
     {"Drive over and hitch it up!", {-6, 4, -28}, kStart, 3.0f},
 };
-const Shot kHitching{"Cultivator hitched. Well done!", {20, 6, 16}, kCultivatorAt, 0};
+const Shot kHitching{"Cultivator hitched. Well done!", {4, 6, -12}, kCultivatorAt, 0};
 
 } // namespace
 

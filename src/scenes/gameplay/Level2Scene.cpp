@@ -19,29 +19,30 @@ namespace {
 // start the cultivator and work the field until its slider is full.
 constexpr int kLevel = 2;
 const platform::Vec3 kStart{60, 0, 30};
-const platform::Vec3 kGate{60, 0, 57};
-const platform::Vec3 kGateSize{30, 2, 4};
-const platform::Vec3 kParking{60, 0, 66};
-// The worked ground inside the fence: 48 x 48 cells of 0.75 m; a twelfth of
-// them fills the slider.
-const platform::Vec3 kSoilSize{36, 1, 36};
-constexpr int kSoilCells = 48;
+const platform::Vec3 kGate{60, 0, 47};
+const platform::Vec3 kGateSize{16, 2, 4};
+const platform::Vec3 kParking{60, 0, 64};
+// The worked ground inside the fence, 24 m across and 32 m long: eight strips
+// of the cultivator's width, and the slider is full once all are worked.
+const platform::Vec3 kSoilSize{24, 1, 32};
+constexpr float kWorkedShare = 1.0f;
 
 struct Fence {
     platform::Vec3 at;
     platform::Vec3 size;
 };
-// Around the 40 m plot, with a 16 m gate in the south side.
+// A solid fence 14 m out from the soil at the headlands and 14 m at the
+// sides, room for the widest tractor to turn, with a 16 m gate in the south side.
 const Fence kFence[] = {
-    {{40, 0, 80}, {0.5f, 1.5f, 40}}, {{80, 0, 80}, {0.5f, 1.5f, 40}}, {{60, 0, 100}, {40, 1.5f, 0.5f}},
-    {{46, 0, 60}, {12, 1.5f, 0.5f}}, {{74, 0, 60}, {12, 1.5f, 0.5f}},
+    {{34, 0, 80}, {0.5f, 1.5f, 60}}, {{86, 0, 80}, {0.5f, 1.5f, 60}}, {{60, 0, 110}, {52, 1.5f, 0.5f}},
+    {{43, 0, 50}, {18, 1.5f, 0.5f}}, {{77, 0, 50}, {18, 1.5f, 0.5f}},
 };
 
 // Eight seconds, the hand-over delay.
 const Shot kIntro[] = {
     {"The mud field needs working before it can be sown.", {30, 25, 40}, {60, 0, 80}, 3.0f},
     {"The cultivator is already hitched to your tractor.", {66, 4, 24}, kStart, 2.5f},
-    {"Drive through the gate onto the field.", {60, 8, 42}, kGate, 2.5f},
+    {"Drive through the gate onto the field.", {60, 8, 34}, kGate, 2.5f},
 };
 const Shot kEnd{"The field is worked and ready for sowing!", {30, 20, 50}, {60, 0, 80}, 0};
 
@@ -55,10 +56,11 @@ void buildLevel2(GameplayRig& rig) {
     // plot and the parking spot appear.
     platform::SceneObject& walls = rig.object("Fence", &root, false);
     for (const Fence& f : kFence) {
-        rig.visible("FenceWall", "wall", f.at, f.size, &walls);
+        rig.solid("FenceWall", "fence", f.at, f.size, &walls);
     }
-    platform::SceneObject& area = rig.visible("MudPlot", "mud", rig.mudField.center,
-                                              {rig.mudField.sizeX, 0.02f, rig.mudField.sizeZ}, &root, false);
+    // The mud as far as it is to be worked: the soil the coverage counts.
+    platform::SceneObject& area =
+        rig.visible("MudPlot", "mud", rig.mudField.center, {kSoilSize.x, 0.02f, kSoilSize.z}, &root, false);
     // The parking spot pulls the tractor straight and, tagged "Cltivator",
     // starts the cultivation; it disappears 1.5 s after the tractor arrives.
     platform::SceneObject& parking = rig.zone("MudParking", "Cltivator", kParking, {4, 2, 4}, &root, false);
@@ -73,7 +75,8 @@ void buildLevel2(GameplayRig& rig) {
 
     // The worked ground, tagged "Mud": shown when the tractor is released onto
     // it, with the coverage slider.
-    const SoilLayout layout{rig.mudField.center, kSoilSize, kSoilCells};
+    const SoilLayout layout = soilFor(rig.mudField.center, kSoilSize, kSoilTool.width, kSoilTool.trackers,
+                                      kSoilTool.topSpeed, kWorkedShare);
     platform::SceneObject& soil = trackedSoil(rig, "MudField", "mud", layout, &root, false);
     soil.addComponent<GameStart>()._environment = &rig.coverageSlider->object();
 

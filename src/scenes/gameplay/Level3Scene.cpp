@@ -15,6 +15,8 @@ const platform::Vec3 kStart{0, 0, -20};
 const platform::Vec3 kTankAt{-28, 0, 8};
 const platform::Vec3 kTankSize{2.2f, 2, 3};
 const platform::Vec3 kDeliveryTruck{-60, 0, 8};
+// Fast enough for the parking pull to turn the tractor about in its 1.5 s.
+constexpr float kTurnAboutSpeed = 4;
 
 // Ten seconds, the hand-over delay. Shot 3 swaps the delivered tank for the
 // one standing by the house; shot 2 the dry fields for the farmyard.
@@ -34,11 +36,15 @@ void buildLevel3(GameplayRig& rig) {
 
     // Shown by the introduction's last shot (or by a skip).
     platform::SceneObject& tank = rig.visible("WaterTankPickUp", "tank", kTankAt, kTankSize, &root, false);
-    // Tagged "Tank": it stops the tractor, and its pull lines the tractor up with the tank.
+    // Tagged "Tank": it stops the tractor, which comes up from the yard facing
+    // the tank, and its pull turns the tractor about so that it stands with its
+    // hitch to the tank, where the tank then appears.
     platform::SceneObject& parking =
-        rig.zone("TankParking", "Tank", kTankAt + platform::Vec3{0, 0, -4}, {4, 2, 4}, &root, false);
-    parking.addComponent<LerpPlayerOnParkingPoint>().Tractors.assign(rig.tractors.begin(),
-                                                                     rig.tractors.end());
+        rig.zone("TankParking", "Tank", kTankAt + platform::Vec3{0, 0, -3.6f}, {4, 2, 4}, &root, false);
+    parking.setEulerAngles({0, 180, 0});
+    auto& pull = parking.addComponent<LerpPlayerOnParkingPoint>();
+    pull.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    pull.lerpspeed = kTurnAboutSpeed;
     // The tractor hides `waypoint1` when it reaches the tank.
     platform::SceneObject& marker = rig.marker("TankMarker", parking.position(), rig.waypoint1);
     platform::SceneObject& hitching = rig.cutCamera("HitchingCamera", kHitching, &root);

@@ -26,12 +26,13 @@ const platform::Vec3 kTractorSize{2.4f, 2, 4};
 const platform::Vec3 kSeedBagSize{1, 1, 1};
 const platform::Vec3 kSackPlaces[] = {{-33, 0, -45}, {-32, 0, -46.5f}, {-34, 0, -47}};
 
-// Shot 1 lifts the cover off the first seed bag with the first tractor beside
-// it, shot 2 moves on to the second (the script's extra steps).
+// Nine seconds, the hand-over delay, so the last shot plays to its end. Shot 1
+// lifts the cover off the first seed bag with the first tractor beside it,
+// shot 2 moves on to the second (the script's extra steps).
 const Shot kShots[] = {
     {"The west field is ploughed and waiting.", {-30, 18, -20}, {-60, 0, -60}, 3},
     {"Sunflower seed, fresh from the market.", {-28, 4, -26}, kSawarajAt, 3},
-    {"Sow every row before the rain comes.", {-44, 4, -26}, kSawarajAt + platform::Vec3{-6, 0, 0}, 3.5f},
+    {"Sow every row before the rain comes.", {-44, 4, -26}, kSawarajAt + platform::Vec3{-6, 0, 0}, 3},
 };
 
 const platform::Vec3 kEndCamera{-40, 14, -30};

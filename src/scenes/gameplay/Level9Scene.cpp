@@ -1,5 +1,7 @@
 #include "farming/HarCheck.h"
+#include "farming/LerpPlayer.h"
 #include "farming/harvester.h"
+#include "levels/FillAmountAnim.h"
 #include "levels/Level9.h"
 #include "levels/Level9StartSceneEnd.h"
 #include "platform/engine/SceneObject.h"
@@ -37,6 +39,13 @@ const Shot kShots[] = {
 };
 
 const platform::Vec3 kEndCamera{44, 18, -28};
+// The lane in to the start zone: it draws the harvester straight toward the
+// zone for 1.5 s, lined up with the field's west edge.
+const platform::Vec3 kLeadInAt{30, 0, -40};
+const platform::Vec3 kLeadIn{4, 3, 6};
+// The grain tank's gauge on the HUD fills as the harvest goes on: full after
+// about as long as a field takes to cut.
+constexpr float kGrainTankTenth = 12;
 const std::string kBarName = "HarvestStartBar";
 } // namespace
 
@@ -53,6 +62,10 @@ void buildLevel9(GameplayRig& rig) {
     platform::SceneObject& zone =
         rig.zone("HarvestStart", "HarvesterStart", kFieldZoneAt, kFieldZone, &root, false);
     platform::SceneObject& marker = rig.marker("HarvestMarker", kFieldZoneAt, &root);
+    // Shown and gone with the start zone; it faces the field.
+    platform::SceneObject& leadIn = rig.zone("LeadIn", "Untagged", kLeadInAt, kLeadIn, &zone);
+    leadIn.setEulerAngles({0, 90, 0});
+    leadIn.addComponent<LerpPlayer>().Tractors = {rig.harvesterVehicle};
 
     const FarmArea& wheat = rig.wheatField;
     platform::Vec3 corner =
@@ -68,6 +81,15 @@ void buildLevel9(GameplayRig& rig) {
             .onClick.bind(*h, "DeactivateAfterDelay", platform::OpArg{"UI/" + kBarName});
         h->startGameplayHarvester = &bar;
     }
+    // Under the harvest slider, shown with it from the start zone on.
+    platform::SceneObject& gauge = rig.object("GrainTank", &rig.harvestSlider->object());
+    auto& grain = gauge.addComponent<FillAmountAnim>();
+    grain.cooldown = &gauge.addComponent<platform::Image>();
+    grain.cooldown->sprite = "grain_tank";
+    grain.cooldown->setFillAmount(0);
+    grain.coolingDown = true;
+    grain.waitTime = kGrainTankTenth;
+    rig.text("Caption", "Grain tank", &gauge);
 
     auto& check = fieldCheck<HarCheck>(rig, kLevel, "HarCheck", *rig.harvestSlider,
                                        Shot{"The harvest is in!", kEndCamera, wheat.center, 0});

@@ -2,6 +2,7 @@
 
 #include "core/LevelHandler.h"
 #include "farming/MudArea.h"
+#include "farming/MudAreaTracker.h"
 #include "farming/ProgressChecker.h"
 #include "farming/SliderCompletionCheck.h"
 #include "farming/StartGamePlaySeeding.h"
@@ -22,6 +23,8 @@ namespace {
 const platform::Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
 // Room for the tractor and its tool between the pose and the field's edge.
 constexpr float kFieldStartInset = 3;
+// The worked soil's texture: finer than a terminal cell, coarse enough to upload often.
+constexpr int kWorkedTexels = 128;
 
 int spotsAlong(float size, const SpotLayout& layout) {
     float usable = size - 2 * layout.margin;
@@ -149,6 +152,17 @@ void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool
     }
 }
 
+SoilLayout soilFor(platform::Vec3 center, platform::Vec3 size, float toolWidth, int trackers, float topSpeed,
+                   float share) {
+    // A mark every 0.2 s, up to a frame late at 60 frames a second.
+    constexpr float kMarkSeconds = 0.2f + 1.0f / 60;
+    const float strips = size.x / toolWidth;
+    const int cellsZ = std::max(1, static_cast<int>(std::floor(size.z / (topSpeed * kMarkSeconds))));
+    // 12 x trackers / cellsX of the slider per strip, full after share x strips.
+    const int cellsX = std::max(1, static_cast<int>(std::lround(12.0f * trackers * share * strips)));
+    return {center, size, cellsX, cellsZ};
+}
+
 platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
                                    const SoilLayout& soil, platform::SceneObject* parent, bool active) {
     platform::SceneObject& ground = rig.object(name, parent, active, soil.center);
@@ -157,9 +171,18 @@ platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, co
     ground.addComponent<platform::BoxCollider>(platform::Vec3{0, -soil.size.y / 2 + 0.05f, 0}, soil.size,
                                                false);
     auto& area = ground.addComponent<MudArea>();
-    area.gridSizeX = area.gridSizeZ = soil.cells;
+    area.gridSizeX = soil.cellsX;
+    area.gridSizeZ = soil.cellsZ;
     area.progressSlider = rig.coverageSlider;
     area.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
+    // The worked ground's texture over the soil's square, turning from black to
+    // white where it is worked; the HUD shows it as a map of the field.
+    platform::SceneObject& worked = rig.object("WorkedTexture", &ground, true, soil.center);
+    worked.setLocalScale({soil.size.x, 1, soil.size.z});
+    auto& texture = worked.addComponent<MudAreaTracker>();
+    texture.resolution = kWorkedTexels;
+    texture.debugTexturePreview = rig.fieldMap;
+    area.workedTexture = &texture;
     return ground;
 }
 

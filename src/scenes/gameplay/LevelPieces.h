@@ -51,12 +51,13 @@ Script& introScript(GameplayRig& rig, platform::SceneObject& startScene, std::sp
 }
 
 // The hand-over of a level on its start scene: it shows the introduction
-// panel with `line`, then gives the player the HUD, the vehicles and the
-// gameplay camera. The level wires its own markers and zones on it.
+// panel with `line` (which stays on the HUD as the level's task), then gives the player the HUD, the vehicles
+// and the gameplay camera. The level wires its own markers and zones on it.
 template <typename HandOver>
 HandOver& handOver(GameplayRig& rig, int level, platform::SceneObject& startScene, const std::string& line) {
     auto& end = startScene.addComponent<HandOver>();
     end.Introduction = &rig.introduction(level - 1, line);
+    rig.objective(level - 1, line);
     end.Canvas = rig.canvas;
     end.Tractor = rig.playerVehicles;
     end.Camera = rig.gameplayCamera;
@@ -143,13 +144,22 @@ void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool
                          std::vector<platform::SceneObject*> LevelHandler::*hitchedTools,
                          const std::function<void(Tractor&)>& equip);
 
-// The ground of a coverage task (levels 2 and 4): a square of soil whose
-// tracks are counted on a grid of `cells` x `cells`.
+// The ground of a coverage task (levels 2 and 4): soil whose tracks are
+// counted on a grid of `cellsX` x `cellsZ`.
 struct SoilLayout {
     platform::Vec3 center;
     platform::Vec3 size;
-    int cells;
+    int cellsX;
+    int cellsZ;
 };
+// Soil laid out for a tool that marks it with `trackers` across `toolWidth`
+// metres, one mark each per tracker every 0.2 s at up to `topSpeed`. Cells
+// along Z are longer than a tracker moves between two marks, so a pass along
+// the field marks every cell under each tracker at any working speed; cells
+// along X are narrow, so that the coverage slider (full at a twelfth of the
+// cells) fills once `share` of the field's strips have been worked.
+SoilLayout soilFor(platform::Vec3 center, platform::Vec3 size, float toolWidth, int trackers, float topSpeed,
+                   float share);
 // The soil, tagged "Mud" and drawn as `mesh`: the tractors' tracks on it fill
 // the coverage slider.
 platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,

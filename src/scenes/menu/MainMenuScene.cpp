@@ -1,6 +1,7 @@
 #include "scenes/menu/MainMenuScene.h"
 
 #include "ads/RewardReadyCheck.h"
+#include "core/PlayerSelectionCamera.h"
 #include "menu/AlertMessage.h"
 #include "menu/AvatarSelection.h"
 #include "menu/CountrySelection.h"
@@ -62,6 +63,7 @@ constexpr GarageTractor kGarageTractors[] = {
     {"Tractor3", "Turntable3", "Titan 180\nPower 180 hp\nTop speed 45 km/h"},
 };
 const platform::Vec3 kGarageModelPosition{0.0f, 0.0f, 6.0f};
+const platform::Vec3 kGarageCameraAt{5.0f, 3.0f, -2.0f};
 const platform::Vec3 kTractorSize{2.4f, 2.8f, 4.2f};
 const platform::Vec3 kTurntableSize{6.0f, 0.2f, 6.0f};
 
@@ -164,6 +166,16 @@ void buildGaragePage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canva
     platform::SceneObject& page = ui.panel("VehicleSelectionPanel", &canvas);
     menu.VehicleSelectionPanel = &page;
     ui.text("Title", &page, "Garage", 32);
+    // The garage's own camera, close on the turntable while the garage shows;
+    // with it comes the hint on how to look the tractors over.
+    platform::SceneObject& camera = ui.object("GarageCamera", &page);
+    camera.setTag("MainCamera");
+    camera.setPosition(kGarageCameraAt);
+    camera.lookAt(kGarageModelPosition);
+    camera.addComponent<platform::Camera>();
+    platform::SceneObject& hint = ui.panel("PlayerData", &canvas);
+    ui.text("Hint", &hint, "< and > show the other tractors; their power and top speed are listed.");
+    camera.addComponent<PlayerSelectionCamera>().PalyerData = &hint;
     menu.TotalCoins = &coinLabel(ui, &page);
     for (size_t i = 0; i < std::size(kGarageTractors); ++i) {
         platform::SceneObject& specs = ui.panel("Specs" + std::to_string(i + 1), &page);

@@ -499,8 +499,10 @@ TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
     engine.frame(1.0 / 60);
 
     engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::SteeringWheel);
-    frontEnd.handle(Key{Key::Kind::Right});
     for (int i = 0; i < 60; ++i) {
+        if (i == 50) {
+            frontEnd.handle(Key{Key::Kind::Right}); // held a step to the right as the screen is read
+        }
         frontEnd.handle(Key{Key::Kind::Up});
         frontEnd.beforeFrame(1.0 / 60);
         engine.frame(1.0 / 60);
@@ -619,7 +621,8 @@ TEST(DriveControlsTest, EachSteeringMethodMapsKeysItsOwnWay) {
     const Case cases[] = {
         {"buttons: held while pressed", M::TouchScreen, {D::Up, D::Left}, 0.1, 1.0f, -1.0f},
         {"buttons: released after a second", M::TouchScreen, {D::Up, D::Left}, 1.0, 0.0f, 0.0f},
-        {"wheel: stays turned", M::SteeringWheel, {D::Left, D::Left}, 2.0, 0.0f, -0.5f},
+        {"wheel: turned while held", M::SteeringWheel, {D::Left, D::Left}, 0.1, 0.0f, -0.5f},
+        {"wheel: back to centre once let go", M::SteeringWheel, {D::Left, D::Left}, 2.0, 0.0f, 0.0f},
         {"wheel: pedal held", M::SteeringWheel, {D::Up, D::Right}, 0.1, 1.0f, 0.25f},
         {"tilt: steps stay", M::Gyro, {D::Up, D::Up, D::Right}, 2.0, 0.5f, 0.25f},
         {"tilt: brake levels the device", M::Gyro, {D::Up, D::Right, D::Brake}, 2.0, 0.0f, 0.0f},

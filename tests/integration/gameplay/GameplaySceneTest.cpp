@@ -1,6 +1,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/MobileInput.h"
+#include "scenes/gameplay/WheelGauge.h"
 #include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,84 @@ TEST_F(GameplaySceneTest, TheFarmLivesOnByItselfAndPausesWithTheGame) {
     platform::Vec3 held = neighbour->position();
     game.run(5);
     EXPECT_EQ((neighbour->position() - held).length(), 0);
+}
+
+} // namespace fw
+
+namespace fw {
+
+// The introduction's line types out and goes; the level's task stays on the
+// HUD, and only the played level's.
+TEST_F(GameplaySceneTest, TheTaskStaysReadableOnTheHudAfterTheIntroductionGoes) {
+    for (int level : {0, 3, 9}) {
+        game.startLevel(level);
+        std::string n = std::to_string(level + 1);
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 13));
+        game.run(6);
+        EXPECT_FALSE(game.shown("UI/Introduction" + n)) << n;
+        EXPECT_TRUE(game.shown("UI/Canvas/Objective" + n)) << n;
+        const std::string& task = game.find("UI/Canvas/Objective" + n)->getComponent<platform::Text>()->text;
+        EXPECT_FALSE(task.empty());
+        EXPECT_TRUE(game.textShown(task));
+        for (int other = 1; other <= 10; ++other) {
+            if (other != level + 1) {
+                EXPECT_FALSE(game.shown("UI/Canvas/Objective" + std::to_string(other))) << n << " " << other;
+            }
+        }
+    }
+}
+
+} // namespace fw
+
+namespace fw {
+
+// The HUD's steering wheel turns with the front wheels and says how far.
+TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
+    game.startLevel(0);
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
+    platform::SceneObject* wheel = game.find("UI/Canvas/MobileControl/SteeringWheel");
+    auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
+    EXPECT_TRUE(game.textShown("Wheel: centre"));
+    drive.throttleInput = 0.3f;
+    drive.steerInput = 1;
+    game.run(0.2);
+    float angle = drive.steerAngle();
+    EXPECT_NEAR(angle, 0.5f, 0.1f) << "halfway, at the steering speed";
+    EXPECT_TRUE(game.textShown(WheelGauge::describe(angle)));
+    EXPECT_NEAR(wheel->localEulerAngles().z, 360 - angle * WheelGauge::kLockDegrees, 0.5);
+    game.run(0.5);
+    EXPECT_TRUE(game.textShown("Wheel: 450 deg right"));
+    drive.steerInput = 0;
+    game.run(0.5);
+    EXPECT_TRUE(game.textShown("Wheel: centre"));
+}
+
+} // namespace fw
+
+namespace fw {
+
+// What a vehicle pulls sets how fast it goes: the garage tractor on its own
+// at its listed top speed, with a tool that works the soil at working speed,
+// with the seeder a little faster; the harvester slow and heavy.
+TEST_F(GameplaySceneTest, WhatAVehiclePullsSetsItsTopSpeed) {
+    struct Case {
+        int level;
+        int tractor;
+        float topSpeed;
+    };
+    for (const Case& c : {Case{0, 0, 8.3f}, Case{0, 2, 12.5f}, Case{1, 0, 4.0f}, Case{3, 1, 4.0f},
+                          Case{5, 0, 5.0f}, Case{8, 0, 5.5f}}) {
+        game.store.setInt("Truck1", 1);
+        game.store.setInt("Truck2", 1);
+        game.startLevel(c.level, c.tractor);
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 13));
+        auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
+        EXPECT_FLOAT_EQ(drive.maxSpeed, c.topSpeed)
+            << "level " << c.level + 1 << " tractor " << c.tractor + 1;
+        drive.throttleInput = 1;
+        game.run(8);
+        EXPECT_NEAR(drive.speed(), c.topSpeed, 1e-3) << "level " << c.level + 1;
+    }
 }
 
 } // namespace fw

@@ -1,8 +1,80 @@
+#include "farming/MudArea.h"
 #include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace fw {
+
+namespace {
+// Drives the level to the release onto the mud field; the coverage slider then shows.
+platform::Slider* releasedOntoTheField(test::GameplayDriver& game) {
+    game.startLevel(1);
+    if (!game.runUntil([&] { return game.shown("UI/Canvas"); }, 9)) {
+        return nullptr;
+    }
+    platform::SceneObject* marker = game.marker();
+    if (!marker || !game.driveTo(*marker, 30) || !game.runUntil([&] { return game.press("Start"); }, 3) ||
+        !game.runUntil([&] { return game.driving(); }, 3)) {
+        return nullptr;
+    }
+    return game.progressSlider();
+}
+
+// The share of the soil that looks worked: of its squares of 2 m (what a
+// terminal cell or a glance shows), those with a worked cell in them.
+float lookingWorked(const MudArea& mud) {
+    int blocksX = static_cast<int>(std::floor(mud.cellSizeX * mud.gridSizeX / 2));
+    int blocksZ = static_cast<int>(std::floor(mud.cellSizeZ * mud.gridSizeZ / 2));
+    int worked = 0;
+    for (int bx = 0; bx < blocksX; ++bx) {
+        for (int bz = 0; bz < blocksZ; ++bz) {
+            bool any = false;
+            for (int x = static_cast<int>(bx * 2 / mud.cellSizeX); !any && x < (bx + 1) * 2 / mud.cellSizeX;
+                 ++x) {
+                for (int z = static_cast<int>(bz * 2 / mud.cellSizeZ);
+                     !any && z < (bz + 1) * 2 / mud.cellSizeZ; ++z) {
+                    any = mud.isCovered(x, z);
+                }
+            }
+            worked += any ? 1 : 0;
+        }
+    }
+    return static_cast<float>(worked) / static_cast<float>(blocksX * blocksZ);
+}
+} // namespace
+
+// The bar reads what the field shows: one pass along the field works a strip
+// of the cultivator's width and fills about an eighth of the bar, at a crawl as
+// at full working speed; passes a cultivator's width apart fill it once most
+// of the field looks worked (passes that run off straight fill it a little
+// before the whole of it does).
+TEST(Level2PlayTest, TheBarFillsAsTheFieldLooksWorkedAtAnyWorkingSpeed) {
+    for (float throttle : {0.5f, 1.0f}) {
+        test::GameplayDriver game;
+        platform::Slider* progress = releasedOntoTheField(game);
+        ASSERT_NE(progress, nullptr);
+        const MudArea& mud = *game.find("Level2/MudField")->getComponent<MudArea>();
+        platform::SceneObject* tractor = game.vehicle();
+        // Released at the field's south edge, facing along it.
+        const platform::Vec3 end{tractor->position().x, 0, 98};
+        float before = progress->value();
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                game.steerToward(*tractor, end, throttle);
+                return tractor->position().z > end.z - 2;
+            },
+            60));
+        float pass = progress->value() - before;
+        EXPECT_GT(pass, 0.10f) << "throttle " << throttle;
+        EXPECT_LT(pass, 0.18f) << "throttle " << throttle;
+        EXPECT_LT(lookingWorked(mud), 0.2f);
+
+        ASSERT_TRUE(game.sweep(*progress, *game.field(), 400, 3)) << "coverage reached " << progress->value();
+        EXPECT_GT(lookingWorked(mud), 0.7f) << "throttle " << throttle;
+    }
+}
 
 // Level 2 played from the load to the level-complete panel: through the gate
 // to the parking spot, the start bar, the release onto the mud field, sweeps
@@ -42,7 +114,7 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(&field->object(), game.find("Level2/MudField"));
 
-    ASSERT_TRUE(game.sweep(*progress, *field, 240)) << "coverage reached " << progress->value();
+    ASSERT_TRUE(game.sweep(*progress, *field, 400, 3)) << "coverage reached " << progress->value();
     game.frame();
     EXPECT_TRUE(game.log().contains("Game Complete!"));
     double complete = game.now();

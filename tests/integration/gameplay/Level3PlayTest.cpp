@@ -11,7 +11,8 @@ protected:
 };
 
 // The tank appears with the last introduction shot, the hand-over comes at
-// 10 s, the tank is hitched 3 s after the tractor parks at it and the panel
+// 10 s, the tank is hitched (behind the tractor, where it stood) 3 s after the
+// tractor parks at it and the panel
 // follows 10 s after the arrival; Home leads back to the main menu.
 TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
     game.startLevel(2);
@@ -42,6 +43,11 @@ TEST_F(Level3PlayTest, FetchingTheWaterTankFromTheIntroductionToTheMainMenu) {
     EXPECT_NEAR(game.now() - contact, 3, 0.05);
     EXPECT_TRUE(game.textShown("Water tank hitched. The fields can be watered now!"));
     EXPECT_FALSE(game.shown("Level3/WaterTankPickUp"));
+    // The tank appears where it stood: the pull turned the tractor about to it.
+    platform::Vec3 standing = game.find("Level3/WaterTankPickUp")->position();
+    platform::Vec3 hitched = game.find("PlayerVehicles/Tractor1/WaterTank")->position();
+    EXPECT_NEAR(hitched.x, standing.x, 1.5);
+    EXPECT_NEAR(hitched.z, standing.z, 1.5);
     ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 8));
     EXPECT_NEAR(game.now() - contact, 10, 0.05);
 

@@ -19,9 +19,10 @@ TEST(Level4PlayTest, WateringTheFieldFromTheHandOverToTheNextLevel) {
     EXPECT_FALSE(tank->getComponent<platform::Animator>()->enabled());
     EXPECT_EQ(game.progressSlider(), nullptr) << "no field work yet";
     EXPECT_TRUE(game.shown("UI/Introduction4"));
-    EXPECT_FALSE(game.textShown("Level 4: water the field by the west road.")) << "typed out from empty";
+    EXPECT_FALSE(game.textShown("Level 4: water the field north of the cross road."))
+        << "typed out from empty";
     game.run(2.5);
-    EXPECT_TRUE(game.textShown("Level 4: water the field by the west road."));
+    EXPECT_TRUE(game.textShown("Level 4: water the field north of the cross road."));
     EXPECT_TRUE(tank->getComponent<platform::Animator>()->enabled())
         << "its animation runs a second after it appears";
     platform::SceneObject* marker = game.marker();

@@ -1,5 +1,6 @@
 #include "LevelPlay.h"
 
+#include "levels/Timer.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace fw {
@@ -66,6 +67,40 @@ TEST_F(Level10PlayTest, HaulingTheWheatFromTheHandOverToTheMainMenu) {
     EXPECT_EQ(game.store.getInt("Level", -1), 0);
     EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 11);
     EXPECT_TRUE(game.log().contains("Done!"));
+}
+
+// As the captions say, one trolley is enough: the unloading fills the one
+// behind the tractor and the level ends as with both. The market's countdown
+// runs on the HUD, the waiting trolleys' drawbars bob, the belt runs at the
+// unloading and the end scene tells its lines one after another.
+TEST_F(Level10PlayTest, OneTrolleyIsEnoughAndOnlyItIsLoaded) {
+    playIntroduction(10, "The harvester's tank is full.", 7.5);
+    EXPECT_FALSE(game.textShown("Hitch both and load the wheat at the harvester."));
+    auto* countdown = game.find("UI/Canvas/Timer")->getComponent<Timer>();
+    EXPECT_TRUE(game.shown("UI/Canvas/Timer"));
+    EXPECT_NEAR(countdown->GetTimeRemaining(), 180, 0.05) << "from the hand-over";
+    EXPECT_TRUE(
+        game.find("Level10/PickTrolly2/TrolleyOnGround")->getComponent<platform::Animator>()->enabled());
+    game.run(10);
+    EXPECT_NEAR(countdown->GetTimeRemaining(), 170, 0.05);
+    EXPECT_TRUE(game.textShown("02:50") || game.textShown("02:49"));
+    hitch("Trolley1");
+    auto& belt =
+        game.find("Level10/HarvesterAtUnloading/GrainBelt")->getComponent<platform::Renderer>()->material;
+    float beltFrom = belt.mainTextureOffset.y;
+    platform::SceneObject* unloading = game.find("Level10/UnloadingMarker");
+    ASSERT_TRUE(unloading && unloading->activeInHierarchy());
+    ASSERT_TRUE(game.driveTo(*unloading, 60));
+    double contact = game.now();
+    EXPECT_TRUE(game.textShown("The harvester tips its tank."));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("PlayerVehicles/Tractor1/Trolley1/WheatLoad"); }, 3));
+    EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2"));
+    EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
+    game.run(1);
+    EXPECT_FALSE(game.textShown("The harvester tips its tank."));
+    EXPECT_TRUE(game.textShown("Grain runs down the belt into the trolley."));
+    EXPECT_GT(belt.mainTextureOffset.y - beltFrom, 1);
+    expectPanel(contact, 8);
 }
 
 } // namespace fw

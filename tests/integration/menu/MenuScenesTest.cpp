@@ -486,5 +486,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuScenesWithoutAdsTest,
                                            NoAdsCase{"LowMemory", false, 512}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The garage has a camera of its own on the turntable: it is the one the menu
+// is seen through while the garage shows, and with it its hint.
+TEST_F(MenuScenesTest, TheGarageIsSeenThroughItsOwnCameraWithItsHint) {
+    write(store, keys::ProfilePanel, 1);
+    startToMenu();
+    platform::Scene& menu = engine.scenes().activeScene();
+    EXPECT_EQ(&platform::Camera::main(engine)->object(), menu.find("MenuCamera"));
+    EXPECT_FALSE(menu.find("MenuCanvas/PlayerData")->activeInHierarchy());
+    pressOrFail(label::Play);
+    ASSERT_TRUE(runUntil([&] { return player.canPress(label::Back); }, 10));
+    EXPECT_EQ(&platform::Camera::main(engine)->object(),
+              menu.find("MenuCanvas/VehicleSelectionPanel/GarageCamera"));
+    EXPECT_TRUE(menu.find("MenuCanvas/PlayerData")->activeInHierarchy());
+    pressOrFail(label::Back);
+    engine.frame(kFrame);
+    EXPECT_EQ(&platform::Camera::main(engine)->object(), menu.find("MenuCamera"));
+    EXPECT_FALSE(menu.find("MenuCanvas/PlayerData")->activeInHierarchy());
+}
+
 } // namespace
 } // namespace fw::test
