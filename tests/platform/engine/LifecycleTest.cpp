@@ -68,6 +68,47 @@ TEST_F(Lifecycle, StartAndFirstUpdateComeInTheFrameAfterActivation) {
     EXPECT_EQ(journal, (Journal{"o.fixedUpdate", "o.update", "o.lateUpdate"}));
 }
 
+// Per-frame hooks run in the order behaviours became live, whether new or
+// re-enabled; one not started yet keeps its place, also when the lists close
+// up their holes during a physics step it sits out.
+TEST_F(Lifecycle, PerFrameHooksRunInTheOrderBehavioursBecameLive) {
+    auto perFrame = [&] {
+        Journal hooks;
+        for (const auto& line : journal) {
+            if (line.ends_with("update") || line.ends_with("Update")) {
+                hooks.push_back(line);
+            }
+        }
+        journal.clear();
+        return hooks;
+    };
+    std::vector<SceneObject*> fillers;
+    for (int i = 0; i < 40; ++i) {
+        fillers.push_back(&make("filler"));
+        record(*fillers.back());
+    }
+    SceneObject& a = make("a");
+    SceneObject& b = make("b");
+    record(a).recordUpdates = true;
+    record(b).recordUpdates = true;
+    engine.frameMicros(test::kStepFrameUs);
+    SceneObject& c = make("c");
+    record(c).recordUpdates = true;
+    a.setActive(false);
+    a.setActive(true);
+    for (SceneObject* filler : fillers) {
+        filler->setActive(false);
+    }
+    journal.clear();
+
+    engine.frameMicros(test::kStepFrameUs);
+    EXPECT_EQ(perFrame(), (Journal{"b.fixedUpdate", "a.fixedUpdate", "b.update", "c.update", "a.update",
+                                   "b.lateUpdate", "c.lateUpdate", "a.lateUpdate"}));
+    engine.frameMicros(test::kStepFrameUs);
+    EXPECT_EQ(perFrame(), (Journal{"b.fixedUpdate", "c.fixedUpdate", "a.fixedUpdate", "b.update", "c.update",
+                                   "a.update", "b.lateUpdate", "c.lateUpdate", "a.lateUpdate"}));
+}
+
 TEST_F(Lifecycle, DisabledBehavioursGetNoHooksAtAll) {
     SceneObject& o = make("o", nullptr, false);
     Recorder& r = record(o);
