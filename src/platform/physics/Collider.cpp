@@ -44,7 +44,39 @@ Bounds BoxCollider::worldBounds() const {
     return {c - e, c + e};
 }
 
+void BoxCollider::refreshReach(uint64_t worldStamp) const {
+    const SceneObject& o = object();
+    const Quat r = o.rotation();
+    const Vec3 s = o.lossyScale();
+    const Vec3 p = o.position();
+    const Bounds b = worldBounds();
+    auto usable = [](float v) { return std::isfinite(v) && std::fabs(v) >= 1e-6f; };
+    // Far wider than the rounding of either computation, which grows with the
+    // size of the coordinates involved.
+    const float magnitude =
+        std::max({std::fabs(p.x), std::fabs(p.z), std::fabs(b.min.x), std::fabs(b.max.x), std::fabs(b.min.z),
+                  std::fabs(b.max.z), std::fabs(center.x * s.x), std::fabs(center.z * s.z)});
+    const float margin = 1e-4f * (1.0f + magnitude);
+    m_reach = Reach{worldStamp,       center,          size, false, b.min.x - margin, b.max.x + margin,
+                    b.min.z - margin, b.max.z + margin};
+    m_reach.bounded = r.x == 0.0f && r.z == 0.0f && usable(s.x) && usable(s.z) && std::isfinite(margin) &&
+                      std::isfinite(m_reach.minX) && std::isfinite(m_reach.maxX) &&
+                      std::isfinite(m_reach.minZ) && std::isfinite(m_reach.maxZ);
+}
+
+bool BoxCollider::mayContainXZ(const Vec3& world) const {
+    const uint64_t stamp = object().worldStamp();
+    if (stamp != m_reach.worldStamp || !(center == m_reach.center) || !(size == m_reach.size)) {
+        refreshReach(stamp);
+    }
+    return !m_reach.bounded || (world.x >= m_reach.minX && world.x <= m_reach.maxX &&
+                                world.z >= m_reach.minZ && world.z <= m_reach.maxZ);
+}
+
 bool BoxCollider::containsXZ(const Vec3& world) const {
+    if (!mayContainXZ(world)) {
+        return false;
+    }
     Vec3 local = object().inverseTransformPoint(world) - center;
     return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.z) <= size.z * 0.5f;
 }
