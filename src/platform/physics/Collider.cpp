@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fw::platform {
 
@@ -44,8 +45,20 @@ Bounds BoxCollider::worldBounds() const {
     return {c - e, c + e};
 }
 
-void BoxCollider::refreshReach(uint64_t worldStamp) const {
+namespace {
+// Equal to the bit, so a cache keyed on it gives what a fresh computation
+// would, signed zeros and NaNs included.
+bool sameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+} // namespace
+
+const BoxCollider::Reach& BoxCollider::reach() const {
     const SceneObject& o = object();
+    const uint64_t stamp = o.worldStamp();
+    if (stamp == m_reach.worldStamp && sameBits(center, m_reach.center) && sameBits(size, m_reach.size)) {
+        return m_reach;
+    }
     const Quat r = o.rotation();
     const Vec3 s = o.lossyScale();
     const Vec3 p = o.position();
@@ -57,20 +70,22 @@ void BoxCollider::refreshReach(uint64_t worldStamp) const {
         std::max({std::fabs(p.x), std::fabs(p.z), std::fabs(b.min.x), std::fabs(b.max.x), std::fabs(b.min.z),
                   std::fabs(b.max.z), std::fabs(center.x * s.x), std::fabs(center.z * s.z)});
     const float margin = 1e-4f * (1.0f + magnitude);
-    m_reach = Reach{worldStamp,       center,          size, false, b.min.x - margin, b.max.x + margin,
-                    b.min.z - margin, b.max.z + margin};
+    m_reach =
+        Reach{stamp,           center, size, b, false, b.min.x - margin, b.max.x + margin, b.min.z - margin,
+              b.max.z + margin};
     m_reach.bounded = r.x == 0.0f && r.z == 0.0f && usable(s.x) && usable(s.z) && std::isfinite(margin) &&
                       std::isfinite(m_reach.minX) && std::isfinite(m_reach.maxX) &&
                       std::isfinite(m_reach.minZ) && std::isfinite(m_reach.maxZ);
+    return m_reach;
 }
 
 bool BoxCollider::mayContainXZ(const Vec3& world) const {
-    const uint64_t stamp = object().worldStamp();
-    if (stamp != m_reach.worldStamp || !(center == m_reach.center) || !(size == m_reach.size)) {
-        refreshReach(stamp);
-    }
-    return !m_reach.bounded || (world.x >= m_reach.minX && world.x <= m_reach.maxX &&
-                                world.z >= m_reach.minZ && world.z <= m_reach.maxZ);
+    const Reach& r = reach();
+    return !r.bounded || (world.x >= r.minX && world.x <= r.maxX && world.z >= r.minZ && world.z <= r.maxZ);
+}
+
+float BoxCollider::topAt(const Vec3&) const {
+    return reach().bounds.max.y;
 }
 
 bool BoxCollider::containsXZ(const Vec3& world) const {

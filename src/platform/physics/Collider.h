@@ -73,21 +73,25 @@ public:
 
     Bounds worldBounds() const override;
     bool containsXZ(const Vec3& world) const override;
+    // The top of the world bounds, as worldBounds() gives it.
+    float topAt(const Vec3&) const override;
 
 private:
-    // Ground-plane bounds a little wider than the shape, so most points far
-    // from it are turned away before the exact test. Kept while the world
-    // transform, centre and size stay; only an upright, properly scaled box
-    // has them (a tilted one reaches without end along its own up).
+    // The world bounds, and ground-plane bounds a little wider than the shape
+    // so most points far from it are turned away before the exact test. Kept
+    // while the world transform, centre and size stay; only an upright,
+    // properly scaled box has the wider ones (a tilted one reaches without end
+    // along its own up).
     struct Reach {
         uint64_t worldStamp = 0;
         Vec3 center;
         Vec3 size;
+        Bounds bounds;
         bool bounded = false;
         float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
     };
+    const Reach& reach() const;
     bool mayContainXZ(const Vec3& world) const;
-    void refreshReach(uint64_t worldStamp) const;
 
     mutable Reach m_reach;
 };

@@ -143,7 +143,8 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
 
 // The ground-plane test answers exactly as transforming the point into the
 // box's space does, on and around every edge, whatever the box's place, turn
-// and scale, and still after the box or its parent moves or the box is resized.
+// and scale, and still after the box or its parent moves or the box is resized;
+// its top stays the top of its world bounds.
 TEST(BoxContainment, AnswersAsTheExactTestDoesOnAndAroundEveryEdge) {
     test::TestEngine world{test::Physics::With};
     Scene& scene = world.engine.scenes().activeScene();
@@ -204,6 +205,7 @@ TEST(BoxContainment, AnswersAsTheExactTestDoesOnAndAroundEveryEdge) {
         c.change();
         const Bounds b = box.worldBounds();
         const Vec3 middle = b.center();
+        EXPECT_EQ(box.topAt(middle), b.max.y) << c.what;
         const float reach = std::max(b.size().x, b.size().z) * 0.6f + 0.2f;
         for (int i = -60; i <= 60; ++i) {
             for (int j = -60; j <= 60; ++j) {
