@@ -23,8 +23,9 @@ void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
     if (!o.activeInHierarchy()) {
         return;
     }
-    for (const BoxCollider* box : o.getComponents<BoxCollider>()) {
-        if (box->enabled() && !box->isTrigger) {
+    for (const auto& component : o.components()) {
+        const auto* box = dynamic_cast<const BoxCollider*>(component.get());
+        if (box && box->isAlive() && box->enabled() && !box->isTrigger) {
             out.push_back(box);
         }
     }
@@ -39,7 +40,8 @@ int VehicleController::pointsInObstacles(const Vec3& step) const {
     if (!world) {
         return 0;
     }
-    std::vector<const BoxCollider*> shapes;
+    std::vector<const BoxCollider*>& shapes = m_shapes;
+    shapes.clear();
     solidShapes(object(), shapes);
     const float climbable = object().position().y + maxClimb;
     int inside = 0;

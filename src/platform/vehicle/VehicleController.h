@@ -3,8 +3,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
+#include <vector>
+
 namespace fw::platform {
 
+class BoxCollider;
 class Rigidbody;
 
 // Drives its object's rigid body from throttle, steer and brake inputs in
@@ -49,6 +52,8 @@ private:
 
     float m_speed = 0.0f;
     float m_steerAngle = 0.0f;
+    // The solid shapes probed this step, kept so probing allocates nothing.
+    mutable std::vector<const BoxCollider*> m_shapes;
 };
 
 // The camera that follows a vehicle from behind and above.
