@@ -88,6 +88,15 @@ float BoxCollider::topAt(const Vec3&) const {
     return reach().bounds.max.y;
 }
 
+bool BoxCollider::mayStandAbove(const Bounds& area, float height) const {
+    const Reach& r = reach();
+    if (!(r.bounds.max.y > height)) {
+        return false;
+    }
+    return !r.bounded ||
+           (area.min.x <= r.maxX && area.max.x >= r.minX && area.min.z <= r.maxZ && area.max.z >= r.minZ);
+}
+
 bool BoxCollider::containsXZ(const Vec3& world) const {
     if (!mayContainXZ(world)) {
         return false;

@@ -47,6 +47,9 @@ public:
     virtual bool containsXZ(const Vec3& world) const { return worldBounds().containsXZ(world); }
     // Height of the shape's top at a ground point inside it.
     virtual float topAt(const Vec3&) const { return worldBounds().max.y; }
+    // False only when no ground point of `area` lies inside the shape with
+    // its top above `height`; true whenever that cannot be ruled out cheaply.
+    virtual bool mayStandAbove(const Bounds&, float) const { return true; }
 
     void onEnable() override;
     void onDisable() override;
@@ -75,6 +78,7 @@ public:
     bool containsXZ(const Vec3& world) const override;
     // The top of the world bounds, as worldBounds() gives it.
     float topAt(const Vec3&) const override;
+    bool mayStandAbove(const Bounds& area, float height) const override;
 
 private:
     // The world bounds, and ground-plane bounds a little wider than the shape

@@ -235,6 +235,50 @@ TEST(BoxContainment, AnswersAsTheExactTestDoesOnAndAroundEveryEdge) {
     EXPECT_GT(inside, tried / 50) << "the points must meet the boxes, not only miss them";
 }
 
+// The quick answer for an area may only say "nothing there" when probing its
+// points would find nothing standing higher; over open ground and low kerbs it
+// says so, by fences, walls and a tilted box it does not.
+TEST(PhysicsSolidAbove, RulesOutOnlyAreasWhereNoPointMeetsAnythingHigher) {
+    test::TestEngine world{test::Physics::With};
+    Scene& scene = world.engine.scenes().activeScene();
+    auto solid = [&](Vec3 at, Vec3 degrees, Vec3 size, bool trigger = false) {
+        SceneObject& o = scene.createObject("solid");
+        o.setPosition(at);
+        o.setEulerAngles(degrees);
+        o.addComponent<BoxCollider>(Vec3{}, size, trigger);
+    };
+    solid({0, -0.5f, 0}, {}, {200, 1, 200});           // ground, in the large list
+    solid({0, 0.1f, 5}, {}, {10, 0.2f, 0.3f});         // a kerb lower than the climb
+    solid({8, 0.6f, 0}, {0, 25, 0}, {0.2f, 1.2f, 20}); // a fence, in the grid
+    solid({-20, 1, 0}, {}, {0.5f, 2, 300});            // a long wall, in the large list
+    solid({20, 0.5f, 20}, {30, 0, 0}, {2, 1, 2});      // tilted
+    solid({0, 1, -10}, {}, {30, 2, 0.5f}, true);       // a trigger stops nothing
+    auto& physics = world.engine.system<PhysicsWorld>();
+    const float height = 0.3f;
+    int ruledOut = 0, areas = 0;
+    for (float x = -40; x <= 40; x += 1.5f) {
+        for (float z = -40; z <= 40; z += 1.5f) {
+            const Bounds area{{x, 0.5f, z}, {x + 3, 0.5f, z + 3}};
+            bool found = false;
+            for (int i = 0; i <= 6 && !found; ++i) {
+                for (int j = 0; j <= 6 && !found; ++j) {
+                    const Vec3 p{x + 0.5f * static_cast<float>(i), 0.5f, z + 0.5f * static_cast<float>(j)};
+                    for (const Collider* c : physics.staticCollidersAt(p)) {
+                        found = found || c->topAt(p) > height;
+                    }
+                }
+            }
+            const bool may = physics.maySolidStandAbove(area, height);
+            ++areas;
+            ruledOut += may ? 0 : 1;
+            ASSERT_TRUE(may || !found) << "an area at " << x << ", " << z << " holds an obstacle";
+        }
+    }
+    EXPECT_GT(ruledOut, areas / 2) << "open ground must be ruled out";
+    EXPECT_FALSE(physics.maySolidStandAbove({{-2, 0, 4}, {2, 0, 6}}, height)) << "over the kerb";
+    EXPECT_TRUE(physics.maySolidStandAbove({{-2, 0, 4}, {2, 0, 6}}, 0.1f)) << "the kerb, for a lower climb";
+}
+
 TEST_F(PhysicsTest, ABodyFarOffTheGridMeetsNothingAndBreaksNothing) {
     zone("pick", {0, 0, 0});
     SceneObject& ground = scene.createObject("ground");
