@@ -1,9 +1,11 @@
 // One physics step over a field of 1,600 seed-spot triggers, the grid
 // broad-phase against brute force: a vehicle driving over the field, and a
-// train's 260 x 6 x 60 m sound trigger sweeping across it next to the vehicle.
+// train's 260 x 6 x 60 m sound trigger sweeping across it next to the vehicle;
+// and a vehicle driving a pen of fences and walls, probing them each step.
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +94,57 @@ void BM_StepWithTrainOverSeedField(benchmark::State& state) {
     state.counters["most_contacts"] = static_cast<double>(mostContacts);
 }
 BENCHMARK(BM_StepWithTrainOverSeedField)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"grid", "above"});
+
+void addSolid(platform::Scene& scene, platform::Vec3 at, float heading, platform::Vec3 size) {
+    platform::SceneObject& o = scene.createObject("solid");
+    o.setPosition(at);
+    o.setEulerAngles({0, heading, 0});
+    o.addComponent<platform::BoxCollider>(platform::Vec3{}, size, false);
+}
+
+// A farm's edges: ground and two fields underfoot, a 60 m pen of fences, a
+// wall across it and a few turned ones, with seed spots on one field. The
+// vehicle drives a wide circle at full throttle, runs into the fences and
+// stays pressed there until it is put back in the middle every 10 s.
+void BM_DriveAmongFences(benchmark::State& state) {
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    addSolid(scene, {0, -0.5f, 0}, 0, {400, 1, 400});
+    addSolid(scene, {15, -0.45f, 15}, 0, {30, 1, 30});
+    addSolid(scene, {-15, -0.45f, -15}, 0, {30, 1, 30});
+    addSeedField(scene);
+    for (float side : {-30.0f, 30.0f}) {
+        addSolid(scene, {side, 0.6f, 0}, 0, {0.2f, 1.2f, 60});
+        addSolid(scene, {0, 0.6f, side}, 90, {0.2f, 1.2f, 60});
+    }
+    addSolid(scene, {0, 1, 10}, 0, {20, 2, 0.5f});
+    for (int i = 0; i < 6; ++i) {
+        addSolid(scene, {-20.0f + 8.0f * static_cast<float>(i), 0.6f, -20}, 30, {0.2f, 1.2f, 6});
+    }
+    platform::SceneObject& tractor = scene.createObject("tractor");
+    tractor.addComponent<platform::Rigidbody>();
+    tractor.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{2.5f, 2, 4.5f},
+                                                false);
+    platform::SceneObject& trailer = scene.createObject("trailer", &tractor);
+    trailer.setLocalPosition({0, 0, -4});
+    trailer.addComponent<platform::BoxCollider>(platform::Vec3{0, 1, 0}, platform::Vec3{2.2f, 2, 3}, false);
+    auto& vehicle = tractor.addComponent<platform::VehicleController>();
+    vehicle.throttleInput = 1;
+    vehicle.steerInput = 0.2f;
+    int steps = 0;
+    int stopped = 0;
+    for (auto _ : state) {
+        if (steps++ % 500 == 0) {
+            tractor.setPosition({0, 0, 0});
+            tractor.setEulerAngles({0, static_cast<float>(steps % 360), 0});
+        }
+        engine.frame(0.02);
+        stopped += vehicle.speed() == 0.0f ? 1 : 0;
+    }
+    state.counters["stopped_share"] = static_cast<double>(stopped) / std::max(steps, 1);
+}
+BENCHMARK(BM_DriveAmongFences);
 
 } // namespace
 } // namespace fw

@@ -237,6 +237,7 @@ void Engine::destroyDeferred() {
             if (root->parent()) {
                 std::erase(root->parent()->m_children, root);
                 root->m_parent = nullptr;
+                ++SceneObject::s_transformEpoch;
                 root->scene().addRoot(*root);
             }
         }

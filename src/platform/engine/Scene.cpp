@@ -38,7 +38,7 @@ SceneObject& Scene::copyTree(const SceneObject& source, SceneObject* parent) {
     copy.m_localPosition = source.m_localPosition;
     copy.m_localRotation = source.m_localRotation;
     copy.m_localScale = source.m_localScale;
-    ++copy.m_localStamp;
+    copy.localChanged();
     for (auto& c : source.components()) {
         if (!c->isAlive()) {
             continue;

@@ -175,6 +175,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
         m_scene->removeRoot(*this);
     }
     m_parent = parent;
+    ++s_transformEpoch;
     if (m_parent) {
         m_parent->m_children.push_back(this);
     } else {
@@ -192,6 +193,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
 }
 
 uint64_t SceneObject::refreshWorld() const {
+    if (m_world.epoch == s_transformEpoch) {
+        return m_worldStamp;
+    }
+    m_world.epoch = s_transformEpoch;
     uint64_t parentStamp = m_parent ? m_parent->refreshWorld() : 0;
     if (m_world.localStamp == m_localStamp && m_world.parent == m_parent &&
         m_world.parentStamp == parentStamp) {
@@ -220,12 +225,12 @@ const SceneObject::WorldCache& SceneObject::world() const {
 
 void SceneObject::setPosition(const Vec3& world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
-    ++m_localStamp;
+    localChanged();
 }
 
 void SceneObject::setRotation(const Quat& world) {
     m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
-    ++m_localStamp;
+    localChanged();
 }
 
 Vec3 SceneObject::transformPoint(const Vec3& local) const {

@@ -104,22 +104,22 @@ public:
     Vec3 localPosition() const { return m_localPosition; }
     void setLocalPosition(const Vec3& p) {
         m_localPosition = p;
-        ++m_localStamp;
+        localChanged();
     }
     Quat localRotation() const { return m_localRotation; }
     void setLocalRotation(const Quat& q) {
         m_localRotation = q.normalized();
-        ++m_localStamp;
+        localChanged();
     }
     Vec3 localScale() const { return m_localScale; }
     void setLocalScale(const Vec3& s) {
         m_localScale = s;
-        ++m_localStamp;
+        localChanged();
     }
     Vec3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void setLocalEulerAngles(const Vec3& degrees) {
         m_localRotation = Quat::euler(degrees);
-        ++m_localStamp;
+        localChanged();
     }
 
     Vec3 position() const { return world().position; }
@@ -134,6 +134,8 @@ public:
     Vec3 right() const { return rotation() * Vec3::right(); }
     Vec3 up() const { return rotation() * Vec3::up(); }
 
+    // Grows whenever the world transform changes: a key for values derived from it.
+    uint64_t worldStamp() const { return refreshWorld(); }
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
     Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
@@ -142,7 +144,7 @@ public:
     // Rotate by Euler angles about the object's own axes.
     void rotate(const Vec3& degrees) {
         m_localRotation = (m_localRotation * Quat::euler(degrees)).normalized();
-        ++m_localStamp;
+        localChanged();
     }
     // Rotate about a world axis through the object's position.
     void rotateWorld(const Quat& q) { setRotation(q * rotation()); }
@@ -166,10 +168,19 @@ private:
         const SceneObject* parent = nullptr;
         uint64_t parentStamp = 0;
         uint64_t localStamp = 0;
+        uint64_t epoch = 0; // the transform epoch when the chain was last checked
     };
     const WorldCache& world() const;
     // Brings the cache up to date; returns the stamp of the world transform.
     uint64_t refreshWorld() const;
+    void localChanged() {
+        ++m_localStamp;
+        ++s_transformEpoch;
+    }
+    // Counts every change of any object's local values or parent on this
+    // thread: while it stands still, a cache checked at this epoch holds
+    // without walking the parent chain.
+    inline static thread_local uint64_t s_transformEpoch = 1;
 
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool activating);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fw::platform {
 
@@ -44,7 +45,62 @@ Bounds BoxCollider::worldBounds() const {
     return {c - e, c + e};
 }
 
+namespace {
+// Equal to the bit, so a cache keyed on it gives what a fresh computation
+// would, signed zeros and NaNs included.
+bool sameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+} // namespace
+
+const BoxCollider::Reach& BoxCollider::reach() const {
+    const SceneObject& o = object();
+    const uint64_t stamp = o.worldStamp();
+    if (stamp == m_reach.worldStamp && sameBits(center, m_reach.center) && sameBits(size, m_reach.size)) {
+        return m_reach;
+    }
+    const Quat r = o.rotation();
+    const Vec3 s = o.lossyScale();
+    const Vec3 p = o.position();
+    const Bounds b = worldBounds();
+    auto usable = [](float v) { return std::isfinite(v) && std::fabs(v) >= 1e-6f; };
+    // Far wider than the rounding of either computation, which grows with the
+    // size of the coordinates involved.
+    const float magnitude =
+        std::max({std::fabs(p.x), std::fabs(p.z), std::fabs(b.min.x), std::fabs(b.max.x), std::fabs(b.min.z),
+                  std::fabs(b.max.z), std::fabs(center.x * s.x), std::fabs(center.z * s.z)});
+    const float margin = 1e-4f * (1.0f + magnitude);
+    m_reach =
+        Reach{stamp,           center, size, b, false, b.min.x - margin, b.max.x + margin, b.min.z - margin,
+              b.max.z + margin};
+    m_reach.bounded = r.x == 0.0f && r.z == 0.0f && usable(s.x) && usable(s.z) && std::isfinite(margin) &&
+                      std::isfinite(m_reach.minX) && std::isfinite(m_reach.maxX) &&
+                      std::isfinite(m_reach.minZ) && std::isfinite(m_reach.maxZ);
+    return m_reach;
+}
+
+bool BoxCollider::mayContainXZ(const Vec3& world) const {
+    const Reach& r = reach();
+    return !r.bounded || (world.x >= r.minX && world.x <= r.maxX && world.z >= r.minZ && world.z <= r.maxZ);
+}
+
+float BoxCollider::topAt(const Vec3&) const {
+    return reach().bounds.max.y;
+}
+
+bool BoxCollider::mayStandAbove(const Bounds& area, float height) const {
+    const Reach& r = reach();
+    if (!(r.bounds.max.y > height)) {
+        return false;
+    }
+    return !r.bounded ||
+           (area.min.x <= r.maxX && area.max.x >= r.minX && area.min.z <= r.maxZ && area.max.z >= r.minZ);
+}
+
 bool BoxCollider::containsXZ(const Vec3& world) const {
+    if (!mayContainXZ(world)) {
+        return false;
+    }
     Vec3 local = object().inverseTransformPoint(world) - center;
     return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.z) <= size.z * 0.5f;
 }

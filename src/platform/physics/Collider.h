@@ -47,6 +47,9 @@ public:
     virtual bool containsXZ(const Vec3& world) const { return worldBounds().containsXZ(world); }
     // Height of the shape's top at a ground point inside it.
     virtual float topAt(const Vec3&) const { return worldBounds().max.y; }
+    // False only when no ground point of `area` lies inside the shape with
+    // its top above `height`; true whenever that cannot be ruled out cheaply.
+    virtual bool mayStandAbove(const Bounds&, float) const { return true; }
 
     void onEnable() override;
     void onDisable() override;
@@ -73,6 +76,28 @@ public:
 
     Bounds worldBounds() const override;
     bool containsXZ(const Vec3& world) const override;
+    // The top of the world bounds, as worldBounds() gives it.
+    float topAt(const Vec3&) const override;
+    bool mayStandAbove(const Bounds& area, float height) const override;
+
+private:
+    // The world bounds, and ground-plane bounds a little wider than the shape
+    // so most points far from it are turned away before the exact test. Kept
+    // while the world transform, centre and size stay; only an upright,
+    // properly scaled box has the wider ones (a tilted one reaches without end
+    // along its own up).
+    struct Reach {
+        uint64_t worldStamp = 0;
+        Vec3 center;
+        Vec3 size;
+        Bounds bounds;
+        bool bounded = false;
+        float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    };
+    const Reach& reach() const;
+    bool mayContainXZ(const Vec3& world) const;
+
+    mutable Reach m_reach;
 };
 
 } // namespace fw::platform

@@ -340,6 +340,41 @@ const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point)
     return out;
 }
 
+bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
+    if (m_gridDirty) {
+        rebuildGrid();
+    }
+    auto stands = [&](int32_t si) {
+        const Collider* c = m_slots[static_cast<size_t>(si)].collider;
+        return c && !c->isTrigger && c->mayStandAbove(area, height);
+    };
+    if (std::any_of(m_large.begin(), m_large.end(), stands)) {
+        return true;
+    }
+    if (m_fine.empty()) {
+        return false;
+    }
+    // Every cell a point of the area is looked up in.
+    if (m_seenStamp.size() < m_slots.size()) {
+        m_seenStamp.resize(m_slots.size(), 0);
+    }
+    ++m_stamp;
+    detail::CellIndex::CellRange r = m_fine.cellsCovering(area);
+    for (int32_t x = r.x0; x <= r.x1; ++x) {
+        for (int32_t z = r.z0; z <= r.z1; ++z) {
+            for (int32_t si : m_fine.cell(x, z)) {
+                if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+                    m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+                    if (stands(si)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 std::optional<WheelCollider::Hit> WheelCollider::groundHit() const {
     if (!isActiveAndEnabled()) {
         return std::nullopt;

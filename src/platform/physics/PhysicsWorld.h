@@ -35,6 +35,9 @@ public:
 
     // Solid static colliders whose shape covers this ground point (valid until the next query).
     const std::vector<Collider*>& staticCollidersAt(const Vec3& point);
+    // False only when no solid static collider that staticCollidersAt() gives
+    // for a point of `area` stands there higher than `height`.
+    bool maySolidStandAbove(const Bounds& area, float height);
     // Brute force instead of the grid: for comparison in benchmarks.
     void setUseGrid(bool useGrid) { m_useGrid = useGrid; }
     size_t contactCount() const { return m_contacts.size(); }

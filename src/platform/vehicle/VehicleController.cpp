@@ -23,8 +23,9 @@ void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
     if (!o.activeInHierarchy()) {
         return;
     }
-    for (const BoxCollider* box : o.getComponents<BoxCollider>()) {
-        if (box->enabled() && !box->isTrigger) {
+    for (const auto& component : o.components()) {
+        const auto* box = dynamic_cast<const BoxCollider*>(component.get());
+        if (box && box->isAlive() && box->enabled() && !box->isTrigger) {
             out.push_back(box);
         }
     }
@@ -34,28 +35,17 @@ void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
 }
 } // namespace
 
-int VehicleController::pointsInObstacles(const Vec3& step) const {
-    auto* world = engine().findSystem<PhysicsWorld>();
-    if (!world) {
-        return 0;
-    }
-    std::vector<const BoxCollider*> shapes;
-    solidShapes(object(), shapes);
-    const float climbable = object().position().y + maxClimb;
-    int inside = 0;
-    for (const BoxCollider* box : shapes) {
+void VehicleController::placeProbes() {
+    m_shapes.clear();
+    solidShapes(object(), m_shapes);
+    m_probes.clear();
+    for (const BoxCollider* box : m_shapes) {
         const float halfX = box->size.x * 0.5f;
         const float halfZ = box->size.z * 0.5f;
         const int alongX = std::max(1, static_cast<int>(std::ceil(box->size.x / kProbeSpacing)));
         const int alongZ = std::max(1, static_cast<int>(std::ceil(box->size.z / kProbeSpacing)));
         auto probe = [&](float x, float z) {
-            Vec3 at = box->object().transformPoint(box->center + Vec3{x, 0, z}) + step;
-            for (const Collider* c : world->staticCollidersAt(at)) {
-                if (c->topAt(at) > climbable) {
-                    ++inside;
-                    return;
-                }
-            }
+            m_probes.push_back(box->object().transformPoint(box->center + Vec3{x, 0, z}));
         };
         for (int i = 0; i <= alongX; ++i) {
             float x = -halfX + box->size.x * static_cast<float>(i) / static_cast<float>(alongX);
@@ -66,6 +56,31 @@ int VehicleController::pointsInObstacles(const Vec3& step) const {
             float z = -halfZ + box->size.z * static_cast<float>(i) / static_cast<float>(alongZ);
             probe(-halfX, z);
             probe(halfX, z);
+        }
+    }
+}
+
+int VehicleController::pointsInObstacles(PhysicsWorld& world, const Vec3& step) const {
+    if (m_probes.empty()) {
+        return 0;
+    }
+    const float climbable = object().position().y + maxClimb;
+    Bounds area{m_probes.front() + step, m_probes.front() + step};
+    for (const Vec3& p : m_probes) {
+        area.encapsulate(Bounds{p + step, p + step});
+    }
+    // Most steps meet nothing higher than the ground underfoot.
+    if (!world.maySolidStandAbove(area, climbable)) {
+        return 0;
+    }
+    int inside = 0;
+    for (const Vec3& p : m_probes) {
+        const Vec3 at = p + step;
+        for (const Collider* c : world.staticCollidersAt(at)) {
+            if (c->topAt(at) > climbable) {
+                ++inside;
+                break;
+            }
         }
     }
     return inside;
@@ -109,9 +124,11 @@ void VehicleController::fixedUpdate() {
     Vec3 step = forward.normalized() * (m_speed * dt);
     // Into a wall or a fence the vehicle stops; out of one (it was placed
     // touching it) it may always move.
-    if (m_speed != 0.0f) {
-        const int after = pointsInObstacles(step);
-        if (after > 0 && after > pointsInObstacles(Vec3::zero())) {
+    auto* world = engine().findSystem<PhysicsWorld>();
+    if (m_speed != 0.0f && world) {
+        placeProbes();
+        const int after = pointsInObstacles(*world, step);
+        if (after > 0 && after > pointsInObstacles(*world, Vec3::zero())) {
             m_speed = 0.0f;
         }
     }

@@ -3,8 +3,12 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
+#include <vector>
+
 namespace fw::platform {
 
+class BoxCollider;
+class PhysicsWorld;
 class Rigidbody;
 
 // Drives its object's rigid body from throttle, steer and brake inputs in
@@ -43,12 +47,16 @@ public:
     void fixedUpdate() override;
 
 private:
-    // How many probe points of the vehicle's solid shapes stand in an obstacle
-    // once the body has moved by `step`.
-    int pointsInObstacles(const Vec3& step) const;
+    // Probe points along the edges of the vehicle's solid shapes, where it stands now.
+    void placeProbes();
+    // How many probe points stand in an obstacle once the body has moved by `step`.
+    int pointsInObstacles(PhysicsWorld& world, const Vec3& step) const;
 
     float m_speed = 0.0f;
     float m_steerAngle = 0.0f;
+    // The solid shapes and probe points of this step, kept so probing allocates nothing.
+    std::vector<const BoxCollider*> m_shapes;
+    std::vector<Vec3> m_probes;
 };
 
 // The camera that follows a vehicle from behind and above.

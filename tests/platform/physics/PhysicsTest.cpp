@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -137,6 +139,144 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
     EXPECT_TRUE(heard("sound enter field"));
     EXPECT_TRUE(heard("sound exit s0,0"));
     EXPECT_TRUE(heard("train enter tractor")) << "the body hears of its child's contacts";
+}
+
+// The ground-plane test answers exactly as transforming the point into the
+// box's space does, on and around every edge, whatever the box's place, turn
+// and scale, and still after the box or its parent moves or the box is resized;
+// its top stays the top of its world bounds.
+TEST(BoxContainment, AnswersAsTheExactTestDoesOnAndAroundEveryEdge) {
+    test::TestEngine world{test::Physics::With};
+    Scene& scene = world.engine.scenes().activeScene();
+    SceneObject& yard = scene.createObject("yard");
+    SceneObject& holder = scene.createObject("holder", &yard);
+    auto& box = holder.addComponent<BoxCollider>(Vec3{0.3f, 0, -0.2f}, Vec3{6, 1, 0.2f}, false);
+    auto exact = [&](const Vec3& p) {
+        Vec3 local = holder.inverseTransformPoint(p) - box.center;
+        return std::fabs(local.x) <= box.size.x * 0.5f && std::fabs(local.z) <= box.size.z * 0.5f;
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"upright at the origin", [] {}},
+        {"turned",
+         [&] {
+             holder.setLocalEulerAngles({0, 30, 0});
+         }},
+        {"turned a quarter",
+         [&] {
+             holder.setLocalEulerAngles({0, 90, 0});
+         }},
+        {"far from the origin",
+         [&] {
+             yard.setPosition({4000.3f, 2, -2500.7f});
+         }},
+        {"under a turned, scaled parent",
+         [&] {
+             yard.setPosition({12, 0, -7});
+             yard.setLocalEulerAngles({0, -65, 0});
+             yard.setLocalScale({1.5f, 1, 0.75f});
+         }},
+        {"tilted, so it reaches along its own up",
+         [&] {
+             holder.setLocalEulerAngles({20, 30, 10});
+         }},
+        {"mirrored",
+         [&] {
+             holder.setLocalScale({-1, 1, 2});
+         }},
+        {"flattened to nothing along x",
+         [&] {
+             holder.setLocalScale({0, 1, 1});
+         }},
+        {"resized",
+         [&] {
+             holder.setLocalScale({1, 1, 1});
+             holder.setLocalEulerAngles({0, 15, 0});
+             box.size = {0.4f, 1, 9};
+             box.center = {-1, 0, 2};
+         }},
+    };
+    int inside = 0, tried = 0;
+    for (const Case& c : cases) {
+        box.containsXZ(Vec3{}); // asked before each change, so a stale answer would show
+        c.change();
+        const Bounds b = box.worldBounds();
+        const Vec3 middle = b.center();
+        EXPECT_EQ(box.topAt(middle), b.max.y) << c.what;
+        const float reach = std::max(b.size().x, b.size().z) * 0.6f + 0.2f;
+        for (int i = -60; i <= 60; ++i) {
+            for (int j = -60; j <= 60; ++j) {
+                // Some points stand above the box, where only an upright one ends.
+                const float height = (i + j) % 2 == 0 ? 0.5f : 3.0f;
+                Vec3 p{middle.x + reach * static_cast<float>(i) / 60, height,
+                       middle.z + reach * static_cast<float>(j) / 60};
+                ++tried;
+                inside += exact(p) ? 1 : 0;
+                ASSERT_EQ(box.containsXZ(p), exact(p)) << c.what << " at " << p.x << ", " << p.z;
+            }
+        }
+        // The corners themselves and the floats either side of them.
+        for (float sx : {-0.5f, 0.5f}) {
+            for (float sz : {-0.5f, 0.5f}) {
+                Vec3 corner = holder.transformPoint(box.center + Vec3{box.size.x * sx, 0, box.size.z * sz});
+                for (float dx : {-1.0f, 0.0f, 1.0f}) {
+                    for (float dz : {-1.0f, 0.0f, 1.0f}) {
+                        Vec3 p{std::nextafter(corner.x, corner.x + dx * 1e30f), corner.y,
+                               std::nextafter(corner.z, corner.z + dz * 1e30f)};
+                        ASSERT_EQ(box.containsXZ(p), exact(p)) << c.what << " by a corner";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(inside, tried / 50) << "the points must meet the boxes, not only miss them";
+}
+
+// The quick answer for an area may only say "nothing there" when probing its
+// points would find nothing standing higher; over open ground and low kerbs it
+// says so, by fences, walls and a tilted box it does not.
+TEST(PhysicsSolidAbove, RulesOutOnlyAreasWhereNoPointMeetsAnythingHigher) {
+    test::TestEngine world{test::Physics::With};
+    Scene& scene = world.engine.scenes().activeScene();
+    auto solid = [&](Vec3 at, Vec3 degrees, Vec3 size, bool trigger = false) {
+        SceneObject& o = scene.createObject("solid");
+        o.setPosition(at);
+        o.setEulerAngles(degrees);
+        o.addComponent<BoxCollider>(Vec3{}, size, trigger);
+    };
+    solid({0, -0.5f, 0}, {}, {200, 1, 200});           // ground, in the large list
+    solid({0, 0.1f, 5}, {}, {10, 0.2f, 0.3f});         // a kerb lower than the climb
+    solid({8, 0.6f, 0}, {0, 25, 0}, {0.2f, 1.2f, 20}); // a fence, in the grid
+    solid({-20, 1, 0}, {}, {0.5f, 2, 300});            // a long wall, in the large list
+    solid({20, 0.5f, 20}, {30, 0, 0}, {2, 1, 2});      // tilted
+    solid({0, 1, -10}, {}, {30, 2, 0.5f}, true);       // a trigger stops nothing
+    auto& physics = world.engine.system<PhysicsWorld>();
+    const float height = 0.3f;
+    int ruledOut = 0, areas = 0;
+    for (float x = -40; x <= 40; x += 1.5f) {
+        for (float z = -40; z <= 40; z += 1.5f) {
+            const Bounds area{{x, 0.5f, z}, {x + 3, 0.5f, z + 3}};
+            bool found = false;
+            for (int i = 0; i <= 6 && !found; ++i) {
+                for (int j = 0; j <= 6 && !found; ++j) {
+                    const Vec3 p{x + 0.5f * static_cast<float>(i), 0.5f, z + 0.5f * static_cast<float>(j)};
+                    for (const Collider* c : physics.staticCollidersAt(p)) {
+                        found = found || c->topAt(p) > height;
+                    }
+                }
+            }
+            const bool may = physics.maySolidStandAbove(area, height);
+            ++areas;
+            ruledOut += may ? 0 : 1;
+            ASSERT_TRUE(may || !found) << "an area at " << x << ", " << z << " holds an obstacle";
+        }
+    }
+    EXPECT_GT(ruledOut, areas / 2) << "open ground must be ruled out";
+    EXPECT_FALSE(physics.maySolidStandAbove({{-2, 0, 4}, {2, 0, 6}}, height)) << "over the kerb";
+    EXPECT_TRUE(physics.maySolidStandAbove({{-2, 0, 4}, {2, 0, 6}}, 0.1f)) << "the kerb, for a lower climb";
 }
 
 TEST_F(PhysicsTest, ABodyFarOffTheGridMeetsNothingAndBreaksNothing) {
