@@ -601,14 +601,20 @@ int TerminalFrontEnd::drawHud(CellGrid& grid, const view::UiModel& ui) {
         used += (used > 0 ? 2 : 1) + w;
         rows.back().push_back(&chip);
     }
-    if (chips.empty() && m_objective.empty()) {
+    // The objective stays on its own row above the HUD once it has been given,
+    // unless the level keeps its task on the HUD itself.
+    const bool taskOnHud =
+        std::any_of(ui.hud.items.begin(), ui.hud.items.end(), [](const view::UiItem& item) {
+            return item.kind == view::UiItem::Kind::Line && item.text.starts_with("Task: ");
+        });
+    const bool showObjective = !m_objective.empty() && !taskOnHud;
+    if (chips.empty() && !showObjective) {
         return 0;
     }
     if (chips.empty()) {
         rows.clear();
     }
-    // The objective stays on its own row above the HUD once it has been given.
-    int objectiveRows = m_objective.empty() ? 0 : 1;
+    int objectiveRows = showObjective ? 1 : 0;
     int count = std::min(static_cast<int>(rows.size()), std::max(1, grid.height() / 3 - objectiveRows));
     int top = grid.height() - count;
     grid.fill({0, top - objectiveRows, grid.width(), count + objectiveRows}, Cell{' ', Ink::Hud});

@@ -519,6 +519,13 @@ TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
     intro.setActive(false);
     EXPECT_NE(screenText().find("Goal: Level 1: pick up the cultivator."), std::string::npos)
         << "the objective stays once its text has gone";
+    platform::SceneObject& task = scene.createObject("Objective1");
+    task.addComponent<platform::Text>("Task: pick up the cultivator.");
+    screen = screenText();
+    EXPECT_NE(screen.find("Task: pick up the cultivator."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Goal: "), std::string::npos)
+        << "a level that keeps its task on the HUD says it once";
+    task.setActive(false);
     // Held still at a field (its body kinematic), it shows no speed, whatever its controller kept.
     tractor->getComponent<platform::Rigidbody>()->isKinematic = true;
     vehicle->setEnabled(false);

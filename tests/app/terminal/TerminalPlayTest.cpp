@@ -318,7 +318,9 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
     ASSERT_TRUE(waitFor("steer buttons"));
     EXPECT_TRUE(waitFor("+- map -")) << "the small map in its corner";
     EXPECT_TRUE(waitFor("gas 0% 0km/h")) << "the speed beside the gas";
-    EXPECT_TRUE(waitFor("Goal: Level 1: pick up the cultivator by the shed."));
+    EXPECT_TRUE(waitFor("Task: pick up the cultivator by the shed."))
+        << "the task stays on screen, said once";
+    EXPECT_EQ(screen().find("Goal: "), std::string::npos);
     // Esc is the phone's back key: in a level it pauses, and again resumes.
     keys("Escape");
     ASSERT_TRUE(waitFor("+- Paused -"));
