@@ -1,12 +1,12 @@
 #include "app/terminal/TerminalSession.h"
 
 #include "app/Game.h"
+#include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
 #include "app/terminal/TerminalScreen.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
-#include "scenes/Scenes.h"
 
 #include <curses.h>
 #include <term.h>
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string_view>
@@ -136,27 +135,7 @@ std::string terminalProblem() {
 }
 
 int playGameInTerminal(const GameOptions& options) {
-    std::vector<std::string> problems;
-    GameOptions withProblems = options;
-    withProblems.onLog = [&](const platform::LogEntry& entry) {
-        if (entry.storage != platform::StorageProblem::None) {
-            problems.push_back(entry.text);
-        }
-    };
-    Game game(withProblems, registerScenes);
-    game.device().launchLinks = true;
-    game.start();
-    int exitCode = playInTerminal(game);
-    const std::string unsaved = game.close();
-    // The screen is gone: what was shown on the notice line is said again where it stays.
-    for (const std::string& problem : problems) {
-        std::fprintf(stderr, "fieldwork: %s\n", problem.c_str());
-    }
-    if (!unsaved.empty()) {
-        std::fprintf(stderr, "fieldwork: %s\n", unsaved.c_str());
-        exitCode = exitCode == 0 ? 1 : exitCode;
-    }
-    return exitCode;
+    return playInteractively(options, playInTerminal);
 }
 
 } // namespace fw::terminal

@@ -1,12 +1,12 @@
 #include "app/window/WindowSession.h"
 
 #include "app/Game.h"
+#include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
 #include "app/window/SoundPlayer.h"
 #include "farming/MudArea.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
-#include "scenes/Scenes.h"
 
 #include <SDL.h>
 
@@ -221,26 +221,7 @@ int playInWindow(Game& game) {
 }
 
 int playGameInWindow(const GameOptions& options) {
-    std::vector<std::string> problems;
-    GameOptions withProblems = options;
-    withProblems.onLog = [&](const platform::LogEntry& entry) {
-        if (entry.storage != platform::StorageProblem::None) {
-            problems.push_back(entry.text);
-        }
-    };
-    Game game(withProblems, registerScenes);
-    game.device().launchLinks = true;
-    game.start();
-    int exitCode = playInWindow(game);
-    const std::string unsaved = game.close();
-    for (const std::string& problem : problems) {
-        std::fprintf(stderr, "fieldwork: %s\n", problem.c_str());
-    }
-    if (!unsaved.empty()) {
-        std::fprintf(stderr, "fieldwork: %s\n", unsaved.c_str());
-        exitCode = exitCode == 0 ? 1 : exitCode;
-    }
-    return exitCode;
+    return playInteractively(options, playInWindow);
 }
 
 bool windowAvailable() {
