@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "analytics/FirebaseRemoteConfigHandler.h"
 #include "common/StatusMessages.h"
+#include "common/Trimmed.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/device/Device.h"
@@ -20,15 +21,6 @@ constexpr const char* kTestInterstitialId = "ca-app-pub-3940256099942544/1033173
 constexpr const char* kTestRewardedId = "ca-app-pub-3940256099942544/5224354917";
 constexpr const char* kTestRewardedInterstitialId = "ca-app-pub-3940256099942544/5354046379";
 constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/9257395921";
-
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n\f\v";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 template <class Unit>
 std::vector<std::string> realIds(const std::vector<Unit>& units) {

@@ -1,6 +1,7 @@
 #include "analytics/FirebaseRemoteConfigHandler.h"
 
 #include "analytics/RemoteConfigFile.h"
+#include "common/Trimmed.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -10,17 +11,6 @@
 #include <system_error>
 
 namespace fw {
-
-namespace {
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n\f\v";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-} // namespace
 
 platform::EngineValue<FirebaseRemoteConfigHandler*> FirebaseRemoteConfigHandler::s_instance{nullptr};
 platform::EngineValue<std::function<void()>> FirebaseRemoteConfigHandler::RemoteConfigUpdated;
