@@ -22,9 +22,6 @@ constexpr double kHornSeconds = 0.4;
 // The steering wheel at full lock, turned this far either way.
 constexpr float kWheelLockDegrees = 180.0f;
 constexpr const char* kBackLabel = "Back";
-// Identities of the confirmation's two choices.
-constexpr char kConfirmYes = 'y';
-constexpr char kConfirmNo = 'n';
 
 std::string bar(float fill, int width) {
     int full = static_cast<int>(std::lround(std::clamp(fill, 0.0f, 1.0f) * static_cast<float>(width)));
@@ -81,15 +78,6 @@ bool bannerAtTop(const platform::ads::BannerState& banner) {
            banner.position == platform::ads::AdPosition::TopRight;
 }
 
-// A button of the front end's own dialogs.
-view::Choice dialogChoice(std::string label, std::function<void()> press, const void* identity) {
-    view::Choice choice;
-    choice.label = std::move(label);
-    choice.press = std::move(press);
-    choice.identity = identity;
-    return choice;
-}
-
 // One piece of a flowing row: a text, a bar or a button.
 struct Chip {
     std::string text;
@@ -100,69 +88,24 @@ struct Chip {
 } // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(platform::Engine& engine, platform::ads::AdsNetwork* network)
-    : m_engine(engine), m_network(network) {}
-
-TerminalFrontEnd::Overlay TerminalFrontEnd::overlay() const {
-    if (m_askingToQuit) {
-        return Overlay::Quit;
-    }
-    if (m_network && m_network->consent().formShowing()) {
-        return Overlay::Consent;
-    }
-    // An ad that comes up while a purchase is asked covers the question until closed.
-    if (m_network && m_network->showingAd()) {
-        return Overlay::Ad;
-    }
-    if (m_confirming) {
-        return Overlay::Confirm;
-    }
-    return Overlay::None;
-}
+    : m_engine(engine), m_network(network),
+      m_dialogs(network, true, [this](view::Choice pending) { confirmPurchase(std::move(pending)); }) {}
 
 void TerminalFrontEnd::refreshChoices(const view::UiModel* ui) {
-    m_choices.clear();
-    switch (overlay()) {
-    case Overlay::Quit:
-        m_choices.push_back(dialogChoice(
-            "Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed));
-        m_choices.push_back(dialogChoice(
-            "Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit));
-        break;
-    case Overlay::Confirm:
-        m_choices.push_back(dialogChoice(
-            m_confirming->label, [this] { confirmPending(); }, &kConfirmYes));
-        m_choices.push_back(dialogChoice(
-            "Cancel", [this] { m_confirming.reset(); }, &kConfirmNo));
-        break;
-    case Overlay::Consent:
-        m_choices.push_back(dialogChoice(
-            "Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
-            m_network));
-        m_choices.push_back(dialogChoice(
-            "Do not consent",
-            [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
-            &m_network->consent()));
-        break;
-    case Overlay::Ad:
-        if (m_network->showingAd()->closable) {
-            m_choices.push_back(dialogChoice(
-                "Close ad", [this] { m_network->closeShowingAd(); }, m_network));
-        }
-        break;
-    case Overlay::None: {
-        noticeSceneLoad();
-        // The frame's own read of the UI when the caller has one, so it is read once.
-        view::UiModel fresh;
-        const view::UiModel& read = ui ? *ui : (fresh = view::readUi(m_engine));
-        m_tags.update(read);
-        if (!read.objective.empty()) {
-            m_objective = read.objective;
-        }
-        m_choices = read.choices;
-        break;
-    }
-    }
     m_choicesStale = false;
+    if (overlay() != Overlay::None) {
+        m_choices = m_dialogs.choices();
+        return;
+    }
+    noticeSceneLoad();
+    // The frame's own read of the UI when the caller has one, so it is read once.
+    view::UiModel fresh;
+    const view::UiModel& read = ui ? *ui : (fresh = view::readUi(m_engine));
+    m_tags.update(read);
+    if (!read.objective.empty()) {
+        m_objective = read.objective;
+    }
+    m_choices = read.choices;
 }
 
 // Keys and the objective belong to the scene they were seen in.
@@ -212,8 +155,8 @@ void TerminalFrontEnd::pressChoice(int index) {
         return; // a slider: focused now, the arrows move it
     }
     if (!choice.confirm.empty() && overlay() == Overlay::None) {
-        m_confirming = std::move(choice);
-        m_focus = &kConfirmNo;
+        m_dialogs.askToConfirm(std::move(choice));
+        m_focus = m_dialogs.cancelIdentity();
         return;
     }
     choice.press();
@@ -233,12 +176,10 @@ void TerminalFrontEnd::pressTag(char key) {
 }
 
 // The purchase is made only if its button is still on screen, as it was asked.
-void TerminalFrontEnd::confirmPending() {
-    std::optional<view::Choice> pending = std::move(m_confirming);
-    m_confirming.reset();
+void TerminalFrontEnd::confirmPurchase(view::Choice pending) {
     m_choicesStale = true;
     for (view::Choice& choice : view::readUi(m_engine).choices) {
-        if (pending && choice.identity == pending->identity && choice.press) {
+        if (choice.identity == pending.identity && choice.press) {
             m_focus = choice.identity;
             choice.press();
             return;
@@ -331,15 +272,15 @@ void TerminalFrontEnd::handle(const Key& key) {
     platform::MobileInputMode mode = m_engine.system<platform::MobileInput>().mode();
     Overlay shown = overlay();
     if (shown == Overlay::Quit && key.kind == K::Char && (key.ch == 'y' || key.ch == 'n')) {
-        key.ch == 'y' ? m_quitConfirmed = true : m_askingToQuit = false;
+        key.ch == 'y' ? m_dialogs.confirmQuit() : m_dialogs.keepPlaying();
         return;
     }
     if (shown == Overlay::Confirm) {
         // Only y (or Enter on it) spends: the key that asked, pressed again, does not.
         if (key.kind == K::Char && key.ch == 'y') {
-            confirmPending();
+            m_dialogs.confirm();
         } else if ((key.kind == K::Char && key.ch == 'n') || key.kind == K::Escape) {
-            m_confirming.reset();
+            m_dialogs.cancel();
             m_choicesStale = true;
         } else if (key.kind == K::Tab || key.kind == K::BackTab) {
             moveFocus(key.kind == K::Tab ? 1 : -1);
@@ -382,7 +323,7 @@ void TerminalFrontEnd::handle(const Key& key) {
         return;
     case K::Escape:
         if (shown == Overlay::Quit) {
-            m_askingToQuit = false;
+            m_dialogs.keepPlaying();
         } else if (m_help) {
             m_help = false;
         } else if (shown == Overlay::None) {
@@ -438,7 +379,7 @@ void TerminalFrontEnd::handle(const Key& key) {
         }
         break;
     case 'q':
-        m_askingToQuit = true;
+        m_dialogs.askToQuit();
         m_choicesStale = true;
         break;
     case '?':
@@ -909,7 +850,7 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
                    {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved. (y / n)"
                                        : "Quit fieldwork? Your progress is saved. (y / n)"});
     } else if (shown == Overlay::Confirm) {
-        drawDialog(grid, "Confirm", {m_confirming->confirm + " (y / n)"});
+        drawDialog(grid, "Confirm", {m_dialogs.confirming()->confirm + " (y / n)"});
     }
 }
 

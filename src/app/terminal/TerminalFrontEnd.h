@@ -4,6 +4,7 @@
 #include "app/terminal/ChoiceTags.h"
 #include "app/terminal/DriveControls.h"
 #include "app/terminal/WorldView.h"
+#include "app/view/Dialogs.h"
 #include "app/view/UiModel.h"
 
 #include <cstdint>
@@ -49,9 +50,9 @@ public:
     // Saves have failed: quitting then must not promise that the progress is kept.
     void progressNotSaved() { m_progressNotSaved = true; }
 
-    bool quitConfirmed() const { return m_quitConfirmed; }
-    bool askingToQuit() const { return m_askingToQuit; }
-    bool askingToConfirm() const { return m_confirming.has_value(); }
+    bool quitConfirmed() const { return m_dialogs.quitConfirmed(); }
+    bool askingToQuit() const { return m_dialogs.askingToQuit(); }
+    bool askingToConfirm() const { return m_dialogs.confirming().has_value(); }
     const std::vector<view::Choice>& choices() const { return m_choices; }
     // The key that presses a choice now ("[3]"), as the screen shows it.
     std::string choiceTag(int choice) const;
@@ -59,13 +60,13 @@ public:
     float framesPerSecond() const { return m_fps; }
 
 private:
-    enum class Overlay { None, Quit, Consent, Ad, Confirm };
-    Overlay overlay() const;
+    using Overlay = view::Dialogs::Overlay;
+    Overlay overlay() const { return m_dialogs.overlay(); }
     // The choices on screen now; `ui` is the UI model when this frame has read it already.
     void refreshChoices(const view::UiModel* ui = nullptr);
     void pressChoice(int index);
     void pressTag(char key);
-    void confirmPending();
+    void confirmPurchase(view::Choice pending);
     bool adjustFocused(int steps);
     void moveFocus(int by);
     int focusIndex() const;
@@ -99,13 +100,12 @@ private:
     std::vector<view::Choice> m_choices;
     bool m_choicesStale = true;
     ChoiceTags m_tags;
-    std::optional<view::Choice> m_confirming; // a purchase waiting for its confirming key
-    std::string m_objective;                  // the last objective given in this scene
-    uint64_t m_sceneLoad = 0;                 // the scene load the tags and the objective belong to
+    // An ad that comes up while a purchase is asked covers the question until closed.
+    view::Dialogs m_dialogs;
+    std::string m_objective;  // the last objective given in this scene
+    uint64_t m_sceneLoad = 0; // the scene load the tags and the objective belong to
     bool m_showMap = true;
     const void* m_focus = nullptr;
-    bool m_askingToQuit = false;
-    bool m_quitConfirmed = false;
     bool m_help = false;
     double m_hornLeft = 0.0;
     platform::SceneObject* m_hornObject = nullptr;

@@ -60,37 +60,13 @@ void coin(UiPainter& p, float cx, float cy, float radius) {
 
 WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, platform::ads::AdsNetwork* network,
                                const FontAtlas& atlas)
-    : m_engine(engine), m_network(network), m_painter(atlas) {}
-
-WindowFrontEnd::Overlay WindowFrontEnd::overlay() const {
-    if (m_askingToQuit) {
-        return Overlay::Quit;
-    }
-    if (m_confirming) {
-        return Overlay::Confirm;
-    }
-    if (m_network && m_network->consent().formShowing()) {
-        return Overlay::Consent;
-    }
-    if (m_network && m_network->showingAd()) {
-        return Overlay::Ad;
-    }
-    return Overlay::None;
-}
-
-namespace {
-
-view::Choice dialogChoice(std::string label, std::function<void()> press, const void* identity) {
-    view::Choice choice;
-    choice.label = std::move(label);
-    choice.press = std::move(press);
-    choice.identity = identity;
-    return choice;
-}
-
-const char kConfirmNo = 0;
-
-} // namespace
+    : m_engine(engine), m_network(network), m_dialogs(network, false,
+                                                      [](view::Choice confirmed) {
+                                                          if (confirmed.press) {
+                                                              confirmed.press();
+                                                          }
+                                                      }),
+      m_painter(atlas) {}
 
 platform::MobileInputMode WindowFrontEnd::steeringMode() const {
     auto* input = m_engine.findSystem<platform::MobileInput>();
@@ -98,44 +74,7 @@ platform::MobileInputMode WindowFrontEnd::steeringMode() const {
 }
 
 void WindowFrontEnd::readChoices() {
-    m_choices.clear();
-    switch (overlay()) {
-    case Overlay::Quit:
-        m_choices.push_back(dialogChoice(
-            "Quit", [this] { m_quitConfirmed = true; }, &m_quitConfirmed));
-        m_choices.push_back(dialogChoice(
-            "Keep playing", [this] { m_askingToQuit = false; }, &m_askingToQuit));
-        break;
-    case Overlay::Confirm:
-        m_choices.push_back(dialogChoice(
-            m_confirming->label,
-            [this] {
-                view::Choice confirmed = *m_confirming;
-                m_confirming.reset();
-                confirmed.press();
-            },
-            m_confirming->identity));
-        m_choices.push_back(dialogChoice(
-            "Cancel", [this] { m_confirming.reset(); }, &kConfirmNo));
-        break;
-    case Overlay::Consent:
-        m_choices.push_back(dialogChoice(
-            "Consent", [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::Consent); },
-            m_network));
-        m_choices.push_back(dialogChoice(
-            "Do not consent",
-            [this] { m_network->consent().answerForm(platform::ads::ConsentChoice::DoNotConsent); },
-            &m_network->consent()));
-        break;
-    case Overlay::Ad:
-        if (m_network->showingAd()->closable) {
-            m_choices.push_back(dialogChoice(
-                "Close", [this] { m_network->closeShowingAd(); }, m_network));
-        }
-        break;
-    case Overlay::None:
-        break;
-    }
+    m_choices = m_dialogs.choices();
 }
 
 void WindowFrontEnd::press(const DrawnButton& button) {
@@ -147,7 +86,7 @@ void WindowFrontEnd::press(const DrawnButton& button) {
     view::Choice choice = m_choices[static_cast<size_t>(button.choice)];
     ++m_taps;
     if (!choice.confirm.empty()) {
-        m_confirming = choice; // spending coins is asked first
+        m_dialogs.askToConfirm(std::move(choice)); // spending coins is asked first
         return;
     }
     if (choice.press) {
@@ -227,7 +166,7 @@ void WindowFrontEnd::key(Key key, bool down) {
     switch (key) {
     case Key::Back:
         if (shown == Overlay::Quit) {
-            m_askingToQuit = false;
+            m_dialogs.keepPlaying();
         } else {
             if (auto* device = m_engine.findSystem<platform::Device>()) {
                 device->pressBackKey();
@@ -238,16 +177,16 @@ void WindowFrontEnd::key(Key key, bool down) {
         pressBound("pause", "resume");
         break;
     case Key::Quit:
-        m_askingToQuit = true;
+        m_dialogs.askToQuit();
         break;
     case Key::Yes:
         if (shown == Overlay::Quit) {
-            m_quitConfirmed = true;
+            m_dialogs.confirmQuit();
         }
         break;
     case Key::No:
         if (shown == Overlay::Quit) {
-            m_askingToQuit = false;
+            m_dialogs.keepPlaying();
         }
         break;
     case Key::CloseAd:
@@ -899,7 +838,7 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     } else if (shown == Overlay::Quit) {
         drawDialog("Quit", "Quit fieldwork? Your progress is saved.", width, height);
     } else if (shown == Overlay::Confirm) {
-        drawDialog("Are you sure?", m_confirming->confirm, width, height);
+        drawDialog("Are you sure?", m_dialogs.confirming()->confirm, width, height);
     }
 }
 

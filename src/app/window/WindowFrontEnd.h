@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/Dialogs.h"
 #include "app/view/HudValues.h"
 #include "app/view/UiModel.h"
 #include "app/view/WorldModel.h"
@@ -63,16 +64,16 @@ public:
     const UiPainter& painter() const { return m_painter; }
     const std::vector<DrawnButton>& buttons() const { return m_buttons; }
     const std::vector<view::Choice>& choices() const { return m_choices; }
-    bool quitConfirmed() const { return m_quitConfirmed; }
-    bool askingToQuit() const { return m_askingToQuit; }
+    bool quitConfirmed() const { return m_dialogs.quitConfirmed(); }
+    bool askingToQuit() const { return m_dialogs.askingToQuit(); }
     // The horn is down now (for the sound).
     bool hornHeld() const { return m_hornHeld; }
     int taps() const { return m_taps; } // buttons pressed so far, for the tap sound
     const DriveInput& drive() const { return m_drive; }
 
 private:
-    enum class Overlay { None, Quit, Confirm, Consent, Ad };
-    Overlay overlay() const;
+    using Overlay = view::Dialogs::Overlay;
+    Overlay overlay() const { return m_dialogs.overlay(); }
     platform::MobileInputMode steeringMode() const;
     void readChoices();
     void press(const DrawnButton& button);
@@ -100,6 +101,8 @@ private:
 
     platform::Engine& m_engine;
     platform::ads::AdsNetwork* m_network;
+    // A purchase asked here stays on top of an ad that comes up meanwhile.
+    view::Dialogs m_dialogs;
     UiPainter m_painter;
     DrawList m_drawList;
     bool m_drawsWorld = false;
@@ -116,9 +119,6 @@ private:
     bool m_wheelDragged = false;
     std::string m_draggedSlider; // the label of the slider under a held mouse: found again each frame
     Rect m_wheelArea;
-    bool m_askingToQuit = false;
-    std::optional<view::Choice> m_confirming; // a press that waits for the player's yes
-    bool m_quitConfirmed = false;
     bool m_hornHeld = false;
     platform::SceneObject* m_hornObject = nullptr;
     const platform::VehicleController* m_lastVehicle = nullptr; // compared only, never followed
