@@ -160,18 +160,18 @@ void AdmobManager::registerRemoteDefaults() {
     if (!remote) {
         return;
     }
-    auto units = [remote](auto& records, const std::string& kind) {
+    // Each kind's keys are its two prefixes followed by the unit's index.
+    auto units = [remote](auto& records, const std::string& android, const std::string& ios) {
         for (size_t i = 0; i < records.size(); ++i) {
             const std::string index = std::to_string(i);
-            records[i].ANDROID =
-                remote->SetDefault("Admob_" + kind + "_ANDROID_" + index, records[i].ANDROID);
-            records[i].IOS = remote->SetDefault("Admob_" + kind + "_IOS_" + index, records[i].IOS);
+            records[i].ANDROID = remote->SetDefault(android + index, records[i].ANDROID);
+            records[i].IOS = remote->SetDefault(ios + index, records[i].IOS);
         }
     };
-    units(_BannerAdUnit, "Banner");
-    units(_InterstitialAdUnit, "Interstitial");
-    units(_RewardedAdUnit, "Rewarded");
-    units(_RewardedInterstitalAdUnit, "RewardedInterstital");
+    units(_BannerAdUnit, "Admob_Banner_ANDROID_", "Admob_Banner_IOS_");
+    units(_InterstitialAdUnit, "Admob_Interstitial_ANDROID_", "Admob_Interstitial_IOS_");
+    units(_RewardedAdUnit, "Admob_Rewarded_ANDROID_", "Admob_Rewarded_IOS_");
+    units(_RewardedInterstitalAdUnit, "Admob_RewardedInterstital_ANDROID_", "Admob_RewardedInterstital_IOS_");
     _AppOpenAdUnit.ANDROID = remote->SetDefault("Admob_AppOpen_ANDROID", _AppOpenAdUnit.ANDROID);
     _AppOpenAdUnit.IOS = remote->SetDefault("Admob_AppOpen_IOS", _AppOpenAdUnit.IOS);
 }
