@@ -202,26 +202,13 @@ bool TerminalFrontEnd::adjustFocused(int steps) {
 
 // Presses the first on-screen button bound to `first`, else one bound to `second`.
 bool TerminalFrontEnd::pressBound(std::string_view first, std::string_view second) {
-    for (std::string_view wanted : {first, second}) {
-        platform::Button* found = nullptr;
-        view::forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
-            auto* button = object.getComponent<platform::Button>();
-            if (found || !button || !button->pressable()) {
-                return;
-            }
-            for (const platform::Binding& binding : button->onClick.bindings()) {
-                if (binding.operation == wanted) {
-                    found = button;
-                }
-            }
-        });
-        if (found) {
-            m_choicesStale = true;
-            found->press();
-            return true;
-        }
+    platform::Button* found = view::buttonBoundTo(m_engine, first, second);
+    if (!found) {
+        return false;
     }
-    return false;
+    m_choicesStale = true;
+    found->press();
+    return true;
 }
 
 // The Back button of the panel on top, if it has one.

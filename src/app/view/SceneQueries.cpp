@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 
 #include <algorithm>
@@ -37,6 +38,28 @@ platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
 }
 
 } // namespace
+
+platform::Button* buttonBoundTo(const platform::Engine& engine, std::string_view first,
+                                std::string_view second) {
+    for (std::string_view wanted : {first, second}) {
+        platform::Button* found = nullptr;
+        forEachActiveObject(engine, [&](platform::SceneObject& object) {
+            auto* button = object.getComponent<platform::Button>();
+            if (found || !button || !button->pressable()) {
+                return;
+            }
+            for (const platform::Binding& binding : button->onClick.bindings()) {
+                if (binding.operation == wanted) {
+                    found = button;
+                }
+            }
+        });
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 platform::VehicleController* drivenVehicle(const platform::Engine& engine) {
     if (platform::VehicleCamera* follow = followingCamera(engine)) {

@@ -10,6 +10,7 @@
 
 namespace fw {
 namespace platform {
+class Button;
 class SceneObject;
 class VehicleController;
 } // namespace platform
@@ -29,6 +30,11 @@ void forEachActiveObject(const platform::Engine& engine, Fn&& fn) {
         }
     });
 }
+
+// The first pressable button on screen bound to `first`, else one bound to
+// `second` (say "pause", else "resume"); null when there is none.
+platform::Button* buttonBoundTo(const platform::Engine& engine, std::string_view first,
+                                std::string_view second);
 
 // The vehicle the player drives: the one the active camera follows when it has
 // an enabled controller, else the first enabled controller on screen.

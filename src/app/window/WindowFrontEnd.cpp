@@ -96,24 +96,9 @@ void WindowFrontEnd::press(const DrawnButton& button) {
 
 // Presses the first on-screen button bound to `first`, else one bound to `second`.
 void WindowFrontEnd::pressBound(std::string_view first, std::string_view second) {
-    for (std::string_view wanted : {first, second}) {
-        platform::Button* found = nullptr;
-        view::forEachActiveObject(m_engine, [&](platform::SceneObject& object) {
-            auto* button = object.getComponent<platform::Button>();
-            if (found || !button || !button->pressable()) {
-                return;
-            }
-            for (const platform::Binding& binding : button->onClick.bindings()) {
-                if (binding.operation == wanted) {
-                    found = button;
-                }
-            }
-        });
-        if (found) {
-            ++m_taps;
-            found->press();
-            return;
-        }
+    if (platform::Button* found = view::buttonBoundTo(m_engine, first, second)) {
+        ++m_taps;
+        found->press();
     }
 }
 
