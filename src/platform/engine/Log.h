@@ -22,6 +22,7 @@ enum class StorageProblem {
     ConsentSetAside,
     AnalyticsNotStored,
     DataFolderUnusable,
+    RemoteConfigNotUsed, // remote-config.json, or a value in it, left unused
 };
 
 struct LogEntry {

@@ -8,6 +8,8 @@
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,37 @@ TEST_F(Program, FailuresToStoreReachThePersonAndTheExitStatus) {
     EXPECT_THAT(result.err, HasSubstr("moved it to '" + (dataDir / "prefs.txt.damaged-1").string() + "'"));
 }
 
+// The person who put a remote-config.json in the folder hears what of it was not
+// used, once each, and the game plays on with the rest.
+TEST_F(Program, RemoteConfigProblemsReachStderrOnceEach) {
+    const fs::path dataDir = work.path() / "data";
+    fs::create_directories(dataDir);
+    const fs::path file = dataDir / "remote-config.json";
+    const std::vector<std::string> args = {"--autoplay", "--data-dir", dataDir.string(), "--levels", "1",
+                                           "--quiet"};
+    writeBytes(file, R"({"Admob_Interstitial_ANDROID_0": 7, "Admob_AppOpen_ANDROID": "ca-app-pub-9/1"})");
+    ProgramRun::Result badKey = in(args).run();
+    EXPECT_EQ(badKey.exitCode, 0) << badKey.err;
+    EXPECT_EQ(badKey.errLines(),
+              std::vector<std::string>{"fieldwork: " + file.string() +
+                                       ": the value of \"Admob_Interstitial_ANDROID_0\" is not a "
+                                                       "string; that key keeps its built-in value"});
+
+    writeBytes(file, "{not json");
+    ProgramRun::Result ignored = in(args).run();
+    EXPECT_EQ(ignored.exitCode, 0) << ignored.err;
+    ASSERT_EQ(ignored.errLines().size(), 1u) << ignored.err;
+    EXPECT_THAT(ignored.errLines()[0], HasSubstr(file.string() + " is ignored"));
+
+    // A link to a FIFO nobody writes: refused at once, not waited on.
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo((work.path() / "fifo").c_str(), 0644), 0);
+    fs::create_symlink(work.path() / "fifo", file);
+    ProgramRun::Result linked = in(args).run();
+    EXPECT_EQ(linked.exitCode, 0) << linked.err;
+    EXPECT_THAT(linked.err, HasSubstr(file.string() + " is ignored (it is a link)"));
+}
+
 // Listing the preferences only reads: a damaged file is reported and stays,
 // control bytes come out escaped, and a listing that cannot be written fails.
 TEST_F(Program, PrefsOnlyReadsAndPrintsNothingThatDrivesTheTerminal) {
@@ -200,12 +233,16 @@ TEST_F(Program, PrefsOnlyReadsAndPrintsNothingThatDrivesTheTerminal) {
         auto prefs = prefsIn(dataDir);
         prefs->setString("Weather", "\x1b]0;owned\x07\rDay\xc2\x9b");
         prefs->setString("\x1b[2J", "x");
+        // A right-to-left override, a line separator and a zero-width joiner, in UTF-8.
+        prefs->setString("Name", "evil\xe2\x80\xaetxt.exe\xe2\x80\xa8next\xe2\x80\x8d\xc3\xa9");
         prefs->save();
     }
     ProgramRun::Result listed = in({"prefs", "--data-dir", dataDir.string()}).run();
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_THAT(listed.out, HasSubstr("Weather\tstring\t\\x1b]0;owned\\x07\\x0dDay\\xc2\\x9b\n"));
     EXPECT_THAT(listed.out, HasSubstr("\\x1b[2J\tstring\tx\n"));
+    EXPECT_THAT(listed.out, HasSubstr("Name\tstring\tevil\\u202etxt.exe\\u2028next\\u200d\xc3\xa9\n"))
+        << "format and separator characters escaped, other letters kept";
     EXPECT_TRUE(std::none_of(listed.out.begin(), listed.out.end(), [](char c) {
         return (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7f;
     }));
