@@ -91,6 +91,68 @@ TEST_F(Program, ASecondGameOnAFolderInUseSaysSoAndTouchesNothing) {
     EXPECT_EQ(read(*prefsIn(dataDir), keys::UnlockedLevel), 11);
 }
 
+// A lock file that cannot be opened may be another user's game holding the
+// folder: the game is refused rather than played without a lock.
+TEST_F(Program, ALockFileThatCannotBeOpenedRefusesTheGame) {
+    const fs::path dataDir = work.path() / "data";
+    storeAFinishedGame(dataDir);
+    // The other user (nobody, when the tests run as root) may enter and read the folder.
+    fs::permissions(work.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(dataDir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                 fs::perms::group_read | fs::perms::others_read);
+    const fs::path lockFile = dataDir / DataFolderLock::kFileName;
+    writeBytes(lockFile, "");
+    fs::permissions(lockFile, fs::perms::none);
+    const std::vector<std::string> before = listing(dataDir);
+    ProgramRun other = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1"});
+    other.asOtherUser = true;
+    ProgramRun::Result refused = other.run();
+    EXPECT_EQ(refused.exitCode, 2) << refused.out;
+    EXPECT_EQ(refused.errLines(), std::vector<std::string>{"fieldwork: cannot lock the data folder " +
+                                                           dataDir.string() + ": " + lockFile.string() +
+                                                           " cannot be opened (Permission denied); another "
+                                                           "user's game may be using the folder"});
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(listing(dataDir), before);
+}
+
+// A data folder taken away under a running game (removed or renamed, perhaps
+// for another game to start afresh) is not made again: the game says so and
+// plays on in memory.
+TEST_F(Program, ADataFolderMovedAwayMidGameIsNotMadeAgain) {
+    const fs::path dataDir = work.path() / "data";
+    const fs::path movedTo = work.path() / "moved";
+    ProgramRun game = in({"--autoplay", "--data-dir", dataDir.string(), "--quiet"});
+    game.whileRunning = [&](pid_t) {
+        for (int i = 0; i < 2000 && !fs::exists(dataDir / "prefs.txt"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        fs::rename(dataDir, movedTo);
+    };
+    ProgramRun::Result result = game.run();
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_FALSE(fs::exists(dataDir)) << "made again by the game";
+    EXPECT_THAT(result.err, HasSubstr("the data folder " + dataDir.string() + " was removed or replaced"));
+    ASSERT_FALSE(result.errLines().empty());
+    EXPECT_THAT(result.errLines().back(), HasSubstr("progress not saved"));
+}
+
+// A hard link at analytics.jsonl is not seen by refusing links to follow; the
+// game moves its name aside and keeps its events in a file of its own.
+TEST_F(Program, AHardLinkAtTheEventsFileLeavesTheOtherFileAlone) {
+    const fs::path dataDir = work.path() / "data";
+    fs::create_directories(dataDir);
+    const fs::path other = work.path() / "other.log";
+    writeBytes(other, "someone else's line\nunfinished");
+    fs::create_hard_link(other, dataDir / "analytics.jsonl");
+    ProgramRun::Result result = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1"}).run();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readBytes(other), "someone else's line\nunfinished");
+    EXPECT_THAT(result.err, HasSubstr("(a hard link); moved it to " + (dataDir / "analytics.jsonl.linked-1").string()));
+    EXPECT_EQ(fs::hard_link_count(dataDir / "analytics.jsonl"), 1u);
+    EXPECT_THAT(readBytes(dataDir / "analytics.jsonl"), HasSubstr("\n"));
+}
+
 // Without a terminal nothing plays the player's own game: a plain start says
 // how to watch the autopilot, and the autopilot plays on memory unless given a folder.
 TEST_F(Program, WithoutATerminalThePlayersOwnGameIsLeftAlone) {
