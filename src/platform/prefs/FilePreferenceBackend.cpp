@@ -289,6 +289,9 @@ std::string FilePreferenceBackend::replaceFile(const std::string& text) {
     std::string temporary = m_file.string() + ".tmp-XXXXXX";
     int opened = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (opened < 0 && errno == ENOENT) {
+        if (m_folderIdentity) {
+            return FolderIdentity::takenAway(m_folder); // gone between the check and now
+        }
         if (std::string error = createFolders(m_folder); !error.empty()) {
             return error;
         }

@@ -41,7 +41,9 @@ std::string replaceFile(const std::filesystem::path& path, const std::string& co
         return FolderIdentity::takenAway(path.parent_path());
     }
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!folder) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
     if (ec) {
         return "cannot create " + path.parent_path().string() + ": " + ec.message();
     }
