@@ -204,13 +204,13 @@ def planted_in_frames(program, trials, scratch):
                 try:
                     run = subprocess.run([program, "--autoplay", "--quiet", "--levels", "1", "--frames", frames,
                                           "--every", "10", "--seed", str(trial)],
-                                         capture_output=True, text=True, env=env, timeout=120)
+                                         capture_output=True, text=True, env=env, timeout=60)
                     recorded += run.returncode == 0
                 except subprocess.TimeoutExpired:
                     hung += 1
                     print(f"  hung: {kind} at {name}")
-                with open(victim) as f:
-                    if f.read() != "not the game's":
+                with open(victim, "rb") as f:
+                    if f.read() != b"not the game's":
                         redirected += 1
                         print(f"  written through: {kind} at {name}")
     print(f"planted in the --frames folder: {cases} games, {hung} hung, {redirected} wrote through a link, "

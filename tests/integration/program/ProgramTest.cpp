@@ -309,6 +309,12 @@ TEST_F(Program, PrefsOnlyReadsAndPrintsNothingThatDrivesTheTerminal) {
         return (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7f;
     }));
 
+    ProgramRun reportToFullDevice = in({"--autoplay", "--levels", "1"});
+    reportToFullDevice.stdoutPath = "/dev/full";
+    ProgramRun::Result reportLost = reportToFullDevice.run();
+    EXPECT_EQ(reportLost.exitCode, 1);
+    EXPECT_THAT(reportLost.err, HasSubstr("the report could not be written: No space left on device"));
+
     ProgramRun toFullDevice = in({"prefs", "--data-dir", dataDir.string()});
     toFullDevice.stdoutPath = "/dev/full";
     ProgramRun::Result unwritten = toFullDevice.run();
