@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     }
     case fw::CommandLine::Action::Autoplay:
         fw::StopSignals::install();
-        return autoplay(command);
+        return fw::AutoplayRun::endOfReport(stdout, stderr, autoplay(command));
     case fw::CommandLine::Action::Play:
         fw::StopSignals::install();
         return play(command);
