@@ -1,6 +1,8 @@
 #include "app/window/WindowPlatform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <cstdlib>
@@ -19,6 +21,23 @@ bool displayNamed() {
 
 std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The graphics driver SDL loaded for the context (Mesa's swrast_dri.so, for
+// one) is unloaded when the video system quits, and the few allocations it
+// keeps for the process's life are then reported from a module gone by the
+// exit, which no leak suppression can name. Every library loaded by now stays
+// until the end instead, so that they are reported, and suppressed, as its.
+void keepLoadedLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                // Takes no new reference that matters: NOLOAD finds it, NODELETE pins it.
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -54,6 +73,7 @@ WindowPlatform::WindowPlatform(const WindowSettings& settings) {
         throw sdlError("no OpenGL 3.3 core context");
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    keepLoadedLibrariesLoaded();
 }
 
 WindowPlatform::~WindowPlatform() {

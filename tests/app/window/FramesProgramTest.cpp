@@ -30,12 +30,6 @@ int runWithoutDisplay(const std::vector<std::string>& args, const fs::path& log)
             entry.rfind("SDL_AUDIODRIVER=", 0) == 0) {
             continue;
         }
-        // Under the sanitizers: Mesa's EGL keeps a few allocations after SDL unloads
-        // it, reported from a module gone by the end, which no suppression can name.
-        // The window's in-process tests check leaks with those libraries held loaded.
-        if (entry.rfind("ASAN_OPTIONS=", 0) == 0) {
-            entry += ":detect_leaks=0";
-        }
         env.push_back(entry);
     }
     std::vector<char*> envp;
