@@ -58,7 +58,8 @@ TEST(HeadlessProgram, LoadsNoWindowLibraryEvenWithADisplayNamed) {
     const std::set<std::string> loaded = librariesLoaded(result.err);
     ASSERT_TRUE(loaded.contains("libc.so.6")) << "the loader's report is read: " << result.err.substr(0, 2000);
     EXPECT_EQ(windowLibraries(loaded), std::vector<std::string>{});
-    EXPECT_LE(loaded.size(), 10u) << ::testing::PrintToString(loaded);
+    // Its own few: the C and C++ runtimes, ncurses (and the sanitizers' runtimes in their build).
+    EXPECT_LE(loaded.size(), 12u) << ::testing::PrintToString(loaded);
 }
 
 #ifdef FIELDWORK_WINDOW
