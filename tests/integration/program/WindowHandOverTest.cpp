@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace fw {
@@ -22,19 +21,24 @@ using ::testing::HasSubstr;
 // The shared libraries the dynamic loader opened in a run, as LD_DEBUG=files reports them.
 std::set<std::string> librariesLoaded(const std::string& loaderReport) {
     std::set<std::string> names;
-    static const std::regex opened(R"(file=(\S+))");
-    for (std::sregex_iterator it(loaderReport.begin(), loaderReport.end(), opened), end; it != end; ++it) {
-        names.insert(fs::path((*it)[1].str()).filename().string());
+    const std::string marker = "file=";
+    for (size_t at = loaderReport.find(marker); at != std::string::npos; at = loaderReport.find(marker, at)) {
+        at += marker.size();
+        const size_t end = loaderReport.find_first_of(" \t\n", at);
+        names.insert(fs::path(loaderReport.substr(at, end - at)).filename().string());
     }
     return names;
 }
 
 std::vector<std::string> windowLibraries(const std::set<std::string>& names) {
-    static const std::regex window(R"(^lib(SDL|GL|EGL|X|xcb|epoxy|wayland|gbm|drm|png).*)");
     std::vector<std::string> found;
     for (const std::string& name : names) {
-        if (std::regex_match(name, window)) {
-            found.push_back(name);
+        for (const char* window : {"libSDL", "libGL", "libEGL", "libX", "libxcb", "libepoxy", "libwayland",
+                                   "libgbm", "libdrm", "libpng"}) {
+            if (name.starts_with(window)) {
+                found.push_back(name);
+                break;
+            }
         }
     }
     return found;
