@@ -4,7 +4,7 @@
 #include "app/view/HudValues.h"
 #include "app/view/UiModel.h"
 #include "app/view/WorldModel.h"
-#include "app/window/DrawList.h"
+#include "app/window/DrawListBuilder.h"
 #include "app/window/DriveInput.h"
 #include "app/window/UiPainter.h"
 
@@ -105,6 +105,7 @@ private:
     view::Dialogs m_dialogs;
     UiPainter m_painter;
     DrawList m_drawList;
+    DrawListBuilder m_drawListBuilder;
     bool m_drawsWorld = false;
     ChaseCamera m_camera;
     DriveInput m_drive;
