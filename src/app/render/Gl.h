@@ -11,12 +11,10 @@
 
 namespace fw::render {
 
-// The first lines of every shader: GLSL 3.30 on the desktop, GLSL ES 3.00 in a
-// browser. The shaders' bodies are the same for both and state their precision.
-#ifdef __EMSCRIPTEN__
-inline constexpr const char* kShaderVersion = "#version 300 es\n";
-#else
-inline constexpr const char* kShaderVersion = "#version 330 core\n";
-#endif
+// The first line of every shader, for the context that is current: GLSL 3.30 in
+// an OpenGL 3.3 core context, GLSL ES 3.00 in an OpenGL ES 3.0 one (a browser's
+// WebGL2 among them). The shaders' bodies are the same for both and state
+// their precision.
+const char* shaderVersionLine();
 
 } // namespace fw::render

@@ -92,7 +92,7 @@ void main() {
 
 unsigned compile(GLenum kind, const char* body) {
     unsigned shader = glCreateShader(kind);
-    const char* sources[] = {kShaderVersion, body};
+    const char* sources[] = {shaderVersionLine(), body};
     glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     int ok = 0;
