@@ -7,10 +7,10 @@
 
 #include "app/Autopilot.h"
 #include "app/Game.h"
+#include "app/render/GlRenderer.h"
 #include "app/view/SceneQueries.h"
 #include "app/view/WorldModel.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/PngWriter.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
@@ -44,7 +44,7 @@ long minorFaults() {
 struct Screen {
     std::unique_ptr<window::WindowPlatform> platform;
     std::unique_ptr<window::FontAtlas> atlas;
-    std::unique_ptr<window::GlRenderer> renderer;
+    std::unique_ptr<render::GlRenderer> renderer;
 
     static Screen& get() {
         static Screen screen = [] {
@@ -59,7 +59,7 @@ struct Screen {
             settings.vsync = false;
             s.platform = std::make_unique<window::WindowPlatform>(settings);
             s.atlas = std::make_unique<window::FontAtlas>();
-            s.renderer = std::make_unique<window::GlRenderer>(*s.atlas);
+            s.renderer = std::make_unique<render::GlRenderer>(s.atlas->image());
             return s;
         }();
         return screen;
@@ -67,9 +67,10 @@ struct Screen {
 };
 
 size_t wheatOnScreen(Game& game) {
+    const view::MeshKindId wheat = view::MeshKinds::find("wheat");
     size_t n = 0;
     for (const view::WorldThing& thing : view::readWorld(game.engine()).things) {
-        n += thing.mesh == "wheat";
+        n += thing.kind == wheat;
     }
     return n;
 }
@@ -113,9 +114,10 @@ struct Busiest {
 };
 
 void drawFrame(window::WindowFrontEnd& frontEnd) {
-    window::GlRenderer& renderer = *Screen::get().renderer;
+    render::GlRenderer& renderer = *Screen::get().renderer;
     frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
-    renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), kWidth, kHeight);
+    renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter().vertices(), kWidth,
+                    kHeight);
     glFinish(); // the software renderer's threads have drawn the frame
 }
 
@@ -129,7 +131,7 @@ void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
         drawFrame(*b.frontEnd);
         faults += minorFaults() - before;
     }
-    const window::GlRenderer& renderer = *Screen::get().renderer;
+    const render::GlRenderer& renderer = *Screen::get().renderer;
     state.counters["wheat"] = static_cast<double>(b.wheat);
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
