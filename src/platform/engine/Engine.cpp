@@ -207,9 +207,11 @@ void Engine::destroy(Behaviour& behaviour) {
     }
     behaviour.m_destroyed = true;
     behaviour.refreshLive();
+    // Dead from the call on: lookups on its object no longer find it, its
+    // handles are stale and its pending work is gone.
     m_sequences.stopOwner(behaviour);
-    // Dead from the call on: lookups on its object no longer find it.
-    markDead(behaviour);
+    m_calls.cancelOwner(behaviour);
+    behaviour.markDead(m_handles);
     m_destroyBehaviours.push_back(&behaviour);
 }
 
@@ -245,18 +247,11 @@ void Engine::destroyDeferred() {
             if (b->m_destroyNotified) {
                 continue;
             }
+            // Dead since its destroy call, its pending work gone with it.
             b->m_destroyNotified = true;
-            markDead(*b);
-            m_calls.cancelOwner(*b);
-            m_sequences.stopOwner(*b);
             b->onDestroy();
         }
     }
-}
-
-void Engine::markDead(Component& component) {
-    component.m_alive = false;
-    m_handles.retire(component.m_handle);
 }
 
 void Engine::forgetScene(Scene& scene) {

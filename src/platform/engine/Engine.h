@@ -133,8 +133,6 @@ private:
     void leaveList(Behaviour& b, detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
-    // Dead from here on: lookups skip it and its handles go stale.
-    void markDead(Component& component);
     friend class SceneManager;
 
     // First member, so the process-wide values outlive everything that writes them.

@@ -66,7 +66,6 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     std::vector<Behaviour*> dying;
     for (auto& object : scene->objects()) {
         for (auto& c : object->components()) {
-            m_engine.markDead(*c);
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (b && !b->m_destroyNotified) { // destroyed earlier ones have had their onDestroy
                 b->m_destroyNotified = true;
