@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CurrentEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,20 +16,6 @@ namespace {
 // A frame runs at most this many physics steps; the rest of a long frame is dropped
 // rather than letting the simulation fall further and further behind.
 constexpr int kMaxPhysicsStepsPerFrame = 20;
-
-// While a frame runs (or the engine shuts down), its process-wide values are the ones read.
-class CurrentScope {
-public:
-    explicit CurrentScope(detail::EngineValueStore& store) : m_store(store) {
-        detail::EngineValueStore::push(m_store);
-    }
-    ~CurrentScope() { detail::EngineValueStore::pop(m_store); }
-    CurrentScope(const CurrentScope&) = delete;
-    CurrentScope& operator=(const CurrentScope&) = delete;
-
-private:
-    detail::EngineValueStore& m_store;
-};
 } // namespace
 
 Engine::Engine() : m_scenes(*this) {
@@ -38,7 +25,7 @@ Engine::Engine() : m_scenes(*this) {
 Engine::~Engine() {
     {
         // The hooks of the last objects see this engine's values, whichever engine is current.
-        CurrentScope current(m_values);
+        CurrentEngine current(*this);
         m_scenes.unloadAll();
         m_systems.clear();
     }
@@ -71,7 +58,7 @@ void Engine::systemTwice(const std::type_info& type) {
 }
 
 void Engine::frameMicros(int64_t realDtUs) {
-    CurrentScope current(m_values);
+    CurrentEngine current(*this);
     m_scenes.applyPendingLoad();
 
     m_time.advance(realDtUs, {});

@@ -134,6 +134,7 @@ private:
     void destroyDeferred();
     void forgetScene(Scene& scene);
     friend class SceneManager;
+    friend class CurrentEngine;
 
     // First member, so the process-wide values outlive everything that writes them.
     detail::EngineValueStore m_values;
