@@ -186,9 +186,6 @@ void Behaviour::stopSequence(SequenceHandle handle) {
 void Behaviour::stopSequence(std::string_view name) {
     engine().sequences().stopNamed(*this, name);
 }
-void Behaviour::stopAllSequences() {
-    engine().sequences().stopOwner(*this);
-}
 bool Behaviour::isRunning(SequenceHandle handle) const {
     return engine().sequences().running(handle);
 }

@@ -26,11 +26,6 @@ void Slider::setRange(float min, float max) {
     setValue(m_value);
 }
 
-void Slider::setWholeNumbers(bool whole) {
-    m_wholeNumbers = whole;
-    setValue(m_value);
-}
-
 float Slider::clampToRange(float v) const {
     if (!std::isfinite(v)) {
         v = m_min;

@@ -64,7 +64,6 @@ public:
     float normalizedValue() const;
 
     void setRange(float min, float max);
-    void setWholeNumbers(bool whole);
     void setValue(float value);
     // Set without calling the listeners (as scene set-up does).
     void setValueWithoutNotify(float value);
