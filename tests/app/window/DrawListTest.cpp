@@ -3,6 +3,7 @@
 #ifdef FIELDWORK_WINDOW
 
 #include "app/window/DrawListBuilder.h"
+#include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ view::WorldThing thing(std::string mesh, Vec3 at, Vec3 size = {1, 1, 1}) {
 
 DrawList draw(const view::WorldModel& world, double clock = 0.0) {
     ChaseCamera camera;
-    camera.follow(world.pose, 1.0 / 60);
+    camera.follow(world.pose, test::kFrame);
     return DrawListBuilder().build(world, camera, 16.0f / 9.0f, clock);
 }
 
@@ -121,12 +122,12 @@ TEST(DrawList, RainFallsAndThunderFlashesOnlyInTheirWeather) {
     EXPECT_GT(draw(world).batches[MeshLibrary::drop()].size(), 100u);
     int flashes = 0;
     for (int frame = 0; frame < 60 * 14; ++frame) {
-        flashes += draw(world, frame / 60.0).flash > 0;
+        flashes += draw(world, frame * test::kFrame).flash > 0;
     }
     EXPECT_EQ(flashes, 0);
     world.light.thunder = true;
     for (int frame = 0; frame < 60 * 14; ++frame) {
-        flashes += draw(world, frame / 60.0).flash > 0;
+        flashes += draw(world, frame * test::kFrame).flash > 0;
     }
     EXPECT_GT(flashes, 2);
     EXPECT_LT(flashes, 30) << "a flash, not a strobe";
@@ -146,7 +147,7 @@ TEST(DrawList, CoverageKeepsItsIdAndChangesItsStampOnlyWithTheWork) {
     field.coverageScale = {8, 1, 8};
     world.things.push_back(field);
     ChaseCamera camera;
-    camera.follow(world.pose, 1.0 / 60);
+    camera.follow(world.pose, test::kFrame);
     DrawListBuilder builder;
     auto patchOf = [&] {
         DrawList list = builder.build(world, camera, 16.0f / 9.0f, 0.0);
@@ -179,20 +180,20 @@ TEST(ChaseCamera, EasesAfterItsVehicleButJumpsWithACut) {
     pose.eye = {0, 4, -8};
     pose.target = {0, 1, 0};
     ChaseCamera camera;
-    camera.follow(pose, 1.0 / 60);
+    camera.follow(pose, test::kFrame);
     EXPECT_EQ(camera.eye(), pose.eye) << "the first pose is taken as it is";
     pose.eye.z += 2;
     pose.target.z += 2;
-    camera.follow(pose, 1.0 / 60);
+    camera.follow(pose, test::kFrame);
     EXPECT_GT(camera.eye().z, -8.0f);
     EXPECT_LT(camera.eye().z, -6.5f) << "a frame closes part of the gap";
     for (int i = 0; i < 120; ++i) {
-        camera.follow(pose, 1.0 / 60);
+        camera.follow(pose, test::kFrame);
     }
     EXPECT_NEAR(camera.eye().z, -6.0f, 0.01f);
     pose.eye = {300, 4, 300};
     pose.target = {300, 1, 308};
-    camera.follow(pose, 1.0 / 60);
+    camera.follow(pose, test::kFrame);
     EXPECT_EQ(camera.eye(), pose.eye) << "a new level or a cut is not flown to";
 }
 

@@ -8,9 +8,11 @@
 #include "app/render/GlRenderer.h"
 #include "app/window/DrawListBuilder.h"
 #include "platform/render/Render.h"
+#include "support/Frame.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -126,7 +128,7 @@ std::vector<uint8_t> drawYard(int profile, int major, int minor, std::string& ve
     version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     Yard yard;
     window::ChaseCamera camera;
-    camera.follow(yard.world.pose, 1.0 / 60);
+    camera.follow(yard.world.pose, test::kFrame);
     window::DrawListBuilder builder;
     render::DrawList list = builder.build(yard.world, camera, static_cast<float>(kWidth) / kHeight, 2.0);
     render::GlRenderer renderer({16, 16, yard.atlas.data()});
