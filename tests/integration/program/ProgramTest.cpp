@@ -50,6 +50,20 @@ std::vector<std::string> listing(const fs::path& folder) {
     return names;
 }
 
+// Waits for the child to end, leaving it to be reaped; kills it when it has not by then.
+bool endsWithin(pid_t child, std::chrono::milliseconds limit) {
+    for (auto waited = std::chrono::milliseconds(0); waited < limit; waited += std::chrono::milliseconds(50)) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == child) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(child, SIGKILL);
+    return false;
+}
+
 class Program : public ::testing::Test {
 protected:
     // The player's own home, so that a default data folder is one the test can look at.
@@ -196,6 +210,79 @@ TEST_F(Program, UsageErrorsAndAMissingWindowAreOneLineAndStatusTwo) {
         EXPECT_EQ(result.out, "");
     }
 }
+
+#ifdef FIELDWORK_WINDOW
+// A display named but out of reach is no display: never a window nobody sees.
+// Without a terminal either, the plain start says so; --window fails in one line.
+TEST_F(Program, ADisplayThatDoesNotAnswerOpensNoWindow) {
+    const fs::path dataDir = work.path() / "data";
+    for (const bool window : {true, false}) {
+        SCOPED_TRACE(window ? "--window" : "no front end named");
+        std::vector<std::string> args = {"--data-dir", dataDir.string()};
+        if (window) {
+            args.push_back("--window");
+        }
+        ProgramRun run = in(args);
+        run.env["DISPLAY"] = ":4711"; // no X server has that number here
+        run.env["XDG_RUNTIME_DIR"] = work.path().string();
+        bool killed = false;
+        run.whileRunning = [&](pid_t child) {
+            killed = !endsWithin(child, std::chrono::seconds(10));
+        };
+        ProgramRun::Result result = run.run();
+        EXPECT_FALSE(killed) << "played on where nobody sees it";
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        ASSERT_EQ(result.errLines().size(), 1u) << result.err;
+        EXPECT_THAT(result.errLines()[0], HasSubstr(window ? "--window needs a display" : "no terminal"));
+    }
+}
+
+// The X server going away under a game (killed, the session ended) is said in
+// the game's words, after the game was saved, rather than in Xlib's alone.
+TEST_F(Program, ALostDisplayIsSaidInTheGamesWordsAfterSaving) {
+    if (!fs::exists("/usr/bin/Xvfb")) {
+        GTEST_SKIP() << "no Xvfb to start a display with";
+    }
+    const int number = 400 + static_cast<int>(::getpid() % 500);
+    const std::string display = ":" + std::to_string(number);
+    const pid_t server = ::fork();
+    if (server == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(devNull, STDERR_FILENO);
+        ::execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x720x24",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const fs::path dataDir = work.path() / "data";
+    ProgramRun run = in({"--window", "--data-dir", dataDir.string()});
+    run.env["DISPLAY"] = display;
+    run.env["XDG_RUNTIME_DIR"] = work.path().string();
+    run.env["SDL_AUDIODRIVER"] = "dummy";
+    bool killed = false;
+    run.whileRunning = [&](pid_t child) {
+        for (int i = 0; i < 200 && !fs::exists(dataDir / "prefs.txt"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::kill(server, SIGKILL);
+        ::waitpid(server, nullptr, 0);
+        killed = !endsWithin(child, std::chrono::seconds(10));
+    };
+    ProgramRun::Result result = run.run();
+    EXPECT_FALSE(killed) << "played on without its display";
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("fieldwork: the display went away"));
+    EXPECT_THAT(result.err, HasSubstr("the game is saved"));
+    auto prefs = prefsIn(dataDir);
+    EXPECT_EQ(read(*prefs, keys::ProfilePanel), 0) << "the stored game loads";
+}
+#endif
 
 TEST_F(Program, NoHomeIsAClearErrorAndARelativeDataHomeIsIgnored) {
     ProgramRun noHome = in({"prefs"});
