@@ -108,6 +108,8 @@ WindowPlatform::~WindowPlatform() {
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // What it would do refers to a game that may not outlive this window.
+    displayLostAction() = nullptr;
 }
 
 void WindowPlatform::whenDisplayLost(std::function<void()> action) {
