@@ -183,6 +183,7 @@ void AdmobManager::StartStuff() {
     Start_Rewarded();
     Start_RewardedInterstitial();
     Start_AppOpen();
+    startSequence("ReloadExpiredAds", ReloadExpiredAds());
 }
 
 // Test mode gives every unit of a kind the network's test id; otherwise each

@@ -136,6 +136,9 @@ public:
     bool rewardedInterstitialHolds(int index) const;
     bool rewardedInterstitialReady(int index) const;
 
+    // Real seconds between two looks for expired full-screen ads.
+    float ExpiryCheckTime = 2;
+
 protected:
     void awake() override;
     void onDestroy() override;
@@ -188,6 +191,9 @@ private:
     void showSlot(const Kind& kind, int index, const Action& reward, const Action& failed);
     template <class Kind>
     void destroySlot(const Kind& kind, int index);
+    template <class Kind>
+    void reloadExpired(const Kind& kind);
+    platform::Sequence ReloadExpiredAds();
     void RegisterEventHandlers(platform::ads::AppOpenAd& ad);
     void raise(const std::vector<Action>& event);
     void logPaid(const platform::ads::AdValue& value, const std::string& formatAndId);

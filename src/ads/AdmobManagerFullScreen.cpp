@@ -334,6 +334,27 @@ void AdmobManager::showSlot(const Kind& kind, int index, const Action& reward, c
     report(*this, kind.notReady, index);
 }
 
+// A loaded ad the network no longer shows (it expired) and that is not the
+// one on screen is loaded again, so the offers that wait for it come back.
+template <class Kind>
+void AdmobManager::reloadExpired(const Kind& kind) {
+    auto& slots = this->*kind.slots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] && !slots[i]->canShowAd() && !(this->*kind.showing)) {
+            requestAndLoad(kind, static_cast<int>(i));
+        }
+    }
+}
+
+platform::Sequence AdmobManager::ReloadExpiredAds() {
+    while (true) {
+        co_await realSeconds(ExpiryCheckTime);
+        reloadExpired(kInterstitial);
+        reloadExpired(kRewarded);
+        reloadExpired(kRewardedInterstitial);
+    }
+}
+
 template <class Kind>
 void AdmobManager::destroySlot(const Kind& kind, int index) {
     auto& slots = this->*kind.slots;

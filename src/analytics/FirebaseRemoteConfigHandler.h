@@ -14,8 +14,9 @@ namespace fw {
 // Holder of remote configuration values. The ad manager registers its ad-unit
 // ids here as defaults under their remote keys; in place of a fetch, a
 // remote-config.json in the data folder (one object of string values) replaces
-// the defaults of the keys it names. A file that cannot be read as one is
-// reported once and the defaults stay.
+// the defaults of the keys it names. It is taken key by key: a value that is
+// not a string is reported by its key, which keeps its default; a file that
+// cannot be read as one object is reported once and every default stays.
 class FirebaseRemoteConfigHandler : public platform::Behaviour {
 public:
     // One remote value with its default.

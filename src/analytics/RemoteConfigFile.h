@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 
@@ -15,9 +16,15 @@ struct RemoteConfigFile {
     // Larger files are refused unread.
     static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
 
-    // The values of one file's text, or nothing (with the reason in `error`)
-    // when it is not one object of string values.
-    static std::optional<std::map<std::string, std::string>> parse(std::string_view text, std::string& error);
+    struct Contents {
+        std::map<std::string, std::string> values;
+        // The keys whose value is not a string: each keeps its default.
+        std::vector<std::string> wrongTypeKeys;
+    };
+
+    // The values of one file's text, key by key, or nothing (with the reason
+    // in `error`) when it is not one JSON object.
+    static std::optional<Contents> parse(std::string_view text, std::string& error);
 };
 
 } // namespace fw

@@ -5,8 +5,10 @@
 #include "app/StopSignals.h"
 #include "platform/engine/Log.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace fw {
 
@@ -109,6 +111,18 @@ int AutoplayRun::play(const AutoplaySettings& settings, const std::filesystem::p
         exitCode = exitCode == 0 ? 1 : exitCode;
     }
     return exitCode;
+}
+
+int AutoplayRun::endOfReport(std::FILE* out, std::FILE* err, int exitCode) {
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(out)) {
+        return exitCode;
+    }
+    std::fprintf(err, "fieldwork: the report could not be written%s%s\n", error != 0 ? ": " : "",
+                 error != 0 ? std::strerror(error) : "");
+    return exitCode == 0 ? 1 : exitCode;
 }
 
 } // namespace fw

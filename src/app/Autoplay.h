@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +36,11 @@ struct AutoplayRun {
     static int play(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
                     const Game::SceneRegistration& registerScenes, const Printer& print,
                     const Printer& problems = {}, const FrameObserver& afterFrame = {});
+
+    // The end of a run whose lines went to `out`: lines that could not all be
+    // written (a full disk, a device that takes nothing) turn `exitCode` 0 into
+    // 1, said on `err` (where that still works).
+    static int endOfReport(std::FILE* out, std::FILE* err, int exitCode);
 };
 
 } // namespace fw

@@ -18,7 +18,8 @@ public:
 
     // Creates the folder if need be. A folder that cannot be made or entered
     // gives no lock and no error: the game then finds it unusable and plays in
-    // memory, so there is nothing to share.
+    // memory, so there is nothing to share. A lock file that is there but
+    // cannot be opened (another user's) is an error: the folder may be in use.
     static DataFolderLockResult acquire(const std::filesystem::path& folder);
 
     DataFolderLock(DataFolderLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }

@@ -111,7 +111,7 @@ int runProgram(const ParseResult& parsed, const WindowFace* window) {
     }
     case CommandLine::Action::Autoplay:
         StopSignals::install();
-        return autoplay(command, window);
+        return AutoplayRun::endOfReport(stdout, stderr, autoplay(command, window));
     case CommandLine::Action::Play:
         StopSignals::install();
         return play(command, window);

@@ -3,13 +3,19 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace fw::test {
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 class AdmobStartupTest : public AdsFixture {
 protected:
@@ -149,7 +155,7 @@ TEST_F(RemoteConfigStartupTest, AValidFileInTheDataFolderReplacesTheIdsItNames) 
 TEST_F(RemoteConfigStartupTest, ABadFileIsReportedOnceAndTheDefaultsStay) {
     const std::string bad[] = {
         "not json at all",
-        R"({"Admob_Interstitial_ANDROID_0": 42})",
+        R"({"Admob_Interstitial_ANDROID_0": 42 "Admob_AppOpen_ANDROID": "x"})",
         R"({"Admob_Interstitial_ANDROID_0": "ca-app-pub-9/20",})",
         R"({"Admob_Interstitial_ANDROID_0": "a", "Admob_Interstitial_ANDROID_0": "b"})",
         R"({"Admob_Interstitial_ANDROID_0": "ca-app-pub-9/20"} trailing)",
@@ -167,6 +173,52 @@ TEST_F(RemoteConfigStartupTest, ABadFileIsReportedOnceAndTheDefaultsStay) {
         EXPECT_EQ(fresh.SetDefault("Admob_Interstitial_ANDROID_0", " ca-app-pub-1/20 "), "ca-app-pub-1/20");
         EXPECT_EQ(fresh.SetDefault("Admob_AppOpen_ANDROID", "ca-app-pub-1/50"), "ca-app-pub-1/50");
         EXPECT_EQ(remoteWarnings(), before + 1);
+        EXPECT_FALSE(fresh.initialized);
+    }
+}
+
+TEST_F(RemoteConfigStartupTest, AValueOfAnotherTypeIsReportedByItsKeyAndTheOtherKeysAreTaken) {
+    remoteFile(R"({ "Admob_Interstitial_ANDROID_0": 42, "Admob_AppOpen_ANDROID": "ca-app-pub-9/50",
+                    "Admob_Rewarded_ANDROID_0": {"nested": [1, true, null]},
+                    "Admob_Banner_ANDROID_0": false, "Bidi\u202eKey": null })");
+    boot();
+    EXPECT_TRUE(remote->initialized);
+    EXPECT_EQ(remote->GetString("Admob_AppOpen_ANDROID"), "ca-app-pub-9/50");
+    EXPECT_EQ(remote->GetString("Admob_Interstitial_ANDROID_0"), "ca-app-pub-1/20");
+    EXPECT_EQ(remote->GetString("Admob_Rewarded_ANDROID_0"), "ca-app-pub-1/30");
+    EXPECT_EQ(remote->GetString("Admob_Banner_ANDROID_0"), "ca-app-pub-1/10");
+    EXPECT_EQ(manager->_AppOpenAdId, "ca-app-pub-9/50");
+    std::vector<std::string> warnings;
+    for (const platform::LogEntry& entry : engine.log().entries()) {
+        if (entry.storage == platform::StorageProblem::RemoteConfigNotUsed) {
+            warnings.push_back(entry.text.substr(entry.text.find(": ") + 2));
+        }
+    }
+    const std::string keeps = "\" is not a string; that key keeps its built-in value";
+    EXPECT_THAT(warnings, UnorderedElementsAre("the value of \"Admob_Interstitial_ANDROID_0" + keeps,
+                                               "the value of \"Admob_Rewarded_ANDROID_0" + keeps,
+                                               "the value of \"Admob_Banner_ANDROID_0" + keeps,
+                                               "the value of \"Bidi\\u202eKey" + keeps));
+}
+
+// What is planted under the file's name is neither followed nor waited on.
+TEST_F(RemoteConfigStartupTest, ALinkAFifoOrAFolderInTheFilesPlaceIsReportedNotRead) {
+    std::ofstream(dataFolder / "elsewhere.json") << R"({"Admob_AppOpen_ANDROID": "ca-app-pub-9/50"})";
+    const std::function<void(const fs::path&)> plant[] = {
+        [&](const fs::path& at) { fs::create_symlink(dataFolder / "elsewhere.json", at); },
+        [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+        [](const fs::path& at) { fs::create_directory(at); },
+        [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+    };
+    for (const auto& planted : plant) {
+        const fs::path file = dataFolder / "remote-config.json";
+        fs::remove_all(file);
+        planted(file);
+        platform::SceneObject& holder = engine.scenes().activeScene().createObject("Holder");
+        FirebaseRemoteConfigHandler& fresh = holder.addComponent<FirebaseRemoteConfigHandler>();
+        const size_t before = remoteWarnings();
+        EXPECT_EQ(fresh.SetDefault("Admob_AppOpen_ANDROID", "ca-app-pub-1/50"), "ca-app-pub-1/50");
+        EXPECT_EQ(remoteWarnings(), before + 1) << file;
         EXPECT_FALSE(fresh.initialized);
     }
 }

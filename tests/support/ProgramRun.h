@@ -5,6 +5,7 @@
 // terminal), and what it printed and how it ended brought back.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,11 +24,16 @@
 namespace fw {
 
 struct ProgramRun {
+    static constexpr uid_t kNobody = 65534;
+
     std::string program = std::string(FIELDWORK_BINARY_DIR) + "/fieldwork";
     std::vector<std::string> args;                         // after the program's name
     std::map<std::string, std::optional<std::string>> env; // set, or unset when empty
     std::string stdoutPath;                                // when set, stdout goes to this file
     bool fullDisk = false;                                 // every write to a file fails (a size limit of 0)
+    // Run as another user than the test's (nobody), so that file modes bind
+    // even when the tests run as root; not root, the run stays the test's user.
+    bool asOtherUser = false;
     // Called with the child's pid once it runs; the run waits for the end afterwards.
     std::function<void(pid_t)> whileRunning;
 
@@ -69,6 +75,10 @@ struct ProgramRun {
                 ::signal(SIGXFSZ, SIG_IGN);
                 rlimit none{0, 0};
                 ::setrlimit(RLIMIT_FSIZE, &none);
+            }
+            if (asOtherUser && ::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+                ::_exit(126);
             }
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const std::string& a : args) {

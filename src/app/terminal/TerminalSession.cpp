@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
+#include "app/view/NoticeFilter.h"
 #include "app/terminal/TerminalScreen.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <set>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -25,7 +25,8 @@ namespace fw::terminal {
 
 namespace {
 
-// Shows each kind of storage failure once, and every link the game opens.
+// Shows each kind of storage failure once (and every word about the remote
+// configuration), and every link the game opens.
 class Notices {
 public:
     // Problems met before the screen opened (a damaged file set aside at load) are shown as well.
@@ -59,7 +60,7 @@ public:
 
 private:
     void heard(const platform::LogEntry& entry) {
-        if (entry.storage != platform::StorageProblem::None && m_shownKinds.insert(entry.storage).second) {
+        if (m_filter.tells(entry)) {
             m_frontEnd.showNotice("! " + entry.text);
         }
         if (entry.storage == platform::StorageProblem::PreferencesNotSaved ||
@@ -71,7 +72,7 @@ private:
     Game& m_game;
     TerminalFrontEnd& m_frontEnd;
     int m_listener = 0;
-    std::set<platform::StorageProblem> m_shownKinds;
+    view::NoticeFilter m_filter;
     std::vector<std::string> m_linkProblemsShown; // per opened link, as last shown
 };
 

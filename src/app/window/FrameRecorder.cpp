@@ -7,19 +7,39 @@
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace fw::window {
 
 namespace {
-// A writer this far behind drops pictures rather than hold the game's memory.
+// A writer this far behind makes the game wait rather than hold more of its memory.
 constexpr size_t kMostQueued = 8;
 } // namespace
 
+std::string FrameRecorder::checkFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return "cannot make the folder " + folder.string() + ": " + error.message();
+    }
+    // Made and removed at once, the way each picture's temporary file is made.
+    std::string probe = (folder / ".fieldwork-probe-XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return "cannot write in the folder " + folder.string() + ": " + std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 FrameRecorder::FrameRecorder(std::filesystem::path folder, double everySeconds, int width, int height)
     : m_folder(std::move(folder)), m_every(everySeconds), m_width(width), m_height(height) {
-    std::filesystem::create_directories(m_folder);
     WindowSettings settings;
     settings.width = width;
     settings.height = height;
@@ -56,10 +76,8 @@ void FrameRecorder::capture(Game& game) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%05d.png", ++m_count);
     Picture picture{m_folder / name, m_renderer->readPixels(m_width, m_height)};
-    std::lock_guard lock(m_mutex);
-    if (m_queue.size() >= kMostQueued) {
-        return;
-    }
+    std::unique_lock lock(m_mutex);
+    m_room.wait(lock, [this] { return m_queue.size() < kMostQueued; });
     m_queue.push_back(std::move(picture));
     m_wake.notify_one();
 }
@@ -73,13 +91,17 @@ void FrameRecorder::writeLoop() {
         }
         Picture picture = std::move(m_queue.front());
         m_queue.pop_front();
+        m_room.notify_one();
         lock.unlock();
         std::string error = writePng(picture.path, picture.rgba, m_width, m_height);
         lock.lock();
         if (error.empty()) {
             ++m_written;
-        } else if (m_error.empty()) {
-            m_error = error;
+        } else {
+            ++m_lost;
+            if (m_error.empty()) {
+                m_error = error;
+            }
         }
     }
 }
@@ -94,7 +116,11 @@ std::string FrameRecorder::finish() {
         m_writer.join();
     }
     std::lock_guard lock(m_mutex);
-    return m_error;
+    if (m_lost == 0) {
+        return {};
+    }
+    return std::to_string(m_lost) + " of " + std::to_string(m_lost + m_written) +
+           " pictures could not be written; the first: " + m_error;
 }
 
 int FrameRecorder::written() const {
@@ -109,6 +135,10 @@ namespace fw::window {
 int autoplayWithPictures(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
                          const Game::SceneRegistration& registerScenes, const AutoplayRun::Printer& print,
                          const AutoplayRun::Printer& problems) {
+    if (std::string unusable = FrameRecorder::checkFolder(settings.framesDir); !unusable.empty()) {
+        std::cerr << "fieldwork: cannot record pictures: " << unusable << "\n";
+        return 2;
+    }
     keepMemoryBetweenFrames();
     std::unique_ptr<FrameRecorder> recorder;
     try {

@@ -27,9 +27,12 @@ class WindowPlatform;
 // Pictures of a game played without a screen: every `everySeconds` of game time
 // the window's view is drawn off screen (SDL's offscreen driver, no display
 // needed) and written as DIR/frame-00001.png. The files are written on a thread
-// of their own, so a picture never stalls the game.
+// of their own; a game far ahead of it waits, so no picture is dropped.
 class FrameRecorder {
 public:
+    // Makes the folder if need be and tries a file in it; empty when pictures can be written there.
+    static std::string checkFolder(const std::filesystem::path& folder);
+
     FrameRecorder(std::filesystem::path folder, double everySeconds, int width = 1280, int height = 720);
     ~FrameRecorder();
     FrameRecorder(const FrameRecorder&) = delete;
@@ -37,7 +40,8 @@ public:
 
     // After each frame of the game.
     void observe(Game& game);
-    // Waits for the pictures still being written; the first error, empty when all went well.
+    // Waits for the pictures still being written; how many were lost and the
+    // first error, empty when all were written.
     std::string finish();
     int written() const;
 
@@ -62,9 +66,11 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_room;
     std::deque<Picture> m_queue;
     bool m_stopping = false;
     int m_written = 0;
+    int m_lost = 0;
     std::string m_error;
     std::thread m_writer;
 };
@@ -76,8 +82,9 @@ private:
 namespace fw::window {
 
 // `--autoplay --frames DIR`: the autopilot's game, pictures written as it plays.
-// A recorder that cannot start (no OpenGL, a folder that cannot be written) is
-// reported and the exit code is 1; so is a picture that could not be written.
+// A folder that cannot be written is refused before the game (exit code 2); a
+// recorder that cannot start (no OpenGL) is reported with exit code 1, and so
+// are pictures that could not be written, with how many.
 int autoplayWithPictures(const AutoplaySettings& settings, const std::filesystem::path& dataDir,
                          const Game::SceneRegistration& registerScenes, const AutoplayRun::Printer& print,
                          const AutoplayRun::Printer& problems);

@@ -3,31 +3,60 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <csetjmp>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fw::window {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// Where libpng's bytes go: the descriptor, and the first error met writing them.
+struct Sink {
+    int fd;
+    int error = 0;
 };
 
+void writeBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
+    while (length > 0) {
+        const ssize_t put = ::write(sink->fd, data, length);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            sink->error = put == 0 ? ENOSPC : errno;
+            png_error(png, "write failed");
+        }
+        data += put;
+        length -= static_cast<png_size_t>(put);
+    }
+}
+
+void flushNothing(png_structp) {}
+
+// libpng's own error handler prints to stderr; the writer says what failed itself.
+[[noreturn]] void jumpBack(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp; the writer keeps no C++ objects alive across it.
-bool encode(std::FILE* file, const std::vector<uint8_t>& rgba, int width, int height, std::string& error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool encode(Sink& sink, const std::vector<uint8_t>& rgba, int width, int height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
     if (!png) {
-        error = "libpng could not start";
         return false;
     }
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        error = "libpng failed to encode the picture";
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &sink, writeBytes, flushNothing);
     png_set_compression_level(png, 1);
     png_set_filter(png, 0, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -53,30 +82,32 @@ std::string writePng(const std::filesystem::path& path, const std::vector<uint8_
                               static_cast<size_t>(std::max(height, 0)) * 4) +
                " bytes";
     }
-    std::filesystem::path partial = path;
-    partial += ".part";
-    std::string error;
-    {
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
-        if (!file) {
-            return "cannot write " + partial.string();
-        }
-        if (!encode(file.get(), rgba, width, height, error)) {
-            file.reset();
-            std::filesystem::remove(partial);
-            return error;
-        }
-        if (std::fflush(file.get()) != 0) {
-            file.reset();
-            std::filesystem::remove(partial);
-            return "cannot write " + partial.string();
-        }
+    // A fresh name, created exclusively: nothing planted in the folder (a link,
+    // a FIFO, someone else's file) is ever opened in its place.
+    std::string partial = path.string() + ".part-XXXXXX";
+    Sink sink{::mkostemp(partial.data(), O_CLOEXEC)};
+    if (sink.fd < 0) {
+        return "cannot write a picture in " + path.parent_path().string() + ": " + std::strerror(errno);
     }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        std::filesystem::remove(partial);
-        return "cannot write " + path.string() + ": " + ec.message();
+    const bool encoded = encode(sink, rgba, width, height);
+    if (encoded && ::fchmod(sink.fd, 0644) != 0) {
+        sink.error = errno;
+    }
+    if (::close(sink.fd) != 0 && sink.error == 0) {
+        sink.error = errno;
+    }
+    if (!encoded || sink.error != 0) {
+        ::unlink(partial.c_str());
+        if (sink.error != 0) {
+            return "cannot write " + path.string() + ": " + std::strerror(sink.error);
+        }
+        return "libpng failed to encode the picture";
+    }
+    // A link or FIFO at the picture's own name is replaced, not followed.
+    if (::rename(partial.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(partial.c_str());
+        return "cannot write " + path.string() + ": " + std::strerror(error);
     }
     return {};
 }

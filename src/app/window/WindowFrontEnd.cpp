@@ -72,7 +72,18 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     m_panels.drawHud(ui.hud, width, top);
     m_panels.drawBanners(banners);
     m_panels.drawPanels(ui.panels, width, height);
+    drawNotice(width, height, bottom);
     drawDialogs(width, height);
+}
+
+void WindowFrontEnd::drawNotice(int width, int height, float bottom) {
+    if (m_notice.empty()) {
+        return;
+    }
+    constexpr float kLine = 26;
+    const Rect line{0, static_cast<float>(height) - bottom - kLine, static_cast<float>(width), kLine};
+    m_painter.rect(line, platform::Color{0.45f, 0.08f, 0.05f, 0.9f});
+    m_painter.text(line.x + 8, line.y + 4, FontSize::Small, m_notice, platform::Color{1, 1, 1, 1});
 }
 
 void WindowFrontEnd::drawDialogs(int width, int height) {

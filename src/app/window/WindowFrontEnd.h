@@ -11,6 +11,7 @@
 #include "app/window/WindowPanels.h"
 #include "app/window/WindowScreen.h"
 
+#include <string>
 #include <vector>
 
 namespace fw {
@@ -37,6 +38,11 @@ public:
     void pointerDown(float x, float y) { m_input.pointerDown(x, y); }
     void pointerUp(float x, float y) { m_input.pointerUp(x, y); }
 
+    // A line along the bottom of the screen for what the player must know (a
+    // failure to keep the game, a file of theirs not used); the last one stays.
+    void showNotice(std::string text) { m_notice = std::move(text); }
+    const std::string& notice() const { return m_notice; }
+
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);
     // After a frame: what to draw into a view of this size.
@@ -56,6 +62,7 @@ public:
 
 private:
     void drawDialogs(int width, int height);
+    void drawNotice(int width, int height, float bottom);
 
     platform::Engine& m_engine;
     // A purchase asked here stays on top of an ad that comes up meanwhile.
@@ -70,6 +77,7 @@ private:
     WindowScreen m_screen;
     WindowInput m_input;
     WindowPanels m_panels;
+    std::string m_notice;
 };
 
 } // namespace fw::window

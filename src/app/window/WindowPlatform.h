@@ -28,6 +28,9 @@ public:
     WindowPlatform(const WindowPlatform&) = delete;
     WindowPlatform& operator=(const WindowPlatform&) = delete;
 
+    // Runs `action` if the display goes away (its X server ended) and then ends
+    // the process with status 1: nothing can be drawn or asked any more.
+    void whenDisplayLost(std::function<void()> action);
     // Hands every pending event to `handle`; false once the window was closed.
     bool poll(const std::function<void(const SDL_Event&)>& handle);
     void present();
@@ -35,9 +38,14 @@ public:
     // The drawable size in pixels (after a resize, a full-screen switch).
     int width() const;
     int height() const;
+    void size(int& w, int& h) const;
+    // The window's size in the units of mouse positions.
+    void pointSize(int& w, int& h) const;
     SDL_Window* window() const { return m_window; }
 
 private:
+    bool xWindowSize(int& w, int& h) const;
+
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_fullscreen = false;

@@ -6,11 +6,13 @@
 #include "app/window/SoundPlayer.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Log.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -63,16 +65,30 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 
 WindowSession::WindowSession(Game& game, const WindowSettings& settings)
     : m_game(game), m_platform(settings), m_renderer(m_atlas.image()),
-      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()) {}
+      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()) {
+    // Problems met before the window opened (a damaged file set aside at load) are told as well.
+    auto heard = [this](const platform::LogEntry& entry) {
+        if (m_notices.tells(entry)) {
+            m_frontEnd.showNotice("! " + entry.text);
+        }
+    };
+    for (const platform::LogEntry& entry : game.log().entries()) {
+        heard(entry);
+    }
+    m_noticeListener = game.log().addListener(heard);
+}
 
-WindowSession::~WindowSession() = default;
+WindowSession::~WindowSession() {
+    m_game.log().removeListener(m_noticeListener);
+}
 
 void WindowSession::handle(const SDL_Event& event) {
     // Mouse positions arrive in window points; drawing is in drawable pixels.
-    int windowWidth = 1, windowHeight = 1;
-    SDL_GetWindowSize(m_platform.window(), &windowWidth, &windowHeight);
-    const float sx = static_cast<float>(m_platform.width()) / static_cast<float>(std::max(1, windowWidth));
-    const float sy = static_cast<float>(m_platform.height()) / static_cast<float>(std::max(1, windowHeight));
+    int windowWidth = 1, windowHeight = 1, drawnWidth = 1, drawnHeight = 1;
+    m_platform.pointSize(windowWidth, windowHeight);
+    m_platform.size(drawnWidth, drawnHeight);
+    const float sx = static_cast<float>(drawnWidth) / static_cast<float>(std::max(1, windowWidth));
+    const float sy = static_cast<float>(drawnHeight) / static_cast<float>(std::max(1, windowHeight));
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -197,6 +213,11 @@ int playInWindow(Game& game) {
     keepMemoryBetweenFrames();
     try {
         WindowSession session(game, WindowSettings{});
+        session.platform().whenDisplayLost([&game] {
+            const std::string unsaved = game.close();
+            std::fprintf(stderr, "fieldwork: the display went away (its X server ended the connection); %s\n",
+                         unsaved.empty() ? "the game is saved" : unsaved.c_str());
+        });
         auto last = Clock::now();
         // A stop signal ends the game as quitting does (the caller saves).
         while (StopSignals::caught() == 0) {

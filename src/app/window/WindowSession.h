@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/render/GlRenderer.h"
+#include "app/view/NoticeFilter.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
@@ -53,6 +54,8 @@ private:
     render::GlRenderer m_renderer;
     WindowFrontEnd m_frontEnd;
     std::unique_ptr<SoundPlayer> m_sound;
+    view::NoticeFilter m_notices;
+    int m_noticeListener = 0;
     bool m_open = true;
     bool m_redraw = true;
     uint64_t m_lastSignature = 0;

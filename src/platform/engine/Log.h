@@ -19,7 +19,9 @@ enum class StorageProblem {
     ConsentNotStored,
     ConsentSetAside,
     AnalyticsNotStored,
+    AnalyticsSetAside, // a file of more than one link moved aside
     DataFolderUnusable,
+    RemoteConfigNotUsed, // remote-config.json, or a value in it, left unused
 };
 
 struct LogEntry {

@@ -210,6 +210,7 @@ void FilePreferenceBackend::removeLeftoverTemporaries() const {
 PreferenceLoad FilePreferenceBackend::load() {
     if (m_access == Access::ReadWrite) {
         removeLeftoverTemporaries();
+        m_folderIdentity = FolderIdentity::of(m_folder);
     }
     std::string text;
     std::string readError;
@@ -277,12 +278,20 @@ PreferenceWriteResult FilePreferenceBackend::write(const PreferenceMap& entries)
 }
 
 std::string FilePreferenceBackend::replaceFile(const std::string& text) {
+    // The folder the game loaded from, taken away, is not made again: whatever
+    // is at its name now is not this game's.
+    if (m_folderIdentity && !m_folderIdentity->stillAt(m_folder)) {
+        return FolderIdentity::takenAway(m_folder);
+    }
     // A fresh name each time, created exclusively: nothing planted under it (a
     // link, a FIFO, a file of someone else's) is ever opened, and two writers
     // never share a temporary file.
     std::string temporary = m_file.string() + ".tmp-XXXXXX";
     int opened = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (opened < 0 && errno == ENOENT) {
+        if (m_folderIdentity) {
+            return FolderIdentity::takenAway(m_folder); // gone between the check and now
+        }
         if (std::string error = createFolders(m_folder); !error.empty()) {
             return error;
         }

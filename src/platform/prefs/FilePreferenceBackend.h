@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/engine/FolderIdentity.h"
 #include "platform/prefs/PreferenceBackend.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 
 namespace fw::platform {
 
@@ -12,7 +14,8 @@ namespace fw::platform {
 // exclusively) in the same folder, is fsync'ed, renamed over the file and the
 // folder is fsync'ed, so after a crash at any moment the file holds either the
 // old or the new state. The folder and its parents are created on the first
-// write. A state larger than a load accepts is refused, not written. Loading
+// write when they were missing at load; a folder that was there at load and
+// has since gone or been replaced refuses every write. A state larger than a load accepts is refused, not written. Loading
 // removes temporary files that a killed write left behind; the program holds
 // the folder's lock (one game per folder), so none of them is still in use.
 //
@@ -49,6 +52,7 @@ private:
     std::filesystem::path m_folder;
     Access m_access;
     bool m_damagedFileInPlace = false;
+    std::optional<FolderIdentity> m_folderIdentity;
 };
 
 } // namespace fw::platform

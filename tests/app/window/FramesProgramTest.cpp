@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -27,12 +29,6 @@ int runWithoutDisplay(const std::vector<std::string>& args, const fs::path& log)
         if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
             entry.rfind("SDL_AUDIODRIVER=", 0) == 0) {
             continue;
-        }
-        // Under the sanitizers: Mesa's EGL keeps a few allocations after SDL unloads
-        // it, reported from a module gone by the end, which no suppression can name.
-        // The window's in-process tests check leaks with those libraries held loaded.
-        if (entry.rfind("ASAN_OPTIONS=", 0) == 0) {
-            entry += ":detect_leaks=0";
         }
         env.push_back(entry);
     }
@@ -103,6 +99,42 @@ TEST_F(FramesProgram, WritesPicturesOfAGameWithNoDisplay) {
     EXPECT_NE(output.find(std::to_string(pictures) + " pictures in"), std::string::npos) << output;
 }
 
+// Links and FIFOs planted under the pictures' names are replaced, not
+// followed or waited on; every picture taken is there, numbered without a gap.
+TEST_F(FramesProgram, PlantedLinksAndFifosAreReplacedAndNoPictureIsLost) {
+    const fs::path pictures = folder / "pictures";
+    fs::create_directories(pictures);
+    std::ofstream(folder / "target") << "keep";
+    fs::create_symlink(folder / "target", pictures / "frame-00001.png");
+    fs::create_symlink(folder / "target", pictures / "frame-00002.png.part");
+    ASSERT_EQ(::mkfifo((pictures / "frame-00003.png").c_str(), 0644), 0);
+    const fs::path log = folder / "log.txt";
+    const int code = runWithoutDisplay({program.string(), "--autoplay", "--levels", "1", "--quiet",
+                                        "--data-dir", (folder / "data").string(), "--frames",
+                                        pictures.string(), "--every", "2"},
+                                       log);
+    const std::string output = read(log);
+    if (output.find("cannot record pictures") != std::string::npos) {
+        GTEST_SKIP() << "no OpenGL without a display here: " << output;
+    }
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_EQ(read(folder / "target"), "keep");
+    size_t count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pictures)) {
+        if (entry.path().extension() == ".png") {
+            ++count;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry.path()))) << entry.path();
+        }
+    }
+    ASSERT_GE(count, 10u);
+    for (size_t n = 1; n <= count; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%05zu.png", n);
+        EXPECT_TRUE(fs::exists(pictures / name)) << name << " missing";
+    }
+    EXPECT_NE(output.find(std::to_string(count) + " pictures in"), std::string::npos) << output;
+}
+
 TEST_F(FramesProgram, AFolderThatCannotBeMadeIsReportedWithAFailingExit) {
     const fs::path log = folder / "log.txt";
     std::ofstream(folder / "a-file") << "in the way";
@@ -110,8 +142,9 @@ TEST_F(FramesProgram, AFolderThatCannotBeMadeIsReportedWithAFailingExit) {
         runWithoutDisplay({program.string(), "--autoplay", "--levels", "1", "--quiet", "--data-dir",
                            (folder / "data").string(), "--frames", (folder / "a-file" / "pictures").string()},
                           log);
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, 2);
     EXPECT_NE(read(log).find("fieldwork: cannot record pictures"), std::string::npos) << read(log);
+    EXPECT_EQ(read(log).find("game time"), std::string::npos) << "refused before the game";
 }
 
 } // namespace

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "support/FullDisk.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fw::window {
@@ -43,6 +49,38 @@ TEST(PngWriter, AWrongSizeOrAnUnwritableFolderIsReportedAndLeavesNoFile) {
     EXPECT_NE(writePng(dir / "short.png", std::vector<uint8_t>(10), 4, 4), "");
     EXPECT_NE(writePng(dir / "empty.png", {}, 0, 0), "");
     EXPECT_NE(writePng(dir / "missing" / "x.png", std::vector<uint8_t>(16), 2, 2), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
+}
+
+// What someone planted in the pictures' folder is replaced, never followed or
+// waited on, and the folder holds only finished pictures afterwards.
+TEST(PngWriter, ALinkOrAFifoAtThePicturesNameIsReplacedNotFollowed) {
+    const auto dir = folder();
+    const auto target = dir.parent_path() / ("fieldwork-png-target-" + std::to_string(getpid()));
+    { std::FILE* f = std::fopen(target.c_str(), "w"); std::fputs("keep", f); std::fclose(f); }
+    std::filesystem::create_symlink(target, dir / "linked.png");
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0644), 0);
+    const std::vector<uint8_t> rgba(2 * 2 * 4, 200);
+    EXPECT_EQ(writePng(dir / "linked.png", rgba, 2, 2), "");
+    EXPECT_EQ(writePng(dir / "fifo.png", rgba, 2, 2), "");
+    EXPECT_EQ(std::filesystem::file_size(target), 4u);
+    for (const char* name : {"linked.png", "fifo.png"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / name))) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(target);
+}
+
+TEST(PngWriter, AFullDiskIsSaidAsTheSystemSaysIt) {
+    const auto dir = folder();
+    std::string error;
+    {
+        FullDisk full;
+        error = writePng(dir / "full.png", std::vector<uint8_t>(64 * 64 * 4, 9), 64, 64);
+    }
+    EXPECT_EQ(error, "cannot write " + (dir / "full.png").string() + ": " + std::strerror(EFBIG));
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);
 }

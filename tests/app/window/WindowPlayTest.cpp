@@ -19,7 +19,10 @@
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
 
+#include <SDL_syswm.h>
+
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -218,6 +221,60 @@ TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
     ASSERT_TRUE(press("Play"));
     EXPECT_TRUE(playUntil([&] { return button("Select") != nullptr; }, 10))
         << "the garage answers at the new size";
+}
+
+// What of the player's remote-config.json was not used is told on the
+// window's notice line, each key that kept its built-in value.
+TEST_F(WindowPlay, RemoteConfigWarningsAreToldOnTheNoticeLine) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    std::ofstream(dataDir / "remote-config.json")
+        << R"({"Admob_Interstitial_ANDROID_0": 1, "Admob_Rewarded_ANDROID_0": [], "Admob_AppOpen_ANDROID": "x"})";
+    ASSERT_TRUE(stepUntil([&] { return session->frontEnd().notice().find("Admob_") != std::string::npos; }, 5));
+    ASSERT_TRUE(step(2));
+    EXPECT_NE(session->frontEnd().notice().find("\"Admob_Rewarded_ANDROID_0\" is not a string"), std::string::npos)
+        << "the last of them stays on the line: " << session->frontEnd().notice();
+}
+
+// Full-screen switches amid a storm of resizes: the picture is drawn for the
+// size the window has in the end, whatever SDL was told on the way.
+TEST_F(WindowPlay, TheDrawingFollowsTheWindowThroughFullScreenSwitchesAndResizes) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(session->platform().window(), &info) || info.subsystem != SDL_SYSWM_X11) {
+        GTEST_SKIP() << "the window's own size is asked of an X server";
+    }
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    for (int i = 0; i < 12; ++i) {
+        if (i % 3 == 0) {
+            SDL_PushEvent(&f11);
+        }
+        SDL_SetWindowSize(session->platform().window(), 800 + i * 40, 500 + i * 25);
+        ASSERT_TRUE(step(1));
+    }
+    SDL_PushEvent(&f11); // back to a window, if it was full screen
+    ASSERT_TRUE(step(10));
+    // Asked of the X server itself, through the Xlib that SDL loaded.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(xlib, nullptr);
+    auto sync = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XSync"));
+    auto attributesOf =
+        reinterpret_cast<int (*)(Display*, ::Window, XWindowAttributes*)>(dlsym(xlib, "XGetWindowAttributes"));
+    ASSERT_TRUE(sync && attributesOf);
+    sync(info.info.x11.display, 0);
+    ASSERT_TRUE(step(2));
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(attributesOf(info.info.x11.display, info.info.x11.window, &attributes));
+    EXPECT_EQ(session->width(), attributes.width);
+    EXPECT_EQ(session->height(), attributes.height);
 }
 
 // Levels with field work, played through the window's keys: the autopilot

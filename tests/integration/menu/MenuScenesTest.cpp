@@ -357,6 +357,27 @@ TEST_F(MenuScenesTest, GarageCoinRewardAddsAThousandCoins) {
     EXPECT_EQ(player.textAt("MenuCanvas/VehicleSelectionPanel/Coins"), "  1000");
 }
 
+// A rewarded ad expires an hour after it loaded; one loaded again in its place
+// brings the coin gift back however long the player stayed on the menu.
+TEST_F(MenuScenesTest, CoinGiftComesBackAfterTwoHoursOnTheMenuEachTime) {
+    write(store, keys::ProfilePanel, 1);
+    startToMenu();
+    for (int visit = 1; visit <= 2; ++visit) {
+        for (int second = 0; second < 2 * 3600; ++second) {
+            engine.frame(1.0);
+        }
+        pressOrFail(label::Play);
+        ASSERT_TRUE(runUntil([&] { return player.canPress(label::FreeCoins); }, 10)) << "visit " << visit;
+        pressOrFail(label::FreeCoins);
+        ASSERT_TRUE(watchAndCloseAd()) << "visit " << visit;
+        engine.frame(kFrame);
+        EXPECT_EQ(read(store, keys::Coin), 1000 * visit);
+        pressOrFail(label::Back); // to the mode page
+        pressOrFail(label::Back); // to the main page
+        ASSERT_TRUE(player.canPress(label::Play)) << "visit " << visit;
+    }
+}
+
 TEST_F(MenuScenesTest, SettingsStoreTheSteeringAndDriveTheVolumesAndMusic) {
     write(store, keys::ProfilePanel, 1);
     startToMenu();

@@ -145,6 +145,40 @@ TEST_F(FilePreferences, CreatesTheDataFolderAndItsParentsOnTheFirstWrite) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+// A folder that was there at the start and has gone (removed, or renamed with
+// another put in its place) is not the store's any more: nothing is written or
+// made there, the failure is said once, and the values stay in memory.
+TEST_F(FilePreferences, AFolderTakenAwayAfterTheStartIsNeitherMadeAgainNorWrittenInto) {
+    const fs::path data = folder.path() / "data";
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "renamed, another folder in its place" : "removed");
+        fs::remove_all(data);
+        fs::remove_all(folder.path() / "moved");
+        fs::create_directories(data);
+        auto store = open(data / "prefs.txt");
+        store->setInt("Coin", 10);
+        store->flush();
+        if (replaced) {
+            fs::rename(data, folder.path() / "moved");
+            fs::create_directories(data);
+        } else {
+            fs::remove_all(data);
+        }
+        log.clear();
+        store->setInt("Coin", 20);
+        store->flush();
+        store->setInt("Coin", 30);
+        store->flush();
+        EXPECT_EQ(fs::exists(data), replaced);
+        EXPECT_FALSE(replaced && fs::exists(data / "prefs.txt")) << "written into the folder now at the path";
+        EXPECT_EQ(store->getInt("Coin"), 30);
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_EQ(log.entries()[0].storage, StorageProblem::PreferencesNotSaved);
+        EXPECT_NE(log.entries()[0].text.find("was removed or replaced while the game ran"), std::string::npos)
+            << log.entries()[0].text;
+    }
+}
+
 TEST_F(FilePreferences, ChangesMadeAfterTheLastFlushAreWrittenWhenTheStoreCloses) {
     open()->setString("Weather", "Rain");
     EXPECT_EQ(open()->getString("Weather"), "Rain");

@@ -35,9 +35,15 @@ std::optional<ConsentChoice> parseChoice(std::string_view text) {
 
 // Writes the whole file next to its final place, syncs it, then renames it over
 // the old one. Returns an empty string on success, else what went wrong.
-std::string replaceFile(const std::filesystem::path& path, const std::string& contents) {
+std::string replaceFile(const std::filesystem::path& path, const std::string& contents,
+                        const std::optional<FolderIdentity>& folder) {
+    if (folder && !folder->stillAt(path.parent_path())) {
+        return FolderIdentity::takenAway(path.parent_path());
+    }
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!folder) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
     if (ec) {
         return "cannot create " + path.parent_path().string() + ": " + ec.message();
     }
@@ -97,7 +103,8 @@ std::optional<ConsentChoice> parseConsentAnswer(std::string_view text) {
 }
 
 ConsentStore::ConsentStore(const std::filesystem::path& dataFolder, Log* log)
-    : m_path(dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName), m_log(log) {}
+    : m_path(dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName), m_log(log),
+      m_folder(dataFolder.empty() ? std::nullopt : FolderIdentity::of(dataFolder)) {}
 
 std::optional<ConsentChoice> ConsentStore::load() {
     std::error_code ec;
@@ -130,7 +137,7 @@ void ConsentStore::save(ConsentChoice choice) {
         return;
     }
     std::string contents = std::string(kHeader) + "\nanswer " + std::string(choiceName(choice)) + "\n";
-    std::string failure = replaceFile(m_path, contents);
+    std::string failure = replaceFile(m_path, contents, m_folder);
     if (!failure.empty() && m_log) {
         m_log->storageProblem(LogLevel::Error, StorageProblem::ConsentNotStored,
                               "Consent answer not stored (" + failure +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ads_sdk/ConsentInformation.h"
+#include "platform/engine/FolderIdentity.h"
 
 #include <filesystem>
 #include <optional>
@@ -36,6 +37,8 @@ private:
 
     std::filesystem::path m_path;
     Log* m_log;
+    // The data folder as it was at the start; once taken away nothing is written or made there.
+    std::optional<FolderIdentity> m_folder;
 };
 
 } // namespace fw::platform::ads::detail

@@ -12,7 +12,8 @@
 
 namespace fw::platform::analytics::detail {
 
-EventFile::EventFile(std::filesystem::path path, Log* log) : m_path(std::move(path)), m_log(log) {}
+EventFile::EventFile(std::filesystem::path path, Log* log)
+    : m_path(std::move(path)), m_log(log), m_folder(FolderIdentity::of(m_path.parent_path())) {}
 
 EventFile::~EventFile() {
     flush();
@@ -58,11 +59,18 @@ void EventFile::flush() {
 }
 
 bool EventFile::open() {
-    std::error_code ec;
-    std::filesystem::create_directories(m_path.parent_path(), ec);
-    if (ec) {
-        fail("cannot create the data folder " + m_path.parent_path().string() + ": " + ec.message());
+    const std::filesystem::path folder = m_path.parent_path();
+    if (m_folder && !m_folder->stillAt(folder)) {
+        fail(FolderIdentity::takenAway(folder));
         return false;
+    }
+    if (!m_folder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            fail("cannot create the data folder " + folder.string() + ": " + ec.message());
+            return false;
+        }
     }
     // No link is followed and a FIFO or device in the file's place opens without
     // waiting for a peer; the check below then refuses everything but a file.
@@ -74,6 +82,38 @@ bool EventFile::open() {
     return cutTornTail();
 }
 
+// The file is also another name's (a hard link): appending would change that
+// file. Our name is moved aside, which leaves the other file as it is, and the
+// events go to a new file of our own.
+bool EventFile::setLinkedFileAside() {
+    ::close(m_fd);
+    m_fd = -1;
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path aside = m_path.string() + ".linked-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            if (m_log) {
+                m_log->storageProblem(LogLevel::Warning, StorageProblem::AnalyticsSetAside,
+                                      m_path.string() + " is also another file (a hard link); moved it to " +
+                                          aside.string() + " and started a new one");
+            }
+            m_fd = ::open(m_path.c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+            if (m_fd < 0) {
+                fail("cannot open " + m_path.string() + ": " + std::strerror(errno));
+                return false;
+            }
+            m_size = 0;
+            return true;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    fail("cannot use " + m_path.string() + ": it is also another file (a hard link) and cannot be moved aside (" +
+         std::strerror(errno) + ")");
+    return false;
+}
+
 bool EventFile::cutTornTail() {
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) {
@@ -83,6 +123,9 @@ bool EventFile::cutTornTail() {
     if (!S_ISREG(info.st_mode)) {
         fail("cannot use " + m_path.string() + ": not a regular file");
         return false;
+    }
+    if (info.st_nlink > 1) {
+        return setLinkedFileAside();
     }
     m_size = info.st_size;
     if (m_size == 0) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/engine/FolderIdentity.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace fw::platform {
@@ -15,6 +18,9 @@ namespace fw::platform::analytics::detail {
 // appended since the last flush. A torn last line left by an earlier crash is cut
 // off when the file is opened, so new lines never join onto it. When the file
 // cannot be written, one error goes to the log and further lines are dropped.
+// A file with more than one link (a hard link planted under the name) is set
+// aside and a new one started, so nothing is appended to another file; a data
+// folder removed or replaced since the start is not made again.
 class EventFile {
 public:
     EventFile(std::filesystem::path path, Log* log);
@@ -30,10 +36,12 @@ public:
 private:
     bool open();
     bool cutTornTail();
+    bool setLinkedFileAside();
     void fail(const std::string& what);
 
     std::filesystem::path m_path;
     Log* m_log;
+    std::optional<FolderIdentity> m_folder;
     std::string m_pending;
     int m_fd = -1;
     int64_t m_size = 0;
