@@ -81,7 +81,7 @@ void MudArea::MarkCovered(platform::Vec3 position) {
     ++coveredCount;
     float covered = static_cast<float>(coveredCount) / static_cast<float>(totalCells);
     if (progressSlider) {
-        progressSlider->setValue(kSliderFillFactor * covered);
+        progressSlider->setValue(fillFactor * covered);
     }
     if (workedTexture) {
         workedTexture->MarkPosition(position);

@@ -15,7 +15,8 @@ class MudAreaTracker;
 
 // A field tagged "Mud": its ground rectangle is a grid of cells, and a cell
 // counts as covered once a wheel contact has fallen inside it. The progress
-// slider fills when one twelfth of the cells are covered.
+// slider fills when 1 / fillFactor of the cells are covered: one twelfth by
+// default, for cells finer than a wheel's track.
 class MudArea : public platform::Behaviour {
 public:
     MudArea();
@@ -33,6 +34,10 @@ public:
     std::vector<platform::SceneObject*> Tractors;
     // Optional: the texture of the worked ground, painted where a cell is newly covered.
     MudAreaTracker* workedTexture = nullptr;
+    // The slider's value per share of cells covered. A field whose cells are
+    // as coarse as one pass of its tool can honestly mark sets it to
+    // 1 / (the share that is to be worked).
+    float fillFactor = 12.0f;
 
     void start() override;
 
@@ -42,8 +47,6 @@ public:
     bool isCovered(int x, int z) const;
 
 private:
-    static constexpr float kSliderFillFactor = 12.0f;
-
     void releaseTractors();
 
     platform::Vec3 m_areaEnd; // maximum corner of the collider bounds: the far edges, outside the grid

@@ -263,15 +263,21 @@ struct Tool {
     platform::Vec3 size;
     bool animatesOnAttach; // the cultivator waits for its start button instead
     Towing towing;
+    // A field tool is solid over its whole width, down to the ground: it
+    // meets fences and walls, and the seed spots it passes over.
+    bool solid;
 };
 const Tool kTools[] = {
-    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false, kWorking},
-    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true, kWorking},
-    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true, kSowing},
-    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true, kSowing},
-    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true, kHauling},
-    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true, kHauling},
+    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false, kWorking, true},
+    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true, kWorking, true},
+    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true, kSowing, true},
+    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true, kSowing, true},
+    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true, kHauling, false},
+    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true, kHauling, false},
 };
+// The tractors' bodies ride this high: above the seed spots, which only
+// their tools reach.
+constexpr float kTractorClearance = 0.5f;
 // The garage's three tractors, true to what the garage lists: top speeds of
 // 30, 38 and 45 km/h; the more power, the quicker away, and the bigger the
 // tractor, the wider it turns.
@@ -535,7 +541,7 @@ void buildVehicles(GameplayRig& rig) {
     rig.playerVehicles = &rig.object("PlayerVehicles", nullptr, false);
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
         const TractorModel& model = kTractorModels[i];
-        Tractor& t = drivable(rig, "Tractor", "tractor", kTractorBody, 0, model);
+        Tractor& t = drivable(rig, "Tractor", "tractor", kTractorBody, kTractorClearance, model);
         platform::SceneObject& v = t.object();
         for (const Tool& tool : kTools) {
             platform::SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
@@ -548,6 +554,13 @@ void buildVehicles(GameplayRig& rig) {
             load.topSpeed = tool.towing.topSpeed;
             load.accelerationScale = tool.towing.accelerationScale;
             addTrackers(rig, o, tool.size, tool.towing.trackers, *v.getComponent<platform::Rigidbody>());
+            if (tool.solid) {
+                // In the tool's own units, from the ground (its vehicle's
+                // height) to the tool's top.
+                const float bottom = -tool.at.y / tool.size.y;
+                o.addComponent<platform::BoxCollider>(platform::Vec3{0, (bottom + 0.5f) / 2, 0},
+                                                      platform::Vec3{1, 0.5f - bottom, 1}, false);
+            }
             t.*tool.field = &o;
         }
         auto& seeds = *v.getComponent<TractorSeedCollector>();

@@ -1,0 +1,18 @@
+#include "scenes/gameplay/CountedSeedSpot.h"
+
+#include "farming/TractorSeedCollector.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace fw {
+
+void CountedSeedSpot::onTriggerExit(platform::Collider& other) {
+    platform::Rigidbody* body = other.attachedRigidbody();
+    auto* counter = body ? body->object().getComponent<TractorSeedCollector>() : nullptr;
+    if (counter && counter->isActiveAndEnabled() && object().compareTag("SunFlowerSeed")) {
+        object().setTag("Untagged");
+    }
+}
+
+} // namespace fw
