@@ -1,10 +1,12 @@
 #include "app/Autopilot.h"
 
+#include "app/Detour.h"
 #include "app/view/SceneQueries.h"
 
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
@@ -512,6 +514,12 @@ void Autopilot::drive(double now) {
         const float away = Driver::bearing(*vehicle, goal) >= 0 ? -1.0f : 1.0f;
         Driver::apply(*vehicle, {-1.0f, away, 0.0f});
         return;
+    }
+    // Round a building or a tree on the way to a marker or a zone.
+    if (m_goal) {
+        if (auto* world = vehicle->engine().findSystem<platform::PhysicsWorld>()) {
+            goal = Detour::around(*world, *vehicle, goal).value_or(goal);
+        }
     }
     Driver::apply(*vehicle, Driver::toward(*vehicle, goal, speed));
 }

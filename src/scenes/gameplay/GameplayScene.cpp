@@ -46,6 +46,7 @@
 #include "scenes/gameplay/TowedLoad.h"
 #include "scenes/gameplay/WheelGauge.h"
 
+#include <span>
 #include <string>
 
 namespace fw {
@@ -77,12 +78,21 @@ struct Scenery {
     platform::Vec3 size;
 };
 const Scenery kScenery[] = {
-    {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
-    {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
-    {"House", "building", {-32, 0, -12}, {8, 6, 8}},
     {"NorthRoad", "road", {0, 0, 52}, {6, 0.05f, 144}},
     {"CrossRoad", "road", {0, 0, 40}, {220, 0.05f, 6}},
     {"EastRoad", "road", {95, 0, 10}, {30, 0.05f, 6}},
+    // Low enough to drive over.
+    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 0.25f, 30}},
+    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 0.25f, 30}},
+    {"TrainTrack", "road", {0, 0, 130}, {280, 0.05f, 3}},
+};
+
+// Solid, as they look: the buildings, the trees and the haystack stop a
+// vehicle as a fence does (and it can always back away from them).
+const Scenery kBuildings[] = {
+    {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
+    {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
+    {"House", "building", {-32, 0, -12}, {8, 6, 8}},
     {"Oak1", "tree", {-10, 0, 20}, {4, 8, 4}},
     {"Oak2", "tree", {12, 0, 18}, {4, 8, 4}},
     {"Oak3", "tree", {-30, 0, 45}, {4, 8, 4}},
@@ -90,10 +100,6 @@ const Scenery kScenery[] = {
     {"Poplar1", "tree", {-95, 0, 20}, {3, 10, 3}},
     {"Poplar2", "tree", {95, 0, -20}, {3, 10, 3}},
     {"Haystack", "prop", {-8, 0, -35}, {3, 2, 3}},
-    // Low enough to drive over.
-    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 0.25f, 30}},
-    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 0.25f, 30}},
-    {"TrainTrack", "road", {0, 0, 130}, {280, 0.05f, 3}},
 };
 
 // Solid: the fence along the farm's border, just inside the ground's edge, so
@@ -219,7 +225,7 @@ void buildAmbientLife(GameplayRig& rig) {
     }
     shuttle.moveSpeed = 7;
 
-    rig.visible("Windmill", "prop", kWindmill, {3, 14, 3}, &life);
+    rig.solid("Windmill", "prop", kWindmill, {3, 14, 3}, &life);
     platform::SceneObject& blades =
         rig.visible("WindmillBlades", "prop", kWindmill + platform::Vec3{0, 12, 2}, {10, 10, 0.3f}, &life);
     blades.addComponent<AutoRotater>().zspeed = 40;
@@ -325,8 +331,10 @@ void buildFarm(GameplayRig& rig) {
     for (const Scenery& s : kScenery) {
         rig.visible(s.name, s.mesh, s.at, s.size, rig.farm);
     }
-    for (const Scenery& s : kWalls) {
-        rig.solid(s.name, s.mesh, s.at, s.size, rig.farm);
+    for (const auto& list : {std::span<const Scenery>(kBuildings), std::span<const Scenery>(kWalls)}) {
+        for (const Scenery& s : list) {
+            rig.solid(s.name, s.mesh, s.at, s.size, rig.farm);
+        }
     }
     rig.yardStart = &rig.pose("YardStart", rig.yard.center, 0, rig.farm);
 

@@ -42,7 +42,7 @@ public:
                     start->press();
                     game.frame();
                 } else if (platform::SceneObject* marker = game.marker(); marker && game.driving()) {
-                    game.steerToward(*game.vehicle(), marker->position());
+                    game.steerAround(*game.vehicle(), marker->position());
                 } else {
                     game.frame();
                 }
