@@ -449,9 +449,11 @@ void buildManagers(GameplayRig& rig) {
     rig.levelCompletePanel = &rig.panel("LevelCompletePanel", rig.uiRoot);
     rig.text("Title", "Level Complete!", rig.levelCompletePanel);
     rig.text("Reward", "+500 coins", rig.levelCompletePanel);
+    // The level is completed whichever way the player leaves it: Retry and
+    // Home keep its reward as Next does (paid once).
     rig.button("Next", rig.levelCompletePanel, gm, "nextbutton");
-    rig.button("Retry", rig.levelCompletePanel, gm, "retry");
-    rig.button("Home", rig.levelCompletePanel, gm, "home");
+    rig.button("Retry", rig.levelCompletePanel, gm, "keepCompletedLevel").onClick.bind(gm, "retry");
+    rig.button("Home", rig.levelCompletePanel, gm, "keepCompletedLevel").onClick.bind(gm, "home");
     rig.levelCompletePanel->addComponent<LevelDoneCallAd>().AdPanel = rig.adPanel;
 
     WeatherManager& weather = rig.object("WeatherManager", &managers).addComponent<WeatherManager>();

@@ -130,7 +130,8 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     ASSERT_TRUE(game.press("Retry"));
     game.frames(2);
     EXPECT_EQ(game.store.getInt("Level", 0), 1);
-    EXPECT_EQ(game.store.getInt("Coin", 0), coins);
+    EXPECT_EQ(game.store.getInt("Coin", 0), coins + 500) << "the completed level's reward is kept";
+    EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 3);
     EXPECT_TRUE(game.textShown("The mud field needs working before it can be sown.")) << "played again";
 }
 
