@@ -136,13 +136,18 @@ platform::Sequence GameManager::AdDelayNext() {
     return realTimeAdCover(&GameManager::UnlockNextLevel);
 }
 
-// The ad panel, an interstitial, then `then`, all in real time so that it goes on while paused.
+// The ad panel, an interstitial, then `then`, all in real time so that it goes
+// on while paused. An interstitial on screen covers the game, which waits for
+// it to be closed: what follows is not played behind it.
 platform::Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
     setActive(AdPanel, true);
     co_await realSeconds(1.8);
     AdRequest::showInterstitial(log());
     co_await realSeconds(0.2);
     setActive(AdPanel, false);
+    while (AdRequest::fullScreenAdCovers()) {
+        co_await nextFrame();
+    }
     co_await realSeconds(0.5);
     (this->*then)();
 }
