@@ -62,6 +62,30 @@ bool MudArea::isCovered(int x, int z) const {
     return coveredGrid[static_cast<size_t>(x) * static_cast<size_t>(gridSizeZ) + static_cast<size_t>(z)];
 }
 
+std::optional<platform::Vec3> MudArea::nearestUncovered(platform::Vec3 from) const {
+    if (coveredCount >= totalCells || coveredGrid.size() != static_cast<size_t>(totalCells)) {
+        return std::nullopt;
+    }
+    std::optional<platform::Vec3> best;
+    float bestDistance = 0;
+    for (int x = 0; x < gridSizeX; ++x) {
+        for (int z = 0; z < gridSizeZ; ++z) {
+            if (isCovered(x, z)) {
+                continue;
+            }
+            const platform::Vec3 middle =
+                areaStart + platform::Vec3{(static_cast<float>(x) + 0.5f) * cellSizeX, 0,
+                                           (static_cast<float>(z) + 0.5f) * cellSizeZ};
+            const float d = groundDistance(middle, from);
+            if (!best || d < bestDistance) {
+                best = middle;
+                bestDistance = d;
+            }
+        }
+    }
+    return best;
+}
+
 void MudArea::MarkCovered(platform::Vec3 position) {
     // Before its first frame the area has no grid yet.
     if (coveredGrid.empty() || coveredGrid.size() != static_cast<size_t>(totalCells)) {

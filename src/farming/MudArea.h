@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -45,6 +46,9 @@ public:
     void MarkCovered(platform::Vec3 position);
 
     bool isCovered(int x, int z) const;
+    // The middle of the uncovered cell nearest to a world position (on the
+    // ground plane), if any is left.
+    std::optional<platform::Vec3> nearestUncovered(platform::Vec3 from) const;
 
 private:
     void releaseTractors();

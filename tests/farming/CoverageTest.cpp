@@ -147,6 +147,27 @@ TEST_F(CoverageTest, AContactExactlyOnTheFarEdgeIsOutsideForAnyFieldSize) {
     }
 }
 
+// The way to what is left: the middle of the nearest cell not yet covered,
+// none on a field not started (no grid yet) or fully covered.
+TEST_F(CoverageTest, TheNearestUncoveredCellIsWhereTheWorkIsLeft) {
+    field(2);
+    EXPECT_FALSE(area->nearestUncovered({0, 0, 30}).has_value()) << "no grid before the first frame";
+    frame();
+    // Cells of 10 m: the corner at (-10, 20) is the first one's.
+    std::optional<platform::Vec3> first = area->nearestUncovered({-9, 0, 21});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FLOAT_EQ(first->x, -5);
+    EXPECT_FLOAT_EQ(first->z, 25);
+    area->MarkCovered({-5, 0, 25});
+    std::optional<platform::Vec3> next = area->nearestUncovered({-9, 0, 21});
+    ASSERT_TRUE(next.has_value());
+    EXPECT_FALSE(next->x == -5 && next->z == 25) << "the covered cell is passed over";
+    for (platform::Vec3 p : {platform::Vec3{5, 0, 25}, platform::Vec3{-5, 0, 35}, platform::Vec3{5, 0, 35}}) {
+        area->MarkCovered(p);
+    }
+    EXPECT_FALSE(area->nearestUncovered({0, 0, 30}).has_value()) << "nothing left";
+}
+
 TEST_F(CoverageTest, OnlyFullCoverageMakesTheListedTractorsDynamic) {
     field();
     tractorWithWheels();

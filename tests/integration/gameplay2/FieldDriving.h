@@ -249,13 +249,8 @@ private:
             }
         };
         if (mud) {
-            for (int x = 0; x < mud->gridSizeX; ++x) {
-                for (int z = 0; z < mud->gridSizeZ; ++z) {
-                    if (!mud->isCovered(x, z)) {
-                        consider(mud->areaStart + platform::Vec3{(static_cast<float>(x) + 0.5f) * mud->cellSizeX, 0,
-                                                                 (static_cast<float>(z) + 0.5f) * mud->cellSizeZ});
-                    }
-                }
+            if (std::optional<platform::Vec3> cell = mud->nearestUncovered(at)) {
+                consider(*cell);
             }
         }
         for (const Spot& s : spots) {
