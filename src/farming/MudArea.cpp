@@ -108,10 +108,29 @@ void MudArea::MarkCovered(platform::Vec3 position) {
         progressSlider->setValue(fillFactor * covered);
     }
     if (workedTexture) {
-        workedTexture->MarkPosition(position);
+        paintCell(cx, cz);
     }
     if (coveredCount >= totalCells) {
         releaseTractors();
+    }
+}
+
+void MudArea::paintCell(int cx, int cz) {
+    // Points closer than the texture's texels, so every texel under the cell turns white.
+    constexpr int kMostSteps = 64;
+    const platform::Vec3 scale = workedTexture->object().lossyScale();
+    const float texel =
+        std::min(std::fabs(scale.x), std::fabs(scale.z)) / static_cast<float>(std::max(workedTexture->resolution, 1));
+    const float cell = std::max(cellSizeX, cellSizeZ);
+    const int steps =
+        texel > 0.0f ? std::clamp(static_cast<int>(std::ceil(cell / texel)) + 1, 1, kMostSteps) : 1;
+    for (int i = 0; i < steps; ++i) {
+        for (int j = 0; j < steps; ++j) {
+            const float fx = (static_cast<float>(i) + 0.5f) / static_cast<float>(steps);
+            const float fz = (static_cast<float>(j) + 0.5f) / static_cast<float>(steps);
+            workedTexture->MarkPosition(areaStart + platform::Vec3{(static_cast<float>(cx) + fx) * cellSizeX, 0,
+                                                                   (static_cast<float>(cz) + fz) * cellSizeZ});
+        }
     }
 }
 

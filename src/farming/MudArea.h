@@ -33,7 +33,8 @@ public:
     int totalCells = 0;
     int coveredCount = 0;
     std::vector<platform::SceneObject*> Tractors;
-    // Optional: the texture of the worked ground, painted where a cell is newly covered.
+    // Optional: the texture of the worked ground over the area, painted over
+    // the whole of each cell newly covered.
     MudAreaTracker* workedTexture = nullptr;
     // The slider's value per share of cells covered. A field whose cells are
     // as coarse as one pass of its tool can honestly mark sets it to
@@ -52,6 +53,7 @@ public:
 
 private:
     void releaseTractors();
+    void paintCell(int cx, int cz);
 
     platform::Vec3 m_areaEnd; // maximum corner of the collider bounds: the far edges, outside the grid
 };

@@ -168,6 +168,26 @@ TEST_F(CoverageTest, TheNearestUncoveredCellIsWhereTheWorkIsLeft) {
     EXPECT_FALSE(area->nearestUncovered({0, 0, 30}).has_value()) << "nothing left";
 }
 
+// The field's worked texture shows each covered cell whole, as the cell grid
+// does: a cell of 10 m turns the 4 x 4 texels of 2.5 m under it white.
+TEST_F(CoverageTest, TheWorkedTextureShowsEachCoveredCellWhole) {
+    field(2);
+    platform::SceneObject& worked = scene.createObject("WorkedTexture", mud);
+    worked.setPosition({0, 0, 30});
+    worked.setLocalScale({20, 1, 20});
+    MudAreaTracker& texture = worked.addComponent<MudAreaTracker>();
+    texture.resolution = 8;
+    area->workedTexture = &texture;
+    frame();
+    area->MarkCovered({-9, 0, 21});
+    EXPECT_EQ(texture.filledCount, 16);
+    EXPECT_NE(texture.pixels[0].r, 0) << "the cell's corner";
+    EXPECT_NE(texture.pixels[3 + 3 * 8].r, 0) << "its far texel";
+    EXPECT_EQ(texture.pixels[4].r, 0) << "the next cell stays as it was";
+    area->MarkCovered({-1, 0, 29});
+    EXPECT_EQ(texture.filledCount, 16) << "a cell already covered paints nothing";
+}
+
 TEST_F(CoverageTest, OnlyFullCoverageMakesTheListedTractorsDynamic) {
     field();
     tractorWithWheels();
