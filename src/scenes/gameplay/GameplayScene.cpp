@@ -563,6 +563,7 @@ void buildVehicles(GameplayRig& rig) {
             auto& load = o.addComponent<TowedLoad>();
             load.topSpeed = tool.towing.topSpeed;
             load.accelerationScale = tool.towing.accelerationScale;
+            load.camera = rig.vehicleCamera;
             addTrackers(rig, o, tool.size, tool.towing.trackers, *v.getComponent<platform::Rigidbody>());
             if (tool.solid) {
                 // In the tool's own units, from the ground (its vehicle's
