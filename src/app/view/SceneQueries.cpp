@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 
 namespace fw::view {
 
@@ -148,6 +149,42 @@ std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const
             bestDistance = distance;
         }
     });
+    return best;
+}
+
+std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, const platform::Vec3& from) {
+    constexpr float kNearTheEnd = 0.75f;
+    std::optional<platform::Vec3> best;
+    auto consider = [&](platform::Vec3 at) {
+        if (!best || groundDistance(at, from) < groundDistance(*best, from)) {
+            best = at;
+        }
+    };
+    // Spots left, counted per field (their parent holds all of that field's spots).
+    std::map<const platform::SceneObject*, int> left;
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        if (auto* mud = object.getComponent<MudArea>(); mud && mud->isActiveAndEnabled() && mud->totalCells > 0) {
+            const float bar = mud->fillFactor * static_cast<float>(mud->coveredCount) /
+                              static_cast<float>(mud->totalCells);
+            if (bar >= kNearTheEnd) {
+                if (std::optional<platform::Vec3> cell = mud->nearestUncovered(from)) {
+                    consider(*cell);
+                }
+            }
+        } else if (object.compareTag("SunFlowerSeed") && object.parent()) {
+            ++left[object.parent()];
+        }
+    });
+    for (const auto& [field, remaining] : left) {
+        if (static_cast<float>(remaining) > (1 - kNearTheEnd) * static_cast<float>(field->childCount())) {
+            continue;
+        }
+        for (const platform::SceneObject* spot : field->children()) {
+            if (spot->activeInHierarchy() && spot->compareTag("SunFlowerSeed")) {
+                consider(spot->position());
+            }
+        }
+    }
     return best;
 }
 

@@ -7,12 +7,20 @@
 
 namespace fw {
 
-void CountedSeedSpot::onTriggerExit(platform::Collider& other) {
+CountedSeedSpot::CountedSeedSpot() : platform::Behaviour("CountedSeedSpot") {
+    operation("spent", &CountedSeedSpot::spent);
+}
+
+void CountedSeedSpot::onTriggerEnter(platform::Collider& other) {
     platform::Rigidbody* body = other.attachedRigidbody();
     auto* counter = body ? body->object().getComponent<TractorSeedCollector>() : nullptr;
     if (counter && counter->isActiveAndEnabled() && object().compareTag("SunFlowerSeed")) {
-        object().setTag("Untagged");
+        invoke("spent", 0);
     }
+}
+
+void CountedSeedSpot::spent() {
+    object().setTag("Untagged");
 }
 
 } // namespace fw

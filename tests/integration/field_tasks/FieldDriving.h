@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/FieldSweep.h"
+#include "app/view/HudValues.h"
+#include "app/view/SceneQueries.h"
 #include "farming/MudArea.h"
 #include "farming/TyreTracker.h"
 #include "platform/physics/Rigidbody.h"
@@ -30,6 +32,19 @@ public:
     // vehicle is released onto the field with its progress bar shown.
     bool releasedOntoTheField(int level) {
         game.startLevel(level - 1);
+        // The level's seed spots as laid out, before any is worked.
+        spots.clear();
+        const std::string root = "Level" + std::to_string(level);
+        for (const auto& o : game.scene().objects()) {
+            platform::SceneObject* top = o.get();
+            while (top->parent()) {
+                top = top->parent();
+            }
+            if (o->getComponent<CountedSeedSpot>() && top->name() == root) {
+                platform::SceneObject* plant = o->child(0);
+                spots.push_back({plant, plant->activeSelf(), plant->localScale()});
+            }
+        }
         if (!game.runUntil([&] { return game.shown("UI/Canvas"); }, 15)) {
             return false;
         }
@@ -57,11 +72,6 @@ public:
         mud = nullptr;
         for (MudArea* area : game.onScreen<MudArea>()) {
             mud = area;
-        }
-        spots.clear();
-        for (CountedSeedSpot* spot : game.onScreen<CountedSeedSpot>()) {
-            platform::SceneObject* plant = spot->object().child(0);
-            spots.push_back({plant, plant->activeSelf(), plant->localScale()});
         }
         truth.assign(static_cast<size_t>(truthColumns() * truthRows()), false);
         return true;
@@ -104,6 +114,9 @@ public:
             }
             drive(*vehicle);
             trackTruth();
+            if (i % kFramesBetweenHudLooks == 0) {
+                lookAtHud();
+            }
         }
         if (completed()) {
             shownAtCompletion = shownWorked();
@@ -195,6 +208,11 @@ public:
     // What the spiral itself left unworked, once it was driven (-1 before).
     float spiralLeft = -1;
 
+    // The share shown worked when the HUD first pointed to what is left to work
+    // (-1 while it has not), and whether it pointed at unworked ground each time.
+    float hudPointedAt = -1;
+    bool hudPointedRight = true;
+
     platform::SceneObject* vehicle = nullptr;
     platform::Bounds field{};
     MudArea* mud = nullptr;
@@ -240,6 +258,31 @@ private:
     int truthColumns() const { return static_cast<int>(std::ceil(field.size().x / kTruthCell)); }
     int truthRows() const { return static_cast<int>(std::ceil(field.size().z / kTruthCell)); }
 
+    static constexpr int kFramesBetweenHudLooks = 30;
+
+    void lookAtHud() {
+        if (!vehicle->activeInHierarchy()) {
+            return;
+        }
+        const std::string line = view::readHudValues(game.engine).leftToWork;
+        std::optional<platform::Vec3> left = view::nearestUnworked(game.engine, vehicle->position());
+        if (line.empty() != !left.has_value()) {
+            hudPointedRight = false;
+        }
+        if (!left) {
+            return;
+        }
+        if (hudPointedAt < 0) {
+            hudPointedAt = shownWorked();
+        }
+        // At unworked ground, and none nearer (two spots may be as near).
+        std::optional<platform::Vec3> truly = nearestUnworked(vehicle->position());
+        const platform::Vec3 at = vehicle->position();
+        if (!truly || !unworkedAt(*left) || groundDistance(*left, at) > groundDistance(*truly, at) + 0.01f) {
+            hudPointedRight = false;
+        }
+    }
+
     // The middle of the unworked cell or seed spot nearest to `at`, if any.
     std::optional<platform::Vec3> nearestUnworked(platform::Vec3 at) const {
         std::optional<platform::Vec3> best;
@@ -259,6 +302,18 @@ private:
             }
         }
         return best;
+    }
+
+    bool unworkedAt(platform::Vec3 p) const {
+        if (mud) {
+            const int x = static_cast<int>(std::floor((p.x - mud->areaStart.x) / mud->cellSizeX));
+            const int z = static_cast<int>(std::floor((p.z - mud->areaStart.z) / mud->cellSizeZ));
+            return !mud->isCovered(x, z);
+        }
+        return std::any_of(spots.begin(), spots.end(), [&](const Spot& s) {
+            return groundDistance(s.plant->position(), p) < 0.01f && s.plant->activeSelf() == s.shownBefore &&
+                   s.plant->localScale() == s.scaleBefore;
+        });
     }
 
     // Drives over the nearest unworked ground with the tool; a place inside the

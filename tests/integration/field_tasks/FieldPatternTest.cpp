@@ -43,9 +43,13 @@ TEST_P(FieldPatternTest, ANarrowBandDrivenOverAndOverNeverEndsTheLevel) {
     EXPECT_LT(play.actuallyWorked(), 0.5f);
 }
 
+// Near the end, and only then, the HUD points to the nearest part left to work.
 TEST_P(FieldPatternTest, LanesOneToolWidthApartEndTheLevelOnceTheFieldLooksDone) {
     play.toolWidthLanes(900, GetParam().toolWidth);
     expectDoneWhenComplete();
+    EXPECT_GE(play.hudPointedAt, 0.6f) << "the HUD pointed the way near the end";
+    EXPECT_LT(play.hudPointedAt, play.shownAtCompletion);
+    EXPECT_TRUE(play.hudPointedRight) << "at unworked ground, the nearest";
 }
 
 // The spiral's laps, driven at the tool's width, leave seams and corners; the
