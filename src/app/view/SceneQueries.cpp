@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace fw::view {
@@ -307,6 +308,26 @@ void activeTrackersAcross(const platform::SceneObject& vehicle, const platform::
     }
 }
 
+// The widest solid box among a vehicle's parts (its tools, a cutter) across
+// the vehicle, in metres; 0 when it has none.
+float widestPartAcross(const platform::SceneObject& vehicle) {
+    float widest = 0.0f;
+    std::function<void(const platform::SceneObject&)> visit = [&](const platform::SceneObject& o) {
+        if (!o.activeInHierarchy()) {
+            return;
+        }
+        const auto* box = o.getComponent<platform::BoxCollider>();
+        if (&o != &vehicle && box && box->enabled() && !box->isTrigger) {
+            widest = std::max(widest, std::fabs(box->size.x * o.lossyScale().x));
+        }
+        for (size_t i = 0; i < o.childCount(); ++i) {
+            visit(*o.child(i));
+        }
+    };
+    visit(vehicle);
+    return widest;
+}
+
 } // namespace
 
 float workingWidth(const platform::SceneObject& vehicle) {
@@ -316,6 +337,12 @@ float workingWidth(const platform::SceneObject& vehicle) {
     activeTrackersAcross(vehicle, vehicle, left, right, trackers);
     if (trackers > 1) {
         return (right - left) * static_cast<float>(trackers) / static_cast<float>(trackers - 1);
+    }
+    // A tool that works what it passes over (a seeder, a cutter): a little
+    // less than its width, so that passes overlap.
+    constexpr float kOverlap = 0.9f;
+    if (const float tool = widestPartAcross(vehicle); tool > 0.0f) {
+        return tool * kOverlap;
     }
     float width = 2.5f;
     if (const auto* box = vehicle.getComponent<platform::BoxCollider>()) {
