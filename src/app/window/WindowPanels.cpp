@@ -491,7 +491,8 @@ void WindowPanels::drawDriving(const view::WorldModel& world, const DrivingView&
     m_painter.textCentred({speed.x, speed.y + 20, speed.w, speed.h}, FontSize::Small, "km/h", kWhite);
 
     if (!m_hud.leftToWork.empty()) {
-        Rect left{w * 0.5f - 150, h - 112, 300, 30};
+        // Under the task's bar at the top, clear of the vehicle, its tool and the task's lines.
+        Rect left{w * 0.5f - 4, 174, 224, 30};
         m_painter.roundRect(left, 12, kShadow);
         m_painter.textCentred(left, FontSize::Small, m_hud.leftToWork, kGold);
     }

@@ -402,8 +402,10 @@ void buildHud(GameplayRig& rig) {
 
     rig.coverageSlider = &rig.progressSlider("CoverageSlider", "Field worked", 1);
     rig.fieldMap = &rig.object("FieldMap", &rig.coverageSlider->object()).addComponent<platform::RawImage>();
-    rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 1400);
-    rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 1400);
+    // Each bar is full when its check ends the level: 800 spots sown or
+    // sprayed, 1,400 ears cut.
+    rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 800);
+    rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 800);
     rig.harvestSlider = &rig.progressSlider("HarvestSlider", "Wheat harvested", 1400);
 
     rig.timer = &rig.object("Timer", rig.canvas, false);
