@@ -1,3 +1,4 @@
+#include "app/view/WorldModel.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/GameplayDriver.h"
 
@@ -48,21 +49,26 @@ TEST_P(ChaseCameraTest, TheTractorIsSeenOverWhatItTows) {
     }
     game.frames(2);
 
-    const platform::Vec3 eye = camera->object().position();
+    // The camera's own place, and the view both faces draw from.
+    const view::ViewPose drawn = view::readWorld(game.engine).pose;
+    EXPECT_TRUE(drawn.following);
     const platform::Vec3 look = tractor->position() + platform::Vec3{0, platform::VehicleCamera::kLookHeight, 0};
-    int tools = 0;
-    for (platform::SceneObject* tool : tractor->children()) {
-        if (!tool->activeSelf() || tool->name().rfind("Wheel", 0) == 0) {
-            continue;
+    for (const platform::Vec3& eye : {camera->object().position(), drawn.eye}) {
+        int tools = 0;
+        for (platform::SceneObject* tool : tractor->children()) {
+            if (!tool->activeSelf() || tool->name().rfind("Wheel", 0) == 0) {
+                continue;
+            }
+            ++tools;
+            for (int i = 0; i <= 100; ++i) {
+                const platform::Vec3 p = eye + (look - eye) * (static_cast<float>(i) / 100);
+                ASSERT_FALSE(inside(*tool, p)) << tool->name() << " hides the tractor";
+            }
         }
-        ++tools;
-        for (int i = 0; i <= 100; ++i) {
-            const platform::Vec3 p = eye + (look - eye) * (static_cast<float>(i) / 100);
-            ASSERT_FALSE(inside(*tool, p)) << tool->name() << " hides the tractor";
-        }
+        EXPECT_GE(tools, 1) << "something is towed";
+        EXPECT_GT(eye.y, look.y) << "the camera looks down on the tractor";
     }
-    EXPECT_GE(tools, 1) << "something is towed";
-    EXPECT_GT(eye.y, look.y) << "the camera looks down on the tractor";
+    EXPECT_NEAR(drawn.target.y, look.y, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, ChaseCameraTest,
