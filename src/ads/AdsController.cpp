@@ -3,6 +3,8 @@
 #include "ads/AdmobManager.h"
 #include "common/StatusMessages.h"
 #include "common/StoredKeys.h"
+#include "platform/ads_sdk/AdsNetwork.h"
+#include "platform/ads_sdk/AdsNetworkSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
@@ -592,6 +594,11 @@ void AdsController::Test_Reward_All() {
     PrintStatus("Reward Given All");
 }
 
+bool AdsController::FullScreenAdCovers() const {
+    auto* system = engine().findSystem<platform::ads::AdsNetworkSystem>();
+    return system && system->network() && system->network()->showingAd().has_value();
+}
+
 // ---- Requests of game code ----
 
 namespace AdRequest {
@@ -627,6 +634,10 @@ void showRewarded(platform::Log& log, AdsController::Action reward, AdsControlle
     } else if (failure) {
         failure();
     }
+}
+
+bool fullScreenAdCovers() {
+    return AdsController::Instance && AdsController::Instance->FullScreenAdCovers();
 }
 
 } // namespace AdRequest

@@ -72,6 +72,10 @@ public:
     // Offer a rewarded ad; later at most one of the actions runs. Served even when ads are removed.
     virtual void ShowRewardedAd_Admob(Action reward, Action failed);
     void ShowRewardedAd_Admob(Action reward) { ShowRewardedAd_Admob(std::move(reward), nullptr); }
+    // Whether a full-screen ad covers the game now. On a phone the game
+    // behind it waits: what comes next (a scene, a level's introduction)
+    // starts once it is closed.
+    virtual bool FullScreenAdCovers() const;
 
     // AdMob.
     void HideAllBanners_Admob();
@@ -173,6 +177,8 @@ void showBanner(platform::Log& log, int index);
 void hideBanner(platform::Log& log, int index);
 void showInterstitial(platform::Log& log);
 void showRewarded(platform::Log& log, AdsController::Action reward, AdsController::Action failure);
+// False without an ads controller: nothing covers the game then.
+bool fullScreenAdCovers();
 } // namespace AdRequest
 
 } // namespace fw

@@ -1,10 +1,12 @@
 #include "app/Autopilot.h"
 
+#include "app/Detour.h"
 #include "app/view/SceneQueries.h"
 
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
@@ -482,7 +484,12 @@ void Autopilot::drive(double now) {
         goal = m_sweep->target(at);
         speed = kWorkSpeed;
         m_goal = nullptr;
-        m_lastProgress = now;
+        // A turn that ends against a fence is backed out of like any goal.
+        if (goal.x != m_sweepGoal.x || goal.z != m_sweepGoal.z) {
+            m_sweepGoal = goal;
+            m_bestDistance = groundDistance(goal, at);
+            m_lastProgress = now;
+        }
     } else {
         m_sweep.reset();
         m_goal = nullptr;
@@ -491,7 +498,7 @@ void Autopilot::drive(double now) {
     }
 
     // A goal that comes no nearer (circling it, say) is backed away from.
-    if (m_goal) {
+    if (m_goal || m_sweep) {
         const float d = groundDistance(goal, at);
         if (d < m_bestDistance - 0.5f) {
             m_bestDistance = d;
@@ -503,8 +510,16 @@ void Autopilot::drive(double now) {
         }
     }
     if (now < m_reverseUntil) {
-        Driver::apply(*vehicle, {-1.0f, 0.0f, 0.0f});
+        // Backing with the wheel turned away from the goal swings the nose toward it.
+        const float away = Driver::bearing(*vehicle, goal) >= 0 ? -1.0f : 1.0f;
+        Driver::apply(*vehicle, {-1.0f, away, 0.0f});
         return;
+    }
+    // Round a building or a tree on the way to a marker or a zone.
+    if (m_goal) {
+        if (auto* world = vehicle->engine().findSystem<platform::PhysicsWorld>()) {
+            goal = Detour::around(*world, *vehicle, goal).value_or(goal);
+        }
     }
     Driver::apply(*vehicle, Driver::toward(*vehicle, goal, speed));
 }

@@ -88,6 +88,7 @@ private:
     platform::Vec3 m_lastAt;                        // where the vehicle was when last driven
     const platform::Collider* m_goal = nullptr;
     float m_bestDistance = 0;
+    platform::Vec3 m_sweepGoal; // the sweep's point last driven to
     double m_lastProgress = 0;
     double m_reverseUntil = -1;
     std::optional<FieldSweep> m_sweep;

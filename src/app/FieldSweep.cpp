@@ -39,6 +39,9 @@ void FieldSweep::plan() {
     }
     if (lanes.empty()) {
         lanes.push_back(across * 0.5f);
+    } else if (shift == 0.0f && lanes.back() + m_laneWidth * 0.5f < across) {
+        // The strip along the far side that the first round's lanes leave, worked as one more.
+        lanes.push_back(across - m_laneWidth * 0.5f);
     }
     const size_t stride =
         std::max<size_t>(1, static_cast<size_t>(std::ceil(2.2f * m_turningRadius / m_laneWidth)));

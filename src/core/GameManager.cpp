@@ -22,6 +22,7 @@ GameManager::GameManager() : platform::Behaviour("GameManager") {
     operation("Buttons", &GameManager::Buttons);
     operation("Tilt", &GameManager::Tilt);
     operation("UnlockNextLevel", &GameManager::UnlockNextLevel);
+    operation("keepCompletedLevel", &GameManager::keepCompletedLevel);
 }
 
 void GameManager::onEnable() {
@@ -80,7 +81,23 @@ void GameManager::nextbutton() {
         return;
     }
     m_leaving = startSequence("AdDelayNext", AdDelayNext());
-    addCoins(prefs(), 500);
+    keepCompletedLevel();
+}
+
+void GameManager::keepCompletedLevel() {
+    if (m_levelKept) {
+        return;
+    }
+    m_levelKept = true;
+    platform::PreferenceStore& store = prefs();
+    addCoins(store, 500);
+    unlockAfterCurrent(store, storedIndex(store, keys::Level, keys::kLevelCount, log()));
+}
+
+void GameManager::unlockAfterCurrent(platform::PreferenceStore& store, int level) {
+    if (read(store, keys::UnlockedLevel) - 1 < level + 1 && level < totalLevels) {
+        write(store, keys::UnlockedLevel, level + 2);
+    }
 }
 
 void GameManager::InterstitialAd() {
@@ -119,13 +136,18 @@ platform::Sequence GameManager::AdDelayNext() {
     return realTimeAdCover(&GameManager::UnlockNextLevel);
 }
 
-// The ad panel, an interstitial, then `then`, all in real time so that it goes on while paused.
+// The ad panel, an interstitial, then `then`, all in real time so that it goes
+// on while paused. An interstitial on screen covers the game, which waits for
+// it to be closed: what follows is not played behind it.
 platform::Sequence GameManager::realTimeAdCover(void (GameManager::*then)()) {
     setActive(AdPanel, true);
     co_await realSeconds(1.8);
     AdRequest::showInterstitial(log());
     co_await realSeconds(0.2);
     setActive(AdPanel, false);
+    while (AdRequest::fullScreenAdCovers()) {
+        co_await nextFrame();
+    }
     co_await realSeconds(0.5);
     (this->*then)();
 }
@@ -138,11 +160,8 @@ void GameManager::loadMainMenu() {
 void GameManager::UnlockNextLevel() {
     m_sceneRequested = true;
     platform::PreferenceStore& store = prefs();
-    int unlocked = read(store, keys::UnlockedLevel);
     int level = storedIndex(store, keys::Level, keys::kLevelCount, log());
-    if (unlocked - 1 < level + 1 && level < totalLevels) {
-        write(store, keys::UnlockedLevel, level + 2);
-    }
+    unlockAfterCurrent(store, level);
     int next;
     if (level + 1 > totalLevels - 1) {
         log().message("Done!");

@@ -7,6 +7,7 @@ namespace fw {
 namespace platform {
 class SceneObject;
 class Text;
+class PreferenceStore;
 enum class MobileInputMode;
 } // namespace platform
 
@@ -38,6 +39,9 @@ public:
     void Buttons();
     void Tilt();
     void UnlockNextLevel();
+    // The completed level's reward, kept whichever button leaves the
+    // level-complete panel: 500 coins and the next level unlocked, once a session.
+    void keepCompletedLevel();
 
     // Whether home or next is already taking the player out of the session:
     // its sequence runs, or it has ended and its scene load is on its way.
@@ -49,12 +53,14 @@ private:
     platform::Sequence AdDelayNext();
     platform::Sequence realTimeAdCover(void (GameManager::*then)());
     void loadMainMenu();
+    void unlockAfterCurrent(platform::PreferenceStore& store, int level);
     void showMarker(platform::MobileInputMode mode);
     void chooseSteering(platform::MobileInputMode mode);
 
     platform::SequenceHandle m_leaving;
     // The leaving sequence has asked for its scene; the load comes next frame.
     bool m_sceneRequested = false;
+    bool m_levelKept = false;
 };
 
 } // namespace fw

@@ -62,6 +62,30 @@ bool MudArea::isCovered(int x, int z) const {
     return coveredGrid[static_cast<size_t>(x) * static_cast<size_t>(gridSizeZ) + static_cast<size_t>(z)];
 }
 
+std::optional<platform::Vec3> MudArea::nearestUncovered(platform::Vec3 from) const {
+    if (coveredCount >= totalCells || coveredGrid.size() != static_cast<size_t>(totalCells)) {
+        return std::nullopt;
+    }
+    std::optional<platform::Vec3> best;
+    float bestDistance = 0;
+    for (int x = 0; x < gridSizeX; ++x) {
+        for (int z = 0; z < gridSizeZ; ++z) {
+            if (isCovered(x, z)) {
+                continue;
+            }
+            const platform::Vec3 middle =
+                areaStart + platform::Vec3{(static_cast<float>(x) + 0.5f) * cellSizeX, 0,
+                                           (static_cast<float>(z) + 0.5f) * cellSizeZ};
+            const float d = groundDistance(middle, from);
+            if (!best || d < bestDistance) {
+                best = middle;
+                bestDistance = d;
+            }
+        }
+    }
+    return best;
+}
+
 void MudArea::MarkCovered(platform::Vec3 position) {
     // Before its first frame the area has no grid yet.
     if (coveredGrid.empty() || coveredGrid.size() != static_cast<size_t>(totalCells)) {
@@ -81,13 +105,32 @@ void MudArea::MarkCovered(platform::Vec3 position) {
     ++coveredCount;
     float covered = static_cast<float>(coveredCount) / static_cast<float>(totalCells);
     if (progressSlider) {
-        progressSlider->setValue(kSliderFillFactor * covered);
+        progressSlider->setValue(fillFactor * covered);
     }
     if (workedTexture) {
-        workedTexture->MarkPosition(position);
+        paintCell(cx, cz);
     }
     if (coveredCount >= totalCells) {
         releaseTractors();
+    }
+}
+
+void MudArea::paintCell(int cx, int cz) {
+    // Points closer than the texture's texels, so every texel under the cell turns white.
+    constexpr int kMostSteps = 64;
+    const platform::Vec3 scale = workedTexture->object().lossyScale();
+    const float texel =
+        std::min(std::fabs(scale.x), std::fabs(scale.z)) / static_cast<float>(std::max(workedTexture->resolution, 1));
+    const float cell = std::max(cellSizeX, cellSizeZ);
+    const int steps =
+        texel > 0.0f ? std::clamp(static_cast<int>(std::ceil(cell / texel)) + 1, 1, kMostSteps) : 1;
+    for (int i = 0; i < steps; ++i) {
+        for (int j = 0; j < steps; ++j) {
+            const float fx = (static_cast<float>(i) + 0.5f) / static_cast<float>(steps);
+            const float fz = (static_cast<float>(j) + 0.5f) / static_cast<float>(steps);
+            workedTexture->MarkPosition(areaStart + platform::Vec3{(static_cast<float>(cx) + fx) * cellSizeX, 0,
+                                                                   (static_cast<float>(cz) + fz) * cellSizeZ});
+        }
     }
 }
 

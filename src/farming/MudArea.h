@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -15,7 +16,8 @@ class MudAreaTracker;
 
 // A field tagged "Mud": its ground rectangle is a grid of cells, and a cell
 // counts as covered once a wheel contact has fallen inside it. The progress
-// slider fills when one twelfth of the cells are covered.
+// slider fills when 1 / fillFactor of the cells are covered: one twelfth by
+// default, for cells finer than a wheel's track.
 class MudArea : public platform::Behaviour {
 public:
     MudArea();
@@ -31,8 +33,13 @@ public:
     int totalCells = 0;
     int coveredCount = 0;
     std::vector<platform::SceneObject*> Tractors;
-    // Optional: the texture of the worked ground, painted where a cell is newly covered.
+    // Optional: the texture of the worked ground over the area, painted over
+    // the whole of each cell newly covered.
     MudAreaTracker* workedTexture = nullptr;
+    // The slider's value per share of cells covered. A field whose cells are
+    // as coarse as one pass of its tool can honestly mark sets it to
+    // 1 / (the share that is to be worked).
+    float fillFactor = 12.0f;
 
     void start() override;
 
@@ -40,11 +47,13 @@ public:
     void MarkCovered(platform::Vec3 position);
 
     bool isCovered(int x, int z) const;
+    // The middle of the uncovered cell nearest to a world position (on the
+    // ground plane), if any is left.
+    std::optional<platform::Vec3> nearestUncovered(platform::Vec3 from) const;
 
 private:
-    static constexpr float kSliderFillFactor = 12.0f;
-
     void releaseTractors();
+    void paintCell(int cx, int cz);
 
     platform::Vec3 m_areaEnd; // maximum corner of the collider bounds: the far edges, outside the grid
 };

@@ -147,6 +147,47 @@ TEST_F(CoverageTest, AContactExactlyOnTheFarEdgeIsOutsideForAnyFieldSize) {
     }
 }
 
+// The way to what is left: the middle of the nearest cell not yet covered,
+// none on a field not started (no grid yet) or fully covered.
+TEST_F(CoverageTest, TheNearestUncoveredCellIsWhereTheWorkIsLeft) {
+    field(2);
+    EXPECT_FALSE(area->nearestUncovered({0, 0, 30}).has_value()) << "no grid before the first frame";
+    frame();
+    // Cells of 10 m: the corner at (-10, 20) is the first one's.
+    std::optional<platform::Vec3> first = area->nearestUncovered({-9, 0, 21});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FLOAT_EQ(first->x, -5);
+    EXPECT_FLOAT_EQ(first->z, 25);
+    area->MarkCovered({-5, 0, 25});
+    std::optional<platform::Vec3> next = area->nearestUncovered({-9, 0, 21});
+    ASSERT_TRUE(next.has_value());
+    EXPECT_FALSE(next->x == -5 && next->z == 25) << "the covered cell is passed over";
+    for (platform::Vec3 p : {platform::Vec3{5, 0, 25}, platform::Vec3{-5, 0, 35}, platform::Vec3{5, 0, 35}}) {
+        area->MarkCovered(p);
+    }
+    EXPECT_FALSE(area->nearestUncovered({0, 0, 30}).has_value()) << "nothing left";
+}
+
+// The field's worked texture shows each covered cell whole, as the cell grid
+// does: a cell of 10 m turns the 4 x 4 texels of 2.5 m under it white.
+TEST_F(CoverageTest, TheWorkedTextureShowsEachCoveredCellWhole) {
+    field(2);
+    platform::SceneObject& worked = scene.createObject("WorkedTexture", mud);
+    worked.setPosition({0, 0, 30});
+    worked.setLocalScale({20, 1, 20});
+    MudAreaTracker& texture = worked.addComponent<MudAreaTracker>();
+    texture.resolution = 8;
+    area->workedTexture = &texture;
+    frame();
+    area->MarkCovered({-9, 0, 21});
+    EXPECT_EQ(texture.filledCount, 16);
+    EXPECT_NE(texture.pixels[0].r, 0) << "the cell's corner";
+    EXPECT_NE(texture.pixels[3 + 3 * 8].r, 0) << "its far texel";
+    EXPECT_EQ(texture.pixels[4].r, 0) << "the next cell stays as it was";
+    area->MarkCovered({-1, 0, 29});
+    EXPECT_EQ(texture.filledCount, 16) << "a cell already covered paints nothing";
+}
+
 TEST_F(CoverageTest, OnlyFullCoverageMakesTheListedTractorsDynamic) {
     field();
     tractorWithWheels();

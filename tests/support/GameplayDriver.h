@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/Detour.h"
 #include "app/FieldSweep.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Render.h"
@@ -152,8 +154,18 @@ public:
         c.brakeInput = 0;
         frame();
     }
-    // Drives to `target` until it leaves the screen or a task zone stops the
-    // vehicle; false when neither happened within `timeout` seconds.
+    // The same, round a building or a tree that stands in the way.
+    void steerAround(platform::SceneObject& v, platform::Vec3 target, float cruise = 1.0f) {
+        auto* world = engine.findSystem<platform::PhysicsWorld>();
+        auto* controller = v.getComponent<platform::VehicleController>();
+        if (world && controller) {
+            target = Detour::around(*world, *controller, target).value_or(target);
+        }
+        steerToward(v, target, cruise);
+    }
+    // Drives to `target` (round what stands in the way) until it leaves the
+    // screen or a task zone stops the vehicle; false when neither happened
+    // within `timeout` seconds.
     bool driveTo(platform::SceneObject& target, double timeout = 60) {
         return runUntil(
             [&] {
@@ -162,7 +174,7 @@ public:
                     !v->getComponent<platform::VehicleController>()->enabled()) {
                     return true;
                 }
-                steerToward(*v, target.position());
+                steerAround(*v, target.position());
                 return false;
             },
             timeout);

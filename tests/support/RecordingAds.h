@@ -9,7 +9,8 @@ namespace fw::test {
 
 // Stands in for the ads controller: records each request as a line
 // ("banner 0", "hide 2", "interstitial", "rewarded") and lets the test decide
-// how a rewarded request ends.
+// how a rewarded request ends, and whether an interstitial covers the game
+// until the test closes it.
 class RecordingAds : public AdsController {
 public:
     std::vector<std::string> requests;
@@ -19,7 +20,14 @@ public:
     void awake() override { Instance = this; }
     void ShowBannerAd_Admob(int index) override { requests.push_back("banner " + std::to_string(index)); }
     void HideBannerAd_Admob(int index) override { requests.push_back("hide " + std::to_string(index)); }
-    void ShowInterstitialAd_Admob() override { requests.push_back("interstitial"); }
+    bool interstitialsCover = false;
+    bool covering = false;
+
+    void ShowInterstitialAd_Admob() override {
+        requests.push_back("interstitial");
+        covering = covering || interstitialsCover;
+    }
+    bool FullScreenAdCovers() const override { return covering; }
     void ShowRewardedAd_Admob(Action reward, Action failure) override {
         requests.push_back("rewarded");
         pendingReward = std::move(reward);

@@ -119,6 +119,8 @@ void TerminalPainter::drawStatus(CellGrid& grid, const view::Weather& weather, c
             way("*", *marker);
         } else if (std::optional<platform::Vec3> field = view::fieldOutside(m_engine, body.position())) {
             way("field", *field);
+        } else if (std::optional<platform::Vec3> left = view::nearestUnworked(m_engine, body.position())) {
+            way("left to work", *left);
         }
     }
     auto joined = [&](size_t from) {

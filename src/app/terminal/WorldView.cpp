@@ -62,29 +62,33 @@ struct Drawable {
     bool vehicle;
 };
 
-// Whether any covered cell of the mud grid lies under a view cell.
+// Whether a view cell shows worked ground: at least half of it lies on
+// covered cells of the mud grid, sampled on a fixed pattern across it, so a
+// field looks as worked on the map as its grid says.
 bool coveredUnder(const MudArea& mud, const Projection& view, int column, int row) {
     if (mud.cellSizeX <= 0.0f || mud.cellSizeZ <= 0.0f) {
         return false;
     }
-    float x0 = view.worldX(column) - view.perColumn * 0.5f;
-    float z0 = view.worldZ(row) - view.perRow * 0.5f;
-    int gx0 = static_cast<int>(std::floor((x0 - mud.areaStart.x) / mud.cellSizeX));
-    int gz0 = static_cast<int>(std::floor((z0 - mud.areaStart.z) / mud.cellSizeZ));
-    int gx1 = static_cast<int>(std::floor((x0 + view.perColumn - mud.areaStart.x) / mud.cellSizeX));
-    int gz1 = static_cast<int>(std::floor((z0 + view.perRow - mud.areaStart.z) / mud.cellSizeZ));
-    // Zoomed far out a cell spans many grid cells: sample steps across it, fine
-    // enough not to miss a tracker's narrow column of cells.
-    int stepX = std::max(1, (gx1 - gx0) / 16);
-    int stepZ = std::max(1, (gz1 - gz0) / 16);
-    for (int gx = gx0; gx <= gx1; gx += stepX) {
-        for (int gz = gz0; gz <= gz1; gz += stepZ) {
-            if (mud.isCovered(gx, gz)) {
-                return true;
-            }
+    constexpr int kSamples = 4;
+    const float x0 = view.worldX(column) - view.perColumn * 0.5f;
+    const float z0 = view.worldZ(row) - view.perRow * 0.5f;
+    int covered = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples; ++j) {
+            const float x = x0 + view.perColumn * (static_cast<float>(i) + 0.5f) / kSamples;
+            const float z = z0 + view.perRow * (static_cast<float>(j) + 0.5f) / kSamples;
+            const int gx = static_cast<int>(std::floor((x - mud.areaStart.x) / mud.cellSizeX));
+            const int gz = static_cast<int>(std::floor((z - mud.areaStart.z) / mud.cellSizeZ));
+            covered += mud.isCovered(gx, gz) ? 1 : 0;
         }
     }
-    return false;
+    return 2 * covered >= kSamples * kSamples;
+}
+
+// The view's centre on the lattice of its cells: the map scrolls a whole cell
+// at a time, and a ground point stays in the same cell while the view moves.
+platform::Vec3 onCellLattice(platform::Vec3 centre, float perColumn, float perRow) {
+    return {std::round(centre.x / perColumn) * perColumn, centre.y, std::round(centre.z / perRow) * perRow};
 }
 
 void drawOne(CellGrid& grid, const Projection& view, const Drawable& d) {
@@ -326,7 +330,9 @@ char WorldView::headingGlyph(const platform::Vec3& forward) {
 
 void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect& area,
                      const view::Weather& weather, double clockSeconds) const {
-    Projection view{area, view::viewCentre(engine), metresPerColumn, metresPerColumn * 2.0f};
+    const float perRow = metresPerColumn * 2.0f;
+    Projection view{area, onCellLattice(view::viewCentre(engine), metresPerColumn, perRow), metresPerColumn,
+                    perRow};
     grid.fill(area, Cell{' ', Ink::Ground});
     platform::VehicleController* driven = view::drivenVehicle(engine);
 

@@ -2,10 +2,13 @@
 
 #include "app/view/SceneQueries.h"
 #include "farming/Horn.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace fw::view {
 
@@ -37,6 +40,15 @@ HudValues readHudValues(const platform::Engine& engine) {
             values.level = text->text;
         }
     });
+    if (platform::VehicleController* vehicle = drivenVehicle(engine)) {
+        const platform::Vec3 at = vehicle->object().position();
+        if (std::optional<platform::Vec3> left = nearestUnworked(engine, at)) {
+            platform::Vec3 way = *left - at;
+            way.y = 0;
+            values.leftToWork = "Left to work: " + std::to_string(static_cast<int>(std::lround(way.length()))) +
+                                " m " + std::string(compassPoint(bearingDegrees(way)));
+        }
+    }
     return values;
 }
 

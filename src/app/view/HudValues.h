@@ -13,6 +13,9 @@ struct HudValues {
     std::string coins;
     std::string level;
     std::string horn; // the horn button's label: a front end draws the horn as a button of its own
+    // Near the end of a field task, the way from the driven vehicle to the
+    // nearest part still to be worked ("Left to work: 14 m NE"), else empty.
+    std::string leftToWork;
 };
 
 HudValues readHudValues(const platform::Engine& engine);

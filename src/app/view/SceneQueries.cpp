@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace fw::view {
 
@@ -151,6 +153,42 @@ std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const
     return best;
 }
 
+std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, const platform::Vec3& from) {
+    constexpr float kNearTheEnd = 0.75f;
+    std::optional<platform::Vec3> best;
+    auto consider = [&](platform::Vec3 at) {
+        if (!best || groundDistance(at, from) < groundDistance(*best, from)) {
+            best = at;
+        }
+    };
+    // Spots left, counted per field (their parent holds all of that field's spots).
+    std::map<const platform::SceneObject*, int> left;
+    forEachActiveObject(engine, [&](platform::SceneObject& object) {
+        if (auto* mud = object.getComponent<MudArea>(); mud && mud->isActiveAndEnabled() && mud->totalCells > 0) {
+            const float bar = mud->fillFactor * static_cast<float>(mud->coveredCount) /
+                              static_cast<float>(mud->totalCells);
+            if (bar >= kNearTheEnd) {
+                if (std::optional<platform::Vec3> cell = mud->nearestUncovered(from)) {
+                    consider(*cell);
+                }
+            }
+        } else if (object.compareTag("SunFlowerSeed") && object.parent()) {
+            ++left[object.parent()];
+        }
+    });
+    for (const auto& [field, remaining] : left) {
+        if (static_cast<float>(remaining) > (1 - kNearTheEnd) * static_cast<float>(field->childCount())) {
+            continue;
+        }
+        for (const platform::SceneObject* spot : field->children()) {
+            if (spot->activeInHierarchy() && spot->compareTag("SunFlowerSeed")) {
+                consider(spot->position());
+            }
+        }
+    }
+    return best;
+}
+
 void GroundRect::include(const GroundRect& other) {
     minX = std::min(minX, other.minX);
     maxX = std::max(maxX, other.maxX);
@@ -270,6 +308,26 @@ void activeTrackersAcross(const platform::SceneObject& vehicle, const platform::
     }
 }
 
+// The widest solid box among a vehicle's parts (its tools, a cutter) across
+// the vehicle, in metres; 0 when it has none.
+float widestPartAcross(const platform::SceneObject& vehicle) {
+    float widest = 0.0f;
+    std::function<void(const platform::SceneObject&)> visit = [&](const platform::SceneObject& o) {
+        if (!o.activeInHierarchy()) {
+            return;
+        }
+        const auto* box = o.getComponent<platform::BoxCollider>();
+        if (&o != &vehicle && box && box->enabled() && !box->isTrigger) {
+            widest = std::max(widest, std::fabs(box->size.x * o.lossyScale().x));
+        }
+        for (size_t i = 0; i < o.childCount(); ++i) {
+            visit(*o.child(i));
+        }
+    };
+    visit(vehicle);
+    return widest;
+}
+
 } // namespace
 
 float workingWidth(const platform::SceneObject& vehicle) {
@@ -279,6 +337,12 @@ float workingWidth(const platform::SceneObject& vehicle) {
     activeTrackersAcross(vehicle, vehicle, left, right, trackers);
     if (trackers > 1) {
         return (right - left) * static_cast<float>(trackers) / static_cast<float>(trackers - 1);
+    }
+    // A tool that works what it passes over (a seeder, a cutter): a little
+    // less than its width, so that passes overlap.
+    constexpr float kOverlap = 0.9f;
+    if (const float tool = widestPartAcross(vehicle); tool > 0.0f) {
+        return tool * kOverlap;
     }
     float width = 2.5f;
     if (const auto* box = vehicle.getComponent<platform::BoxCollider>()) {

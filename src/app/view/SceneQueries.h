@@ -55,6 +55,12 @@ std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, cons
 // of: where to head back to once off the field, as no marker shows the way then.
 std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const platform::Vec3& from);
 
+// Near the end of a field task, the nearest part of the field still to be
+// worked: the middle of an unworked cell of a mud field whose bar is three
+// quarters full, or a seed spot still to be sown, sprayed or cut once three
+// quarters of its field's spots are. Nothing earlier, or with nothing left.
+std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, const platform::Vec3& from);
+
 // A rectangle of the ground plane, in metres.
 struct GroundRect {
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0;

@@ -63,11 +63,11 @@ ViewPose poseOf(const platform::Engine& engine) {
     platform::VehicleController* vehicle = drivenVehicle(engine);
     ViewPose pose;
     if (hasTarget) {
-        pose = behind(*follow->target, follow->distance, follow->height);
+        pose = behind(*follow->target, follow->distance, follow->standingHeight());
     } else if (vehicle && (!camera || follow)) {
         // A chase camera that has not picked its vehicle yet (its first frame) stands
         // where it is about to be, not wherever its object was left.
-        pose = follow ? behind(vehicle->object(), follow->distance, follow->height)
+        pose = follow ? behind(vehicle->object(), follow->distance, follow->standingHeight())
                       : behind(vehicle->object(), 10.0f, 5.0f);
     } else if (camera) {
         // A camera left on the ground (the menu's, at the origin) sees the land

@@ -435,7 +435,11 @@ void WindowPanels::drawMarkerArrow(const DrivingView& driving, int width, int he
     if (!vehicle) {
         return;
     }
+    // The way to a marker, else, near the end of a field task, to what is left to work.
     std::optional<platform::Vec3> marker = view::nearestMarker(m_engine, vehicle->object().position());
+    if (!marker) {
+        marker = view::nearestUnworked(m_engine, vehicle->object().position());
+    }
     if (!marker) {
         return;
     }
@@ -486,6 +490,12 @@ void WindowPanels::drawDriving(const view::WorldModel& world, const DrivingView&
                           kWhite);
     m_painter.textCentred({speed.x, speed.y + 20, speed.w, speed.h}, FontSize::Small, "km/h", kWhite);
 
+    if (!m_hud.leftToWork.empty()) {
+        // Under the task's bar at the top, clear of the vehicle, its tool and the task's lines.
+        Rect left{w * 0.5f - 4, 174, 224, 30};
+        m_painter.roundRect(left, 12, kShadow);
+        m_painter.textCentred(left, FontSize::Small, m_hud.leftToWork, kGold);
+    }
     drawMinimap(world, driving.mapCentre, {w - 196, h - 196, 180, 180});
     drawMarkerArrow(driving, width, height);
 

@@ -144,8 +144,8 @@ void VehicleCamera::lateUpdate() {
     Vec3 back = target->forward();
     back.y = 0;
     back = back.normalized();
-    object().setPosition(target->position() - back * distance + Vec3{0, height, 0});
-    object().lookAt(target->position());
+    object().setPosition(target->position() - back * distance + Vec3{0, standingHeight(), 0});
+    object().lookAt(target->position() + Vec3{0, minRise > 0 ? kLookHeight : 0, 0});
 }
 
 } // namespace fw::platform

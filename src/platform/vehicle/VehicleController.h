@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fw::platform {
@@ -67,6 +68,14 @@ public:
     SceneObject* target = nullptr;
     float distance = 8.0f; // third-person distance behind the target
     float height = 3.5f;
+    // The least the camera rises per metre it stands back, so that what the
+    // vehicle tows (a tall tank, a trolley) does not hide it: 0 keeps `height`.
+    float minRise = 0.0f;
+    // The height the camera looks at above its target.
+    static constexpr float kLookHeight = 1.2f;
+
+    // The height it stands at: `height`, or higher to look over the load.
+    float standingHeight() const { return std::max(height, kLookHeight + minRise * distance); }
 
     void lateUpdate() override;
 };

@@ -46,6 +46,7 @@
 #include "scenes/gameplay/TowedLoad.h"
 #include "scenes/gameplay/WheelGauge.h"
 
+#include <span>
 #include <string>
 
 namespace fw {
@@ -77,12 +78,21 @@ struct Scenery {
     platform::Vec3 size;
 };
 const Scenery kScenery[] = {
-    {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
-    {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
-    {"House", "building", {-32, 0, -12}, {8, 6, 8}},
     {"NorthRoad", "road", {0, 0, 52}, {6, 0.05f, 144}},
     {"CrossRoad", "road", {0, 0, 40}, {220, 0.05f, 6}},
     {"EastRoad", "road", {95, 0, 10}, {30, 0.05f, 6}},
+    // Low enough to drive over.
+    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 0.25f, 30}},
+    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 0.25f, 30}},
+    {"TrainTrack", "road", {0, 0, 130}, {280, 0.05f, 3}},
+};
+
+// Solid, as they look: the buildings, the trees and the haystack stop a
+// vehicle as a fence does (and it can always back away from them).
+const Scenery kBuildings[] = {
+    {"Barn", "building", {-18, 0, -32}, {14, 8, 10}},
+    {"Shed", "building", {18, 0, -32}, {10, 5, 8}},
+    {"House", "building", {-32, 0, -12}, {8, 6, 8}},
     {"Oak1", "tree", {-10, 0, 20}, {4, 8, 4}},
     {"Oak2", "tree", {12, 0, 18}, {4, 8, 4}},
     {"Oak3", "tree", {-30, 0, 45}, {4, 8, 4}},
@@ -90,10 +100,6 @@ const Scenery kScenery[] = {
     {"Poplar1", "tree", {-95, 0, 20}, {3, 10, 3}},
     {"Poplar2", "tree", {95, 0, -20}, {3, 10, 3}},
     {"Haystack", "prop", {-8, 0, -35}, {3, 2, 3}},
-    // Low enough to drive over.
-    {"YardWallWest", "wall", {-21, 0, -20}, {0.5f, 0.25f, 30}},
-    {"YardWallEast", "wall", {21, 0, -20}, {0.5f, 0.25f, 30}},
-    {"TrainTrack", "road", {0, 0, 130}, {280, 0.05f, 3}},
 };
 
 // Solid: the fence along the farm's border, just inside the ground's edge, so
@@ -219,7 +225,7 @@ void buildAmbientLife(GameplayRig& rig) {
     }
     shuttle.moveSpeed = 7;
 
-    rig.visible("Windmill", "prop", kWindmill, {3, 14, 3}, &life);
+    rig.solid("Windmill", "prop", kWindmill, {3, 14, 3}, &life);
     platform::SceneObject& blades =
         rig.visible("WindmillBlades", "prop", kWindmill + platform::Vec3{0, 12, 2}, {10, 10, 0.3f}, &life);
     blades.addComponent<AutoRotater>().zspeed = 40;
@@ -263,15 +269,21 @@ struct Tool {
     platform::Vec3 size;
     bool animatesOnAttach; // the cultivator waits for its start button instead
     Towing towing;
+    // A field tool is solid over its whole width, down to the ground: it
+    // meets fences and walls, and the seed spots it passes over.
+    bool solid;
 };
 const Tool kTools[] = {
-    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false, kWorking},
-    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true, kWorking},
-    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true, kSowing},
-    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true, kSowing},
-    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true, kHauling},
-    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true, kHauling},
+    {&Tractor::Cltivator, "Cultivator", "tool", {0, 0.4f, -3.2f}, {3, 0.8f, 1.5f}, false, kWorking, true},
+    {&Tractor::WaterTank, "WaterTank", "tank", {0, 1.0f, -3.6f}, {2.2f, 2, 3}, true, kWorking, true},
+    {&Tractor::seeder, "Seeder", "seeder", {0, 0.6f, -3.4f}, {3.5f, 1.2f, 2}, true, kSowing, true},
+    {&Tractor::Spraymachine, "Sprayer", "sprayer", {0, 1.0f, -3.4f}, {6, 1.2f, 2}, true, kSowing, true},
+    {&Tractor::Trolly1, "Trolley1", "trolley", {0, 1.0f, -5.0f}, {2.4f, 2, 4}, true, kHauling, false},
+    {&Tractor::Trolly2, "Trolley2", "trolley", {0, 1.0f, -9.5f}, {2.4f, 2, 4}, true, kHauling, false},
 };
+// The tractors' bodies ride this high: above the seed spots, which only
+// their tools reach.
+constexpr float kTractorClearance = 0.5f;
 // The garage's three tractors, true to what the garage lists: top speeds of
 // 30, 38 and 45 km/h; the more power, the quicker away, and the bigger the
 // tractor, the wider it turns.
@@ -319,8 +331,10 @@ void buildFarm(GameplayRig& rig) {
     for (const Scenery& s : kScenery) {
         rig.visible(s.name, s.mesh, s.at, s.size, rig.farm);
     }
-    for (const Scenery& s : kWalls) {
-        rig.solid(s.name, s.mesh, s.at, s.size, rig.farm);
+    for (const auto& list : {std::span<const Scenery>(kBuildings), std::span<const Scenery>(kWalls)}) {
+        for (const Scenery& s : list) {
+            rig.solid(s.name, s.mesh, s.at, s.size, rig.farm);
+        }
     }
     rig.yardStart = &rig.pose("YardStart", rig.yard.center, 0, rig.farm);
 
@@ -388,8 +402,10 @@ void buildHud(GameplayRig& rig) {
 
     rig.coverageSlider = &rig.progressSlider("CoverageSlider", "Field worked", 1);
     rig.fieldMap = &rig.object("FieldMap", &rig.coverageSlider->object()).addComponent<platform::RawImage>();
-    rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 1400);
-    rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 1400);
+    // Each bar is full when its check ends the level: 800 spots sown or
+    // sprayed, 1,400 ears cut.
+    rig.seedSlider = &rig.progressSlider("SeedSlider", "Seeds sown", 800);
+    rig.spraySlider = &rig.progressSlider("SpraySlider", "Plants sprayed", 800);
     rig.harvestSlider = &rig.progressSlider("HarvestSlider", "Wheat harvested", 1400);
 
     rig.timer = &rig.object("Timer", rig.canvas, false);
@@ -435,9 +451,11 @@ void buildManagers(GameplayRig& rig) {
     rig.levelCompletePanel = &rig.panel("LevelCompletePanel", rig.uiRoot);
     rig.text("Title", "Level Complete!", rig.levelCompletePanel);
     rig.text("Reward", "+500 coins", rig.levelCompletePanel);
+    // The level is completed whichever way the player leaves it: Retry and
+    // Home keep its reward as Next does (paid once).
     rig.button("Next", rig.levelCompletePanel, gm, "nextbutton");
-    rig.button("Retry", rig.levelCompletePanel, gm, "retry");
-    rig.button("Home", rig.levelCompletePanel, gm, "home");
+    rig.button("Retry", rig.levelCompletePanel, gm, "keepCompletedLevel").onClick.bind(gm, "retry");
+    rig.button("Home", rig.levelCompletePanel, gm, "keepCompletedLevel").onClick.bind(gm, "home");
     rig.levelCompletePanel->addComponent<LevelDoneCallAd>().AdPanel = rig.adPanel;
 
     WeatherManager& weather = rig.object("WeatherManager", &managers).addComponent<WeatherManager>();
@@ -535,7 +553,7 @@ void buildVehicles(GameplayRig& rig) {
     rig.playerVehicles = &rig.object("PlayerVehicles", nullptr, false);
     for (size_t i = 0; i < rig.tractors.size(); ++i) {
         const TractorModel& model = kTractorModels[i];
-        Tractor& t = drivable(rig, "Tractor", "tractor", kTractorBody, 0, model);
+        Tractor& t = drivable(rig, "Tractor", "tractor", kTractorBody, kTractorClearance, model);
         platform::SceneObject& v = t.object();
         for (const Tool& tool : kTools) {
             platform::SceneObject& o = rig.visible(tool.name, tool.mesh, {}, tool.size, &v, false);
@@ -547,7 +565,15 @@ void buildVehicles(GameplayRig& rig) {
             auto& load = o.addComponent<TowedLoad>();
             load.topSpeed = tool.towing.topSpeed;
             load.accelerationScale = tool.towing.accelerationScale;
+            load.camera = rig.vehicleCamera;
             addTrackers(rig, o, tool.size, tool.towing.trackers, *v.getComponent<platform::Rigidbody>());
+            if (tool.solid) {
+                // In the tool's own units, from the ground (its vehicle's
+                // height) to the tool's top.
+                const float bottom = -tool.at.y / tool.size.y;
+                o.addComponent<platform::BoxCollider>(platform::Vec3{0, (bottom + 0.5f) / 2, 0},
+                                                      platform::Vec3{1, 0.5f - bottom, 1}, false);
+            }
             t.*tool.field = &o;
         }
         auto& seeds = *v.getComponent<TractorSeedCollector>();

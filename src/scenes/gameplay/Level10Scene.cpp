@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "farming/Tractor.h"
 #include "levels/AnimatorAutoDisable.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/LevelPieces.h"
+#include "scenes/gameplay/MarketDeadline.h"
 
 namespace fw {
 
@@ -110,11 +112,24 @@ void buildLevel10(GameplayRig& rig) {
         story.CutSequence.push_back(&rig.text("Line", line.text, &endScene, false).object());
         story.delays.push_back(line.seconds);
     }
-    // The market's countdown shows on the HUD from the hand-over.
+    // The market's countdown shows on the HUD from the hand-over and stops
+    // with the delivery; run out, the market closes and the level is to be
+    // played again.
     if (auto* countdown = rig.timer ? rig.timer->getComponent<Timer>() : nullptr) {
         countdown->duration = kMarketMinutes * 60;
         rig.text("Caption", "Market closes in", rig.timer);
         root.addComponent<GameStart>()._environment = rig.timer;
+        auto& deadline = root.addComponent<MarketDeadline>();
+        deadline.countdown = countdown;
+        deadline.delivered = &endScene;
+        deadline.hud = rig.canvas;
+        deadline.vehicles.assign(rig.playerVehicles->children().begin(), rig.playerVehicles->children().end());
+        deadline.closedPanel = &rig.panel("MarketClosedPanel", rig.uiRoot);
+        rig.text("Title", "The market has closed!", deadline.closedPanel);
+        rig.text("Message", "The wheat did not get there in time.", deadline.closedPanel);
+        rig.button("Retry", deadline.closedPanel, *rig.gameManager, "retry");
+        rig.button("Home", deadline.closedPanel, *rig.gameManager, "home");
+        countdown->onTimerComplete.bind(deadline, "CloseMarket");
     }
 
     for (Tractor* t : rig.taskControllers()) {

@@ -23,9 +23,10 @@ const platform::Vec3 kGate{60, 0, 47};
 const platform::Vec3 kGateSize{16, 2, 4};
 const platform::Vec3 kParking{60, 0, 64};
 // The worked ground inside the fence, 24 m across and 32 m long: eight strips
-// of the cultivator's width, and the slider is full once all are worked.
+// of the cultivator's width. The slider is full once nine tenths of it are
+// worked, so the field looks done when the level ends.
 const platform::Vec3 kSoilSize{24, 1, 32};
-constexpr float kWorkedShare = 1.0f;
+constexpr float kWorkedShare = 0.9f;
 
 struct Fence {
     platform::Vec3 at;

@@ -22,7 +22,7 @@ const platform::Vec3 kParking{-34, 0, 80};
 const platform::Vec3 kFieldEdge{-38, 0, 80};
 // The watered ground, laid out as level 2's soil for the tank's spray bar.
 const platform::Vec3 kSoilSize{24, 1, 32};
-constexpr float kWateredShare = 1.0f;
+constexpr float kWateredShare = 0.9f;
 
 // Twelve seconds, the hand-over delay.
 const Shot kIntro[] = {

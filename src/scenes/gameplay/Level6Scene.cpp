@@ -17,9 +17,9 @@ constexpr int kLevel = 6;
 // Sow the field west of the yard: the zone at its north-east corner starts the task.
 const platform::Vec3 kFieldZoneAt{-36, 0, -40};
 const platform::Vec3 kFieldZone{6, 2, 6};
-// 1.25 m rows: about 1,200 spots, so a sweep of the field passes the 800 the
-// seed check asks for with room for missed rows.
-const SpotLayout kSowing{1.25f, 1.0f, "plant", {0.6f, 0.8f, 0.6f}, false};
+// 1.45 m rows: 918 spots, each counted once, so the 800 the seed check asks
+// for are sown only once 87% of the field is.
+const SpotLayout kSowing{1.45f, 1.0f, "plant", {0.6f, 0.8f, 0.6f}, false};
 
 const platform::Vec3 kSawarajAt{-34, 0, -30};
 const platform::Vec3 kTractorSize{2.4f, 2, 4};

@@ -17,7 +17,9 @@ constexpr int kLevel = 8;
 const platform::Vec3 kFieldZoneAt{-36, 0, -40};
 const platform::Vec3 kFieldZone{6, 2, 6};
 // The sprouts stand small until sprayed; spraying grows each one it passes.
-const SpotLayout kSprouts{1.25f, 1.0f, "plant", {0.5f, 0.5f, 0.5f}, true};
+// Level 6's rows: 918 sprouts, each counted once, so the 800 the spray check
+// asks for are grown only once 87% of the field is.
+const SpotLayout kSprouts{1.45f, 1.0f, "plant", {0.5f, 0.5f, 0.5f}, true};
 
 const platform::Vec3 kFieldViewAt{-40, 14, -30};
 const platform::Vec3 kSproutedField{40, 0.3f, 50};

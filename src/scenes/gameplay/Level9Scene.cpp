@@ -19,9 +19,9 @@ constexpr int kLevel = 9;
 // Harvest the wheat field east of the yard; the zone at its north-west corner starts the cut.
 const platform::Vec3 kFieldZoneAt{36, 0, -40};
 const platform::Vec3 kFieldZone{7, 3, 7};
-// 1 m rows: about 1,900 ears, so one sweep of the field passes the 1,400
-// contacts the harvest check asks for even with rows missed at the edges.
-const SpotLayout kWheat{1.0f, 1.0f, "wheat", {0.4f, 1.0f, 0.4f}, true};
+// 1.1 m rows: 1,540 ears, each counted once, so the 1,400 the harvest check
+// asks for are cut only once 91% of the field is.
+const SpotLayout kWheat{1.1f, 1.0f, "wheat", {0.4f, 1.0f, 0.4f}, true};
 // The harvester starts at the field's south-west corner, its cutter at the edge.
 constexpr float kStartInsetX = 3;
 constexpr float kStartInsetZ = 5;

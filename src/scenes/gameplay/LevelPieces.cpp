@@ -14,13 +14,16 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/gameplay/CountedSeedSpot.h"
 
 #include <cmath>
 
 namespace fw {
 
 namespace {
-const platform::Vec3 kSpotSize{0.5f, 1.0f, 0.5f};
+// Low: the tools and the harvester's cutter reach down to it, the vehicles'
+// bodies pass above.
+const platform::Vec3 kSpotSize{0.5f, 0.4f, 0.5f};
 // Room for the tractor and its tool between the pose and the field's edge.
 constexpr float kFieldStartInset = 3;
 // The worked soil's texture: finer than a terminal cell, coarse enough to upload often.
@@ -74,6 +77,7 @@ platform::SceneObject& seedSpots(GameplayRig& rig, const std::string& name, cons
         for (int column = 0; column < columns; ++column) {
             platform::Vec3 at = corner + platform::Vec3{column * layout.spacing, 0, row * layout.spacing};
             platform::SceneObject& spot = rig.zone("Spot", "SunFlowerSeed", at, kSpotSize, &group);
+            spot.addComponent<CountedSeedSpot>();
             rig.visible("Plant", layout.plant, at, layout.plantScale, &spot, layout.plantsShown);
         }
     }
@@ -156,11 +160,11 @@ SoilLayout soilFor(platform::Vec3 center, platform::Vec3 size, float toolWidth, 
                    float share) {
     // A mark every 0.2 s, up to a frame late at 60 frames a second.
     constexpr float kMarkSeconds = 0.2f + 1.0f / 60;
-    const float strips = size.x / toolWidth;
-    const int cellsZ = std::max(1, static_cast<int>(std::floor(size.z / (topSpeed * kMarkSeconds))));
-    // 12 x trackers / cellsX of the slider per strip, full after share x strips.
-    const int cellsX = std::max(1, static_cast<int>(std::lround(12.0f * trackers * share * strips)));
-    return {center, size, cellsX, cellsZ};
+    const float step = topSpeed * kMarkSeconds;
+    const float between = toolWidth / static_cast<float>(std::max(trackers, 1));
+    const float least = std::max(step, between);
+    auto cellsAlong = [least](float length) { return std::max(1, static_cast<int>(std::floor(length / least))); };
+    return {center, size, cellsAlong(size.x), cellsAlong(size.z), share};
 }
 
 platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, const std::string& mesh,
@@ -174,6 +178,7 @@ platform::SceneObject& trackedSoil(GameplayRig& rig, const std::string& name, co
     area.gridSizeX = soil.cellsX;
     area.gridSizeZ = soil.cellsZ;
     area.progressSlider = rig.coverageSlider;
+    area.fillFactor = 1.0f / soil.share;
     area.Tractors.assign(rig.tractors.begin(), rig.tractors.end());
     // The worked ground's texture over the soil's square, turning from black to
     // white where it is worked; the HUD shows it as a map of the field.

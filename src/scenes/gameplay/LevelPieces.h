@@ -81,7 +81,7 @@ platform::SceneObject& workedField(GameplayRig& rig, const std::string& name, co
                                    platform::SceneObject* parent, bool active);
 
 // Seed spots in rows over a field: each a trigger tagged "SunFlowerSeed"
-// whose first child is its plant.
+// whose first child is its plant, counted once (CountedSeedSpot).
 struct SpotLayout {
     float spacing;     // between spots, along X and Z
     float margin;      // kept free along the field's edges
@@ -145,19 +145,22 @@ void equipForSowingField(GameplayRig& rig, platform::SceneObject* Tractor::*tool
                          const std::function<void(Tractor&)>& equip);
 
 // The ground of a coverage task (levels 2 and 4): soil whose tracks are
-// counted on a grid of `cellsX` x `cellsZ`.
+// counted on a grid of `cellsX` x `cellsZ`, its slider full once `share` of
+// the cells are worked.
 struct SoilLayout {
     platform::Vec3 center;
     platform::Vec3 size;
     int cellsX;
     int cellsZ;
+    float share;
 };
 // Soil laid out for a tool that marks it with `trackers` across `toolWidth`
-// metres, one mark each per tracker every 0.2 s at up to `topSpeed`. Cells
-// along Z are longer than a tracker moves between two marks, so a pass along
-// the field marks every cell under each tracker at any working speed; cells
-// along X are narrow, so that the coverage slider (full at a twelfth of the
-// cells) fills once `share` of the field's strips have been worked.
+// metres, one mark each per tracker every 0.2 s at up to `topSpeed`. A cell
+// is at least as long as a tracker moves between two marks and at least as
+// wide as the ground between two trackers, whichever way the tool crosses it:
+// every cell under a pass is marked, and a cell covered means the tool has
+// worked about that much ground, so the slider fills only once `share` of
+// the field shows worked, however it is driven.
 SoilLayout soilFor(platform::Vec3 center, platform::Vec3 size, float toolWidth, int trackers, float topSpeed,
                    float share);
 // The soil, tagged "Mud" and drawn as `mesh`: the tractors' tracks on it fill

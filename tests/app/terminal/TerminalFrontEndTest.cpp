@@ -123,10 +123,30 @@ TEST_F(TerminalFixture, WorldIsDrawnTopDownAroundTheFollowedTractor) {
     EXPECT_EQ(grid.at(60, 11).glyph, '~');
     EXPECT_EQ(grid.at(54, 11).glyph, ' ') << "open ground without a renderer";
 
+    // A map cell (1 m by 2 m here) shows worked once most of the ground under
+    // it is: one grid cell of 10 cm does not make it look worked.
     mudArea->MarkCovered({20.2f, 0, -0.5f});
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
+    EXPECT_EQ(grid.at(60, 11).glyph, '~') << "a speck is not a worked cell";
+    for (float x = 20.05f; x < 21; x += 0.1f) {
+        for (float z = -1.95f; z < 0; z += 0.1f) {
+            mudArea->MarkCovered({x, 0, z});
+        }
+    }
     view.draw(engine, grid, area, view::Weather{}, 0.0);
     EXPECT_EQ(grid.at(60, 11).glyph, '=') << "a worked cell of the mud field";
     EXPECT_EQ(grid.at(62, 11).glyph, '~');
+    // The map scrolls by whole cells: the worked ground keeps its place on the
+    // ground as the tractor moves a little, and moves one column when it moves a metre.
+    const platform::Vec3 parked = tractor->position();
+    tractor->setPosition(parked + platform::Vec3{0.3f, 0, 0.4f});
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
+    EXPECT_EQ(grid.at(60, 11).glyph, '=');
+    tractor->setPosition(parked + platform::Vec3{1, 0, 0});
+    view.draw(engine, grid, area, view::Weather{}, 0.0);
+    EXPECT_EQ(grid.at(59, 11).glyph, '=');
+    EXPECT_NE(grid.at(60, 11).glyph, '=');
+    tractor->setPosition(parked);
 
     // A marker beyond the edge is pointed at from the edge, with its distance.
     engine.scenes().activeScene().find("Marker")->setPosition({0, 0, 100});

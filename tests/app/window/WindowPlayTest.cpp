@@ -329,7 +329,7 @@ TEST_F(WindowFieldWork, LevelTwoTheMudFieldIsWorkedByKeys) {
     if (IsSkipped()) {
         return;
     }
-    ASSERT_TRUE(playLevelByKeys(1, 240));
+    ASSERT_TRUE(playLevelByKeys(1, 360));
     save("level-2-by-keys");
 }
 
@@ -338,7 +338,7 @@ TEST_F(WindowFieldWork, LevelNineTheWheatIsHarvestedByKeys) {
     if (IsSkipped()) {
         return;
     }
-    ASSERT_TRUE(playLevelByKeys(8, 300));
+    ASSERT_TRUE(playLevelByKeys(8, 480));
     save("level-9-by-keys");
 }
 
@@ -432,7 +432,7 @@ TEST_F(WindowPlay, APictureOfEachLevelsStartShowsItsTractor) {
     std::set<std::string> pictured;
     const std::filesystem::path folder = std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures";
     std::filesystem::create_directories(folder);
-    for (int frame = 0; frame < 60 * 60 * 20 && pictured.size() < 10; ++frame) {
+    for (int frame = 0; frame < 60 * 60 * 30 && pictured.size() < 10; ++frame) {
         autopilot.act(headless.engine(), &headless.adsNetwork());
         headless.step();
         const std::string level = view::readHudValues(headless.engine()).level;

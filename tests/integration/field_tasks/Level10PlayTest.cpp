@@ -97,10 +97,36 @@ TEST_F(Level10PlayTest, OneTrolleyIsEnoughAndOnlyItIsLoaded) {
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2"));
     EXPECT_FALSE(game.shown("PlayerVehicles/Tractor1/Trolley2/WheatLoad"));
     game.run(1);
+    EXPECT_FALSE(countdown->isRunning) << "the market has the wheat";
     EXPECT_FALSE(game.textShown("The harvester tips its tank."));
     EXPECT_TRUE(game.textShown("Grain runs down the belt into the trolley."));
     EXPECT_GT(belt.mainTextureOffset.y - beltFrom, 1);
     expectPanel(contact, 8);
+}
+
+// The countdown means what it says: three minutes after the hand-over with
+// no wheat delivered, the market closes. The wheel is taken away, a panel
+// says so, and Retry plays the level again (nothing earned, nothing unlocked).
+TEST_F(Level10PlayTest, WhenTheCountdownRunsOutTheMarketClosesAndTheLevelIsPlayedAgain) {
+    playIntroduction(10, "The harvester's tank is full.", 7.5);
+    const int unlocked = game.store.getInt("UnlockedLevel", 0);
+    const int coins = game.store.getInt("Coin", 0);
+    hitch("Trolley1");
+    game.run(175);
+    EXPECT_FALSE(game.shown("UI/MarketClosedPanel")) << "still open";
+    EXPECT_TRUE(game.driving());
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/MarketClosedPanel"); }, 10));
+    EXPECT_TRUE(game.textShown("The market has closed!"));
+    EXPECT_FALSE(game.shown("UI/Canvas")) << "the HUD goes";
+    EXPECT_FALSE(game.driving()) << "the wheel is taken away";
+    EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), unlocked);
+    EXPECT_EQ(game.store.getInt("Coin", 0), coins);
+
+    ASSERT_TRUE(game.press("Retry"));
+    game.frames(2);
+    EXPECT_EQ(game.store.getInt("Level", 0), 9);
+    EXPECT_FALSE(game.shown("UI/MarketClosedPanel"));
+    EXPECT_TRUE(game.textShown("The harvester's tank is full.")) << "played again";
 }
 
 } // namespace fw

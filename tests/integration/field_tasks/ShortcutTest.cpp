@@ -11,9 +11,9 @@
 namespace fw {
 
 // Each level completes only through its task. Here the player, once handed
-// the wheel, drives over the ground the task works (or to where it ends)
-// while keeping clear of the zone that starts it: nothing is worked, nothing
-// counts and no level ends. Each level's real path is played in its own test.
+// the wheel, drives (round the farm's buildings and trees) over the ground the
+// task works (or to where it ends) while keeping clear of the zone that starts
+// it: nothing is worked, nothing counts and no level ends. Each level's real path is played in its own test.
 struct Shortcut {
     const char* name;
     int level; // as the player counts
@@ -86,21 +86,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Over the dry field without parking at its edge for the prompt.
         Shortcut{"WateringFieldBeforeParking",
                  4,
-                 {{-60, 0, 60}, {-60, 0, 95}, {-72, 0, 80}},
+                 {{-30, 0, 54}, {-60, 0, 60}, {-60, 0, 95}, {-72, 0, 80}},
                  "UI/Canvas/CoverageSlider"},
         // Across the ploughed field, away from its start corner.
         Shortcut{"SowingFieldBeforeTheStartZone",
                  6,
-                 {{-20, 0, -75}, {-70, 0, -75}, {-70, 0, -45}},
+                 {{0, 0, -45}, {-20, 0, -75}, {-70, 0, -75}, {-70, 0, -45}},
                  "UI/Canvas/SeedSlider"},
+        // Round the yard first: the sprayer is too wide to turn between the haystack and the barn.
         Shortcut{"SproutsBeforeTheStartZone",
                  8,
-                 {{-20, 0, -75}, {-70, 0, -75}, {-70, 0, -45}},
+                 {{0, 0, 0}, {3, 0, -45}, {-20, 0, -75}, {-70, 0, -75}, {-70, 0, -45}},
                  "UI/Canvas/SpraySlider"},
         // Through the standing wheat with the cutter not running.
         Shortcut{"WheatBeforeTheStartZone",
                  9,
-                 {{30, 0, -75}, {75, 0, -75}, {75, 0, -45}, {45, 0, -60}},
+                 {{0, 0, 0}, {3, 0, -45}, {30, 0, -75}, {75, 0, -75}, {75, 0, -45}, {45, 0, -60}},
                  "UI/Canvas/HarvestSlider"},
         // To the harvester at the unloading point with no trolley behind.
         Shortcut{"UnloadingWithoutATrolley", 10, {{4, 0, 0}, {4, 0, 37}, {100, 0, 37}, {102, 0, 10}}, ""}),

@@ -130,8 +130,41 @@ TEST(Level2PlayTest, WorkingTheMudFieldFromTheHandOverToTheRetry) {
     ASSERT_TRUE(game.press("Retry"));
     game.frames(2);
     EXPECT_EQ(game.store.getInt("Level", 0), 1);
-    EXPECT_EQ(game.store.getInt("Coin", 0), coins);
+    EXPECT_EQ(game.store.getInt("Coin", 0), coins + 500) << "the completed level's reward is kept";
+    EXPECT_EQ(game.store.getInt("UnlockedLevel", 0), 3);
     EXPECT_TRUE(game.textShown("The mud field needs working before it can be sown.")) << "played again";
+}
+
+// Next after level 1 shows an interstitial. On a phone it covers the game,
+// and the game waits behind it: level 2 is loaded, and its introduction
+// played, only once the ad is closed, so the player sees it from its first shot.
+TEST(Level2PlayTest, TheIntroductionAfterNextWaitsForTheInterstitialToClose) {
+    test::GameplayDriver game;
+    game.startLevel(0);
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 15));
+    platform::SceneObject* marker = game.marker();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(game.driveTo(*marker, 30));
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/LevelCompletePanel"); }, 12));
+
+    game.ads->interstitialsCover = true;
+    ASSERT_TRUE(game.press("Next"));
+    ASSERT_TRUE(game.runUntil([&] { return game.ads->covering; }, 3)) << "the interstitial is up";
+    const double covered = game.now();
+    game.run(20);
+    EXPECT_EQ(game.store.getInt("Level", -1), 0) << "nothing moved on behind the ad";
+    EXPECT_FALSE(game.shown("Level2"));
+    EXPECT_FALSE(game.textShown("The mud field needs working before it can be sown."));
+
+    game.ads->covering = false; // the player closes it
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("Level2"); }, 2));
+    EXPECT_GT(game.now() - covered, 20);
+    EXPECT_EQ(game.store.getInt("Level", -1), 1);
+    game.frame();
+    EXPECT_TRUE(game.textShown("The mud field needs working before it can be sown.")) << "from its first shot";
+    const double loaded = game.now();
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 9));
+    EXPECT_NEAR(game.now() - loaded, 8, 0.1) << "the whole introduction, in front of the player";
 }
 
 } // namespace fw
