@@ -40,6 +40,7 @@ Engine::~Engine() {
         // The hooks of the last objects see this engine's values, whichever engine is current.
         CurrentScope current(m_values);
         m_scenes.unloadAll();
+        m_systemOfKind.clear();
         m_systems.clear();
     }
     detail::EngineValueStore::pop(m_values);
@@ -228,7 +229,7 @@ void Engine::destroyDeferred() {
             }
             for (SceneObject* o : subtree) {
                 for (auto& c : o->components()) {
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->m_destroyNotified) {
+                    if (Behaviour* b = c->asBehaviour(); b && !b->m_destroyNotified) {
                         dying.push_back(b);
                     }
                 }
@@ -237,7 +238,7 @@ void Engine::destroyDeferred() {
             if (root->parent()) {
                 std::erase(root->parent()->m_children, root);
                 root->m_parent = nullptr;
-                ++SceneObject::s_transformEpoch;
+                root->localChanged();
                 root->scene().addRoot(*root);
             }
         }
@@ -322,7 +323,7 @@ bool Engine::press(std::string_view description) {
                 continue;
             }
             for (auto& c : o->components()) {
-                auto* b = dynamic_cast<Behaviour*>(c.get());
+                Behaviour* b = c->asBehaviour();
                 if (b && b->isAlive() && b->typeName() == type && b->hasOperation(op)) {
                     target = b;
                     break;

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineKey.h"
 #include "platform/engine/detail/HandleTable.h"
+#include "platform/engine/detail/TypeKind.h"
 #include "platform/engine/detail/HookList.h"
 
 #include <memory>
@@ -78,8 +79,17 @@ public:
     // The registered system of that type, or null.
     template <class T>
     T* findSystem() const {
+        // Systems stay for the engine's life: the first match, once found, is kept.
+        const uint32_t kind = detail::typeKind<T>();
+        if (kind < m_systemOfKind.size() && m_systemOfKind[kind]) {
+            return static_cast<T*>(m_systemOfKind[kind]);
+        }
         for (auto& s : m_systems) {
             if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (m_systemOfKind.size() <= kind) {
+                    m_systemOfKind.resize(kind + 1, nullptr);
+                }
+                m_systemOfKind[kind] = t;
                 return t;
             }
         }
@@ -146,6 +156,7 @@ private:
     DelayedCalls m_calls;
     SequenceRunner m_sequences;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    mutable std::vector<EngineSystem*> m_systemOfKind; // by detail::typeKind of the type asked for
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
 

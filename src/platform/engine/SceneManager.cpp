@@ -67,7 +67,7 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     for (auto& object : scene->objects()) {
         for (auto& c : object->components()) {
             m_engine.markDead(*c);
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            Behaviour* b = c->asBehaviour();
             if (b && !b->m_destroyNotified) { // destroyed earlier ones have had their onDestroy
                 b->m_destroyNotified = true;
                 dying.push_back(b);

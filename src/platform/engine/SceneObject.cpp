@@ -104,7 +104,7 @@ void SceneObject::wakeLoaded() {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->m_object = this;
-    Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get());
+    Behaviour* behaviour = detail::castByKind<Behaviour>(*component, component->m_kind);
     component->m_behaviour = behaviour;
     m_components.push_back(std::move(component));
     if (behaviour) {
@@ -175,7 +175,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
         m_scene->removeRoot(*this);
     }
     m_parent = parent;
-    ++s_transformEpoch;
+    localChanged();
     if (m_parent) {
         m_parent->m_children.push_back(this);
     } else {
@@ -193,16 +193,11 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
 }
 
 uint64_t SceneObject::refreshWorld() const {
-    if (m_world.epoch == s_transformEpoch) {
-        return m_worldStamp;
-    }
-    m_world.epoch = s_transformEpoch;
-    uint64_t parentStamp = m_parent ? m_parent->refreshWorld() : 0;
-    if (m_world.localStamp == m_localStamp && m_world.parent == m_parent &&
-        m_world.parentStamp == parentStamp) {
+    if (!m_worldStale) {
         return m_worldStamp;
     }
     if (m_parent) {
+        m_parent->refreshWorld();
         const WorldCache& up = m_parent->m_world;
         m_world.position = up.position + up.rotation * m_localPosition.scaled(up.scale);
         m_world.rotation = (up.rotation * m_localRotation).normalized();
@@ -212,10 +207,17 @@ uint64_t SceneObject::refreshWorld() const {
         m_world.rotation = m_localRotation;
         m_world.scale = m_localScale;
     }
-    m_world.parent = m_parent;
-    m_world.parentStamp = parentStamp;
-    m_world.localStamp = m_localStamp;
+    m_worldStale = false;
     return ++m_worldStamp;
+}
+
+void SceneObject::markWorldStale() {
+    m_worldStale = true;
+    for (SceneObject* c : m_children) {
+        if (!c->m_worldStale) {
+            c->markWorldStale();
+        }
+    }
 }
 
 const SceneObject::WorldCache& SceneObject::world() const {

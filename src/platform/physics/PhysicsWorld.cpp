@@ -97,7 +97,9 @@ void PhysicsWorld::refreshBodies() {
 void PhysicsWorld::rebuildGrid() {
     m_large.clear();
     m_smallItems.clear();
+    m_largeItems.clear();
     Bounds area{};
+    Bounds largeArea{};
     for (size_t i = 0; i < m_slots.size(); ++i) {
         Slot& slot = m_slots[i];
         if (!slot.collider || slot.body) {
@@ -106,6 +108,12 @@ void PhysicsWorld::rebuildGrid() {
         slot.bounds = slot.collider->worldBounds();
         if (detail::CellIndex::span(slot.bounds, kCellSize) > kLargeStaticCells) {
             m_large.push_back(static_cast<int32_t>(i));
+            if (m_largeItems.empty()) {
+                largeArea = slot.bounds;
+            } else {
+                largeArea.encapsulate(slot.bounds);
+            }
+            m_largeItems.push_back({static_cast<int32_t>(i), slot.bounds});
             continue;
         }
         if (m_smallItems.empty()) {
@@ -117,6 +125,7 @@ void PhysicsWorld::rebuildGrid() {
     }
     m_fine.build(area, m_smallItems);
     m_coarse.build(area, m_smallItems);
+    m_largeGrid.build(largeArea, m_largeItems);
     m_gridDirty = false;
 }
 
@@ -142,19 +151,20 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     }
 }
 
-// The static colliders near one moving collider: the large ones, then the
-// grid cells under it, fine or coarse by the collider's size.
+// The static colliders near one moving collider: those of the cells under
+// it in the grid of large ones, then in the fine or coarse grid by its size.
 void PhysicsWorld::findNear(int32_t dynamicIndex) {
     const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
-    for (int32_t si : m_large) {
-        consider(dynamicIndex, si);
-    }
-    const detail::CellIndex& grid =
-        detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine;
+    ++m_stamp; // the grids hold different colliders: one stamp serves both
+    considerCells(dynamicIndex, m_largeGrid);
+    considerCells(dynamicIndex, detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine);
+}
+
+void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& grid) {
     if (grid.empty()) {
         return;
     }
-    ++m_stamp;
+    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
     detail::CellIndex::CellRange r = grid.cellsCovering(b);
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
