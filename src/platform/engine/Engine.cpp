@@ -261,6 +261,7 @@ void Engine::markDead(Component& component) {
 }
 
 void Engine::forgetScene(Scene& scene) {
+    ++m_structureStamp;
     for (auto& s : m_systems) {
         s->sceneUnloading(scene);
     }

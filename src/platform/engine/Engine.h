@@ -101,6 +101,13 @@ public:
     void destroy(SceneObject& object);
     void destroy(Behaviour& behaviour);
 
+    // Grows whenever the shape of any scene changes: an object made, freed,
+    // moved to another parent or renamed, a tag set, a component added. A key
+    // for what a reader gathers about which objects and components exist and in
+    // what order (their state it reads afresh).
+    uint64_t structureStamp() const { return m_structureStamp; }
+    void structureChanged(detail::EngineKey) { ++m_structureStamp; }
+
     // Finding: first live match in the persistent scene, then the active one, in creation order.
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
@@ -156,7 +163,8 @@ private:
     DelayedCalls m_calls;
     SequenceRunner m_sequences;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
-    mutable std::vector<EngineSystem*> m_systemOfKind; // by detail::typeKind of the type asked for
+    mutable std::vector<EngineSystem*> m_systemOfKind;
+    uint64_t m_structureStamp = 1; // by detail::typeKind of the type asked for
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
 

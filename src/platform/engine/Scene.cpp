@@ -98,6 +98,7 @@ void Scene::enlist(SceneObject& object) {
 }
 
 void Scene::indexTag(SceneObject& object) {
+    structureChanged();
     auto& list = m_tagged[object.tag()];
     auto at = std::lower_bound(list.begin(), list.end(), object.m_serial,
                                [](const SceneObject* o, uint64_t serial) { return o->m_serial < serial; });
@@ -127,10 +128,16 @@ void Scene::goLive() {
 }
 
 void Scene::addRoot(SceneObject& object) {
+    structureChanged();
     m_roots.push_back(&object);
 }
 void Scene::removeRoot(SceneObject& object) {
+    structureChanged();
     std::erase(m_roots, &object);
+}
+
+void Scene::structureChanged() {
+    m_engine->structureChanged({});
 }
 
 void Scene::transfer(SceneObject& root, Scene& destination) {

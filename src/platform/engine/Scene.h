@@ -58,6 +58,7 @@ private:
     // An object joins the object list: it takes the next place and is listed under its tag.
     void enlist(SceneObject& object);
     void indexTag(SceneObject& object);
+    void structureChanged();
 
     Engine* m_engine;
     int m_buildIndex;

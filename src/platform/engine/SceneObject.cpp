@@ -12,6 +12,11 @@ SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_na
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+    m_name = std::move(name);
+    m_scene->structureChanged();
+}
+
 Engine& SceneObject::engine() const {
     return m_scene->engine();
 }
@@ -103,6 +108,7 @@ void SceneObject::wakeLoaded() {
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
+    m_scene->structureChanged();
     component->m_object = this;
     Behaviour* behaviour = detail::castByKind<Behaviour>(*component, component->m_kind);
     component->m_behaviour = behaviour;
@@ -176,6 +182,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     }
     m_parent = parent;
     localChanged();
+    m_scene->structureChanged();
     if (m_parent) {
         m_parent->m_children.push_back(this);
     } else {

@@ -143,9 +143,17 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     }
     uint32_t a = d.collider->m_physicsId, b = o.collider->m_physicsId;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
+    // A contact usually lasts many steps, and the list moves only when one
+    // begins or ends: where the other side's contact stood last is checked first.
+    uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
+    if (hint < m_contacts.size() && m_contacts[hint] == pair) {
+        m_contactSeen[hint] = m_step;
+        return;
+    }
     auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), pair);
     if (it != m_contacts.end() && *it == pair) {
-        m_contactSeen[static_cast<size_t>(it - m_contacts.begin())] = m_step;
+        hint = static_cast<uint32_t>(it - m_contacts.begin());
+        m_contactSeen[hint] = m_step;
     } else {
         m_entered.push_back(pair);
     }
@@ -191,6 +199,9 @@ void PhysicsWorld::findContacts() {
     }
     if (m_seenStamp.size() < m_slots.size()) {
         m_seenStamp.resize(m_slots.size(), 0);
+    }
+    if (m_contactHint.size() < m_slots.size()) {
+        m_contactHint.resize(m_slots.size(), kNoContact);
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
         int32_t di = m_dynamic[n];

@@ -94,6 +94,9 @@ private:
     // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
     std::vector<uint32_t> m_contactSeen;
+    // By slot: the place in m_contacts of the last contact found with it as the other side.
+    static constexpr uint32_t kNoContact = UINT32_MAX;
+    std::vector<uint32_t> m_contactHint;
     uint32_t m_step = 0;
     std::vector<Pair> m_entered;
     std::vector<Pair> m_exited;
