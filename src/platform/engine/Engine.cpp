@@ -92,7 +92,7 @@ void Engine::frameMicros(int64_t realDtUs) {
         m_fixedAccumulatorUs -= Time::kFixedStepUs;
         ++steps;
         m_time.setInFixedStep(true, {});
-        runList(detail::HookList::FixedUpdate, &Behaviour::fixedUpdate);
+        runList<&Behaviour::fixedUpdate>(detail::HookList::FixedUpdate);
         for (size_t i = 0; i < m_systems.size(); ++i) {
             m_systems[i]->physicsStep(*this);
         }
@@ -100,12 +100,12 @@ void Engine::frameMicros(int64_t realDtUs) {
     }
 
     runStarts();
-    runList(detail::HookList::Update, &Behaviour::update);
+    runList<&Behaviour::update>(detail::HookList::Update);
 
     m_calls.fire(m_time.scaledUs(), {});
     m_sequences.resumeTimed({});
 
-    runList(detail::HookList::LateUpdate, &Behaviour::lateUpdate);
+    runList<&Behaviour::lateUpdate>(detail::HookList::LateUpdate);
 
     m_sequences.resumeEndOfFrame({});
     // Destruction last, so everything in this frame saw the objects it started with.
@@ -131,7 +131,8 @@ void Engine::runStarts() {
     }
 }
 
-void Engine::runList(detail::HookList list, void (Behaviour::*hook)()) {
+template <void (Behaviour::*Hook)()>
+void Engine::runList(detail::HookList list) {
     auto& items = m_lists[list];
     ++m_iterating[list];
     // Behaviours added during the pass are appended and wait for the next one.
@@ -139,7 +140,7 @@ void Engine::runList(detail::HookList list, void (Behaviour::*hook)()) {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = items[i];
         if (b && b->m_started) {
-            (b->*hook)();
+            (b->*Hook)();
         }
     }
     --m_iterating[list];

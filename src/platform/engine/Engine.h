@@ -144,7 +144,9 @@ public:
 private:
     [[noreturn]] static void missingSystem(const std::type_info& type);
     [[noreturn]] static void systemTwice(const std::type_info& type);
-    void runList(detail::HookList list, void (Behaviour::*hook)());
+    // The hook a template argument, so each list's loop makes a plain virtual call.
+    template <void (Behaviour::*Hook)()>
+    void runList(detail::HookList list);
     void runStarts();
     void compact(detail::HookList list);
     void leaveList(Behaviour& b, detail::HookList list);
