@@ -10,6 +10,7 @@
 #include "app/Driver.h"
 #include "app/FieldSweep.h"
 #include "app/Game.h"
+#include "app/view/SceneQueries.h"
 #include "common/StoredKeys.h"
 #include "farming/HarCheck.h"
 #include "farming/har.h"
@@ -53,11 +54,13 @@ inline std::unique_ptr<Game> gameAtLevel(const std::filesystem::path& folder, in
 class HarvestUnderWay {
 public:
     static constexpr int kHarvestLevel = 9;
+    static constexpr float kWorkSpeed = 4.0f; // m/s, the autopilot's over a field
 
     explicit HarvestUnderWay(int wheatFactor) : m_folder(freshFolder()) {
         m_game = gameAtLevel(m_folder, kHarvestLevel);
         bool multiplied = false;
-        for (int i = 0; i < 60 * 240 && !cutting(); ++i) {
+        // Checked twice a second: the check walks every object.
+        for (int i = 0; i < 60 * 240 && (i % 30 != 0 || !cutting()); ++i) {
             if (!multiplied && m_game->activeScene() == 2) {
                 multiplyWheat(wheatFactor);
                 multiplied = true;
@@ -72,9 +75,15 @@ public:
         if (auto* check = engine().findObjectOfType<HarCheck>()) {
             check->setEnabled(false);
         }
-        m_sweep.emplace(m_field->worldBounds(), 3.0f, Driver::turningRadius(*m_harvester),
-                        m_harvester->object().position());
-        m_ready = true;
+        // Lanes as the autopilot drives them; measuring starts on the first that cuts.
+        m_sweep.emplace(m_field->worldBounds(), view::workingWidth(m_harvester->object()),
+                        Driver::turningRadius(*m_harvester), m_harvester->object().position());
+        regrow();
+        for (int i = 0; i < 60 * 60 && !m_ready; ++i) {
+            frame();
+            m_ready = regrow() > 0;
+        }
+
     }
     ~HarvestUnderWay() {
         m_game.reset();
@@ -89,10 +98,11 @@ public:
     platform::Engine& engine() { return m_game->engine(); }
     size_t spots() const { return m_spots.size(); }
 
+
     // One frame of play: the harvester steered along its lanes, then the game's frame.
     void frame() {
         const platform::Vec3 at = m_harvester->object().position();
-        Driver::apply(*m_harvester, Driver::toward(*m_harvester, m_sweep->target(at), 4.0f));
+        Driver::apply(*m_harvester, Driver::toward(*m_harvester, m_sweep->target(at), kWorkSpeed));
         m_game->step();
     }
     // Ears cut since the last call; those cut stand again afterwards.

@@ -83,8 +83,8 @@ BENCHMARK(BM_GameplayFrame)->Arg(2)->Arg(4)->ArgName("level");
 
 // One frame of the harvest under way: the harvester sweeps the wheat field
 // lane by lane, its cutter cutting ears as it goes among all the field's seed
-// spots. Every ten seconds of play (outside the timing) the cut ears are
-// counted and grow again; a stretch that cut nothing fails the benchmark.
+// spots, for 50 s of play. Every ten seconds (outside the timing) the cut ears
+// are counted and grow again; a stretch that cut nothing fails the benchmark.
 void BM_HarvestFrameCuttingWheat(benchmark::State& state) {
     bench::HarvestUnderWay harvest(1);
     if (!harvest.ready()) {
@@ -118,7 +118,7 @@ void BM_HarvestFrameCuttingWheat(benchmark::State& state) {
         static_cast<double>(harvest.engine().system<platform::PhysicsWorld>().contactCount());
     state.counters["spots"] = static_cast<double>(harvest.spots());
 }
-BENCHMARK(BM_HarvestFrameCuttingWheat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HarvestFrameCuttingWheat)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fw

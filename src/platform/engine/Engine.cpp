@@ -126,6 +126,7 @@ void Engine::runStarts() {
     for (Behaviour* b : starting) {
         if (b->m_live && !b->m_started) {
             b->m_started = true;
+            takePlaces(*b);
             b->start();
         }
     }
@@ -139,7 +140,7 @@ void Engine::runList(detail::HookList list) {
     size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = items[i];
-        if (b && b->m_started) {
+        if (b) { // a behaviour not started yet holds its place with a null
             (b->*Hook)();
         }
     }
@@ -149,24 +150,44 @@ void Engine::runList(detail::HookList list) {
     }
 }
 
-void Engine::compact(detail::HookList list) {
+void Engine::takePlaces(Behaviour& b) {
+    for (detail::HookList list : detail::kHookLists) {
+        if (b.m_slot[list] >= 0) {
+            m_lists[list][static_cast<size_t>(b.m_slot[list])] = &b;
+        }
+    }
+}
+
+// Closes the holes of a list, and drops the behaviours `leaving` picks;
+// behaviours waiting for their start keep their places, in order, still null.
+void Engine::compact(detail::HookList list, const std::function<bool(const Behaviour&)>& leaving) {
     auto& items = m_lists[list];
+    for (Behaviour* b : m_pendingStart) {
+        if (!b->m_started && b->m_slot[list] >= 0) {
+            items[static_cast<size_t>(b->m_slot[list])] = b;
+        }
+    }
     size_t out = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i]) {
+        if (items[i] && !(leaving && leaving(*items[i]))) {
             items[i]->m_slot[list] = static_cast<int32_t>(out);
             items[out++] = items[i];
         }
     }
     items.resize(out);
     m_holes[list] = 0;
+    for (Behaviour* b : m_pendingStart) {
+        if (!b->m_started && b->m_slot[list] >= 0) {
+            items[static_cast<size_t>(b->m_slot[list])] = nullptr;
+        }
+    }
 }
 
 void Engine::behaviourLive(Behaviour& b, detail::EngineKey) {
     for (detail::HookList list : detail::kHookLists) {
         if ((b.m_hooks & Behaviour::hookOf(list)) && b.m_slot[list] < 0) {
             b.m_slot[list] = static_cast<int32_t>(m_lists[list].size());
-            m_lists[list].push_back(&b);
+            m_lists[list].push_back(b.m_started ? &b : nullptr);
         }
     }
     if (!b.m_started && b.m_pendingStart < 0) {
@@ -267,11 +288,19 @@ void Engine::forgetScene(Scene& scene) {
         s->sceneUnloading(scene);
     }
     m_calls.purgeDead({});
+    // The scene's behaviours waiting for their start leave that queue first, so
+    // the lists drop their places with the others of the scene.
     for (detail::HookList list : detail::kHookLists) {
-        std::erase_if(m_lists[list], [&](Behaviour* b) { return b && &b->object().scene() == &scene; });
-        compact(list);
+        for (Behaviour* b : m_pendingStart) {
+            if (&b->object().scene() == &scene && b->m_slot[list] >= 0) {
+                b->m_slot[list] = -1;
+            }
+        }
     }
     std::erase_if(m_pendingStart, [&](Behaviour* b) { return &b->object().scene() == &scene; });
+    for (detail::HookList list : detail::kHookLists) {
+        compact(list, [&](const Behaviour& b) { return &b.object().scene() == &scene; });
+    }
     std::erase_if(m_destroyObjects, [&](SceneObject* o) { return &o->scene() == &scene; });
     std::erase_if(m_destroyBehaviours, [&](Behaviour* b) { return &b->object().scene() == &scene; });
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/detail/TypeKind.h"
 #include "platform/engine/detail/HookList.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -148,7 +149,9 @@ private:
     template <void (Behaviour::*Hook)()>
     void runList(detail::HookList list);
     void runStarts();
-    void compact(detail::HookList list);
+    void compact(detail::HookList list, const std::function<bool(const Behaviour&)>& leaving = {});
+    // A behaviour just started takes the places it held in the hook lists.
+    void takePlaces(Behaviour& b);
     void leaveList(Behaviour& b, detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
