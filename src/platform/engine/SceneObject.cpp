@@ -113,6 +113,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Behaviour* behaviour = detail::castByKind<Behaviour>(*component, component->m_kind);
     component->m_behaviour = behaviour;
     m_components.push_back(std::move(component));
+    m_scene->listComponent(*m_components.back());
     if (behaviour) {
         behaviour->refreshLive();
     }

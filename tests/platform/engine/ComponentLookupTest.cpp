@@ -74,6 +74,39 @@ TEST(ComponentLookup, ACopyIsFoundAsTheClassOfItsOriginal) {
     EXPECT_EQ(&plough->object(), &copy);
 }
 
+template <class T>
+std::vector<std::string> namesOf(const Scene& scene) {
+    std::vector<std::string> out;
+    for (const Component* c : scene.componentsMadeAs<T>()) {
+        out.push_back(c->object().name());
+    }
+    return out;
+}
+
+// A scene lists its components by the class they were made as, in the order
+// of its objects whenever each component was added, a copy and a move to the
+// surviving scene included; a subclass has its own list.
+TEST(ComponentLookup, ASceneListsItsComponentsByClassInTheOrderOfItsObjects) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& barn = scene.createObject("barn");
+    SceneObject& field = scene.createObject("field");
+    SceneObject& truck = scene.createObject("truck");
+    field.addComponent<Tool>();
+    truck.addComponent<Plough>();
+    barn.addComponent<Tool>(); // added late, listed at its object's place
+    truck.addComponent<Tool>();
+    truck.addComponent<Tool>();
+    scene.instantiate(barn).setName("barn copy");
+    EXPECT_EQ(namesOf<Tool>(scene), (std::vector<std::string>{"barn", "field", "truck", "truck", "barn copy"}));
+    EXPECT_EQ(namesOf<Plough>(scene), (std::vector<std::string>{"truck"}));
+    EXPECT_TRUE(scene.componentsMadeAs<Sprayer>().empty());
+
+    engine.scenes().dontDestroyOnLoad(field);
+    EXPECT_EQ(namesOf<Tool>(scene), (std::vector<std::string>{"barn", "truck", "truck", "barn copy"}));
+    EXPECT_EQ(namesOf<Tool>(engine.scenes().persistentScene()), (std::vector<std::string>{"field"}));
+}
+
 // What a reader gathers about which objects exist and how they hang together
 // is keyed on the structure stamp: it must move with every such change, and
 // stand still for what a reader reads afresh (moves, activation, enabling).
