@@ -1,16 +1,15 @@
 #pragma once
 
 // The harvest level as a player meets it, brought to the moment the harvester
-// cuts: the game plays itself there (the autopilot), then the harvester sweeps
-// the wheat field lane by lane. The wheat can be made denser (each seed spot
-// copied within its square) to see how a cost grows with the scene, and the
-// cut ears grow again now and then, so a benchmark of any length harvests
-// all through its run. Benchmarks share it; it is no test.
+// cuts: the game plays itself there (the autopilot), then the harvester drives
+// round a circle inside the wheat field, cutting as it goes. The wheat can be
+// made denser (each seed spot copied within its square) to see how a cost
+// grows with the scene, and the cut ears grow again when asked, so a lap
+// finds wheat standing and a benchmark of any length harvests all through
+// its run. Benchmarks share it; it is no test.
 #include "app/Autopilot.h"
 #include "app/Driver.h"
-#include "app/FieldSweep.h"
 #include "app/Game.h"
-#include "app/view/SceneQueries.h"
 #include "common/StoredKeys.h"
 #include "farming/HarCheck.h"
 #include "farming/har.h"
@@ -20,11 +19,11 @@
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,7 +53,8 @@ inline std::unique_ptr<Game> gameAtLevel(const std::filesystem::path& folder, in
 class HarvestUnderWay {
 public:
     static constexpr int kHarvestLevel = 9;
-    static constexpr float kWorkSpeed = 4.0f; // m/s, the autopilot's over a field
+    static constexpr float kWorkSpeed = 4.0f;   // m/s, the autopilot's over a field
+    static constexpr float kLeadRadians = 0.4f; // how far round the circle it steers for
 
     explicit HarvestUnderWay(int wheatFactor) : m_folder(freshFolder()) {
         m_game = gameAtLevel(m_folder, kHarvestLevel);
@@ -75,13 +75,18 @@ public:
         if (auto* check = engine().findObjectOfType<HarCheck>()) {
             check->setEnabled(false);
         }
-        // Lanes as the autopilot drives them; measuring starts on the first that cuts.
-        m_sweep.emplace(m_field->worldBounds(), view::workingWidth(m_harvester->object()),
-                        Driver::turningRadius(*m_harvester), m_harvester->object().position());
+        // Measuring starts once the harvester is on its circle, a second of
+        // driving cutting a row's worth of ears.
+        const platform::Bounds field = m_field->worldBounds();
+        m_centre = field.center();
+        m_radius = 0.35f * std::min(field.max.x - field.min.x, field.max.z - field.min.z);
         regrow();
-        for (int i = 0; i < 60 * 60 && !m_ready; ++i) {
-            frame();
-            m_ready = regrow() > 0;
+        constexpr int kEarsInASecondOfCutting = 5;
+        for (int second = 0; second < 120 && !m_ready; ++second) {
+            for (int i = 0; i < 60; ++i) {
+                frame();
+            }
+            m_ready = regrow() >= kEarsInASecondOfCutting;
         }
 
     }
@@ -99,10 +104,15 @@ public:
     size_t spots() const { return m_spots.size(); }
 
 
-    // One frame of play: the harvester steered along its lanes, then the game's frame.
+    // One frame of play: the harvester steered along its circle (toward a
+    // point on it a little ahead of its own bearing from the centre), then
+    // the game's frame.
     void frame() {
         const platform::Vec3 at = m_harvester->object().position();
-        Driver::apply(*m_harvester, Driver::toward(*m_harvester, m_sweep->target(at), kWorkSpeed));
+        const float bearing = std::atan2(at.z - m_centre.z, at.x - m_centre.x) + kLeadRadians;
+        const platform::Vec3 ahead =
+            m_centre + platform::Vec3{std::cos(bearing) * m_radius, 0, std::sin(bearing) * m_radius};
+        Driver::apply(*m_harvester, Driver::toward(*m_harvester, ahead, kWorkSpeed));
         m_game->step();
     }
     // Ears cut since the last call; those cut stand again afterwards.
@@ -180,7 +190,8 @@ private:
     std::vector<platform::SceneObject*> m_spots;
     platform::VehicleController* m_harvester = nullptr;
     platform::BoxCollider* m_field = nullptr;
-    std::optional<FieldSweep> m_sweep;
+    platform::Vec3 m_centre;
+    float m_radius = 0;
     bool m_ready = false;
 };
 

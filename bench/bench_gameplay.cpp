@@ -81,8 +81,8 @@ void BM_GameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrame)->Arg(2)->Arg(4)->ArgName("level");
 
-// One frame of the harvest under way: the harvester sweeps the wheat field
-// lane by lane, its cutter cutting ears as it goes among all the field's seed
+// One frame of the harvest under way: the harvester drives round inside the
+// wheat field, its cutter cutting ears as it goes among all the field's seed
 // spots, for 50 s of play. Every ten seconds (outside the timing) the cut ears
 // are counted and grow again; a stretch that cut nothing fails the benchmark.
 void BM_HarvestFrameCuttingWheat(benchmark::State& state) {

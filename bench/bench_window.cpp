@@ -1,11 +1,11 @@
 // Frames of the window front end drawn off screen at 1280x720 (SDL's offscreen
-// driver, Mesa's software renderer): the busiest level (the one with the most
-// wheat) while the autopilot plays it, the main menu, and a PNG of one frame.
+// driver, Mesa's software renderer): the harvest under way with the wheat in
+// view, the main menu, and a PNG of one frame.
 // Each repetition is one frame, so the median and the 95th percentile are
 // frame times; counters give draw calls, triangles and page faults per frame.
 #ifdef FIELDWORK_WINDOW
 
-#include "app/Autopilot.h"
+#include "HarvestUnderWay.h"
 #include "app/Game.h"
 #include "app/view/SceneQueries.h"
 #include "app/view/WorldModel.h"
@@ -66,49 +66,23 @@ struct Screen {
     }
 };
 
-size_t wheatOnScreen(Game& game) {
+size_t wheatOnScreen(platform::Engine& engine) {
     size_t n = 0;
-    for (const view::WorldThing& thing : view::readWorld(game.engine()).things) {
+    for (const view::WorldThing& thing : view::readWorld(engine).things) {
         n += thing.mesh == "wheat";
     }
     return n;
 }
 
-// A level played by the autopilot up to the moment the player takes the wheel.
-std::unique_ptr<Game> levelAtHandOver(int level) {
-    auto game = std::make_unique<Game>(GameOptions{}, registerScenes);
-    game->prefs().setInt("Level", level);
-    game->prefs().setString("Weather", "Day");
-    game->engine().scenes().loadScene(2);
-    Autopilot autopilot;
-    for (int frame = 0; frame < 60 * 120 && !view::drivenVehicle(game->engine()); ++frame) {
-        autopilot.act(game->engine(), &game->adsNetwork());
-        game->step();
-    }
-    return game;
-}
+// The busiest case: the harvest under way, the harvester cutting its lanes
+// through the standing wheat, which fills the view.
+struct Harvest {
+    bench::HarvestUnderWay harvest{1};
+    window::WindowFrontEnd frontEnd{harvest.engine(), &harvest.game().adsNetwork(), *Screen::get().atlas};
 
-struct Busiest {
-    std::unique_ptr<Game> game;
-    std::unique_ptr<window::WindowFrontEnd> frontEnd;
-    Autopilot autopilot;
-    size_t wheat = 0;
-
-    static Busiest& get() {
-        static Busiest busiest = [] {
-            Busiest b;
-            for (int level = 0; level < 10; ++level) {
-                std::unique_ptr<Game> game = levelAtHandOver(level);
-                if (size_t wheat = wheatOnScreen(*game); wheat > b.wheat) {
-                    b.wheat = wheat;
-                    b.game = std::move(game);
-                }
-            }
-            b.frontEnd = std::make_unique<window::WindowFrontEnd>(b.game->engine(), &b.game->adsNetwork(),
-                                                                  *Screen::get().atlas);
-            return b;
-        }();
-        return busiest;
+    static Harvest& get() {
+        static Harvest h;
+        return h;
     }
 };
 
@@ -119,32 +93,43 @@ void drawFrame(window::WindowFrontEnd& frontEnd) {
     glFinish(); // the software renderer's threads have drawn the frame
 }
 
-void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
-    Busiest& b = Busiest::get();
+// One frame of the harvest as the window plays it: the game's step and the
+// drawing. After each frame (outside the timing) the ears it cut are counted
+// and grow again: "ears_cut" is their number per frame.
+void BM_FrameOfTheHarvestUnderWay(benchmark::State& state) {
+    Harvest& h = Harvest::get();
+    if (!h.harvest.ready()) {
+        state.SkipWithError("the harvest did not get under way");
+        return;
+    }
     long faults = 0;
+    int cut = 0;
     for (auto _ : state) {
         long before = minorFaults();
-        b.autopilot.act(b.game->engine(), &b.game->adsNetwork());
-        b.game->step();
-        drawFrame(*b.frontEnd);
+        h.harvest.frame();
+        drawFrame(h.frontEnd);
         faults += minorFaults() - before;
+        state.PauseTiming();
+        cut += h.harvest.regrow();
+        state.ResumeTiming();
     }
+    state.counters["ears_cut"] = static_cast<double>(cut) / static_cast<double>(state.iterations());
     const window::GlRenderer& renderer = *Screen::get().renderer;
-    state.counters["wheat"] = static_cast<double>(b.wheat);
+    state.counters["wheat_in_view"] = static_cast<double>(wheatOnScreen(h.harvest.engine()));
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
     state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
 }
 
-// The main thread's share of a frame: reading the scene into a draw list and
-// an interface, without the game's step or the drawing.
-void BM_ComposeOfTheBusiestLevel(benchmark::State& state) {
-    Busiest& b = Busiest::get();
+// The main thread's share of a harvest frame: reading the scene into a draw
+// list and an interface, without the game's step or the drawing.
+void BM_ComposeOfTheHarvestUnderWay(benchmark::State& state) {
+    Harvest& h = Harvest::get();
     for (auto _ : state) {
-        b.frontEnd->compose(kWidth, kHeight, platform::kFixedFrameSeconds);
-        benchmark::DoNotOptimize(b.frontEnd->drawList().instanceCount());
+        h.frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
+        benchmark::DoNotOptimize(h.frontEnd.drawList().instanceCount());
     }
-    state.counters["instances"] = static_cast<double>(b.frontEnd->drawList().instanceCount());
+    state.counters["instances"] = static_cast<double>(h.frontEnd.drawList().instanceCount());
 }
 
 void BM_MainMenuFrame(benchmark::State& state) {
@@ -165,8 +150,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
 }
 
 void BM_WritePngOfOneFrame(benchmark::State& state) {
-    Busiest& b = Busiest::get();
-    drawFrame(*b.frontEnd);
+    Harvest& h = Harvest::get();
+    drawFrame(h.frontEnd);
     std::vector<uint8_t> pixels = Screen::get().renderer->readPixels(kWidth, kHeight);
     const auto path = std::filesystem::temp_directory_path() / "fieldwork-bench-frame.png";
     for (auto _ : state) {
@@ -181,13 +166,13 @@ double percentile95(const std::vector<double>& values) {
     return sorted[static_cast<size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
 }
 
-BENCHMARK(BM_GameplayFrameOfTheBusiestLevel)
+BENCHMARK(BM_FrameOfTheHarvestUnderWay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(300)
     ->ComputeStatistics("p95", percentile95)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComposeOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeOfTheHarvestUnderWay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
