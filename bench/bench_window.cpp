@@ -1,16 +1,16 @@
 // Frames of the window front end drawn off screen at 1280x720 (SDL's offscreen
-// driver, Mesa's software renderer): the harvest under way with the wheat in
-// view, the main menu, and a PNG of one frame.
+// driver, Mesa's software renderer): the busiest case, the harvest under way
+// with the wheat in view, the main menu, and a PNG of one frame.
 // Each repetition is one frame, so the median and the 95th percentile are
 // frame times; counters give draw calls, triangles and page faults per frame.
 #ifdef FIELDWORK_WINDOW
 
 #include "HarvestUnderWay.h"
 #include "app/Game.h"
+#include "app/render/GlRenderer.h"
 #include "app/view/SceneQueries.h"
 #include "app/view/WorldModel.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/PngWriter.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
@@ -40,64 +40,102 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
-// One off-screen window and renderer for every benchmark of the program.
+// The off-screen window and renderer every benchmark draws with.
 struct Screen {
     std::unique_ptr<window::WindowPlatform> platform;
     std::unique_ptr<window::FontAtlas> atlas;
-    std::unique_ptr<window::GlRenderer> renderer;
+    std::unique_ptr<render::GlRenderer> renderer;
 
-    static Screen& get() {
-        static Screen screen = [] {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            window::keepMemoryBetweenFrames(); // as the window game does
-            Screen s;
-            window::WindowSettings settings;
-            settings.width = kWidth;
-            settings.height = kHeight;
-            settings.visible = false;
-            settings.offscreen = true;
-            settings.vsync = false;
-            s.platform = std::make_unique<window::WindowPlatform>(settings);
-            s.atlas = std::make_unique<window::FontAtlas>();
-            s.renderer = std::make_unique<window::GlRenderer>(*s.atlas);
-            return s;
-        }();
-        return screen;
+    Screen() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        window::keepMemoryBetweenFrames(); // as the window game does
+        window::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.visible = false;
+        settings.offscreen = true;
+        settings.vsync = false;
+        platform = std::make_unique<window::WindowPlatform>(settings);
+        atlas = std::make_unique<window::FontAtlas>();
+        renderer = std::make_unique<render::GlRenderer>(atlas->image());
+    }
+
+    void draw(window::WindowFrontEnd& frontEnd) {
+        frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
+        renderer->render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter().vertices(), kWidth,
+                         kHeight);
+        glFinish(); // the software renderer's threads have drawn the frame
     }
 };
 
 size_t wheatOnScreen(platform::Engine& engine) {
+    const view::MeshKindId wheat = view::MeshKinds::find("wheat");
     size_t n = 0;
     for (const view::WorldThing& thing : view::readWorld(engine).things) {
-        n += thing.mesh == "wheat";
+        n += thing.kind == wheat;
     }
     return n;
 }
 
-// The busiest case: the harvest under way, the harvester cutting its lanes
-// through the standing wheat, which fills the view.
-struct Harvest {
+// The harvest under way, with the window front end that draws it; the front
+// end, declared after the game, goes first.
+struct DrawnHarvest {
     bench::HarvestUnderWay harvest{1};
-    window::WindowFrontEnd frontEnd{harvest.engine(), &harvest.game().adsNetwork(), *Screen::get().atlas};
+    window::WindowFrontEnd frontEnd;
 
-    static Harvest& get() {
-        static Harvest h;
-        return h;
-    }
+    explicit DrawnHarvest(const window::FontAtlas& atlas)
+        : frontEnd(harvest.engine(), &harvest.game().adsNetwork(), atlas) {}
 };
 
-void drawFrame(window::WindowFrontEnd& frontEnd) {
-    window::GlRenderer& renderer = *Screen::get().renderer;
-    frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
-    renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), kWidth, kHeight);
-    glFinish(); // the software renderer's threads have drawn the frame
+// A game with the window front end that draws it.
+struct DrawnGame {
+    std::unique_ptr<Game> game;
+    std::unique_ptr<window::WindowFrontEnd> frontEnd;
+
+    DrawnGame(std::unique_ptr<Game> played, const window::FontAtlas& atlas)
+        : game(std::move(played)),
+          frontEnd(std::make_unique<window::WindowFrontEnd>(game->engine(), &game->adsNetwork(), atlas)) {}
+};
+
+DrawnGame mainMenu(const window::FontAtlas& atlas) {
+    auto game = std::make_unique<Game>(GameOptions{}, registerScenes);
+    game->engine().scenes().loadScene(1);
+    for (int i = 0; i < 120; ++i) {
+        game->step();
+    }
+    return DrawnGame(std::move(game), atlas);
 }
+
+// Everything the benchmarks share, owned by main and torn down there, before
+// the process exits: the games (made when a benchmark first asks) before the
+// screen they are drawn on.
+class Stage {
+public:
+    Screen screen;
+
+    DrawnHarvest& harvest() {
+        if (!m_harvest) {
+            m_harvest = std::make_unique<DrawnHarvest>(*screen.atlas);
+        }
+        return *m_harvest;
+    }
+    DrawnGame& menu() {
+        if (!m_menu) {
+            m_menu = std::make_unique<DrawnGame>(mainMenu(*screen.atlas));
+        }
+        return *m_menu;
+    }
+
+private:
+    std::unique_ptr<DrawnHarvest> m_harvest;
+    std::unique_ptr<DrawnGame> m_menu;
+};
 
 // One frame of the harvest as the window plays it: the game's step and the
 // drawing. After each frame (outside the timing) the ears it cut are counted
 // and grow again: "ears_cut" is their number per frame.
-void BM_FrameOfTheHarvestUnderWay(benchmark::State& state) {
-    Harvest& h = Harvest::get();
+void frameOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
+    DrawnHarvest& h = stage.harvest();
     if (!h.harvest.ready()) {
         state.SkipWithError("the harvest did not get under way");
         return;
@@ -107,14 +145,14 @@ void BM_FrameOfTheHarvestUnderWay(benchmark::State& state) {
     for (auto _ : state) {
         long before = minorFaults();
         h.harvest.frame();
-        drawFrame(h.frontEnd);
+        stage.screen.draw(h.frontEnd);
         faults += minorFaults() - before;
         state.PauseTiming();
         cut += h.harvest.regrow();
         state.ResumeTiming();
     }
+    const render::GlRenderer& renderer = *stage.screen.renderer;
     state.counters["ears_cut"] = static_cast<double>(cut) / static_cast<double>(state.iterations());
-    const window::GlRenderer& renderer = *Screen::get().renderer;
     state.counters["wheat_in_view"] = static_cast<double>(wheatOnScreen(h.harvest.engine()));
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
@@ -123,8 +161,8 @@ void BM_FrameOfTheHarvestUnderWay(benchmark::State& state) {
 
 // The main thread's share of a harvest frame: reading the scene into a draw
 // list and an interface, without the game's step or the drawing.
-void BM_ComposeOfTheHarvestUnderWay(benchmark::State& state) {
-    Harvest& h = Harvest::get();
+void composeOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
+    DrawnHarvest& h = stage.harvest();
     for (auto _ : state) {
         h.frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
         benchmark::DoNotOptimize(h.frontEnd.drawList().instanceCount());
@@ -132,27 +170,18 @@ void BM_ComposeOfTheHarvestUnderWay(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(h.frontEnd.drawList().instanceCount());
 }
 
-void BM_MainMenuFrame(benchmark::State& state) {
-    static std::unique_ptr<Game> game = [] {
-        auto g = std::make_unique<Game>(GameOptions{}, registerScenes);
-        g->engine().scenes().loadScene(1);
-        for (int i = 0; i < 120; ++i) {
-            g->step();
-        }
-        return g;
-    }();
-    static window::WindowFrontEnd frontEnd(game->engine(), &game->adsNetwork(), *Screen::get().atlas);
+void mainMenuFrame(benchmark::State& state, Stage& stage) {
+    DrawnGame& menu = stage.menu();
     for (auto _ : state) {
-        game->step();
-        drawFrame(frontEnd);
+        menu.game->step();
+        stage.screen.draw(*menu.frontEnd);
     }
-    state.counters["draw_calls"] = Screen::get().renderer->lastDrawCalls();
+    state.counters["draw_calls"] = stage.screen.renderer->lastDrawCalls();
 }
 
-void BM_WritePngOfOneFrame(benchmark::State& state) {
-    Harvest& h = Harvest::get();
-    drawFrame(h.frontEnd);
-    std::vector<uint8_t> pixels = Screen::get().renderer->readPixels(kWidth, kHeight);
+void writePngOfOneFrame(benchmark::State& state, Stage& stage) {
+    stage.screen.draw(stage.harvest().frontEnd);
+    std::vector<uint8_t> pixels = stage.screen.renderer->readPixels(kWidth, kHeight);
     const auto path = std::filesystem::temp_directory_path() / "fieldwork-bench-frame.png";
     for (auto _ : state) {
         benchmark::DoNotOptimize(window::writePng(path, pixels, kWidth, kHeight));
@@ -166,24 +195,48 @@ double percentile95(const std::vector<double>& values) {
     return sorted[static_cast<size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
 }
 
-BENCHMARK(BM_FrameOfTheHarvestUnderWay)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComposeOfTheHarvestUnderWay)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainMenuFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WritePngOfOneFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Each repetition is one frame, so the statistics are those of frame times.
+void timeFrames(benchmark::internal::Benchmark* frames, int count) {
+    frames->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(count)
+        ->ComputeStatistics("p95", percentile95)
+        ->ReportAggregatesOnly(true);
+}
+
+void registerBenchmarks(Stage& stage) {
+    auto with = [&stage](void (*run)(benchmark::State&, Stage&)) {
+        return [run, &stage](benchmark::State& state) { run(state, stage); };
+    };
+    timeFrames(benchmark::RegisterBenchmark("BM_FrameOfTheHarvestUnderWay", with(frameOfTheHarvestUnderWay)),
+               300);
+    benchmark::RegisterBenchmark("BM_ComposeOfTheHarvestUnderWay", with(composeOfTheHarvestUnderWay))
+        ->Unit(benchmark::kMicrosecond);
+    timeFrames(benchmark::RegisterBenchmark("BM_MainMenuFrame", with(mainMenuFrame)), 200);
+    benchmark::RegisterBenchmark("BM_WritePngOfOneFrame", with(writePngOfOneFrame))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+}
 
 } // namespace
 } // namespace fw
 
-#endif
+// The stage lives in main, so the games and their engines go before the
+// process's own teardown begins.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    fw::Stage stage;
+    fw::registerBenchmarks(stage);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+#else
 
 BENCHMARK_MAIN();
+
+#endif

@@ -5,7 +5,6 @@
 #include "platform/engine/detail/TypeKind.h"
 
 #include <cstdint>
-
 #include <memory>
 
 namespace fw::platform {
@@ -43,6 +42,13 @@ private:
     friend class Engine;
     friend detail::IssuedHandle detail::issueHandle(Component& target);
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    // Dead from here on: lookups skip it and its handles go stale. Its memory
+    // stays with its object until the scene goes.
+    void markDead(detail::HandleTable& handles) {
+        m_alive = false;
+        handles.retire(m_handle);
+    }
 
     SceneObject* m_object = nullptr;
     Behaviour* m_behaviour = nullptr;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace fw::platform::detail {
@@ -22,25 +23,29 @@ uint32_t typeKind() {
 // the first one met: the answer depends on the class alone.
 template <class Target, class Base>
 Target* castByKind(Base& object, uint32_t kind) {
-    if (kind == 0) {
-        return dynamic_cast<Target*>(&object);
-    }
-    enum : uint8_t { Unknown, Yes, No };
-    thread_local std::vector<uint8_t> known;
-    if (known.size() <= kind) {
-        known.resize(kind + 1, Unknown);
-    }
-    uint8_t& answer = known[kind];
-    if (answer == Unknown) {
-        answer = dynamic_cast<Target*>(&object) ? Yes : No;
-    }
-    if (answer == No) {
-        return nullptr;
-    }
-    if constexpr (requires { static_cast<Target*>(&object); }) {
-        return static_cast<Target*>(&object);
+    if constexpr (std::is_convertible_v<Base*, Target*>) {
+        return &object; // every one is (a component asked for as a component)
     } else {
-        return dynamic_cast<Target*>(&object);
+        if (kind == 0) {
+            return dynamic_cast<Target*>(&object);
+        }
+        enum : uint8_t { Unknown, Yes, No };
+        thread_local std::vector<uint8_t> known;
+        if (known.size() <= kind) {
+            known.resize(kind + 1, Unknown);
+        }
+        uint8_t& answer = known[kind];
+        if (answer == Unknown) {
+            answer = dynamic_cast<Target*>(&object) ? Yes : No;
+        }
+        if (answer == No) {
+            return nullptr;
+        }
+        if constexpr (requires { static_cast<Target*>(&object); }) {
+            return static_cast<Target*>(&object);
+        } else {
+            return dynamic_cast<Target*>(&object);
+        }
     }
 }
 
