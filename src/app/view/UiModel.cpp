@@ -135,7 +135,9 @@ public:
     std::vector<const platform::Button*> covered;
 
     void visit(const platform::SceneObject& object, int section, bool inCover = false) {
-        if (!object.isAlive() || !object.activeInHierarchy()) {
+        // Seed spots and what grows on them show nothing of the interface,
+        // and a field holds thousands of them.
+        if (!object.isAlive() || !object.activeInHierarchy() || object.compareTag("SunFlowerSeed")) {
             return;
         }
         if (auto* cover = object.getComponent<LockCover>(); cover && cover->isActiveAndEnabled()) {
