@@ -1,10 +1,12 @@
 // A whole headless game and where its time goes: the game as the autopilot
 // plays it (x real time, peak memory, each level's cost per game second), building the gameplay scene, one
 // frame of a level, and the autopilot's look at the scenes.
+#include "HarvestUnderWay.h"
 #include "app/Autopilot.h"
 #include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/SceneView.h"
+#include "app/SceneViewIndex.h"
 #include "common/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -26,13 +28,7 @@
 namespace fw {
 namespace {
 
-std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fieldwork-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::abort();
-    }
-    return pattern;
-}
+using bench::freshFolder;
 
 // Peak resident memory of this process so far, from the kernel's account.
 double peakMegabytes() {
@@ -155,12 +151,7 @@ struct LevelInHand {
     Autopilot autopilot;
 
     explicit LevelInHand(int number) {
-        GameOptions options;
-        options.dataDir = folder;
-        game = std::make_unique<Game>(options, registerScenes);
-        write(game->prefs(), keys::ProfilePanel, 1);
-        write(game->prefs(), keys::UnlockedLevel, number);
-        game->start();
+        game = bench::gameAtLevel(folder, number);
         for (int i = 0; i < 60 * 120 && !driving(); ++i) {
             autopilot.act(game->engine(), &game->adsNetwork());
             game->step();
@@ -182,14 +173,32 @@ void BM_FrameWhileDriving(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWhileDriving)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The autopilot's look at the scenes (taken every few frames).
+// The autopilot's look at the scenes (taken every few frames), with the index
+// it keeps between looks.
 void BM_AutopilotLook(benchmark::State& state) {
     LevelInHand level(static_cast<int>(state.range(0)));
+    SceneViewIndex index;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SceneView::look(level.game->engine()).targets.size());
+        benchmark::DoNotOptimize(SceneView::look(level.game->engine(), index).targets.size());
     }
 }
 BENCHMARK(BM_AutopilotLook)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same look during the harvest, the wheat as laid out and made 4 and 16
+// times denser: it should cost the same whatever the number of seed spots.
+void BM_AutopilotLookDuringTheHarvestByWheat(benchmark::State& state) {
+    bench::HarvestUnderWay harvest(static_cast<int>(state.range(0)));
+    if (!harvest.ready()) {
+        state.SkipWithError("the harvest did not get under way");
+        return;
+    }
+    SceneViewIndex index;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SceneView::look(harvest.engine(), index).targets.size());
+    }
+    state.counters["spots"] = static_cast<double>(harvest.spots());
+}
+BENCHMARK(BM_AutopilotLookDuringTheHarvestByWheat)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fw

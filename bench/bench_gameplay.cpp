@@ -1,15 +1,12 @@
 // Costs of the gameplay scene: building it with all ten levels, one frame of
 // play after the hand-over with the player's vehicle driving, and one frame of
-// the busiest level, the harvest, with the harvester cutting its way round the
-// wheat field among all its seed spots.
-#include "farming/HarCheck.h"
+// the busiest level, the harvest, with the harvester cutting the wheat.
+#include "HarvestUnderWay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Render.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "support/TestEngine.h"
@@ -84,43 +81,44 @@ void BM_GameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrame)->Arg(2)->Arg(4)->ArgName("level");
 
-// One frame of the harvest: the harvester circles over the wheat field, its
-// body and cutter meeting seed spots every frame. The completion check is
-// switched off so the harvest lasts as long as the benchmark.
-void BM_HarvestFrame(benchmark::State& state) {
-    constexpr int kHarvest = 9;
-    Game game(kHarvest);
-    platform::VehicleController* harvester = game.handOver();
-    auto* check = game.engine.findObjectOfType<HarCheck>();
-    // The wheat field, shown at the hand-over: the field with a collider on screen.
-    platform::BoxCollider* field = nullptr;
-    for (const auto& o : game.engine.scenes().activeScene().objects()) {
-        auto* r = o->getComponent<platform::Renderer>();
-        if (!field && r && r->mesh == "field" && o->activeInHierarchy()) {
-            field = o->getComponent<platform::BoxCollider>();
-        }
-    }
-    if (!harvester || !check || !field) {
-        state.SkipWithError("the harvest level is not laid out");
+// One frame of the harvest under way: the harvester drives round inside the
+// wheat field, its cutter cutting ears as it goes among all the field's seed
+// spots, for 50 s of play. Every ten seconds (outside the timing) the cut ears
+// are counted and grow again; a stretch that cut nothing fails the benchmark.
+void BM_HarvestFrameCuttingWheat(benchmark::State& state) {
+    bench::HarvestUnderWay harvest(1);
+    if (!harvest.ready()) {
+        state.SkipWithError("the harvest did not get under way");
         return;
     }
-    check->setEnabled(false);
-    // A 15 m circle round the field's centre at full throttle and half steer.
-    platform::Bounds b = field->worldBounds();
-    platform::Vec3 c = b.center();
-    harvester->object().setPosition({c.x - 15, 0, c.z});
-    harvester->object().setEulerAngles({0, 0, 0});
-    harvester->throttleInput = 1;
-    harvester->steerInput = 0.5f;
-    game.frames(120);
+    constexpr int kFramesBetweenCounts = 600;
+    int sinceCount = 0;
+    int64_t cut = 0;
     for (auto _ : state) {
-        game.frame();
+        harvest.frame();
+        if (++sinceCount == kFramesBetweenCounts) {
+            state.PauseTiming();
+            const int stretch = harvest.regrow();
+            cut += stretch;
+            sinceCount = 0;
+            state.ResumeTiming();
+            if (stretch == 0) {
+                state.SkipWithError("ten seconds of the harvest cut no ear");
+                break;
+            }
+        }
     }
+    cut += harvest.regrow();
+    if (cut == 0) {
+        state.SkipWithError("the harvest cut no ear");
+    }
+    state.counters["ears_cut_per_s"] =
+        benchmark::Counter(static_cast<double>(cut) / (static_cast<double>(state.iterations()) / 60.0));
     state.counters["contacts"] =
-        static_cast<double>(game.engine.system<platform::PhysicsWorld>().contactCount());
-    state.SetLabel("level " + std::to_string(kHarvest));
+        static_cast<double>(harvest.engine().system<platform::PhysicsWorld>().contactCount());
+    state.counters["spots"] = static_cast<double>(harvest.spots());
 }
-BENCHMARK(BM_HarvestFrame);
+BENCHMARK(BM_HarvestFrameCuttingWheat)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fw

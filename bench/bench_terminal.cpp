@@ -1,5 +1,6 @@
 // Cost of drawing one terminal frame: a field of 2,000 sown seed spots, a mud
 // field being worked, a followed tractor and a HUD, at 80x24 and at 200x60.
+#include "HarvestUnderWay.h"
 #include "app/Game.h"
 #include "app/terminal/TerminalFrontEnd.h"
 #include "farming/MudArea.h"
@@ -85,6 +86,26 @@ void BM_GameplayFrameInTheTerminal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFrameInTheTerminal)->Unit(benchmark::kMicrosecond);
+
+// The terminal's own frame (reading the scenes, drawing 80x24) while the
+// harvest is under way, the wheat as laid out and made 4 and 16 times denser:
+// what a frame reads should not grow with the number of seed spots.
+void BM_TerminalFrameDuringTheHarvestByWheat(benchmark::State& state) {
+    bench::HarvestUnderWay harvest(static_cast<int>(state.range(0)));
+    if (!harvest.ready()) {
+        state.SkipWithError("the harvest did not get under way");
+        return;
+    }
+    TerminalFrontEnd frontEnd(harvest.engine(), &harvest.game().adsNetwork());
+    CellGrid grid(80, 24);
+    for (auto _ : state) {
+        frontEnd.beforeFrame(platform::kFixedFrameSeconds);
+        frontEnd.draw(grid);
+        benchmark::DoNotOptimize(grid.at(0, 0));
+    }
+    state.counters["spots"] = static_cast<double>(harvest.spots());
+}
+BENCHMARK(BM_TerminalFrameDuringTheHarvestByWheat)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace fw::terminal

@@ -1,11 +1,11 @@
 // Frames of the window front end drawn off screen at 1280x720 (SDL's offscreen
-// driver, Mesa's software renderer): the busiest level (the one with the most
-// wheat) while the autopilot plays it, the main menu, and a PNG of one frame.
+// driver, Mesa's software renderer): the busiest case, the harvest under way
+// with the wheat in view, the main menu, and a PNG of one frame.
 // Each repetition is one frame, so the median and the 95th percentile are
 // frame times; counters give draw calls, triangles and page faults per frame.
 #ifdef FIELDWORK_WINDOW
 
-#include "app/Autopilot.h"
+#include "HarvestUnderWay.h"
 #include "app/Game.h"
 #include "app/render/GlRenderer.h"
 #include "app/view/SceneQueries.h"
@@ -68,55 +68,34 @@ struct Screen {
     }
 };
 
-size_t wheatOnScreen(Game& game) {
+size_t wheatOnScreen(platform::Engine& engine) {
     const view::MeshKindId wheat = view::MeshKinds::find("wheat");
     size_t n = 0;
-    for (const view::WorldThing& thing : view::readWorld(game.engine()).things) {
+    for (const view::WorldThing& thing : view::readWorld(engine).things) {
         n += thing.kind == wheat;
     }
     return n;
 }
 
-// A level played by the autopilot up to the moment the player takes the wheel.
-std::unique_ptr<Game> levelAtHandOver(int level) {
-    auto game = std::make_unique<Game>(GameOptions{}, registerScenes);
-    game->prefs().setInt("Level", level);
-    game->prefs().setString("Weather", "Day");
-    game->engine().scenes().loadScene(2);
-    Autopilot autopilot;
-    for (int frame = 0; frame < 60 * 120 && !view::drivenVehicle(game->engine()); ++frame) {
-        autopilot.act(game->engine(), &game->adsNetwork());
-        game->step();
-    }
-    return game;
-}
+// The harvest under way, with the window front end that draws it; the front
+// end, declared after the game, goes first.
+struct DrawnHarvest {
+    bench::HarvestUnderWay harvest{1};
+    window::WindowFrontEnd frontEnd;
 
-// A game with the window front end that draws it; the front end, declared
-// after the game, goes first.
+    explicit DrawnHarvest(const window::FontAtlas& atlas)
+        : frontEnd(harvest.engine(), &harvest.game().adsNetwork(), atlas) {}
+};
+
+// A game with the window front end that draws it.
 struct DrawnGame {
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowFrontEnd> frontEnd;
-    Autopilot autopilot;
-    size_t wheat = 0;
 
     DrawnGame(std::unique_ptr<Game> played, const window::FontAtlas& atlas)
         : game(std::move(played)),
-          frontEnd(std::make_unique<window::WindowFrontEnd>(game->engine(), &game->adsNetwork(), atlas)),
-          wheat(wheatOnScreen(*game)) {}
+          frontEnd(std::make_unique<window::WindowFrontEnd>(game->engine(), &game->adsNetwork(), atlas)) {}
 };
-
-DrawnGame busiestLevel(const window::FontAtlas& atlas) {
-    std::unique_ptr<Game> busiest;
-    size_t most = 0;
-    for (int level = 0; level < 10; ++level) {
-        std::unique_ptr<Game> game = levelAtHandOver(level);
-        if (size_t wheat = wheatOnScreen(*game); wheat > most || !busiest) {
-            most = wheat;
-            busiest = std::move(game);
-        }
-    }
-    return DrawnGame(std::move(busiest), atlas);
-}
 
 DrawnGame mainMenu(const window::FontAtlas& atlas) {
     auto game = std::make_unique<Game>(GameOptions{}, registerScenes);
@@ -134,11 +113,11 @@ class Stage {
 public:
     Screen screen;
 
-    DrawnGame& busiest() {
-        if (!m_busiest) {
-            m_busiest = std::make_unique<DrawnGame>(busiestLevel(*screen.atlas));
+    DrawnHarvest& harvest() {
+        if (!m_harvest) {
+            m_harvest = std::make_unique<DrawnHarvest>(*screen.atlas);
         }
-        return *m_busiest;
+        return *m_harvest;
     }
     DrawnGame& menu() {
         if (!m_menu) {
@@ -148,36 +127,47 @@ public:
     }
 
 private:
-    std::unique_ptr<DrawnGame> m_busiest;
+    std::unique_ptr<DrawnHarvest> m_harvest;
     std::unique_ptr<DrawnGame> m_menu;
 };
 
-void gameplayFrameOfTheBusiestLevel(benchmark::State& state, Stage& stage) {
-    DrawnGame& b = stage.busiest();
+// One frame of the harvest as the window plays it: the game's step and the
+// drawing. After each frame (outside the timing) the ears it cut are counted
+// and grow again: "ears_cut" is their number per frame.
+void frameOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
+    DrawnHarvest& h = stage.harvest();
+    if (!h.harvest.ready()) {
+        state.SkipWithError("the harvest did not get under way");
+        return;
+    }
     long faults = 0;
+    int cut = 0;
     for (auto _ : state) {
         long before = minorFaults();
-        b.autopilot.act(b.game->engine(), &b.game->adsNetwork());
-        b.game->step();
-        stage.screen.draw(*b.frontEnd);
+        h.harvest.frame();
+        stage.screen.draw(h.frontEnd);
         faults += minorFaults() - before;
+        state.PauseTiming();
+        cut += h.harvest.regrow();
+        state.ResumeTiming();
     }
     const render::GlRenderer& renderer = *stage.screen.renderer;
-    state.counters["wheat"] = static_cast<double>(b.wheat);
+    state.counters["ears_cut"] = static_cast<double>(cut) / static_cast<double>(state.iterations());
+    state.counters["wheat_in_view"] = static_cast<double>(wheatOnScreen(h.harvest.engine()));
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
     state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
 }
 
-// The main thread's share of a frame: reading the scene into a draw list and
-// an interface, without the game's step or the drawing.
-void composeOfTheBusiestLevel(benchmark::State& state, Stage& stage) {
-    DrawnGame& b = stage.busiest();
+// The main thread's share of a harvest frame: reading the scene into a draw
+// list and an interface, without the game's step or the drawing.
+void composeOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
+    DrawnHarvest& h = stage.harvest();
     for (auto _ : state) {
-        b.frontEnd->compose(kWidth, kHeight, platform::kFixedFrameSeconds);
-        benchmark::DoNotOptimize(b.frontEnd->drawList().instanceCount());
+        h.frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
+        benchmark::DoNotOptimize(h.frontEnd.drawList().instanceCount());
     }
-    state.counters["instances"] = static_cast<double>(b.frontEnd->drawList().instanceCount());
+    state.counters["instances"] = static_cast<double>(h.frontEnd.drawList().instanceCount());
 }
 
 void mainMenuFrame(benchmark::State& state, Stage& stage) {
@@ -190,7 +180,7 @@ void mainMenuFrame(benchmark::State& state, Stage& stage) {
 }
 
 void writePngOfOneFrame(benchmark::State& state, Stage& stage) {
-    stage.screen.draw(*stage.busiest().frontEnd);
+    stage.screen.draw(stage.harvest().frontEnd);
     std::vector<uint8_t> pixels = stage.screen.renderer->readPixels(kWidth, kHeight);
     const auto path = std::filesystem::temp_directory_path() / "fieldwork-bench-frame.png";
     for (auto _ : state) {
@@ -218,10 +208,9 @@ void registerBenchmarks(Stage& stage) {
     auto with = [&stage](void (*run)(benchmark::State&, Stage&)) {
         return [run, &stage](benchmark::State& state) { run(state, stage); };
     };
-    timeFrames(benchmark::RegisterBenchmark("BM_GameplayFrameOfTheBusiestLevel",
-                                            with(gameplayFrameOfTheBusiestLevel)),
+    timeFrames(benchmark::RegisterBenchmark("BM_FrameOfTheHarvestUnderWay", with(frameOfTheHarvestUnderWay)),
                300);
-    benchmark::RegisterBenchmark("BM_ComposeOfTheBusiestLevel", with(composeOfTheBusiestLevel))
+    benchmark::RegisterBenchmark("BM_ComposeOfTheHarvestUnderWay", with(composeOfTheHarvestUnderWay))
         ->Unit(benchmark::kMicrosecond);
     timeFrames(benchmark::RegisterBenchmark("BM_MainMenuFrame", with(mainMenuFrame)), 200);
     benchmark::RegisterBenchmark("BM_WritePngOfOneFrame", with(writePngOfOneFrame))

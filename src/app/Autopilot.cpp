@@ -126,7 +126,7 @@ void Autopilot::act(platform::Engine& engine, platform::ads::AdsNetwork* network
     if (++m_framesSinceLook >= kFramesBetweenLooks) {
         // Zones vanish with the step they start: keep the last look's for a while.
         m_lastTargets = m_view.targets;
-        m_view = SceneView::look(engine);
+        m_view = SceneView::look(engine, m_viewIndex);
         m_framesSinceLook = 0;
     }
     if (network && handleAds(*network, now)) {

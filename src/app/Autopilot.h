@@ -3,6 +3,7 @@
 #include "app/Driver.h"
 #include "app/FieldSweep.h"
 #include "app/SceneView.h"
+#include "app/SceneViewIndex.h"
 
 #include <map>
 #include <optional>
@@ -64,6 +65,7 @@ private:
     void event(std::string text) { m_events.push_back(std::move(text)); }
 
     SceneView m_view;
+    SceneViewIndex m_viewIndex;
     const platform::Scene* m_scene = nullptr;
     int64_t m_framesSinceLook = 0;
     bool m_pressing = true;

@@ -1,5 +1,6 @@
 #include "app/SceneView.h"
 
+#include "app/SceneViewIndex.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
@@ -27,73 +28,74 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-class Walker {
-public:
-    explicit Walker(SceneView& view) : m_view(view) {}
-
-    void visit(platform::SceneObject& object) {
-        if (!object.isAlive() || !object.activeInHierarchy() || object.compareTag(kSeedSpotTag)) {
-            return;
+// What one active object shows.
+void see(SceneView& view, platform::SceneObject& object) {
+    if (isPanelName(object.name())) {
+        view.panels.push_back(&object);
+    }
+    platform::BoxCollider* trigger = nullptr;
+    platform::BoxCollider* box = nullptr;
+    platform::Renderer* renderer = nullptr;
+    for (const auto& component : object.components()) {
+        platform::Behaviour* behaviour = component->asBehaviour();
+        if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
+            continue;
         }
-        if (endsWith(object.name(), "Panel")) {
-            m_view.panels.push_back(&object);
-        }
-        platform::BoxCollider* trigger = nullptr;
-        platform::BoxCollider* box = nullptr;
-        platform::Renderer* renderer = nullptr;
-        for (const auto& component : object.components()) {
-            platform::Behaviour* behaviour = component->asBehaviour();
-            if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
-                continue;
+        const std::string_view type = behaviour->typeName();
+        if (type == "Button") {
+            auto* button = static_cast<platform::Button*>(behaviour);
+            if (button->pressable()) {
+                view.buttons.push_back(button);
             }
-            const std::string_view type = behaviour->typeName();
-            if (type == "Button") {
-                auto* button = static_cast<platform::Button*>(behaviour);
-                if (button->pressable()) {
-                    m_view.buttons.push_back(button);
-                }
-            } else if (type == "Slider") {
-                m_view.sliders.push_back(static_cast<platform::Slider*>(behaviour));
-            } else if (type == "BoxCollider") {
-                box = static_cast<platform::BoxCollider*>(behaviour);
-                if (box->isTrigger && !trigger) {
-                    trigger = box;
-                }
-            } else if (type == "Renderer") {
-                renderer = static_cast<platform::Renderer*>(behaviour);
-            } else if (type == "VehicleController") {
-                m_view.vehicles.push_back(static_cast<platform::VehicleController*>(behaviour));
-            } else if (type == "VehicleCamera") {
-                m_view.cameras.push_back(static_cast<platform::VehicleCamera*>(behaviour));
+        } else if (type == "Slider") {
+            view.sliders.push_back(static_cast<platform::Slider*>(behaviour));
+        } else if (type == "BoxCollider") {
+            box = static_cast<platform::BoxCollider*>(behaviour);
+            if (box->isTrigger && !trigger) {
+                trigger = box;
             }
-        }
-        const bool marker = renderer && renderer->mesh == "marker";
-        if (trigger && (marker || isTaskZoneTag(object.tag()))) {
-            m_view.targets.push_back(trigger);
-        }
-        if (box && renderer && (renderer->mesh == "field" || renderer->mesh == "mud")) {
-            m_view.fields.push_back(box);
-        }
-        for (platform::SceneObject* child : object.children()) {
-            visit(*child);
+        } else if (type == "Renderer") {
+            renderer = static_cast<platform::Renderer*>(behaviour);
+        } else if (type == "VehicleController") {
+            view.vehicles.push_back(static_cast<platform::VehicleController*>(behaviour));
+        } else if (type == "VehicleCamera") {
+            view.cameras.push_back(static_cast<platform::VehicleCamera*>(behaviour));
         }
     }
-
-private:
-    SceneView& m_view;
-};
+    const bool marker = renderer && renderer->mesh == "marker";
+    if (trigger && (marker || isTaskZoneTag(object.tag()))) {
+        view.targets.push_back(trigger);
+    }
+    if (box && renderer && (renderer->mesh == "field" || renderer->mesh == "mud")) {
+        view.fields.push_back(box);
+    }
+}
 
 } // namespace
 
 SceneView SceneView::look(const platform::Engine& engine) {
+    SceneViewIndex index;
+    return look(engine, index);
+}
+
+// An object the index lists shows what it shows while it is active in the
+// hierarchy, which it is only while every object above it is.
+SceneView SceneView::look(const platform::Engine& engine, SceneViewIndex& index) {
     SceneView view;
-    Walker walker(view);
-    engine.scenes().forEachScene([&](const platform::Scene& scene) {
-        for (platform::SceneObject* root : scene.roots()) {
-            walker.visit(*root);
+    for (platform::SceneObject* object : index.objects(engine)) {
+        if (object->isAlive() && object->activeInHierarchy()) {
+            see(view, *object);
         }
-    });
+    }
     return view;
+}
+
+bool isSeedSpot(const platform::SceneObject& object) {
+    return object.compareTag(kSeedSpotTag);
+}
+
+bool isPanelName(std::string_view name) {
+    return endsWith(name, "Panel");
 }
 
 namespace {

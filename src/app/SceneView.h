@@ -20,9 +20,11 @@ class VehicleCamera;
 class VehicleController;
 } // namespace platform
 
-// What a player sees of the scenes at one moment, gathered in one walk over the
-// active objects (inactive subtrees and seed spots are skipped, so a farm with
-// thousands of spots stays cheap to look at).
+class SceneViewIndex;
+
+// What a player sees of the scenes at one moment, in scene order (depth first,
+// roots in order): what the active objects show, seed spots and what stands on
+// them left out.
 struct SceneView {
     std::vector<platform::Button*> buttons;             // pressable now
     std::vector<platform::Slider*> sliders;             // on screen
@@ -33,6 +35,9 @@ struct SceneView {
     std::vector<platform::SceneObject*> panels;         // active objects named "...Panel"
 
     static SceneView look(const platform::Engine& engine);
+    // The same, reading only the objects the index lists: a look that costs as
+    // much whatever the number of seed spots.
+    static SceneView look(const platform::Engine& engine, SceneViewIndex& index);
 };
 
 // The live components of an object that are of one of the engine's kinds
@@ -62,6 +67,11 @@ T* firstOfKind(const platform::SceneObject& object, std::string_view typeName) {
 
 // The text a player reads on a button: a Text on its object or below it.
 std::string buttonLabel(const platform::Button& button);
+
+// A seed spot: a look leaves it and what stands on it out.
+bool isSeedSpot(const platform::SceneObject& object);
+// An object of this name is a panel the player sees while it is active.
+bool isPanelName(std::string_view name);
 
 // Whether a tag names one of the task zones a tractor reacts to.
 bool isTaskZoneTag(const std::string& tag);

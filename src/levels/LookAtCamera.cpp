@@ -28,10 +28,23 @@ void LookAtCamera::update() {
     }
 }
 
+// Facing again what it already faces would give the same rotation: the sign
+// turns only when it or the camera moved, or it is asked to face another camera.
 void LookAtCamera::LookCam() {
-    if (lookAtCamera && lookAtCamera->isAlive()) {
-        object().lookAt(lookAtCamera->object().position());
+    if (!lookAtCamera || !lookAtCamera->isAlive()) {
+        return;
     }
+    const platform::SceneObject& camera = lookAtCamera->object();
+    const uint64_t cameraStamp = camera.worldStamp();
+    if (lookAtCamera == m_facedCamera && &object() == m_facedFrom && cameraStamp == m_facedCameraStamp &&
+        object().worldStamp() == m_facedOwnStamp) {
+        return;
+    }
+    object().lookAt(camera.position());
+    m_facedCamera = lookAtCamera;
+    m_facedFrom = &object();
+    m_facedCameraStamp = cameraStamp;
+    m_facedOwnStamp = object().worldStamp();
 }
 
 } // namespace fw

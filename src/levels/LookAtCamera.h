@@ -2,6 +2,8 @@
 
 #include "platform/engine/Behaviour.h"
 
+#include <cstdint>
+
 namespace fw {
 
 namespace platform {
@@ -20,6 +22,14 @@ public:
     void update() override;
 
     void LookCam();
+
+private:
+    // What the last turn faced, from which object (a copy starts afresh), and
+    // that object's world stamp after it.
+    const platform::Camera* m_facedCamera = nullptr;
+    const platform::SceneObject* m_facedFrom = nullptr;
+    uint64_t m_facedCameraStamp = 0;
+    uint64_t m_facedOwnStamp = 0;
 };
 
 } // namespace fw

@@ -1,10 +1,17 @@
 #include "app/SceneView.h"
+#include "app/SceneViewIndex.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -31,6 +38,71 @@ TEST(ButtonLabel, IsTheFirstVisibleTextOnOrBelowTheButton) {
     EXPECT_EQ(buttonLabel(button), "Start") << "the button's own text comes first";
     engine.destroy(own);
     EXPECT_EQ(buttonLabel(button), "Play") << "a destroyed text is not read";
+}
+
+void expectSame(const SceneView& kept, const SceneView& fresh, const std::string& step) {
+    EXPECT_EQ(kept.buttons, fresh.buttons) << step;
+    EXPECT_EQ(kept.sliders, fresh.sliders) << step;
+    EXPECT_EQ(kept.targets, fresh.targets) << step;
+    EXPECT_EQ(kept.fields, fresh.fields) << step;
+    EXPECT_EQ(kept.vehicles, fresh.vehicles) << step;
+    EXPECT_EQ(kept.cameras, fresh.cameras) << step;
+    EXPECT_EQ(kept.panels, fresh.panels) << step;
+}
+
+// The autopilot keeps an index between looks: whatever changes in the scene,
+// a look through it sees what a look from scratch sees, in the same order.
+TEST(SceneView, ALookThroughAKeptIndexSeesWhatAFreshLookSees) {
+    test::TestEngine game{test::Physics::With};
+    platform::Engine& engine = game.engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& canvas = scene.createObject("Canvas");
+    platform::SceneObject& pause = scene.createObject("PausePanel", &canvas);
+    pause.addComponent<platform::Button>();
+    platform::SceneObject& field = scene.createObject("Field");
+    field.addComponent<platform::Renderer>().mesh = "field";
+    field.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{20, 1, 20}, true);
+    platform::SceneObject& spot = scene.createObject("Spot", &field);
+    spot.setTag("SunFlowerSeed");
+    spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
+    platform::SceneObject& marker = scene.createObject("Marker");
+    auto& markerLook = marker.addComponent<platform::Renderer>();
+    marker.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, true);
+    platform::SceneObject& tractor = scene.createObject("Tractor");
+    auto& controller = tractor.addComponent<platform::VehicleController>();
+
+    SceneViewIndex index;
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}},
+        {"a marker shown", [&] { markerLook.mesh = "marker"; }},
+        {"a panel hidden", [&] { pause.setActive(false); }},
+        {"a panel shown again", [&] { pause.setActive(true); }},
+        {"a button added before the panel", [&] {
+             platform::SceneObject& play = scene.createObject("Play", &canvas);
+             play.addComponent<platform::Button>();
+         }},
+        {"the tractor moved under the canvas", [&] { tractor.setParent(&canvas); }},
+        {"a vehicle disabled", [&] { controller.setEnabled(false); }},
+        {"a spot no longer a spot", [&] { spot.setTag("Pick"); }},
+        {"an object renamed into a panel", [&] { field.setName("FieldPanel"); }},
+        {"the marker destroyed", [&] { engine.destroy(marker); }},
+        {"a frame later", [&] { engine.frame(1.0 / 60); }},
+        {"a slider made in a new object", [&] {
+             scene.createObject("Work", &canvas).addComponent<platform::Slider>();
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectSame(SceneView::look(engine, index), SceneView::look(engine), step.what);
+    }
+    const SceneView last = SceneView::look(engine, index);
+    EXPECT_EQ(last.targets.size(), 1u) << "the former spot, now a task zone";
+    EXPECT_EQ(last.panels.size(), 2u);
+    EXPECT_EQ(last.sliders.size(), 1u);
 }
 
 } // namespace

@@ -43,6 +43,32 @@ TEST_F(LookAtCameraTest, OnlyOnAwakeTurnsOnceAndTheSceneCanTurnItAgain) {
     test::expectNear(sign.forward(), {-1, 0, 0});
 }
 
+// The sign keeps its rotation while nothing moves, and turns again when the
+// camera moves, when the sign is carried (its parent moves) or when it is
+// given another camera to face.
+TEST_F(LookAtCameraTest, TurnsAgainWhenTheCameraOrTheSignMovesOrTheCameraChanges) {
+    platform::SceneObject& cart = scene().createObject("Cart");
+    platform::SceneObject& sign = billboard(false);
+    sign.setParent(&cart);
+    engine.frame(test::kFrame);
+    test::expectNear(sign.forward(), {0, 0, 1});
+    const uint64_t still = sign.worldStamp();
+    engine.frame(test::kFrame);
+    EXPECT_EQ(sign.worldStamp(), still) << "nothing moved: the sign is not turned again";
+
+    mainCamera->object().setPosition({10, 0, 0});
+    engine.frame(test::kFrame);
+    test::expectNear(sign.forward(), {1, 0, 0});
+    cart.setPosition({10, 0, 10});
+    engine.frame(test::kFrame);
+    test::expectNear(sign.forward(), {0, 0, -1});
+    platform::SceneObject& other = scene().createObject("Other");
+    other.setPosition({0, 0, 10});
+    sign.getComponent<LookAtCamera>()->lookAtCamera = &other.addComponent<platform::Camera>();
+    engine.frame(test::kFrame);
+    test::expectNear(sign.forward(), {-1, 0, 0});
+}
+
 TEST_F(LookAtCameraTest, ASetCameraIsFacedInsteadOfTheMainOne) {
     platform::SceneObject& other = scene().createObject("Other");
     other.setPosition({0, 0, -10});

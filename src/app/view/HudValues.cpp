@@ -1,5 +1,6 @@
 #include "app/view/HudValues.h"
 
+#include "app/view/ActiveComponents.h"
 #include "app/view/SceneQueries.h"
 #include "farming/Horn.h"
 #include "platform/engine/SceneObject.h"
@@ -28,12 +29,12 @@ HudValues readHudValues(const platform::Engine& engine) {
             values.horn = label->text;
         }
     }
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* text = object.getComponent<platform::Text>();
-        if (!text || !text->isActiveAndEnabled() || !number(text->text)) {
+    forEachActive<platform::Text>(engine, [&](platform::Text& label) {
+        const platform::Text* text = &label;
+        if (!text->isActiveAndEnabled() || !number(text->text)) {
             return;
         }
-        std::string name = lowerCase(object.name());
+        std::string name = lowerCase(label.object().name());
         if (values.coins.empty() && name.find("coin") != std::string::npos) {
             values.coins = text->text;
         } else if (values.level.empty() && name.find("level") != std::string::npos) {

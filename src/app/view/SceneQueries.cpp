@@ -1,5 +1,6 @@
 #include "app/view/SceneQueries.h"
 
+#include "app/view/ActiveComponents.h"
 #include "farming/MudArea.h"
 #include "farming/TyreTracker.h"
 #include "platform/physics/Collider.h"
@@ -45,14 +46,13 @@ platform::Button* buttonBoundTo(const platform::Engine& engine, std::string_view
                                 std::string_view second) {
     for (std::string_view wanted : {first, second}) {
         platform::Button* found = nullptr;
-        forEachActiveObject(engine, [&](platform::SceneObject& object) {
-            auto* button = object.getComponent<platform::Button>();
-            if (found || !button || !button->pressable()) {
+        forEachActive<platform::Button>(engine, [&](platform::Button& button) {
+            if (found || !button.pressable()) {
                 return;
             }
-            for (const platform::Binding& binding : button->onClick.bindings()) {
+            for (const platform::Binding& binding : button.onClick.bindings()) {
                 if (binding.operation == wanted) {
-                    found = button;
+                    found = &button;
                 }
             }
         });
@@ -71,13 +71,9 @@ platform::VehicleController* drivenVehicle(const platform::Engine& engine) {
         }
     }
     platform::VehicleController* first = nullptr;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        if (first) {
-            return;
-        }
-        auto* controller = object.getComponent<platform::VehicleController>();
-        if (controller && controller->isActiveAndEnabled()) {
-            first = controller;
+    forEachActive<platform::VehicleController>(engine, [&](platform::VehicleController& controller) {
+        if (!first && controller.isActiveAndEnabled()) {
+            first = &controller;
         }
     });
     return first;
@@ -113,12 +109,11 @@ platform::Vec3 viewCentre(const platform::Engine& engine) {
 std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, const platform::Vec3& from) {
     std::optional<platform::Vec3> best;
     float bestDistance = 0.0f;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* renderer = object.getComponent<platform::Renderer>();
-        if (!renderer || !renderer->enabled() || renderer->mesh != "marker") {
+    forEachActive<platform::Renderer>(engine, [&](platform::Renderer& renderer) {
+        if (!renderer.enabled() || renderer.mesh != "marker") {
             return;
         }
-        platform::Vec3 p = object.position();
+        platform::Vec3 p = renderer.object().position();
         float distance = (platform::Vec3{p.x, 0, p.z} - platform::Vec3{from.x, 0, from.z}).length();
         if (!best || distance < bestDistance) {
             best = p;
@@ -131,9 +126,9 @@ std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, cons
 std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const platform::Vec3& from) {
     std::optional<platform::Vec3> best;
     float bestDistance = 0.0f;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* mud = object.getComponent<MudArea>();
-        if (!mud || !mud->enabled() || mud->cellSizeX <= 0.0f || mud->cellSizeZ <= 0.0f) {
+    forEachActive<MudArea>(engine, [&](MudArea& area) {
+        MudArea* mud = &area;
+        if (!mud->enabled() || mud->cellSizeX <= 0.0f || mud->cellSizeZ <= 0.0f) {
             return;
         }
         float sizeX = mud->cellSizeX * static_cast<float>(mud->gridSizeX);
@@ -247,15 +242,14 @@ AreaMap readAreaMap(const platform::Engine& engine) {
     platform::Vec3 at = shown->position();
     map.vehicle = at;
     map.vehicleForward = shown->forward();
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* renderer = object.getComponent<platform::Renderer>();
-        if (!renderer || !renderer->enabled()) {
+    forEachActive<platform::Renderer>(engine, [&](platform::Renderer& renderer) {
+        if (!renderer.enabled()) {
             return;
         }
-        if (renderer->mesh == "marker") {
-            map.markers.push_back(object.position());
-        } else if (std::optional<AreaMap::Kind> kind = mapKindOf(renderer->mesh)) {
-            map.features.push_back({*kind, footprintOf(object)});
+        if (renderer.mesh == "marker") {
+            map.markers.push_back(renderer.object().position());
+        } else if (std::optional<AreaMap::Kind> kind = mapKindOf(renderer.mesh)) {
+            map.features.push_back({*kind, footprintOf(renderer.object())});
         }
     });
     std::stable_sort(map.features.begin(), map.features.end(),
@@ -388,12 +382,11 @@ Weather readWeather(const platform::Engine& engine) {
         weather.fog = settings->fog;
         weather.fogDensity = settings->fogDensity;
     }
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* effect = object.getComponent<platform::ParticleSystem>();
-        if (!effect || !effect->isPlaying()) {
+    forEachActive<platform::ParticleSystem>(engine, [&](platform::ParticleSystem& effect) {
+        if (!effect.isPlaying()) {
             return;
         }
-        std::string name = lowerCase(object.name());
+        std::string name = lowerCase(effect.object().name());
         if (name.find("thunder") != std::string::npos) {
             weather.thunder = true;
             weather.rain = true;

@@ -1,5 +1,6 @@
 #include "app/view/UiModel.h"
 
+#include "app/view/ActiveComponents.h"
 #include "app/view/SceneQueries.h"
 #include "levels/SimpleHUD.h"
 #include "platform/engine/Handle.h"
@@ -134,7 +135,9 @@ public:
     std::vector<const platform::Button*> covered;
 
     void visit(const platform::SceneObject& object, int section, bool inCover = false) {
-        if (!object.isAlive() || !object.activeInHierarchy()) {
+        // Seed spots and what grows on them show nothing of the interface,
+        // and a field holds thousands of them.
+        if (!object.isAlive() || !object.activeInHierarchy() || object.compareTag("SunFlowerSeed")) {
             return;
         }
         if (auto* cover = object.getComponent<LockCover>(); cover && cover->isActiveAndEnabled()) {
@@ -167,13 +170,14 @@ public:
             addSlider(object, *slider, section);
             return; // its caption is its label
         }
-        bool lockImage = lowerCase(object.name()).find("lock") != std::string::npos;
-        if (auto* image = object.getComponent<platform::Image>();
-            image && image->isActiveAndEnabled() && lockImage && !inCover) {
+        auto* image = object.getComponent<platform::Image>();
+        if (!image || !image->isActiveAndEnabled()) {
+            image = nullptr; // the name is read only for an image shown
+        }
+        if (image && !inCover && lowerCase(object.name()).find("lock") != std::string::npos) {
             at(section).items.push_back({UiItem::Kind::Line, "(locked)", 0, {}, -1, true, false});
         }
-        if (auto* image = object.getComponent<platform::Image>();
-            image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
+        if (image && image->fillAmount() < 1.0f) {
             at(section).items.push_back({UiItem::Kind::Bar, sliderWords(object), image->fillAmount(),
                                          barValue(image->fillAmount(), 0, 1), -1, false, false});
         }
@@ -309,10 +313,9 @@ std::string panelTitle(const std::string& objectName) {
 
 UiModel readUi(const platform::Engine& engine) {
     Reader reader;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        if (auto* cover = object.getComponent<LockCover>();
-            cover && cover->isActiveAndEnabled() && cover->covered) {
-            reader.covered.push_back(cover->covered);
+    forEachActive<LockCover>(engine, [&](LockCover& cover) {
+        if (cover.isActiveAndEnabled() && cover.covered) {
+            reader.covered.push_back(cover.covered);
         }
     });
     engine.scenes().forEachScene([&](const platform::Scene& scene) {

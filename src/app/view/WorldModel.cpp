@@ -1,5 +1,6 @@
 #include "app/view/WorldModel.h"
 
+#include "app/view/ActiveComponents.h"
 #include "app/view/SceneQueries.h"
 #include "farming/MudArea.h"
 #include "farming/MudAreaTracker.h"
@@ -21,7 +22,7 @@ bool isTaskZone(const platform::SceneObject& object) {
 
 platform::BoxCollider* enabledBox(const platform::SceneObject& object) {
     for (const auto& component : object.components()) {
-        auto* box = dynamic_cast<platform::BoxCollider*>(component.get());
+        auto* box = component->as<platform::BoxCollider>();
         if (box && box->isAlive() && box->enabled()) {
             return box;
         }
@@ -107,11 +108,10 @@ WorldLight lightOf(const platform::Engine& engine) {
         }
     }
     bool lit = false;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* sun = object.getComponent<platform::Light>();
-        if (!lit && sun && sun->isActiveAndEnabled()) {
-            light.sun = sun->color;
-            light.sunIntensity = sun->intensity;
+    forEachActive<platform::Light>(engine, [&](platform::Light& sun) {
+        if (!lit && sun.isActiveAndEnabled()) {
+            light.sun = sun.color;
+            light.sunIntensity = sun.intensity;
             lit = true;
         }
     });

@@ -2,7 +2,9 @@
 
 #include "platform/engine/detail/EngineKey.h"
 #include "platform/engine/detail/HandleTable.h"
+#include "platform/engine/detail/TypeKind.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace fw::platform {
@@ -16,7 +18,7 @@ class Behaviour;
 class Component {
 public:
     Component() = default;
-    Component(const Component&) : m_object(nullptr), m_behaviour(nullptr) {}
+    Component(const Component& other) : m_object(nullptr), m_behaviour(nullptr), m_kind(other.m_kind) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -26,6 +28,12 @@ public:
     // This component as a behaviour, or null: known from when it was added, so
     // the per-frame and per-contact paths need no cast.
     Behaviour* asBehaviour() const { return m_behaviour; }
+    // This component as a T, or null; like dynamic_cast, without its cost
+    // after the first component of each class.
+    template <class T>
+    T* as() const {
+        return detail::castByKind<T>(const_cast<Component&>(*this), m_kind);
+    }
 
 private:
     friend class SceneObject;
@@ -45,6 +53,7 @@ private:
     SceneObject* m_object = nullptr;
     Behaviour* m_behaviour = nullptr;
     Cloner m_cloner = nullptr;
+    uint32_t m_kind = 0; // detail::typeKind of the class it was made as; 0: unknown
     bool m_alive = true;
     detail::HandleId m_handle; // a copy takes a slot of its own
 };

@@ -27,6 +27,7 @@ Engine::~Engine() {
         // The hooks of the last objects see this engine's values, whichever engine is current.
         CurrentEngine current(*this);
         m_scenes.unloadAll();
+        m_systemOfKind.clear();
         m_systems.clear();
     }
     detail::EngineValueStore::pop(m_values);
@@ -78,7 +79,7 @@ void Engine::frameMicros(int64_t realDtUs) {
         m_fixedAccumulatorUs -= Time::kFixedStepUs;
         ++steps;
         m_time.setInFixedStep(true, {});
-        runList(detail::HookList::FixedUpdate, &Behaviour::fixedUpdate);
+        runList<&Behaviour::fixedUpdate>(detail::HookList::FixedUpdate);
         for (size_t i = 0; i < m_systems.size(); ++i) {
             m_systems[i]->physicsStep(*this);
         }
@@ -86,12 +87,12 @@ void Engine::frameMicros(int64_t realDtUs) {
     }
 
     runStarts();
-    runList(detail::HookList::Update, &Behaviour::update);
+    runList<&Behaviour::update>(detail::HookList::Update);
 
     m_calls.fire(m_time.scaledUs(), {});
     m_sequences.resumeTimed({});
 
-    runList(detail::HookList::LateUpdate, &Behaviour::lateUpdate);
+    runList<&Behaviour::lateUpdate>(detail::HookList::LateUpdate);
 
     m_sequences.resumeEndOfFrame({});
     // Destruction last, so everything in this frame saw the objects it started with.
@@ -112,20 +113,22 @@ void Engine::runStarts() {
     for (Behaviour* b : starting) {
         if (b->m_live && !b->m_started) {
             b->m_started = true;
+            takePlaces(*b);
             b->start();
         }
     }
 }
 
-void Engine::runList(detail::HookList list, void (Behaviour::*hook)()) {
+template <void (Behaviour::*Hook)()>
+void Engine::runList(detail::HookList list) {
     auto& items = m_lists[list];
     ++m_iterating[list];
     // Behaviours added during the pass are appended and wait for the next one.
     size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = items[i];
-        if (b && b->m_started) {
-            (b->*hook)();
+        if (b) { // a behaviour not started yet holds its place with a null
+            (b->*Hook)();
         }
     }
     --m_iterating[list];
@@ -134,24 +137,44 @@ void Engine::runList(detail::HookList list, void (Behaviour::*hook)()) {
     }
 }
 
-void Engine::compact(detail::HookList list) {
+void Engine::takePlaces(Behaviour& b) {
+    for (detail::HookList list : detail::kHookLists) {
+        if (b.m_slot[list] >= 0) {
+            m_lists[list][static_cast<size_t>(b.m_slot[list])] = &b;
+        }
+    }
+}
+
+// Closes the holes of a list, and drops the behaviours `leaving` picks;
+// behaviours waiting for their start keep their places, in order, still null.
+void Engine::compact(detail::HookList list, const std::function<bool(const Behaviour&)>& leaving) {
     auto& items = m_lists[list];
+    for (Behaviour* b : m_pendingStart) {
+        if (!b->m_started && b->m_slot[list] >= 0) {
+            items[static_cast<size_t>(b->m_slot[list])] = b;
+        }
+    }
     size_t out = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i]) {
+        if (items[i] && !(leaving && leaving(*items[i]))) {
             items[i]->m_slot[list] = static_cast<int32_t>(out);
             items[out++] = items[i];
         }
     }
     items.resize(out);
     m_holes[list] = 0;
+    for (Behaviour* b : m_pendingStart) {
+        if (!b->m_started && b->m_slot[list] >= 0) {
+            items[static_cast<size_t>(b->m_slot[list])] = nullptr;
+        }
+    }
 }
 
 void Engine::behaviourLive(Behaviour& b, detail::EngineKey) {
     for (detail::HookList list : detail::kHookLists) {
         if ((b.m_hooks & Behaviour::hookOf(list)) && b.m_slot[list] < 0) {
             b.m_slot[list] = static_cast<int32_t>(m_lists[list].size());
-            m_lists[list].push_back(&b);
+            m_lists[list].push_back(b.m_started ? &b : nullptr);
         }
     }
     if (!b.m_started && b.m_pendingStart < 0) {
@@ -217,7 +240,7 @@ void Engine::destroyDeferred() {
             }
             for (SceneObject* o : subtree) {
                 for (auto& c : o->components()) {
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->m_destroyNotified) {
+                    if (Behaviour* b = c->asBehaviour(); b && !b->m_destroyNotified) {
                         dying.push_back(b);
                     }
                 }
@@ -226,7 +249,7 @@ void Engine::destroyDeferred() {
             if (root->parent()) {
                 std::erase(root->parent()->m_children, root);
                 root->m_parent = nullptr;
-                ++SceneObject::s_transformEpoch;
+                root->localChanged();
                 root->scene().addRoot(*root);
             }
         }
@@ -242,15 +265,24 @@ void Engine::destroyDeferred() {
 }
 
 void Engine::forgetScene(Scene& scene) {
+    ++m_structureStamp;
     for (auto& s : m_systems) {
         s->sceneUnloading(scene);
     }
     m_calls.purgeDead({});
+    // The scene's behaviours waiting for their start leave that queue first, so
+    // the lists drop their places with the others of the scene.
     for (detail::HookList list : detail::kHookLists) {
-        std::erase_if(m_lists[list], [&](Behaviour* b) { return b && &b->object().scene() == &scene; });
-        compact(list);
+        for (Behaviour* b : m_pendingStart) {
+            if (&b->object().scene() == &scene && b->m_slot[list] >= 0) {
+                b->m_slot[list] = -1;
+            }
+        }
     }
     std::erase_if(m_pendingStart, [&](Behaviour* b) { return &b->object().scene() == &scene; });
+    for (detail::HookList list : detail::kHookLists) {
+        compact(list, [&](const Behaviour& b) { return &b.object().scene() == &scene; });
+    }
     std::erase_if(m_destroyObjects, [&](SceneObject* o) { return &o->scene() == &scene; });
     std::erase_if(m_destroyBehaviours, [&](Behaviour* b) { return &b->object().scene() == &scene; });
 }
@@ -304,7 +336,7 @@ bool Engine::press(std::string_view description) {
                 continue;
             }
             for (auto& c : o->components()) {
-                auto* b = dynamic_cast<Behaviour*>(c.get());
+                Behaviour* b = c->asBehaviour();
                 if (b && b->isAlive() && b->typeName() == type && b->hasOperation(op)) {
                     target = b;
                     break;

@@ -10,8 +10,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/EngineKey.h"
 #include "platform/engine/detail/HandleTable.h"
+#include "platform/engine/detail/TypeKind.h"
 #include "platform/engine/detail/HookList.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -78,8 +80,17 @@ public:
     // The registered system of that type, or null.
     template <class T>
     T* findSystem() const {
+        // Systems stay for the engine's life: the first match, once found, is kept.
+        const uint32_t kind = detail::typeKind<T>();
+        if (kind < m_systemOfKind.size() && m_systemOfKind[kind]) {
+            return static_cast<T*>(m_systemOfKind[kind]);
+        }
         for (auto& s : m_systems) {
             if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (m_systemOfKind.size() <= kind) {
+                    m_systemOfKind.resize(kind + 1, nullptr);
+                }
+                m_systemOfKind[kind] = t;
                 return t;
             }
         }
@@ -90,6 +101,13 @@ public:
     // target counts as dead.
     void destroy(SceneObject& object);
     void destroy(Behaviour& behaviour);
+
+    // Grows whenever the shape of any scene changes: an object made, freed,
+    // moved to another parent or renamed, a tag set, a component added. A key
+    // for what a reader gathers about which objects and components exist and in
+    // what order (their state it reads afresh).
+    uint64_t structureStamp() const { return m_structureStamp; }
+    void structureChanged(detail::EngineKey) { ++m_structureStamp; }
 
     // Finding: first live match in the persistent scene, then the active one, in creation order.
     SceneObject* findWithTag(std::string_view tag) const;
@@ -127,9 +145,13 @@ public:
 private:
     [[noreturn]] static void missingSystem(const std::type_info& type);
     [[noreturn]] static void systemTwice(const std::type_info& type);
-    void runList(detail::HookList list, void (Behaviour::*hook)());
+    // The hook a template argument, so each list's loop makes a plain virtual call.
+    template <void (Behaviour::*Hook)()>
+    void runList(detail::HookList list);
     void runStarts();
-    void compact(detail::HookList list);
+    void compact(detail::HookList list, const std::function<bool(const Behaviour&)>& leaving = {});
+    // A behaviour just started takes the places it held in the hook lists.
+    void takePlaces(Behaviour& b);
     void leaveList(Behaviour& b, detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
@@ -145,6 +167,8 @@ private:
     DelayedCalls m_calls;
     SequenceRunner m_sequences;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    mutable std::vector<EngineSystem*> m_systemOfKind;
+    uint64_t m_structureStamp = 1; // by detail::typeKind of the type asked for
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
 

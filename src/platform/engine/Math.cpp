@@ -56,25 +56,6 @@ Quat Quat::euler(const Vec3& d) {
     return angleAxis(d.y, Vec3::up()) * angleAxis(d.x, Vec3::right()) * angleAxis(d.z, Vec3::forward());
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(const Vec3& v) const {
-    Vec3 q{x, y, z};
-    Vec3 t = 2.0f * cross(q, v);
-    return v + w * t + cross(q, t);
-}
-
-Quat Quat::normalized() const {
-    float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len < 1e-9f) {
-        return identity();
-    }
-    return {x / len, y / len, z / len, w / len};
-}
-
 static float wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
     if (r < 0) {

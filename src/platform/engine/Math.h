@@ -74,12 +74,26 @@ struct Quat {
     // Rotation whose forward is `forward` and whose up is as close to `up` as it can be.
     static Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3::up());
 
-    Quat operator*(const Quat& o) const;
-    Vec3 operator*(const Vec3& v) const;
+    // Inline: every transform read and write goes through these.
+    Quat operator*(const Quat& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(const Vec3& v) const {
+        Vec3 q{x, y, z};
+        Vec3 t = 2.0f * cross(q, v);
+        return v + w * t + cross(q, t);
+    }
     friend bool operator==(const Quat&, const Quat&) = default;
 
     Quat inverse() const { return {-x, -y, -z, w}; }
-    Quat normalized() const;
+    Quat normalized() const {
+        float len = std::sqrt(x * x + y * y + z * z + w * w);
+        if (len < 1e-9f) {
+            return identity();
+        }
+        return {x / len, y / len, z / len, w / len};
+    }
     Vec3 eulerAngles() const; // each in 0..360
 };
 

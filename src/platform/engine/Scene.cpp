@@ -98,6 +98,7 @@ void Scene::enlist(SceneObject& object) {
 }
 
 void Scene::indexTag(SceneObject& object) {
+    structureChanged();
     auto& list = m_tagged[object.tag()];
     auto at = std::lower_bound(list.begin(), list.end(), object.m_serial,
                                [](const SceneObject* o, uint64_t serial) { return o->m_serial < serial; });
@@ -126,11 +127,40 @@ void Scene::goLive() {
     }
 }
 
+void Scene::listComponent(Component& component) {
+    const uint32_t kind = component.m_kind;
+    if (kind == 0) {
+        return;
+    }
+    if (m_byKind.size() <= kind) {
+        m_byKind.resize(kind + 1);
+    }
+    // After every component of objects joined before or with this one: a new
+    // component is the last of its object.
+    auto& list = m_byKind[kind];
+    const uint64_t serial = component.object().m_serial;
+    auto at = std::upper_bound(list.begin(), list.end(), serial,
+                               [](uint64_t s, const Component* c) { return s < c->object().m_serial; });
+    list.insert(at, &component);
+}
+
+void Scene::unlistComponent(Component& component) {
+    if (component.m_kind < m_byKind.size()) {
+        std::erase(m_byKind[component.m_kind], &component);
+    }
+}
+
 void Scene::addRoot(SceneObject& object) {
+    structureChanged();
     m_roots.push_back(&object);
 }
 void Scene::removeRoot(SceneObject& object) {
+    structureChanged();
     std::erase(m_roots, &object);
+}
+
+void Scene::structureChanged() {
+    m_engine->structureChanged({});
 }
 
 void Scene::transfer(SceneObject& root, Scene& destination) {
@@ -150,6 +180,10 @@ void Scene::transfer(SceneObject& root, Scene& destination) {
             destination.m_objects.push_back(std::move(*it));
             m_objects.erase(it);
             destination.enlist(*o);
+            for (auto& c : o->components()) {
+                unlistComponent(*c);
+                destination.listComponent(*c);
+            }
         }
     }
     removeRoot(root);

@@ -43,6 +43,16 @@ public:
     // caller checks the tag, life and scene of each. Lookups by tag read this
     // instead of walking every object, since scenes hold thousands of them.
     const std::vector<SceneObject*>* taggedWith(std::string_view tag) const;
+    // The components made as exactly a T (not a subclass of it) that were ever
+    // added here, in the order of objects() and of each object's components,
+    // destroyed ones and those of inactive objects included: the caller checks.
+    // Readers of one kind (every renderer, every button) go through this list
+    // instead of walking every object.
+    template <class T>
+    const std::vector<Component*>& componentsMadeAs() const {
+        const uint32_t kind = detail::typeKind<T>();
+        return kind < m_byKind.size() ? m_byKind[kind] : kNone;
+    }
 
 private:
     friend class SceneObject;
@@ -58,6 +68,10 @@ private:
     // An object joins the object list: it takes the next place and is listed under its tag.
     void enlist(SceneObject& object);
     void indexTag(SceneObject& object);
+    // A component joins the list of its kind, at its object's place.
+    void listComponent(Component& component);
+    void unlistComponent(Component& component);
+    void structureChanged();
 
     Engine* m_engine;
     int m_buildIndex;
@@ -67,6 +81,8 @@ private:
     std::vector<SceneObject*> m_roots;
     std::map<std::string, std::vector<SceneObject*>, std::less<>> m_tagged;
     uint64_t m_nextSerial = 0;
+    std::vector<std::vector<Component*>> m_byKind; // by detail::typeKind
+    inline static const std::vector<Component*> kNone;
 };
 
 } // namespace fw::platform

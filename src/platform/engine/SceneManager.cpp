@@ -68,7 +68,7 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     std::vector<Behaviour*> dying;
     for (auto& object : scene->objects()) {
         for (auto& c : object->components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            Behaviour* b = c->asBehaviour();
             if (b && !b->m_destroyNotified) { // destroyed earlier ones have had their onDestroy
                 b->m_destroyNotified = true;
                 dying.push_back(b);

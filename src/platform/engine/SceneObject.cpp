@@ -12,6 +12,11 @@ SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_na
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+    m_name = std::move(name);
+    m_scene->structureChanged();
+}
+
 Engine& SceneObject::engine() const {
     return m_scene->engine();
 }
@@ -103,8 +108,9 @@ void SceneObject::wakeLoaded() {
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
+    m_scene->structureChanged();
     component->m_object = this;
-    Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get());
+    Behaviour* behaviour = detail::castByKind<Behaviour>(*component, component->m_kind);
     component->m_behaviour = behaviour;
     if (!m_alive) {
         // Added to an object already destroyed: dead from the start.
@@ -114,6 +120,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
         }
     }
     m_components.push_back(std::move(component));
+    m_scene->listComponent(*m_components.back());
     if (behaviour) {
         behaviour->refreshLive();
     }
@@ -188,7 +195,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
         m_scene->removeRoot(*this);
     }
     m_parent = parent;
-    ++s_transformEpoch;
+    localChanged();
+    m_scene->structureChanged();
     if (m_parent) {
         m_parent->m_children.push_back(this);
     } else {
@@ -206,16 +214,11 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
 }
 
 uint64_t SceneObject::refreshWorld() const {
-    if (m_world.epoch == s_transformEpoch) {
-        return m_worldStamp;
-    }
-    m_world.epoch = s_transformEpoch;
-    uint64_t parentStamp = m_parent ? m_parent->refreshWorld() : 0;
-    if (m_world.localStamp == m_localStamp && m_world.parent == m_parent &&
-        m_world.parentStamp == parentStamp) {
+    if (!m_worldStale) {
         return m_worldStamp;
     }
     if (m_parent) {
+        m_parent->refreshWorld();
         const WorldCache& up = m_parent->m_world;
         m_world.position = up.position + up.rotation * m_localPosition.scaled(up.scale);
         m_world.rotation = (up.rotation * m_localRotation).normalized();
@@ -225,10 +228,17 @@ uint64_t SceneObject::refreshWorld() const {
         m_world.rotation = m_localRotation;
         m_world.scale = m_localScale;
     }
-    m_world.parent = m_parent;
-    m_world.parentStamp = parentStamp;
-    m_world.localStamp = m_localStamp;
+    m_worldStale = false;
     return ++m_worldStamp;
+}
+
+void SceneObject::markWorldStale() {
+    m_worldStale = true;
+    for (SceneObject* c : m_children) {
+        if (!c->m_worldStale) {
+            c->markWorldStale();
+        }
+    }
 }
 
 const SceneObject::WorldCache& SceneObject::world() const {

@@ -28,7 +28,7 @@ public:
     ~SceneObject();
 
     const std::string& name() const { return m_name; }
-    void setName(std::string name) { m_name = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return m_tag; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return m_tag == tag; }
@@ -55,6 +55,7 @@ public:
     T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->Component::m_kind = detail::typeKind<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             component->Component::m_cloner = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
@@ -66,7 +67,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) {
+            if (auto* t = c->template as<T>(); t && c->isAlive()) {
                 return t;
             }
         }
@@ -76,7 +77,7 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) {
+            if (auto* t = c->template as<T>(); t && c->isAlive()) {
                 out.push_back(t);
             }
         }
@@ -158,29 +159,25 @@ private:
     friend detail::IssuedHandle detail::issueHandle(SceneObject& target);
 
     // The world transform, kept until the object's local values, its parent or
-    // the parent's world transform change. Each object counts its own changes
-    // (stamps only grow), so comparing stamps up the parent chain tells whether
-    // a cached value still holds; the values are computed exactly as from scratch.
+    // the parent's world transform change. A change marks the object and its
+    // subtree stale (a stale object's descendants are all stale, so marking
+    // stops at the first stale one); reading a stale value recomputes it from
+    // the parent's, exactly as from scratch. Objects that did not move keep
+    // their cache whatever moves elsewhere.
     struct WorldCache {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        const SceneObject* parent = nullptr;
-        uint64_t parentStamp = 0;
-        uint64_t localStamp = 0;
-        uint64_t epoch = 0; // the transform epoch when the chain was last checked
     };
     const WorldCache& world() const;
     // Brings the cache up to date; returns the stamp of the world transform.
     uint64_t refreshWorld() const;
     void localChanged() {
-        ++m_localStamp;
-        ++s_transformEpoch;
+        if (!m_worldStale) {
+            markWorldStale();
+        }
     }
-    // Counts every change of any object's local values or parent on this
-    // thread: while it stands still, a cache checked at this epoch holds
-    // without walking the parent chain.
-    inline static thread_local uint64_t s_transformEpoch = 1;
+    void markWorldStale();
 
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool activating);
@@ -201,9 +198,9 @@ private:
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale = Vec3::one();
-    uint64_t m_localStamp = 1;         // counts changes of the local values
     mutable uint64_t m_worldStamp = 0; // counts recomputations of m_world
     mutable WorldCache m_world;
+    mutable bool m_worldStale = true;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_alive = true;

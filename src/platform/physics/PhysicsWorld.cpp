@@ -97,7 +97,9 @@ void PhysicsWorld::refreshBodies() {
 void PhysicsWorld::rebuildGrid() {
     m_large.clear();
     m_smallItems.clear();
+    m_largeItems.clear();
     Bounds area{};
+    Bounds largeArea{};
     for (size_t i = 0; i < m_slots.size(); ++i) {
         Slot& slot = m_slots[i];
         if (!slot.collider || slot.body) {
@@ -106,6 +108,12 @@ void PhysicsWorld::rebuildGrid() {
         slot.bounds = slot.collider->worldBounds();
         if (detail::CellIndex::span(slot.bounds, kCellSize) > kLargeStaticCells) {
             m_large.push_back(static_cast<int32_t>(i));
+            if (m_largeItems.empty()) {
+                largeArea = slot.bounds;
+            } else {
+                largeArea.encapsulate(slot.bounds);
+            }
+            m_largeItems.push_back({static_cast<int32_t>(i), slot.bounds});
             continue;
         }
         if (m_smallItems.empty()) {
@@ -117,6 +125,7 @@ void PhysicsWorld::rebuildGrid() {
     }
     m_fine.build(area, m_smallItems);
     m_coarse.build(area, m_smallItems);
+    m_largeGrid.build(largeArea, m_largeItems);
     m_gridDirty = false;
 }
 
@@ -134,27 +143,36 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     }
     uint32_t a = d.collider->m_physicsId, b = o.collider->m_physicsId;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
+    // A contact usually lasts many steps, and the list moves only when one
+    // begins or ends: where the other side's contact stood last is checked first.
+    uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
+    if (hint < m_contacts.size() && m_contacts[hint] == pair) {
+        m_contactSeen[hint] = m_step;
+        return;
+    }
     auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), pair);
     if (it != m_contacts.end() && *it == pair) {
-        m_contactSeen[static_cast<size_t>(it - m_contacts.begin())] = m_step;
+        hint = static_cast<uint32_t>(it - m_contacts.begin());
+        m_contactSeen[hint] = m_step;
     } else {
         m_entered.push_back(pair);
     }
 }
 
-// The static colliders near one moving collider: the large ones, then the
-// grid cells under it, fine or coarse by the collider's size.
+// The static colliders near one moving collider: those of the cells under
+// it in the grid of large ones, then in the fine or coarse grid by its size.
 void PhysicsWorld::findNear(int32_t dynamicIndex) {
     const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
-    for (int32_t si : m_large) {
-        consider(dynamicIndex, si);
-    }
-    const detail::CellIndex& grid =
-        detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine;
+    ++m_stamp; // the grids hold different colliders: one stamp serves both
+    considerCells(dynamicIndex, m_largeGrid);
+    considerCells(dynamicIndex, detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine);
+}
+
+void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& grid) {
     if (grid.empty()) {
         return;
     }
-    ++m_stamp;
+    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
     detail::CellIndex::CellRange r = grid.cellsCovering(b);
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
@@ -181,6 +199,9 @@ void PhysicsWorld::findContacts() {
     }
     if (m_seenStamp.size() < m_slots.size()) {
         m_seenStamp.resize(m_slots.size(), 0);
+    }
+    if (m_contactHint.size() < m_slots.size()) {
+        m_contactHint.resize(m_slots.size(), kNoContact);
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
         int32_t di = m_dynamic[n];

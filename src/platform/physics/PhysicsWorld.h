@@ -62,11 +62,14 @@ private:
     // A moving collider spanning more fine cells than this searches the coarse grid.
     static constexpr int64_t kCoarseQueryCells = 64;
     static constexpr float kCoarseCellSize = kCellSize * 8;
+    // Large static colliders sit in a grid of their own, of cells larger still.
+    static constexpr float kLargeCellSize = kCoarseCellSize * 4;
 
     void rebuildGrid();
     void refreshBodies();
     void findContacts();
     void findNear(int32_t dynamicIndex);
+    void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
     void consider(int32_t dynamicIndex, int32_t otherIndex);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
@@ -78,16 +81,22 @@ private:
     std::vector<Rigidbody*> m_bodies;
     std::unordered_map<uint32_t, int32_t> m_slotOfId;
     // Small static colliders in a fine and a coarse grid, large ones in a list
-    // by slot; a query meets each static collider near it once.
+    // by slot (for point queries, in the order they were added) and a grid of
+    // their own (for contacts); a query meets each static collider near it once.
     detail::CellIndex m_fine{kCellSize};
     detail::CellIndex m_coarse{kCoarseCellSize};
+    detail::CellIndex m_largeGrid{kLargeCellSize};
     std::vector<int32_t> m_large;
     std::vector<detail::CellIndex::Item> m_smallItems;
+    std::vector<detail::CellIndex::Item> m_largeItems;
     std::vector<int32_t> m_dynamic;
     // The contacts, sorted; a step marks the ones it finds again and collects
     // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
     std::vector<uint32_t> m_contactSeen;
+    // By slot: the place in m_contacts of the last contact found with it as the other side.
+    static constexpr uint32_t kNoContact = UINT32_MAX;
+    std::vector<uint32_t> m_contactHint;
     uint32_t m_step = 0;
     std::vector<Pair> m_entered;
     std::vector<Pair> m_exited;

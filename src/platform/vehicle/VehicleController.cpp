@@ -24,7 +24,7 @@ void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
         return;
     }
     for (const auto& component : o.components()) {
-        const auto* box = dynamic_cast<const BoxCollider*>(component.get());
+        const auto* box = component->as<const BoxCollider>();
         if (box && box->isAlive() && box->enabled() && !box->isTrigger) {
             out.push_back(box);
         }
@@ -35,9 +35,38 @@ void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
 }
 } // namespace
 
-void VehicleController::placeProbes() {
+void VehicleController::findShapes() {
     m_shapes.clear();
     solidShapes(object(), m_shapes);
+}
+
+// The probes lie on the shapes' edges, inside their world bounds: when nothing
+// solid stands higher than the wheels climb anywhere under those bounds moved
+// by the step, no probe can meet an obstacle.
+bool VehicleController::mayMeetObstacle(PhysicsWorld& world, const Vec3& step) const {
+    if (m_shapes.empty()) {
+        return false;
+    }
+    auto finite = [](const Bounds& b) {
+        return std::isfinite(b.min.x) && std::isfinite(b.max.x) && std::isfinite(b.min.z) && std::isfinite(b.max.z);
+    };
+    Bounds area = m_shapes.front()->worldBounds();
+    for (const BoxCollider* box : m_shapes) {
+        const Bounds b = box->worldBounds();
+        if (!finite(b)) {
+            return true; // only the probes themselves can tell
+        }
+        area.encapsulate(b);
+    }
+    const float magnitude = std::max({std::fabs(area.min.x), std::fabs(area.max.x), std::fabs(area.min.z),
+                                      std::fabs(area.max.z), std::fabs(step.x), std::fabs(step.z)});
+    const float margin = 1e-3f * (1.0f + magnitude); // wider than the rounding of a probe's transform
+    const Vec3 grow{margin, 0, margin};
+    const Bounds moved{area.min + step - grow, area.max + step + grow};
+    return !finite(moved) || world.maySolidStandAbove(moved, object().position().y + maxClimb);
+}
+
+void VehicleController::placeProbes() {
     m_probes.clear();
     for (const BoxCollider* box : m_shapes) {
         const float halfX = box->size.x * 0.5f;
@@ -126,6 +155,9 @@ void VehicleController::fixedUpdate() {
     // touching it) it may always move.
     auto* world = engine().findSystem<PhysicsWorld>();
     if (m_speed != 0.0f && world) {
+        findShapes();
+    }
+    if (m_speed != 0.0f && world && mayMeetObstacle(*world, step)) {
         placeProbes();
         const int after = pointsInObstacles(*world, step);
         if (after > 0 && after > pointsInObstacles(*world, Vec3::zero())) {

@@ -48,8 +48,11 @@ public:
     void fixedUpdate() override;
 
 private:
-    // Probe points along the edges of the vehicle's solid shapes, where it stands now.
+    // The vehicle's solid shapes, and the probe points along their edges, where it stands now.
+    void findShapes();
     void placeProbes();
+    // False when no probe can stand in an obstacle once the body has moved by `step`.
+    bool mayMeetObstacle(PhysicsWorld& world, const Vec3& step) const;
     // How many probe points stand in an obstacle once the body has moved by `step`.
     int pointsInObstacles(PhysicsWorld& world, const Vec3& step) const;
 

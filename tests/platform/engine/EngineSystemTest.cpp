@@ -67,5 +67,19 @@ TEST(EngineSystem, AMissingOrDoubleSystemIsAProgrammingErrorNamingItsType) {
     EXPECT_NE(twice.find("Radio is registered twice"), std::string::npos) << twice;
 }
 
+// A lookup by a base class gives the first system registered of it, before
+// and after others of it join; each class finds its own.
+TEST(EngineSystem, ALookupByABaseClassGivesTheFirstRegisteredOfIt) {
+    std::vector<std::string> journal;
+    Engine engine;
+    EXPECT_EQ(engine.findSystem<Noting>(), nullptr);
+    Clock& clock = engine.addSystem<Clock>(journal, "clock");
+    EXPECT_EQ(engine.findSystem<Noting>(), &clock);
+    Radio& radio = engine.addSystem<Radio>(journal, "radio");
+    EXPECT_EQ(engine.findSystem<Noting>(), &clock);
+    EXPECT_EQ(engine.findSystem<Radio>(), &radio);
+    EXPECT_EQ(engine.findSystem<Clock>(), &clock);
+}
+
 } // namespace
 } // namespace fw::platform

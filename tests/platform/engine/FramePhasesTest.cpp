@@ -126,3 +126,46 @@ TEST(FramePhases, OneFrameRunsEveryPhaseInTheOrderWrittenDown) {
 
 } // namespace
 } // namespace fw::platform
+
+namespace fw::platform {
+namespace {
+
+class Stepper : public Behaviour {
+public:
+    explicit Stepper(Journal& journal) : Behaviour("Stepper"), m_journal(journal) {}
+    void fixedUpdate() override { m_journal.push_back(object().name()); }
+
+private:
+    Journal& m_journal;
+};
+
+// Behaviours step in the order they became live. One that waits for its
+// start holds its place in the hook lists even when the lists close their
+// holes meanwhile (here in the physics step before the start phase).
+TEST(FramePhases, ABehaviourWaitingForItsStartKeepsItsPlaceWhileTheListsCloseUp) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    Journal journal;
+    scene.createObject("a").addComponent<Stepper>(journal);
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&scene.createObject("crowd"));
+        crowd.back()->addComponent<Stepper>(journal);
+    }
+    engine.frame(0.02);
+    for (SceneObject* o : crowd) {
+        engine.destroy(*o);
+    }
+    scene.createObject("b").addComponent<Stepper>(journal);
+    scene.createObject("c").addComponent<Stepper>(journal);
+    journal.clear();
+    engine.frame(0.02);
+    EXPECT_EQ(journal, (Journal{"a"})) << "not started yet: no step";
+    journal.clear();
+    engine.frame(0.02);
+    engine.frame(0.02);
+    EXPECT_EQ(journal, (Journal{"a", "b", "c", "a", "b", "c"}));
+}
+
+} // namespace
+} // namespace fw::platform

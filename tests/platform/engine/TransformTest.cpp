@@ -90,6 +90,41 @@ TEST(Transform, AChildsWorldPlaceFollowsEveryChangeUpItsChain) {
     }
 }
 
+// The cached world transform of a subtree holds while only other objects move;
+// a move anywhere up its chain, a new parent or a change of its own makes it new.
+TEST(Transform, AWorldStampStandsStillUntilItsOwnChainMoves) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    std::vector<SceneObject*> chain; // farm, tractor, hitch: each under the one before
+    for (const char* name : {"farm", "tractor", "hitch"}) {
+        chain.push_back(&scene.createObject(name, chain.empty() ? nullptr : chain.back()));
+    }
+    SceneObject& farm = *chain[0];
+    SceneObject& tractor = *chain[1];
+    SceneObject& hitch = *chain[2];
+    SceneObject& bird = scene.createObject("bird");
+    SceneObject& shed = scene.createObject("shed");
+    auto expectNewStamp = [&](bool expected, const std::string& what, const std::function<void()>& change) {
+        const uint64_t before = hitch.worldStamp();
+        change();
+        EXPECT_EQ(hitch.worldStamp() != before, expected) << what;
+    };
+    expectNewStamp(false, "a bird flies", [&] { bird.setPosition({1, 2, 3}); });
+    expectNewStamp(false, "the shed turns", [&] { shed.rotate({0, 10, 0}); });
+    expectNewStamp(true, "the farm moves, the tractor read alone after", [&] {
+        farm.setPosition({5, 0, 0});
+        tractor.position();
+    });
+    expectNewStamp(true, "the tractor and then the farm move", [&] {
+        tractor.setLocalPosition({0, 0, 1});
+        farm.setPosition({6, 0, 0});
+    });
+    expectNewStamp(true, "the hitch itself turns", [&] { hitch.setLocalEulerAngles({0, 30, 0}); });
+    expectNewStamp(true, "the tractor goes into the shed", [&] { tractor.setParent(&shed); });
+    expectNewStamp(false, "the farm moves once the tractor has left it", [&] { farm.setPosition({0, 0, 9}); });
+    test::expectNear(hitch.position(), {6, 0, 1}); // kept its place through the moves it was not in
+}
+
 TEST(Transform, ACopyStandsWhereItsOriginalStandsAndMovesOnItsOwn) {
     Engine engine;
     Scene& scene = engine.scenes().activeScene();

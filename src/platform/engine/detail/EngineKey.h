@@ -5,6 +5,7 @@ namespace fw::platform {
 class Behaviour;
 class Component;
 class Engine;
+class Scene;
 class SceneManager;
 class SceneObject;
 
@@ -20,6 +21,7 @@ class EngineKey {
     EngineKey() = default;
     friend class platform::Behaviour;
     friend class platform::Engine;
+    friend class platform::Scene;
     friend class platform::SceneManager;
     friend class platform::SceneObject;
     friend IssuedHandle issueHandle(Component& target);

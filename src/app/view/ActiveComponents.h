@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+namespace fw::view {
+
+// Calls fn(T&) for the first live T (made as exactly a T) of every live object
+// active in the hierarchy, the surviving objects first, each scene in creation
+// order: what a walk over every object asking each for its T finds, from the
+// scenes' lists of that class instead of the whole scene.
+template <class T, class Fn>
+void forEachActive(const platform::Engine& engine, Fn&& fn) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
+        for (platform::Component* component : scene.componentsMadeAs<T>()) {
+            const platform::SceneObject& object = component->object();
+            if (component->isAlive() && object.isAlive() && object.activeInHierarchy() &&
+                object.getComponent<T>() == component) {
+                fn(*static_cast<T*>(component));
+            }
+        }
+    });
+}
+
+} // namespace fw::view
