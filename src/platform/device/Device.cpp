@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <cstring>
-#include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In a browser a link opens in a new tab that gets no handle on the game's page.
+// clang-format off
+EM_JS(int, fwOpenLinkInNewTab, (const char* url), {
+    if (typeof window === "undefined") {
+        return 0;
+    }
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 1;
+});
+// clang-format on
+#else
+#include <spawn.h>
+
 extern char** environ;
+#endif
 
 namespace fw::platform {
 
@@ -18,6 +34,13 @@ std::string Device::launch(const std::string& url) {
     if (url.empty()) {
         return "the link has no address";
     }
+#ifdef __EMSCRIPTEN__
+    // Only web addresses: a javascript: or data: link would run in the new tab's context.
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        return "not a web address: " + url;
+    }
+    return fwOpenLinkInNewTab(url.c_str()) != 0 ? std::string() : "no browser to open " + url;
+#else
     // argv, not a command line: the address reaches the opener as one argument.
     std::string opener = linkOpener;
     char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -27,6 +50,7 @@ std::string Device::launch(const std::string& url) {
     }
     m_openers.push_back(pid);
     return {};
+#endif
 }
 
 void Device::reapOpeners() {
