@@ -9,9 +9,68 @@ target_link_libraries(fieldwork-autoplay PRIVATE fieldwork_app fieldwork_scenes)
 target_link_options(fieldwork-autoplay PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
                     -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 set_target_properties(fieldwork-autoplay PROPERTIES SUFFIX ".js")
+
+# The page's drawing: the window front end's interface and renderer without its
+# window (SDL), on WebGL2. A layer of its own so the web layer may include it.
+set(window_dir ${CMAKE_SOURCE_DIR}/src/app/window)
+add_library(app_window_drawing STATIC
+  ${window_dir}/AdView.cpp ${window_dir}/DrawList.cpp ${window_dir}/DriveInput.cpp ${window_dir}/FontAtlas.cpp
+  ${window_dir}/GlRenderer.cpp ${window_dir}/Mat4.cpp ${window_dir}/MeshLibrary.cpp ${window_dir}/UiPainter.cpp
+  ${window_dir}/WindowFrontEnd.cpp)
+target_include_directories(app_window_drawing PUBLIC ${CMAKE_SOURCE_DIR}/src)
+# stb_truetype (libstb-dev) rasterises the font; its header is read as a system header.
+target_include_directories(app_window_drawing SYSTEM PRIVATE /usr/include/stb)
+target_link_libraries(app_window_drawing PUBLIC app_view fieldwork_scenes game_farming)
+set_property(GLOBAL PROPERTY fieldwork_layer_pattern_app_window_drawing "^app/window/")
+
+fieldwork_layer(app_web app/web
+  USES app_window_drawing fieldwork_app app_view fieldwork_scenes game_farming platform_engine platform_prefs
+       platform_ui platform_physics platform_vehicle platform_render platform_device platform_ads_sdk)
+
+# The page's program: build/web/fieldwork.js and fieldwork.wasm, run by index.html.
+add_executable(fieldwork-web src/app/web/main.cpp)
+target_link_libraries(fieldwork-web PRIVATE app_web)
+set_target_properties(fieldwork-web PROPERTIES OUTPUT_NAME fieldwork SUFFIX ".js")
+target_link_options(fieldwork-web PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+                    -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lidbfs.js
+                    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
+                    "-sEXPORTED_FUNCTIONS=['_main','_fw_web_buttons','_fw_web_state','_fw_web_pixel_ratio']")
+
+# The page around it, its fonts and icons, copied next to it.
+set(page_dir ${CMAKE_SOURCE_DIR}/src/app/web/page)
+file(GLOB page_files CONFIGURE_DEPENDS ${page_dir}/*)
+set(page_outputs)
+foreach(file ${page_files})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/${name}
+                     DEPENDS ${file} VERBATIM)
+  list(APPEND page_outputs ${CMAKE_BINARY_DIR}/${name})
+endforeach()
+set(font_dir /usr/share/fonts/truetype/dejavu)
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT EXISTS ${font_dir}/${font})
+    message(FATAL_ERROR "the page needs ${font_dir}/${font}: apt-get install fonts-dejavu-core")
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${font}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${font_dir}/${font} ${CMAKE_BINARY_DIR}/fonts/${font}
+                     DEPENDS ${font_dir}/${font} VERBATIM)
+  list(APPEND page_outputs ${CMAKE_BINARY_DIR}/fonts/${font})
+endforeach()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-${size}.png
+                     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/web/make_icon.py ${size}
+                             ${CMAKE_BINARY_DIR}/icon-${size}.png
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/make_icon.py VERBATIM)
+  list(APPEND page_outputs ${CMAKE_BINARY_DIR}/icon-${size}.png)
+endforeach()
+add_custom_target(web-page ALL DEPENDS ${page_outputs})
+add_dependencies(fieldwork-web web-page)
+
 # emcc's JavaScript optimiser needs Debian's node modules, whichever node is on PATH.
 set(FIELDWORK_WEB_LINK_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-set_target_properties(fieldwork-autoplay PROPERTIES CXX_LINKER_LAUNCHER "${FIELDWORK_WEB_LINK_ENV}")
+set_target_properties(fieldwork-autoplay fieldwork-web PROPERTIES CXX_LINKER_LAUNCHER "${FIELDWORK_WEB_LINK_ENV}")
 
 enable_testing()
 set(FIELDWORK_NATIVE_BUILD ${CMAKE_SOURCE_DIR}/build/default CACHE PATH

@@ -3,7 +3,11 @@
 #include "app/window/MeshLibrary.h"
 #include "farming/MudArea.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <stdexcept>
 #include <string>
@@ -12,7 +16,15 @@ namespace fw::window {
 
 namespace {
 
-const char* kWorldVertex = R"(#version 330 core
+// One source for every shader; the version line is the target's: OpenGL 3.3 core
+// on the desktop, OpenGL ES 3.0 (WebGL2) in the browser.
+#ifdef __EMSCRIPTEN__
+const char* kVersionLine = "#version 300 es\nprecision highp float;\n";
+#else
+const char* kVersionLine = "#version 330 core\n";
+#endif
+
+const char* kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
@@ -33,7 +45,7 @@ void main() {
 }
 )";
 
-const char* kWorldFragment = R"(#version 330 core
+const char* kWorldFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
@@ -63,7 +75,7 @@ void main() {
 }
 )";
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -77,7 +89,7 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
@@ -90,7 +102,8 @@ void main() {
 
 unsigned compile(GLenum kind, const char* source) {
     unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kVersionLine, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
