@@ -34,7 +34,7 @@ set_target_properties(fieldwork-web PROPERTIES OUTPUT_NAME fieldwork SUFFIX ".js
 target_link_options(fieldwork-web PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lidbfs.js
                     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
-                    "-sEXPORTED_FUNCTIONS=['_main','_fw_web_buttons','_fw_web_state','_fw_web_pixel_ratio']")
+                    "-sEXPORTED_FUNCTIONS=['_main','_fw_web_buttons','_fw_web_state','_fw_web_pixel_ratio','_fw_web_sound']")
 
 # The page around it, its fonts and icons, copied next to it.
 set(page_dir ${CMAKE_SOURCE_DIR}/src/app/web/page)
@@ -79,3 +79,20 @@ add_test(NAME WebAutoplay.PlaysTheSameGameAsTheNativeProgram
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/autoplay_matches_native.sh
                  $<TARGET_FILE:fieldwork-autoplay> ${FIELDWORK_NATIVE_BUILD}/fieldwork)
 set_tests_properties(WebAutoplay.PlaysTheSameGameAsTheNativeProgram PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# The page's tests drive Debian's Chromium with puppeteer-core from the npm
+# registry, installed into the build folder (it downloads no browser).
+set(driver_dir ${CMAKE_BINARY_DIR}/browser-tests)
+add_custom_command(OUTPUT ${driver_dir}/installed.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/package.json
+          ${CMAKE_SOURCE_DIR}/tools/web/package-lock.json ${driver_dir}/
+  COMMAND ${CMAKE_COMMAND} -E env PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix ${driver_dir} --no-audit --no-fund
+          --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${driver_dir}/installed.stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/package.json ${CMAKE_SOURCE_DIR}/tools/web/package-lock.json
+  COMMENT "Installing the page tests' browser driver (puppeteer-core)" VERBATIM)
+add_custom_target(web-test-driver ALL DEPENDS ${driver_dir}/installed.stamp)
+add_test(NAME WebPage.PlaysOnAPhoneByTouch
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/run_page_tests.sh ${CMAKE_BINARY_DIR}
+                 ${driver_dir}/node_modules)
+set_tests_properties(WebPage.PlaysOnAPhoneByTouch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)

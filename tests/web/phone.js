@@ -44,7 +44,7 @@ async function launch() {
   const args = [
     "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-sandbox",
     "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--autoplay-policy=no-user-gesture-required", `--user-data-dir=${profile}`,
+    `--user-data-dir=${profile}`,
   ];
   // Chromium's sandbox refuses to run as root; elsewhere it stays on.
   if (process.getuid && process.getuid() === 0) {
@@ -83,12 +83,15 @@ const state = (page) => page.evaluate(() => window.fieldwork.state());
 const buttons = (page) => page.evaluate(() => window.fieldwork.buttons());
 
 // Touch points through the DevTools protocol: several fingers at once, each by id.
+// One protocol session a page: the browser keeps the fingers down per session.
+const sessions = new WeakMap();
 async function touch(page, type, points) {
-  const session = await page.createCDPSession();
-  await session.send("Input.dispatchTouchEvent", {
+  if (!sessions.has(page)) {
+    sessions.set(page, await page.createCDPSession());
+  }
+  await sessions.get(page).send("Input.dispatchTouchEvent", {
     type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
   });
-  await session.detach();
 }
 
 const centre = (b) => ({ x: b.x + b.w / 2, y: b.y + b.h / 2 });

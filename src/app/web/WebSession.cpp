@@ -11,6 +11,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace fw::web {
@@ -65,7 +66,7 @@ const char* kindName(window::DrawnButton::Kind kind) {
 
 WebSession::WebSession(const GameOptions& options)
     : m_game(options, registerScenes), m_renderer(m_atlas),
-      m_frontEnd(m_game.engine(), &m_game.adsNetwork(), m_atlas), m_touches(m_frontEnd) {
+      m_frontEnd(m_game.engine(), &m_game.adsNetwork(), m_atlas), m_touches(m_frontEnd), m_tilt(m_frontEnd) {
     m_game.device().launchLinks = true;
     m_savedWrites = m_game.prefs().writes();
     m_game.start();
@@ -76,8 +77,23 @@ void WebSession::frame(double dtSeconds, int width, int height) {
     m_frontEnd.beforeFrame(dtSeconds);
     m_game.frame(dtSeconds);
     m_frontEnd.compose(width, height, dtSeconds);
+    m_sound.listen(m_game.engine(), m_frontEnd.taps(), m_frontEnd.hornHeld());
     m_gameMilliseconds = emscripten_get_now() - started;
     m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
+}
+
+const std::vector<float>& WebSession::sound(int frames, int sampleRate) {
+    if (!m_synth) {
+        m_synth.emplace(sampleRate);
+    }
+    m_samples.resize(static_cast<size_t>(std::max(0, frames)));
+    m_synth->synthesise(m_sound.levels(), m_samples.data(), static_cast<int>(m_samples.size()));
+    return m_samples;
+}
+
+void WebSession::sensed(double beta, double gamma, int screenAngle) {
+    const auto* input = m_game.engine().findSystem<platform::MobileInput>();
+    m_tilt.sensed(beta, gamma, screenAngle, input && input->mode() == platform::MobileInputMode::Gyro);
 }
 
 bool WebSession::takeSaveChanged() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/Game.h"
+#include "app/view/SoundCue.h"
+#include "app/web/TiltSteering.h"
 #include "app/web/TouchRouter.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/GlRenderer.h"
 #include "app/window/WindowFrontEnd.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace fw::web {
@@ -23,6 +26,8 @@ public:
     void frame(double dtSeconds, int width, int height);
 
     TouchRouter& touches() { return m_touches; }
+    // The phone's lean, from the orientation sensor.
+    void sensed(double beta, double gamma, int screenAngle);
     window::WindowFrontEnd& frontEnd() { return m_frontEnd; }
     Game& game() { return m_game; }
     // Whether a preference write happened since the last call: the page then copies the save on.
@@ -31,6 +36,8 @@ public:
     std::string buttonsJson() const;
     std::string stateJson();
     double lastGameMilliseconds() const { return m_gameMilliseconds; }
+    // The next `frames` samples of the game's sounds at the page's audio rate, mono.
+    const std::vector<float>& sound(int frames, int sampleRate);
 
 private:
     Game m_game;
@@ -38,6 +45,10 @@ private:
     window::GlRenderer m_renderer;
     window::WindowFrontEnd m_frontEnd;
     TouchRouter m_touches;
+    TiltSteering m_tilt;
+    view::SoundCue m_sound;
+    std::optional<view::SoundSynth> m_synth; // made at the audio rate the page asks for first
+    std::vector<float> m_samples;
     uint64_t m_savedWrites = 0;
     double m_gameMilliseconds = 0;
 };

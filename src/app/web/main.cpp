@@ -110,6 +110,14 @@ EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+EM_BOOL tilt(int, const EmscriptenDeviceOrientationEvent* event, void*) {
+    EmscriptenOrientationChangeEvent screen{};
+    const int angle =
+        emscripten_get_orientation_status(&screen) == EMSCRIPTEN_RESULT_SUCCESS ? screen.orientationAngle : 0;
+    g_session->sensed(event->beta, event->gamma, angle);
+    return EM_FALSE;
+}
+
 } // namespace
 
 // Test and page hooks: what is drawn, and what is in play (JSON, valid until the next call).
@@ -123,6 +131,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_state() {
     static std::string json;
     json = g_session ? g_session->stateJson() : "{}";
     return json.c_str();
+}
+
+// The page's audio callback: the next samples of the game's sounds (mono floats).
+extern "C" EMSCRIPTEN_KEEPALIVE const float* fw_web_sound(int frames, int sampleRate) {
+    return g_session ? g_session->sound(frames, sampleRate).data() : nullptr;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double fw_web_pixel_ratio() {
@@ -164,6 +177,7 @@ int main(int argc, char** argv) {
     emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, mouse);
     emscripten_set_mouseup_callback(kCanvas, nullptr, EM_TRUE, mouse);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, visibility);
+    emscripten_set_deviceorientation_callback(nullptr, EM_TRUE, tilt);
     emscripten_request_animation_frame_loop(frame, nullptr);
     return 0;
 }

@@ -126,7 +126,7 @@ const FieldworkPage = (() => {
       DeviceOrientationEvent.requestPermission().catch(() => {});
     }
     if (typeof FieldworkSound !== "undefined") {
-      FieldworkSound.start(Module);
+      FieldworkSound.start(() => window.Module);
     }
   }
 
@@ -202,6 +202,7 @@ const FieldworkPage = (() => {
     resetFrames: () => { frames.intervals = []; frames.gameMs = []; },
     notices: () => Array.from(noticesShown),
     storageWorks: () => storageWorks,
+    sound: () => (typeof FieldworkSound !== "undefined" ? FieldworkSound.state() : "none"),
     syncing: () => syncing || syncAgain,
   };
 
