@@ -118,6 +118,28 @@ describe("a fresh phone", () => {
       /cultivator/i.test(s.objective));
     await phone.sleep(1500); // the camera settles behind the tractor
     await phone.screenshot(page, "04-level-2-start");
+    // What is drawn: the red tractor in the middle of the picture, the brown mud field ahead of it.
+    const seen = await page.evaluate(() => {
+      const canvas = document.getElementById("game");
+      const copy = document.createElement("canvas");
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext("2d");
+      context.drawImage(canvas, 0, 0);
+      const share = (x0, y0, x1, y1, test) => {
+        const w = Math.round((x1 - x0) * copy.width), h = Math.round((y1 - y0) * copy.height);
+        const data = context.getImageData(Math.round(x0 * copy.width), Math.round(y0 * copy.height), w, h).data;
+        let hits = 0;
+        for (let i = 0; i < data.length; i += 4) hits += test(data[i], data[i + 1], data[i + 2]) ? 1 : 0;
+        return hits / (w * h);
+      };
+      return {
+        tractor: share(0.4, 0.4, 0.6, 0.8, (r, g, b) => r > 170 && g < 90 && b < 90),
+        field: share(0.3, 0.25, 0.7, 0.31, (r, g, b) => r > g + 20 && g > b + 15 && r > 120 && r < 220),
+      };
+    });
+    assert.ok(seen.tractor > 0.15, `tractor red covers ${seen.tractor} of the middle`);
+    assert.ok(seen.field > 0.15, `mud brown covers ${seen.field} of the band ahead`);
     const start = await phone.state(page);
     // One thumb holds the gas, the other turns the wheel hard right and keeps it there.
     const drawn = await phone.buttons(page);
