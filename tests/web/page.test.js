@@ -22,28 +22,6 @@ before(async () => {
 
 after(() => server.close());
 
-// Taps whatever the game puts up on the way to `goal` (a panel button's label):
-// the consent form, an ad's close button once it shows, the given answers in turn.
-async function walk(page, answers, until, timeout = 90000) {
-  const deadline = Date.now() + timeout;
-  while (Date.now() < deadline) {
-    const now = await phone.state(page);
-    if (until(now)) {
-      return now;
-    }
-    const drawn = await phone.buttons(page);
-    const next = drawn.find((b) => b.label === "Close" || b.label === "Consent") ||
-                 drawn.find((b) => answers.includes(b.label) && !b.locked);
-    if (next) {
-      await phone.tapAt(page, phone.centre(next));
-      await phone.sleep(400);
-    } else {
-      await phone.sleep(150);
-    }
-  }
-  throw new Error(`the game did not get there; state: ${JSON.stringify(await phone.state(page))}; ` +
-                  `buttons: ${(await phone.buttons(page)).map((b) => b.label).join(", ")}`);
-}
 
 const inLevel = (s) => s.scene === 2 && s.vehicle && s.panels.length === 0 && s.objective !== "";
 
@@ -104,17 +82,17 @@ describe("a fresh phone", () => {
     await phone.waitForButton(page, "Consent");
     await phone.screenshot(page, "01-consent");
     assert.equal(await page.evaluate(() => window.fieldwork.sound()), "none", "no sound before a touch");
-    await walk(page, MENU_TO_LEVEL_1, inLevel);
+    await phone.walk(page, MENU_TO_LEVEL_1, inLevel);
     assert.equal(await page.evaluate(() => window.fieldwork.sound()), "running", "sound after the first touch");
     await phone.screenshot(page, "02-level-1");
     await driveToMarker(page, (s) => s.panels.length > 0);
-    const done = await walk(page, [], (s) => s.panels.some((p) => /complete/i.test(p)), 60000);
+    const done = await phone.walk(page, [], (s) => s.panels.some((p) => /complete/i.test(p)), 60000);
     assert.ok(done.panels.some((p) => /complete/i.test(p)), JSON.stringify(done));
     await phone.screenshot(page, "03-level-1-complete");
   });
 
   it("starts level 2 with the tractor at the centre and steers it with two fingers at once", async () => {
-    await walk(page, ["Next"], (s) => s.scene === 2 && s.vehicle && s.panels.length === 0 &&
+    await phone.walk(page, ["Next"], (s) => s.scene === 2 && s.vehicle && s.panels.length === 0 &&
       /cultivator/i.test(s.objective));
     await phone.sleep(1500); // the camera settles behind the tractor
     await phone.screenshot(page, "04-level-2-start");
@@ -169,11 +147,26 @@ describe("a fresh phone", () => {
     assert.equal((await phone.state(page)).vehicle.throttle, 0);
   });
 
+  it("steers by the phone's lean once tilt steering is chosen", async () => {
+    await phone.walk(page, ["Pause", "Tilt"], (s) => s.steering === "Gyro");
+    await phone.walk(page, ["Resume"], (s) => s.panels.length === 0);
+    const lean = (beta) => page.evaluate((b) => window.dispatchEvent(
+      new DeviceOrientationEvent("deviceorientation", { alpha: 0, beta: b, gamma: 0 })), beta);
+    // Held sideways, leaning the phone's top edge away steers right; level again, the tilt settles.
+    await lean(25);
+    await phone.sleep(1200);
+    const leaning = await phone.state(page);
+    assert.ok(leaning.vehicle.steer > 0.5, JSON.stringify(leaning.vehicle));
+    await lean(0);
+    await phone.sleep(1200);
+    assert.ok(Math.abs((await phone.state(page)).vehicle.steer) < 0.1);
+  });
+
   it("keeps the progress over a reload", async () => {
     await page.waitForFunction(() => !window.fieldwork.syncing() && window.fieldwork.storageWorks());
     await page.reload({ waitUntil: "load" });
     await phone.firstFrame(page);
-    await walk(page, ["Save", "Play", "Select", "City Mode"], (s) => s.panels.some((p) => /level/i.test(p)) &&
+    await phone.walk(page, ["Save", "Play", "Select", "City Mode"], (s) => s.panels.some((p) => /level/i.test(p)) &&
       s.panels.length === 1 && s.scene === 1);
     const level2 = await phone.waitForButton(page, "Level 2");
     assert.equal(level2.locked, false);
@@ -225,7 +218,7 @@ describe("a browser that refuses storage", () => {
       assert.equal(notices.length, 1, JSON.stringify(notices));
       assert.match(notices[0], /keep its save/);
       await phone.screenshot(page, "09-storage-refused");
-      await walk(page, ["Save", "Play"], (s) => s.panels.some((p) => /garage/i.test(p)));
+      await phone.walk(page, ["Save", "Play"], (s) => s.panels.some((p) => /garage/i.test(p)));
       assert.equal(await page.evaluate(() => window.fieldwork.notices().length), 1);
     } finally {
       await browser.close();

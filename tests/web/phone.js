@@ -128,20 +128,6 @@ async function waitForButton(page, label, timeout = 30000) {
   }
 }
 
-async function waitForState(page, test, what, timeout = 60000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const now = await state(page);
-    if (test(now)) {
-      return now;
-    }
-    if (Date.now() > until) {
-      throw new Error(`waited for ${what}; state: ${JSON.stringify(now)}`);
-    }
-    await sleep(100);
-  }
-}
-
 function screenshotDir() {
   const dir = process.env.FIELDWORK_SCREENSHOTS || path.join(__dirname, "..", "..", "build", "web", "screenshots");
   fs.mkdirSync(dir, { recursive: true });
@@ -154,7 +140,31 @@ async function screenshot(page, name) {
   return file;
 }
 
+// Taps whatever the game puts up on the way to where `until` says: the consent
+// form, an ad's close button once it shows, and the given answers, the later of
+// them first (the screen further along lies on top of the one before).
+async function walk(page, answers, until, timeout = 90000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    const now = await state(page);
+    if (until(now)) {
+      return now;
+    }
+    const drawn = await buttons(page);
+    const open = (label) => drawn.find((b) => b.label === label && !b.locked);
+    const next = open("Close") || open("Consent") || answers.slice().reverse().map(open).find((b) => b);
+    if (next) {
+      await tapAt(page, centre(next));
+      await sleep(400);
+    } else {
+      await sleep(150);
+    }
+  }
+  throw new Error(`the game did not get there; state: ${JSON.stringify(await state(page))}; buttons: ` +
+                  (await buttons(page)).map((b) => b.label + (b.locked ? " (locked)" : "")).join(", "));
+}
+
 module.exports = {
   PHONE, serve, launch, openGame, firstFrame, state, buttons, touch, tapAt, tapButton, waitForButton,
-  waitForState, centre, sleep, screenshot,
+  centre, sleep, screenshot, walk,
 };

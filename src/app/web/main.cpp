@@ -29,6 +29,11 @@ double g_pixelsPerCssPixel = 1;
 // clang-format off
 EM_JS(void, fwSaveChanged, (), { FieldworkPage.saveChanged(); });
 EM_JS(void, fwNotice, (const char* text), { FieldworkPage.notice(UTF8ToString(text)); });
+// The screen's turn from upright, in degrees (emscripten's orientation status gives an index, not this).
+EM_JS(int, fwScreenAngle, (), {
+    const angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
+    return angle | 0;
+});
 EM_JS(void, fwFrameDrawn, (double gameMs, double frameMs), { FieldworkPage.frameDrawn(gameMs, frameMs); });
 // clang-format on
 
@@ -111,10 +116,7 @@ EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }
 
 EM_BOOL tilt(int, const EmscriptenDeviceOrientationEvent* event, void*) {
-    EmscriptenOrientationChangeEvent screen{};
-    const int angle =
-        emscripten_get_orientation_status(&screen) == EMSCRIPTEN_RESULT_SUCCESS ? screen.orientationAngle : 0;
-    g_session->sensed(event->beta, event->gamma, angle);
+    g_session->sensed(event->beta, event->gamma, fwScreenAngle());
     return EM_FALSE;
 }
 
