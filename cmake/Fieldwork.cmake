@@ -4,10 +4,36 @@
 # build. fieldwork_all is the whole stack, for the tests and the benchmarks.
 add_library(fieldwork_all INTERFACE)
 
-# fieldwork_layer(<target> <folder under src> [FLAT] [USES <layer targets>...] [LIBS <libraries>...])
+# Checks with every build that the files of `name` include only the headers of its own
+# folder (matched by `own`) and of the layers it uses.
+function(fieldwork_check_includes name own files uses)
+  set(allowed "${own}")
+  foreach(used ${uses})
+    get_property(used_pattern GLOBAL PROPERTY fieldwork_layer_pattern_${used})
+    if(NOT used_pattern)
+      message(FATAL_ERROR "${name} uses ${used}, which is not a layer declared before it")
+    endif()
+    list(APPEND allowed "${used_pattern}")
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLAYER=${name} "-DFILES=${files}" "-DALLOWED=${allowed}"
+            -DROOT=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking the includes of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_layer_check DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_layer_check)
+endfunction()
+
+# fieldwork_layer(<target> <folder under src> [FLAT] [USES <layer targets>...] [LIBS <libraries>...]
+#                 [PROGRAMS <files>...])
 # FLAT takes the folder's own files only, leaving its subfolders to layers of their own.
+# PROGRAMS names the folder's executables' sources, left to fieldwork_program.
 function(fieldwork_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "FLAT" "" "USES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "FLAT" "" "USES;LIBS;PROGRAMS")
   set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
   if(layer_FLAT)
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -18,33 +44,25 @@ function(fieldwork_layer name folder)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
     set(pattern "^${folder}/")
   endif()
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(program ${layer_PROGRAMS})
+    list(REMOVE_ITEM sources ${dir}/${program})
+  endforeach()
   set_property(GLOBAL PROPERTY fieldwork_layer_pattern_${name} "${pattern}")
 
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${layer_USES} ${layer_LIBS} Threads::Threads)
   target_link_libraries(fieldwork_all INTERFACE ${name})
+  fieldwork_check_includes(${name} "${pattern}" "${sources};${headers}" "${layer_USES}")
+endfunction()
 
-  set(allowed "${pattern}")
-  foreach(used ${layer_USES})
-    get_property(used_pattern GLOBAL PROPERTY fieldwork_layer_pattern_${used})
-    if(NOT used_pattern)
-      message(FATAL_ERROR "Layer ${name} uses ${used}, which is not a layer declared before it")
-    endif()
-    list(APPEND allowed "${used_pattern}")
-  endforeach()
-  set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
-  add_custom_command(
-    OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DLAYER=${name} "-DFILES=${sources};${headers}" "-DALLOWED=${allowed}"
-            -DROOT=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
-    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${sources} ${headers} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
-    COMMENT "Checking the includes of layer ${name}"
-    VERBATIM)
-  add_custom_target(${name}_layer_check DEPENDS ${stamp})
-  add_dependencies(${name} ${name}_layer_check)
+# fieldwork_program(<executable> <source under src> USES <layer targets>...)
+# An executable of one source, linking the layers it uses and checked as a layer is.
+function(fieldwork_program name source)
+  cmake_parse_arguments(PARSE_ARGV 2 program "" "" "USES")
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/src/${source})
+  target_link_libraries(${name} PRIVATE ${program_USES})
+  fieldwork_check_includes(${name} "^${source}$" "${CMAKE_SOURCE_DIR}/src/${source}" "${program_USES}")
 endfunction()
 
 # Every folder under tests/ that holds sources becomes one test program, named

@@ -4,32 +4,36 @@
 # the web programs share with the native ones.
 
 # node build/web/fieldwork-autoplay.js --autoplay [--seed N] [--data-dir D] ...
-add_executable(fieldwork-autoplay src/app/web/autoplay/main.cpp)
-target_link_libraries(fieldwork-autoplay PRIVATE fieldwork_app fieldwork_scenes)
+fieldwork_program(fieldwork-autoplay app/web/autoplay/main.cpp USES fieldwork_scenes fieldwork_app)
 target_link_options(fieldwork-autoplay PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
                     -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 set_target_properties(fieldwork-autoplay PROPERTIES SUFFIX ".js")
 
-# The page's drawing: the window front end's interface and renderer without its
-# window (SDL), on WebGL2. A layer of its own so the web layer may include it.
+# The renderer on emscripten's OpenGL ES 3.0 (WebGL2) headers.
+fieldwork_layer(app_render app/render USES platform_engine)
+
+# The window face's interface and input without its window (SDL): what the page
+# draws and how its pointer presses. A layer of its own so the web layer may use it.
 set(window_dir ${CMAKE_SOURCE_DIR}/src/app/window)
-add_library(app_window_drawing STATIC
-  ${window_dir}/AdView.cpp ${window_dir}/DrawList.cpp ${window_dir}/DriveInput.cpp ${window_dir}/FontAtlas.cpp
-  ${window_dir}/GlRenderer.cpp ${window_dir}/Mat4.cpp ${window_dir}/MeshLibrary.cpp ${window_dir}/UiPainter.cpp
-  ${window_dir}/WindowFrontEnd.cpp)
+set(window_drawing AdView DrawListBuilder DriveInput FontAtlas UiPainter WindowFrontEnd WindowInput WindowPanels
+                   WindowScreen)
+list(TRANSFORM window_drawing PREPEND ${window_dir}/)
+list(TRANSFORM window_drawing APPEND .cpp)
+add_library(app_window_drawing STATIC ${window_drawing})
 target_include_directories(app_window_drawing PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # stb_truetype (libstb-dev) rasterises the font; its header is read as a system header.
 target_include_directories(app_window_drawing SYSTEM PRIVATE /usr/include/stb)
-target_link_libraries(app_window_drawing PUBLIC app_view fieldwork_scenes game_farming)
+target_link_libraries(app_window_drawing PUBLIC app_render platform_engine platform_vehicle platform_render
+                      platform_device platform_ads_sdk game_farming app_view fieldwork_app)
 set_property(GLOBAL PROPERTY fieldwork_layer_pattern_app_window_drawing "^app/window/")
 
 fieldwork_layer(app_web app/web
-  USES app_window_drawing fieldwork_app app_view fieldwork_scenes game_farming platform_engine platform_prefs
-       platform_ui platform_physics platform_vehicle platform_render platform_device platform_ads_sdk)
+  USES app_window_drawing app_render platform_engine platform_prefs platform_vehicle platform_device
+       platform_ads_sdk app_view fieldwork_scenes fieldwork_app
+  PROGRAMS main.cpp autoplay/main.cpp)
 
 # The page's program: build/web/fieldwork.js and fieldwork.wasm, run by index.html.
-add_executable(fieldwork-web src/app/web/main.cpp)
-target_link_libraries(fieldwork-web PRIVATE app_web)
+fieldwork_program(fieldwork-web app/web/main.cpp USES app_web platform_engine platform_ads_sdk)
 set_target_properties(fieldwork-web PROPERTIES OUTPUT_NAME fieldwork SUFFIX ".js")
 target_link_options(fieldwork-web PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lidbfs.js

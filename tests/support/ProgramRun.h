@@ -23,6 +23,7 @@
 namespace fw {
 
 struct ProgramRun {
+    std::string program = std::string(FIELDWORK_BINARY_DIR) + "/fieldwork";
     std::vector<std::string> args;                         // after the program's name
     std::map<std::string, std::optional<std::string>> env; // set, or unset when empty
     std::string stdoutPath;                                // when set, stdout goes to this file
@@ -46,7 +47,6 @@ struct ProgramRun {
     };
 
     Result run() const {
-        const std::string program = std::string(FIELDWORK_BINARY_DIR) + "/fieldwork";
         int out[2];
         int err[2];
         if (::pipe(out) != 0 || ::pipe(err) != 0) {

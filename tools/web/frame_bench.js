@@ -46,6 +46,47 @@ async function measure(page, label) {
 }
 
 
+async function waitForLabel(page, label, timeout) {
+  const until = Date.now() + timeout;
+  while (Date.now() < until) {
+    if ((await phone.buttons(page)).some((b) => b.label === label)) return;
+    await phone.sleep(150);
+  }
+  throw new Error(`no "${label}" button: ` + JSON.stringify(await phone.state(page)));
+}
+
+// One thumb on the gas, the other turning the wheel towards the marker or the field, until stopped.
+async function twoThumbs(page) {
+  await waitForLabel(page, "G", 30000);
+  const drawn = await phone.buttons(page);
+  const wheel = drawn.find((b) => b.kind === "wheel");
+  const pedal = phone.centre(drawn.find((b) => b.kind === "drive" && b.label === "G"));
+  const hub = phone.centre(wheel);
+  await phone.touch(page, "touchStart", [{ ...pedal, id: 2 }]);
+  await phone.touch(page, "touchStart", [{ ...pedal, id: 2 }, { ...hub, id: 1 }]);
+  let running = true;
+  const steering = (async () => {
+    while (running) {
+      const now = await phone.state(page);
+      const target = now.marker || now.field;
+      if (now.vehicle && target) {
+        const dx = target.x - now.vehicle.at.x, dz = target.z - now.vehicle.at.z;
+        const { x: fx, z: fz } = now.vehicle.forward;
+        const turn = Math.max(-1, Math.min(1, 1.5 * Math.atan2(fz * dx - fx * dz, fx * dx + fz * dz)));
+        await phone.touch(page, "touchMove", [{ ...pedal, id: 2 }, { x: hub.x + turn * wheel.w * 0.45, y: hub.y, id: 1 }]);
+      }
+      await phone.sleep(150);
+    }
+  })();
+  return {
+    stop: async () => {
+      running = false;
+      await steering;
+      await phone.touch(page, "touchEnd", []);
+    },
+  };
+}
+
 async function main() {
   const save = saveAtLevel9();
   const server = await phone.serve(webDir);
@@ -73,26 +114,17 @@ async function main() {
       await measure(page, `${size.name} main menu`);
       await phone.walk(page, ["Play", "Select", "City Mode", "Level 9", "Day"],
                  (s) => s.scene === 2 && s.vehicle && s.panels.length === 0 && s.objective !== "");
-      // Into the wheat: gas held, the wheel towards the field.
-      const drawn = await phone.buttons(page);
-      const wheel = drawn.find((b) => b.kind === "wheel");
-      const pedal = phone.centre(drawn.find((b) => b.kind === "drive" && b.label === "G"));
-      const hub = phone.centre(wheel);
-      await phone.touch(page, "touchStart", [{ ...pedal, id: 2 }]);
-      await phone.touch(page, "touchStart", [{ ...pedal, id: 2 }, { ...hub, id: 1 }]);
-      const steer = setInterval(async () => {
-        const now = await phone.state(page).catch(() => ({}));
-        const target = now.marker || now.field;
-        if (!now.vehicle || !target) return;
-        const dx = target.x - now.vehicle.at.x, dz = target.z - now.vehicle.at.z;
-        const { x: fx, z: fz } = now.vehicle.forward;
-        const turn = Math.max(-1, Math.min(1, 1.5 * Math.atan2(fz * dx - fx * dz, fx * dx + fz * dz)));
-        await phone.touch(page, "touchMove", [{ ...pedal, id: 2 }, { x: hub.x + turn * wheel.w * 0.45, y: hub.y, id: 1 }])
-          .catch(() => {});
-      }, 150);
-      await phone.sleep(6000);
-      await measure(page, `${size.name} harvest (level 9, driving into the wheat)`);
-      clearInterval(steer);
+      // Into the wheat: gas held, the wheel towards the field; at the field the thumbs
+      // come off to press Start, then drive on through the standing wheat.
+      const drive = await twoThumbs(page);
+      await waitForLabel(page, "Start", 60000);
+      await drive.stop();
+      await phone.tapButton(page, "Start");
+      await phone.sleep(500);
+      const cutting = await twoThumbs(page);
+      await phone.sleep(2000);
+      await measure(page, `${size.name} harvest (level 9, cutting the wheat)`);
+      await cutting.stop();
       await phone.screenshot(page, `bench-harvest-${size.viewport.width}`);
     } finally {
       await browser.close();

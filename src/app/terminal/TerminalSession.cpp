@@ -40,11 +40,20 @@ public:
     Notices& operator=(const Notices&) = delete;
 
     void afterFrame() {
+        // A link is said when it is handed on, and again if its opener fails
+        // later; the address stays on the line, to be copied by hand.
         const platform::Device& device = m_game.device();
-        for (; m_linksSeen < device.openedLinks().size(); ++m_linksSeen) {
-            const std::string& problem = device.linkProblems()[m_linksSeen];
-            const std::string& url = device.openedLinks()[m_linksSeen];
-            m_frontEnd.showNotice(problem.empty() ? "Opened " + url : "! " + problem + ": " + url);
+        const std::vector<std::string>& problems = device.linkProblems();
+        for (size_t link = 0; link < problems.size(); ++link) {
+            const bool fresh = link >= m_linkProblemsShown.size();
+            if (fresh) {
+                m_linkProblemsShown.emplace_back();
+            }
+            if (fresh || problems[link] != m_linkProblemsShown[link]) {
+                m_linkProblemsShown[link] = problems[link];
+                const std::string& url = device.openedLinks()[link];
+                m_frontEnd.showNotice(problems[link].empty() ? "Opening " + url : "! " + url + ": " + problems[link]);
+            }
         }
     }
 
@@ -63,7 +72,7 @@ private:
     TerminalFrontEnd& m_frontEnd;
     int m_listener = 0;
     std::set<platform::StorageProblem> m_shownKinds;
-    size_t m_linksSeen = 0;
+    std::vector<std::string> m_linkProblemsShown; // per opened link, as last shown
 };
 
 } // namespace

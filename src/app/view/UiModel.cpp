@@ -2,6 +2,7 @@
 
 #include "app/view/SceneQueries.h"
 #include "levels/SimpleHUD.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menu/LockCover.h"
 #include "scenes/menu/MenuLabels.h"
@@ -105,9 +106,9 @@ std::string sliderWords(const platform::SceneObject& object) {
     return name;
 }
 
-std::string barValue(float value, float min, float max, bool whole) {
+std::string barValue(float value, float min, float max) {
     std::ostringstream out;
-    if (whole || max > 1.0f) {
+    if (max > 1.0f) {
         out << static_cast<long>(std::lround(value)) << "/" << static_cast<long>(std::lround(max));
     } else {
         float span = max - min;
@@ -174,7 +175,7 @@ public:
         if (auto* image = object.getComponent<platform::Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
             at(section).items.push_back({UiItem::Kind::Bar, sliderWords(object), image->fillAmount(),
-                                         barValue(image->fillAmount(), 0, 1, false), -1, false, false});
+                                         barValue(image->fillAmount(), 0, 1), -1, false, false});
         }
         for (platform::SceneObject* child : object.children()) {
             if (!title || child->getComponent<platform::Text>() != title) {
@@ -217,7 +218,13 @@ private:
                     hasActiveHighlight(object)};
         at(section).items.push_back(item);
         if (button.pressable()) {
-            Choice choice{text, [&button] { button.press(); }, {}, &button, at(section).identity, {}};
+            // Kept by a front end past this frame, a choice reaches its button only while it lives.
+            auto press = [held = platform::Handle<platform::Button>(button)] {
+                if (platform::Button* live = held.get()) {
+                    live->press();
+                }
+            };
+            Choice choice{text, press, {}, &button, at(section).identity, {}};
             if (text == menulabels::Buy) {
                 choice.confirm = purchaseQuestion(at(section));
             }
@@ -238,15 +245,20 @@ private:
         }
         at(section).items.push_back(
             {UiItem::Kind::Bar, words, slider.normalizedValue(),
-             barValue(slider.value(), slider.minValue(), slider.maxValue(), slider.wholeNumbers()), -1, false,
+             barValue(slider.value(), slider.minValue(), slider.maxValue()), -1, false,
              false});
         const platform::SceneEvent& changed = slider.onValueChanged;
         if (changed.bindings().empty() && changed.listenerCount() == 0) {
             return;
         }
-        auto adjust = [&slider](int steps) {
+        auto adjust = [held = platform::Handle<platform::Slider>(slider)](int steps) {
+            platform::Slider* live = held.get();
+            if (!live) {
+                return;
+            }
+            platform::Slider& slider = *live;
             float span = slider.maxValue() - slider.minValue();
-            float step = slider.wholeNumbers() ? std::max(1.0f, std::round(span / 10.0f)) : span / 10.0f;
+            float step = span / 10.0f;
             // Whole tenths, so ten steps always reach the end of the range.
             float tenths = std::round((slider.value() - slider.minValue()) / step);
             slider.setValue(slider.minValue() + (tenths + static_cast<float>(steps)) * step);

@@ -65,7 +65,7 @@ const char* kindName(window::DrawnButton::Kind kind) {
 } // namespace
 
 WebSession::WebSession(const GameOptions& options)
-    : m_game(options, registerScenes), m_renderer(m_atlas),
+    : m_game(options, registerScenes), m_renderer(m_atlas.image()),
       m_frontEnd(m_game.engine(), &m_game.adsNetwork(), m_atlas), m_touches(m_frontEnd), m_tilt(m_frontEnd) {
     m_game.device().launchLinks = true;
     m_savedWrites = m_game.prefs().writes();
@@ -79,7 +79,8 @@ void WebSession::frame(double dtSeconds, int width, int height) {
     m_frontEnd.compose(width, height, dtSeconds);
     m_sound.listen(m_game.engine(), m_frontEnd.taps(), m_frontEnd.hornHeld());
     m_gameMilliseconds = emscripten_get_now() - started;
-    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
+    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter().vertices(), width,
+                      height);
 }
 
 const std::vector<float>& WebSession::sound(int frames, int sampleRate) {

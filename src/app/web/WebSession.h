@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Game.h"
+#include "app/render/GlRenderer.h"
 #include "app/view/SoundCue.h"
 #include "app/web/TiltSteering.h"
 #include "app/web/TouchRouter.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/WindowFrontEnd.h"
 
 #include <cstdint>
@@ -42,7 +42,7 @@ public:
 private:
     Game m_game;
     window::FontAtlas m_atlas;
-    window::GlRenderer m_renderer;
+    render::GlRenderer m_renderer;
     window::WindowFrontEnd m_frontEnd;
     TouchRouter m_touches;
     TiltSteering m_tilt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/render/UiVertex.h"
 #include "app/window/FontAtlas.h"
 #include "platform/render/Render.h"
 
@@ -15,10 +16,7 @@ struct Rect {
     float centreY() const { return y + h * 0.5f; }
 };
 
-struct UiVertex {
-    float x, y, u, v;
-    float r, g, b, a;
-};
+using render::UiVertex;
 
 // Collects the user interface of a frame as textured triangles in window pixels
 // (origin top left), in drawing order: later shapes lie on top.

@@ -31,11 +31,14 @@ public:
     bool backKeyDown() const { return m_backDown; }
 
     // A link is passed as one argument to the opener, never through a shell, so
-    // no address can change what runs. The opener is started and left to run:
+    // no address can change what runs. The opener is started and left to run in
+    // a session of its own, its standard input, output and error on /dev/null, so
+    // it can neither draw over the game's terminal nor read the player's keys;
     // the frame never waits for it, and it is reaped at a later frame start.
     void openLink(const std::string& url);
     const std::vector<std::string>& openedLinks() const { return m_links; }
-    // Per opened link (same index): empty, or why it could not be handed on.
+    // Per opened link (same index): empty, or why it could not be opened. An
+    // opener that fails later (a non-zero exit) fills its entry when it is reaped.
     const std::vector<std::string>& linkProblems() const { return m_linkProblems; }
 
     void quit() { m_quitRequested = true; }
@@ -59,7 +62,12 @@ private:
     bool m_quitRequested = false;
     std::vector<std::string> m_links;
     std::vector<std::string> m_linkProblems;
-    std::vector<int> m_openers; // pids of openers still running
+    struct RunningOpener {
+        int pid = 0;
+        size_t link = 0; // index into m_links
+        std::string opener;
+    };
+    std::vector<RunningOpener> m_openers;
 };
 
 } // namespace fw::platform

@@ -142,7 +142,12 @@ protected:
         fs::create_directories(dataHome / "bin");
         const fs::path opener = dataHome / "bin" / "xdg-open";
         if (FILE* script = std::fopen(opener.c_str(), "w")) {
-            std::fputs("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.links\"\n", script);
+            // It notes each address, then behaves as a text-mode browser might: it
+            // writes to its output, its error and the terminal, and reads a key.
+            std::fputs("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.links\"\n"
+                       "echo OPENER-WAS-HERE; echo OPENER-WAS-HERE >&2; echo OPENER-WAS-HERE > /dev/tty\n"
+                       "if read -r line; then printf 'took a key: %s\\n' \"$line\" >> \"$0.links\"; fi\n",
+                       script);
             std::fclose(script);
         }
         fs::permissions(opener, fs::perms::owner_all);
@@ -295,12 +300,15 @@ TEST_F(TerminalPlay, FromAFreshDataFolderIntoTheFirstLevelAndOut) {
 
     ASSERT_TRUE(waitFor("Fieldwork"));
     // A link opens without holding up the game, and the player sees its address.
+    // The opener gets nothing of the game's terminal: not its screen, not its keys.
     ASSERT_TRUE(press("Rate Us"));
-    ASSERT_TRUE(waitFor("Opened "));
+    ASSERT_TRUE(waitFor("Opening "));
     EXPECT_TRUE(waitFor("id=org.fieldwork.game"));
     EXPECT_NE(readFile(dataHome / "bin" / "xdg-open.links").find("id=org.fieldwork.game"), std::string::npos);
     ASSERT_TRUE(press("Play"));
     ASSERT_TRUE(waitFor("Garage"));
+    EXPECT_EQ(screen().find("OPENER-WAS-HERE"), std::string::npos) << screen();
+    EXPECT_EQ(readFile(dataHome / "bin" / "xdg-open.links").find("took a key"), std::string::npos);
     ASSERT_TRUE(press("Select"));
     ASSERT_TRUE(press("City Mode"));
     ASSERT_TRUE(waitFor("Choose a level"));

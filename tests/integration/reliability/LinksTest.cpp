@@ -2,6 +2,7 @@
 // never a shell, so no address can make anything else run, and never waits for it.
 
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -99,17 +100,53 @@ TEST(Links, OpeningALinkNeverWaitsForTheOpener) {
         << "openLink returned only after the opener had given up waiting";
 }
 
-TEST(Links, AMissingOpenerOrAnEmptyAddressIsSaidPerLink) {
+// Each way an opener can fail is said as "could not open it", per link: one
+// that cannot start at once, one that exits with a failure when it is reaped.
+TEST(Links, AnOpenerThatCannotStartOrFailsLaterIsSaidPerLink) {
     platform::Device device;
     device.launchLinks = true;
     device.linkOpener = "fieldwork-no-such-opener";
     device.openLink("https://example.org/");
     device.linkOpener = "true";
     device.openLink("");
-    ASSERT_EQ(device.linkProblems().size(), 2u);
-    EXPECT_NE(device.linkProblems()[0].find("cannot start fieldwork-no-such-opener"), std::string::npos)
+    device.linkOpener = "false";
+    device.openLink("https://example.org/b");
+    ASSERT_EQ(device.linkProblems().size(), 3u);
+    EXPECT_EQ(device.linkProblems()[0].rfind("could not open it: cannot start fieldwork-no-such-opener", 0), 0u)
         << device.linkProblems()[0];
-    EXPECT_EQ(device.linkProblems()[1], "the link has no address");
+    EXPECT_EQ(device.linkProblems()[1], "could not open it: the link has no address");
+    EXPECT_EQ(device.linkProblems()[2], "") << "a running opener has not failed yet";
+    platform::Engine engine;
+    for (int i = 0; i < 1000 && device.linkProblems()[2].empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        device.frameStart(engine);
+    }
+    EXPECT_EQ(device.linkProblems()[2], "could not open it: false exited with status 1");
+}
+
+// The opener gets none of the game's terminal: what it writes goes nowhere, it
+// reads end of file at once, and it has no controlling terminal to open.
+TEST(Links, TheOpenerHasNoTerminalToWriteToOrReadFrom) {
+    TempFolder folder;
+    const std::filesystem::path opener = folder.path() / "opener";
+    const std::filesystem::path seen = folder.path() / "seen";
+    writeBytes(opener, "#!/bin/sh\n"
+                       "echo 'opener output' ; echo 'opener error' >&2\n"
+                       "if read line; then r=read; else r=eof; fi\n"
+                       "if ( : > /dev/tty ) 2>/dev/null; then t=tty; else t=notty; fi\n"
+                       "ls -l /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2 | sed 's/.*-> //' | tr '\\n' ' ' > \"" +
+                           seen.string() + ".part\"\n"
+                       "echo \"$r $t\" >> \"" + seen.string() + ".part\"\n"
+                       "mv \"" + seen.string() + ".part\" \"" + seen.string() + "\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    platform::Device device;
+    device.launchLinks = true;
+    device.linkOpener = opener.string();
+    device.openLink("https://example.org/");
+    for (int i = 0; i < 1000 && !std::filesystem::exists(seen); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(readBytes(seen), "/dev/null /dev/null /dev/null eof notty\n");
 }
 
 } // namespace
