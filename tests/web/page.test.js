@@ -203,7 +203,7 @@ describe("a phone held upright", () => {
 });
 
 describe("a browser that refuses storage", () => {
-  it("says so once and the game plays on in memory", async () => {
+  it("says so once and the game plays on in memory; a link opens in a tab of its own", async () => {
     const browser = await phone.launch();
     try {
       const page = await phone.openGame(browser.defaultBrowserContext(), url, {
@@ -218,7 +218,17 @@ describe("a browser that refuses storage", () => {
       assert.equal(notices.length, 1, JSON.stringify(notices));
       assert.match(notices[0], /keep its save/);
       await phone.screenshot(page, "09-storage-refused");
-      await phone.walk(page, ["Save", "Play"], (s) => s.panels.some((p) => /garage/i.test(p)));
+      await phone.walk(page, ["Save"], (s, drawn) => drawn.some((b) => b.label === "Privacy Policy"));
+      // A link opens in a new tab that has no handle on the game's page (clicked: headless
+      // Chromium does not answer a synthetic touch that opens a window).
+      const opened = browser.waitForTarget((t) => t.type() === "page" && t !== page.target(), { timeout: 15000 });
+      const link = phone.centre(await phone.waitForButton(page, "Privacy Policy"));
+      await page.mouse.click(link.x, link.y);
+      const tab = await opened;
+      assert.equal(tab.opener(), undefined, "the new tab has no opener");
+      await (await tab.asPage()).close();
+      await page.bringToFront();
+      await phone.walk(page, ["Play"], (s) => s.panels.some((p) => /garage/i.test(p)));
       assert.equal(await page.evaluate(() => window.fieldwork.notices().length), 1);
     } finally {
       await browser.close();

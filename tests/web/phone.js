@@ -140,17 +140,18 @@ async function screenshot(page, name) {
   return file;
 }
 
-// Taps whatever the game puts up on the way to where `until` says: the consent
-// form, an ad's close button once it shows, and the given answers, the later of
-// them first (the screen further along lies on top of the one before).
+// Taps whatever the game puts up on the way to where `until` (of the state and the
+// buttons drawn) says: the consent form, an ad's close button once it shows, and
+// the given answers, the later of them first (the screen further along lies on
+// top of the one before).
 async function walk(page, answers, until, timeout = 90000) {
   const deadline = Date.now() + timeout;
   while (Date.now() < deadline) {
     const now = await state(page);
-    if (until(now)) {
+    const drawn = await buttons(page);
+    if (until(now, drawn)) {
       return now;
     }
-    const drawn = await buttons(page);
     const open = (label) => drawn.find((b) => b.label === label && !b.locked);
     const next = open("Close") || open("Consent") || answers.slice().reverse().map(open).find((b) => b);
     if (next) {
