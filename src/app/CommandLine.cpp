@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "platform/engine/CharConv.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +46,7 @@ template <class T>
 std::optional<T> parseNumber(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = platform::fromChars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty() || text[0] == '-' || text[0] == '+') {
         return std::nullopt;
     }

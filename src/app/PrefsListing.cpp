@@ -1,10 +1,10 @@
 #include "app/PrefsListing.h"
 
 #include "common/PrintableText.h"
+#include "platform/engine/CharConv.h"
 #include "platform/prefs/FilePreferenceBackend.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 namespace fw {
@@ -17,7 +17,7 @@ std::string valueText(const platform::PreferenceValue& value) {
     }
     if (auto* f = std::get_if<float>(&value)) {
         char buffer[32];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+        auto result = platform::toChars(buffer, buffer + sizeof buffer, *f);
         return std::string(buffer, result.ptr);
     }
     return printableText(std::get<std::string>(value));

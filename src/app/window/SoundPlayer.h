@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/view/SoundCue.h"
+
 #include <atomic>
 #include <cstdint>
-#include <unordered_map>
 
 namespace fw {
 namespace platform {
@@ -14,8 +15,8 @@ namespace fw::window {
 
 class WindowFrontEnd;
 
-// The game's sounds, synthesised in code and played through SDL audio: an
-// engine note that rises with the driven vehicle's speed, the horn, the train,
+// The game's sounds (view::SoundCue, view::SoundSynth) played through SDL audio:
+// an engine note that rises with the driven vehicle's speed, the horn, the train,
 // a tap for each button press and other short clips, and the music as short
 // loops, each at its audio source's volume. With no audio device it stays
 // silent; nothing about sound is ever an error to the player.
@@ -50,13 +51,8 @@ private:
 
     uint32_t m_device = 0;
     Mix m_mix;
-    std::unordered_map<const void*, int> m_plays; // one-shot sources: plays heard so far
-    int m_frontEndTaps = 0;
-    // Audio thread only.
-    double m_phase[4] = {0, 0, 0, 0};
-    int64_t m_sample = 0;
-    int m_tapsPlayed = 0;
-    int m_tapLeft = 0;
+    view::SoundCue m_cue;
+    view::SoundSynth m_synth; // audio thread only
 };
 
 } // namespace fw::window

@@ -2,16 +2,33 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In a browser a link opens in a new tab that gets no handle on the game's page.
+// clang-format off
+EM_JS(int, fwOpenLinkInNewTab, (const char* url), {
+    if (typeof window === "undefined") {
+        return 0;
+    }
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 1;
+});
+// clang-format on
+#else
+#include <fcntl.h>
+#include <spawn.h>
+
 extern char** environ;
+#endif
 
 namespace fw::platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // posix_spawn's settings for an opener, undone when the spawn is over.
 class OpenerSpawn {
 public:
@@ -41,6 +58,7 @@ private:
     posix_spawn_file_actions_t m_actions;
     posix_spawnattr_t m_attributes;
 };
+#endif
 
 // Why an opener that has ended did not open its link; empty when it did.
 std::string openerFailure(const std::string& opener, int status) {
@@ -64,6 +82,13 @@ std::string Device::launch(const std::string& url) {
     if (url.empty()) {
         return "could not open it: the link has no address";
     }
+#ifdef __EMSCRIPTEN__
+    // Only web addresses: a javascript: or data: link would run in the new tab's context.
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        return "could not open it: not a web address";
+    }
+    return fwOpenLinkInNewTab(url.c_str()) != 0 ? std::string() : "could not open it: no browser window";
+#else
     // argv, not a command line: the address reaches the opener as one argument.
     std::string opener = linkOpener;
     char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -75,6 +100,7 @@ std::string Device::launch(const std::string& url) {
     }
     m_openers.push_back({pid, m_links.size() - 1, opener});
     return {};
+#endif
 }
 
 void Device::reapOpeners() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/detail/EngineKey.h"
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -27,7 +27,7 @@ struct Wait {
 
     bool await_ready() const noexcept { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> h) const {
+    void await_suspend(coro::coroutine_handle<Promise> h) const {
         h.promise().suspendOn(*this);
     }
     void await_resume() const noexcept {}
@@ -42,15 +42,15 @@ public:
         uint32_t slot = 0;
 
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
         void suspendOn(const Wait& wait);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : m_handle(h) {}

@@ -173,13 +173,16 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Renames `from` to `to` unless `to` exists.
 int renameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL) {
         return errno;
     }
-    // The file system has no no-replace rename; check first, which is enough for a single game process.
+#endif
+    // The file system (or the C library) has no no-replace rename; check first, which is enough for a
+    // single game process.
     struct stat info {};
     if (::lstat(to.c_str(), &info) == 0) {
         return EEXIST;

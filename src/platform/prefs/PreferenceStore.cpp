@@ -85,6 +85,7 @@ void PreferenceStore::write() {
     }
     if (result.ok()) {
         m_dirty = false;
+        ++m_writes;
         if (m_writeFailing && m_log != nullptr) {
             m_log->message("Preferences saved to " + m_backend->location() + " again");
         }

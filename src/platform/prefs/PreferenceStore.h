@@ -3,6 +3,7 @@
 #include "platform/prefs/PreferenceBackend.h"
 #include "platform/prefs/PreferenceValue.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ public:
     void flush();
     // True while memory holds changes the backend has not durably stored.
     bool dirty() const { return m_dirty; }
+    // Writes the backend has taken so far: a front end that keeps the files
+    // somewhere else too (a browser's storage) copies them on when this moves.
+    uint64_t writes() const { return m_writes; }
 
     // Every entry, sorted by name.
     std::vector<PreferenceEntry> entries() const;
@@ -66,6 +70,7 @@ private:
     bool m_dirty = false;
     bool m_changedSinceAttempt = false;
     bool m_writeFailing = false;
+    uint64_t m_writes = 0;
 };
 
 } // namespace fw::platform

@@ -1,10 +1,10 @@
 #include "platform/prefs/PreferenceTextFormat.h"
 
+#include "platform/engine/CharConv.h"
 #include "platform/engine/QuotedString.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 
 namespace fw::platform {
@@ -50,7 +50,7 @@ bool needsHexEscape(unsigned char c) {
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = toChars(buffer.data(), buffer.data() + buffer.size(), value);
     out.append(buffer.data(), result.ptr);
 }
 
@@ -223,7 +223,7 @@ private:
         const char* first = m_text.data() + m_at;
         const char* last = m_text.data() + end;
         Number value{};
-        auto [stop, ec] = std::from_chars(first, last, value);
+        auto [stop, ec] = fromChars(first, last, value);
         if (ec != std::errc() || stop != last || first == last) {
             fail("bad number '" + std::string(first, last) + "'");
             return std::nullopt;

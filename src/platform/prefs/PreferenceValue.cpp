@@ -1,6 +1,6 @@
 #include "platform/prefs/PreferenceValue.h"
 
-#include <bit>
+#include <cstring>
 
 namespace fw::platform {
 
@@ -21,7 +21,8 @@ bool samePreferenceValue(const PreferenceValue& a, const PreferenceValue& b) {
         return false;
     }
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+        // Bit for bit: a NaN equals itself, and 0 differs from -0.
+        return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
     }
     return a == b;
 }

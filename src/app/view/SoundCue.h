@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace fw::platform {
+class Engine;
+} // namespace fw::platform
+
+namespace fw::view {
+
+// What the game sounds like now, as a face's mixer plays it.
+struct SoundLevels {
+    float engineSpeed = 0; // m/s, 0: no engine running
+    float engineVolume = 0;
+    float hornVolume = 0; // 0: silent
+    float trainVolume = 0;
+    float musicVolume = 0;
+    int musicTrack = 0;
+    int taps = 0; // counts up by one per tap to play
+    float tapVolume = 0.6f;
+};
+
+// Reads the sounds of a frame from the scene's audio sources and the driven
+// vehicle: the horn, the train and the music at their sources' volumes, a tap
+// for each button pressed through the face or one-shot clip played.
+class SoundCue {
+public:
+    // After each frame, with the face's count of presses so far and whether it holds the horn.
+    const SoundLevels& listen(const platform::Engine& engine, int frontEndTaps, bool hornHeld);
+    const SoundLevels& levels() const { return m_levels; }
+
+private:
+    SoundLevels m_levels;
+    std::unordered_map<const void*, int> m_plays; // one-shot sources: plays heard so far
+    int m_frontEndTaps = 0;
+};
+
+// The game's sounds made in code, as mono samples at a given rate: an engine
+// note that rises with the speed, the horn's chord, the music as short loops of
+// five notes and a short tap.
+class SoundSynth {
+public:
+    explicit SoundSynth(int sampleRate) : m_rate(sampleRate) {}
+    void synthesise(const SoundLevels& levels, float* out, int frames);
+
+private:
+    int m_rate;
+    double m_phase[4] = {0, 0, 0, 0};
+    int64_t m_sample = 0;
+    int m_tapsPlayed = 0;
+    int m_tapLeft = 0;
+};
+
+} // namespace fw::view
