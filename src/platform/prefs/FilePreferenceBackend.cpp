@@ -1,5 +1,6 @@
 #include "platform/prefs/FilePreferenceBackend.h"
 
+#include "platform/engine/RenameNoReplace.h"
 #include "platform/prefs/PreferenceTextFormat.h"
 
 #include <cerrno>
@@ -171,25 +172,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Renames `from` to `to` unless `to` exists.
-int renameNoReplace(const fs::path& from, const fs::path& to) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL) {
-        return errno;
-    }
-#endif
-    // The file system (or the C library) has no no-replace rename; check first, which is enough for a
-    // single game process.
-    struct stat info {};
-    if (::lstat(to.c_str(), &info) == 0) {
-        return EEXIST;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 } // namespace
 
 FilePreferenceBackend::FilePreferenceBackend(fs::path file, Access access)
@@ -324,7 +306,7 @@ std::string FilePreferenceBackend::replaceFile(const std::string& text) {
 std::string FilePreferenceBackend::setDamagedFileAside(fs::path& movedTo) {
     for (int n = 1; n <= maxDamagedCopies; ++n) {
         const fs::path candidate = m_file.string() + ".damaged-" + std::to_string(n);
-        const int error = renameNoReplace(m_file, candidate);
+        const int error = platform::renameNoReplace(m_file, candidate);
         if (error == 0) {
             movedTo = candidate;
             // The copy is safe under either name, so a failed sync here is no reason to keep it in the way.

@@ -256,9 +256,11 @@ TEST_F(Program, ALostDisplayIsSaidInTheGamesWordsAfterSaving) {
         ::_exit(127);
     }
     const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
+    // A loaded machine can take seconds to bring a server up.
+    for (int i = 0; i < 600 && !fs::exists(socket); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start on " << display;
     const fs::path dataDir = work.path() / "data";
     ProgramRun run = in({"--window", "--data-dir", dataDir.string()});
     run.env["DISPLAY"] = display;
@@ -266,7 +268,7 @@ TEST_F(Program, ALostDisplayIsSaidInTheGamesWordsAfterSaving) {
     run.env["SDL_AUDIODRIVER"] = "dummy";
     bool killed = false;
     run.whileRunning = [&](pid_t child) {
-        for (int i = 0; i < 200 && !fs::exists(dataDir / "prefs.txt"); ++i) {
+        for (int i = 0; i < 600 && !fs::exists(dataDir / "prefs.txt"); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -1,6 +1,7 @@
 #include "platform/analytics_sdk/detail/EventFile.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/RenameNoReplace.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -88,9 +89,11 @@ bool EventFile::open() {
 bool EventFile::setLinkedFileAside() {
     ::close(m_fd);
     m_fd = -1;
+    int renamed = 0;
     for (int n = 1; n <= 1000; ++n) {
         const std::filesystem::path aside = m_path.string() + ".linked-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        renamed = renameNoReplace(m_path, aside);
+        if (renamed == 0) {
             if (m_log) {
                 m_log->storageProblem(LogLevel::Warning, StorageProblem::AnalyticsSetAside,
                                       m_path.string() + " is also another file (a hard link); moved it to " +
@@ -105,12 +108,12 @@ bool EventFile::setLinkedFileAside() {
             m_size = 0;
             return true;
         }
-        if (errno != EEXIST) {
+        if (renamed != EEXIST) {
             break;
         }
     }
     fail("cannot use " + m_path.string() + ": it is also another file (a hard link) and cannot be moved aside (" +
-         std::strerror(errno) + ")");
+         std::strerror(renamed) + ")");
     return false;
 }
 
