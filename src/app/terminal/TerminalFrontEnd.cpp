@@ -636,7 +636,9 @@ void TerminalFrontEnd::drawPanels(CellGrid& grid, const view::UiModel& ui, int t
         int height = std::min(static_cast<int>(lines.size()) + 2, bottom - y);
         int x = (grid.width() - width) / 2;
         grid.box({x, y, width, height}, Ink::Panel);
-        grid.text(x + 2, y, " " + panel.title + " ", Ink::Panel, AttrBold);
+        if (!panel.title.empty()) {
+            grid.text(x + 2, y, " " + panel.title + " ", Ink::Panel, AttrBold);
+        }
         for (int i = 0; i + 2 < height + 0 && i < static_cast<int>(lines.size()); ++i) {
             if (i + 1 >= height - 1) {
                 break;

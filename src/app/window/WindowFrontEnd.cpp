@@ -459,14 +459,16 @@ void WindowFrontEnd::drawPanels(const std::vector<view::UiSection>& panels, int 
             return h;
         };
         contentHeight = measure();
-        const float titleHeight = 54;
+        const float titleHeight = panel.title.empty() ? 16 : 54;
         float cardHeight = std::min(static_cast<float>(height) - 40, titleHeight + contentHeight + 24);
         float y = (static_cast<float>(height) - cardHeight) * 0.5f;
         m_painter.roundRect({x + 4, y + 6, cardWidth, cardHeight}, 16, {0, 0, 0, 0.4f});
         m_painter.roundRect({x, y, cardWidth, cardHeight}, 16, kPanel);
-        m_painter.roundRect({x, y, cardWidth, titleHeight}, 16, kPanelTitle);
-        m_painter.rect({x, y + titleHeight - 16, cardWidth, 16}, kPanelTitle);
-        m_painter.textCentred({x, y, cardWidth, titleHeight}, FontSize::Title, panel.title, kWhite);
+        if (!panel.title.empty()) {
+            m_painter.roundRect({x, y, cardWidth, titleHeight}, 16, kPanelTitle);
+            m_painter.rect({x, y + titleHeight - 16, cardWidth, 16}, kPanelTitle);
+            m_painter.textCentred({x, y, cardWidth, titleHeight}, FontSize::Title, panel.title, kWhite);
+        }
         float cy = y + titleHeight + 12;
         const float bottom = y + cardHeight - 8;
         buttonsInRow = 0;

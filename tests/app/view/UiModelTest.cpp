@@ -23,7 +23,7 @@ protected:
     void build(platform::Scene& scene) {
         platform::SceneObject& page = scene.createObject("PrivacyPanel");
         scene.createObject("Title", &page).addComponent<platform::Text>("Your profile");
-        scene.createObject("Coins", &page).addComponent<platform::Text>("  5000");
+        coins = &scene.createObject("Coins", &page).addComponent<platform::Text>("  5000");
         for (const char* name : {"Avatar 1", "Avatar 2"}) {
             platform::SceneObject& option = scene.createObject(name, &page);
             option.addComponent<platform::Button>();
@@ -61,6 +61,7 @@ protected:
 
     platform::Engine engine;
     platform::Slider* music = nullptr;
+    platform::Text* coins = nullptr;
     int bought = 0;
     int volumeChanges = 0;
 };
@@ -102,6 +103,36 @@ TEST_F(UiModelTest, ChoicesKnowTheirPanelAndAPurchaseAsksFirst) {
     EXPECT_EQ(ui.choices[2].confirm, "Buy for 5000$?");
     EXPECT_TRUE(ui.choices[0].confirm.empty());
     EXPECT_EQ(readUi(engine).panels[0].identity, page) << "the same while the page stays up";
+}
+
+TEST_F(UiModelTest, APurchaseTheCoinsCannotPayForAsksNothing) {
+    struct Case {
+        const char* coins;
+        const char* question;
+    };
+    for (auto [balance, question] : {Case{"  5000", "Buy for 5000$?"}, Case{"  4999", ""}, Case{"  0", ""},
+                                     Case{"  99999999999999999999999", "Buy for 5000$?"}}) {
+        coins->text = balance;
+        UiModel ui = readUi(engine);
+        auto buy = std::find_if(ui.choices.begin(), ui.choices.end(), [](const Choice& c) { return c.label == "Buy"; });
+        ASSERT_NE(buy, ui.choices.end());
+        EXPECT_EQ(buy->confirm, question) << "with" << balance << " coins: the price and its notice at once";
+    }
+}
+
+TEST(UiModelTitles, APanelWithoutATitleOfItsOwnShowsNoObjectName) {
+    platform::Engine engine;
+    engine.scenes().registerScene(0, "Menu", [](platform::Scene& scene) {
+        platform::SceneObject& cover = scene.createObject("AssetsLoadPanel");
+        scene.createObject("Message", &cover).addComponent<platform::Text>("Loading...");
+    });
+    engine.scenes().loadScene(0);
+    engine.frame(1.0 / 60);
+    UiModel ui = readUi(engine);
+    ASSERT_EQ(ui.panels.size(), 1u);
+    EXPECT_EQ(ui.panels[0].title, "");
+    ASSERT_EQ(ui.panels[0].items.size(), 1u);
+    EXPECT_EQ(ui.panels[0].items[0].text, "Loading...");
 }
 
 TEST_F(UiModelTest, AMovableSliderStepsByTenthsAndStopsAtItsEnds) {
