@@ -2,6 +2,7 @@
 // the front end says it drew each button, the keyboard drives. From a fresh
 // data folder through the menus into level 1 and to its level-complete panel.
 #include "WindowFixture.h"
+#include "scenes/gameplay/GameplayLabels.h"
 
 #ifdef FIELDWORK_WINDOW
 
@@ -238,7 +239,7 @@ protected:
                 if (panelShown("Level Complete")) {
                     return true;
                 }
-                for (const char* label : {"Start", "Skip"}) {
+                for (const char* label : {"Start", gameplaylabels::SkipIntro}) {
                     if (button(label)) {
                         click(label);
                     }
