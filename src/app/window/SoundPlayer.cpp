@@ -1,9 +1,9 @@
 #include "app/window/SoundPlayer.h"
 
 #include "app/view/SceneQueries.h"
+#include "app/view/SoundLevels.h"
 #include "app/window/WindowFrontEnd.h"
 #include "platform/render/Render.h"
-#include "platform/vehicle/VehicleController.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace fw::window {
@@ -21,10 +20,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kTau = 6.283185307179586;
 
-// Five-note loops, one per music track: a tune is the track's notes in turn.
-constexpr double kTunes[3][8] = {{392, 440, 494, 587, 494, 440, 392, 330},
-                                 {330, 392, 440, 392, 523, 440, 392, 349},
-                                 {294, 349, 392, 440, 392, 349, 330, 294}};
+constexpr double kTapHz = 1200.0;
+constexpr int kTapSamples = kRate / 25; // 40 ms
 
 } // namespace
 
@@ -80,44 +77,31 @@ void SoundPlayer::update(const platform::Engine& engine, const WindowFrontEnd& f
     if (m_device == 0) {
         return;
     }
-    float horn = 0, train = 0, music = 0;
-    int track = 0;
+    const view::SoundLevels levels = view::readSoundLevels(engine);
     bool tap = frontEnd.taps() != m_frontEndTaps;
     m_frontEndTaps = frontEnd.taps();
-    float tapVolume = m_mix.tapVolume.load();
+    float tapVolume = levels.tapVolume;
     std::unordered_map<const void*, int> seen;
     view::forEachActiveObject(engine, [&](platform::SceneObject& object) {
         for (platform::AudioSource* source : object.getComponents<platform::AudioSource>()) {
             seen[source] = source->playCount();
-            const float volume = source->mute ? 0.0f : source->volume;
-            if (source->clip == "button_tap") {
-                tapVolume = volume;
-            }
-            if (!source->isPlaying()) {
+            if (source->loop || !source->isPlaying() || source->clip == "button_tap") {
                 continue;
             }
-            if (source->clip == "horn") {
-                horn = volume;
-            } else if (source->clip == "train") {
-                train = volume;
-            } else if (source->loop) {
-                music = volume;
-                track = static_cast<int>(std::hash<std::string>{}(source->clip) % 3);
-            } else if (auto it = m_plays.find(source);
-                       it == m_plays.end() || it->second != source->playCount()) {
+            if (auto it = m_plays.find(source); it == m_plays.end() || it->second != source->playCount()) {
                 tap = true; // a one-shot clip played this frame
-                tapVolume = volume;
+                tapVolume = source->mute ? 0.0f : source->volume;
             }
         }
     });
     m_plays = std::move(seen);
-    const platform::VehicleController* vehicle = view::drivenVehicle(engine);
-    m_mix.engineSpeed = vehicle ? std::fabs(vehicle->speed()) : 0.0f;
-    m_mix.engineVolume = vehicle ? 0.25f : 0.0f;
-    m_mix.hornVolume = frontEnd.hornHeld() ? std::max(horn, 0.5f) : horn;
-    m_mix.trainVolume = train;
-    m_mix.musicVolume = music;
-    m_mix.musicTrack = track;
+    m_mix.engineSpeed = levels.engineSpeed;
+    m_mix.engineVolume = levels.engineVolume;
+    // Held on screen, the horn sounds at once, at its source's volume.
+    m_mix.hornVolume = levels.hornPlaying || frontEnd.hornHeld() ? levels.hornVolume : 0.0f;
+    m_mix.trainVolume = levels.trainVolume;
+    m_mix.musicVolume = levels.musicVolume;
+    m_mix.musicScore = view::MusicScore(levels.musicClip);
     m_mix.tapVolume = tapVolume;
     if (tap) {
         // A press and the tap clip it plays are heard as one tap.
@@ -133,13 +117,14 @@ void SoundPlayer::fill(void* self, uint8_t* stream, int bytes) {
 void SoundPlayer::synthesise(float* out, int frames) {
     const float engineVolume = m_mix.engineVolume, speed = m_mix.engineSpeed;
     const float horn = m_mix.hornVolume, train = m_mix.trainVolume, music = m_mix.musicVolume;
-    const int track = m_mix.musicTrack;
+    const view::MusicScore score = m_mix.musicScore;
     const int taps = m_mix.taps;
     if (taps != m_tapsPlayed) {
         m_tapsPlayed = taps;
-        m_tapLeft = kRate / 25; // 40 ms
+        m_tapLeft = kTapSamples;
     }
     const double engineHz = 45.0 + speed * 9.0;
+    const auto noteLength = static_cast<int64_t>(kRate * view::MusicScore::kNoteSeconds);
     for (int i = 0; i < frames; ++i) {
         double s = 0;
         if (engineVolume > 0) {
@@ -154,16 +139,18 @@ void SoundPlayer::synthesise(float* out, int frames) {
             s += (horn * 0.25 + train * 0.12) * chord;
         }
         if (music > 0) {
-            const int64_t noteLength = kRate / 4;
-            const int note = static_cast<int>((m_sample / noteLength) % 8);
+            const int note = static_cast<int>(m_sample / noteLength);
             const double within =
                 static_cast<double>(m_sample % noteLength) / static_cast<double>(noteLength);
-            m_phase[3] += kTunes[track][note] / kRate;
-            s += music * 0.12 * std::sin(kTau * m_phase[3]) * (1.0 - within * 0.7);
+            m_phase[3] += score.melodyHz(note) / kRate;
+            m_phase[4] += score.bassHz(note) / kRate;
+            const double lead = score.melodyHz(note) > 0 ? std::sin(kTau * m_phase[3]) * (1.0 - within * 0.7) : 0.0;
+            s += music * (0.12 * lead + 0.06 * std::sin(kTau * m_phase[4]));
         }
         if (m_tapLeft > 0) {
-            const double t = 1.0 - static_cast<double>(m_tapLeft) / (kRate / 25.0);
-            s += m_mix.tapVolume * 0.3 * std::sin(kTau * 1200.0 * t / 25.0 * 40.0) * (1.0 - t);
+            const double t = 1.0 - static_cast<double>(m_tapLeft) / kTapSamples;
+            m_phase[5] += kTapHz / kRate;
+            s += m_mix.tapVolume * 0.3 * std::sin(kTau * m_phase[5]) * (1.0 - t);
             --m_tapLeft;
         }
         out[i] = static_cast<float>(std::clamp(s, -1.0, 1.0));

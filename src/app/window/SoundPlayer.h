@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/view/SoundLevels.h"
+
 #include <atomic>
 #include <cstdint>
 #include <unordered_map>
@@ -17,7 +19,7 @@ class WindowFrontEnd;
 // The game's sounds, synthesised in code and played through SDL audio: an
 // engine note that rises with the driven vehicle's speed, the horn, the train,
 // a tap for each button press and other short clips, and the music as short
-// loops, each at its audio source's volume. With no audio device it stays
+// tunes, each at its audio source's volume. With no audio device it stays
 // silent; nothing about sound is ever an error to the player.
 class SoundPlayer {
 public:
@@ -37,7 +39,7 @@ public:
         std::atomic<float> hornVolume{0}; // 0: silent
         std::atomic<float> trainVolume{0};
         std::atomic<float> musicVolume{0};
-        std::atomic<int> musicTrack{0};
+        std::atomic<view::MusicScore> musicScore{view::MusicScore("")};
         std::atomic<int> taps{0}; // counts up by one per tap to play
         std::atomic<float> tapVolume{0.6f};
     };
@@ -53,7 +55,7 @@ private:
     std::unordered_map<const void*, int> m_plays; // one-shot sources: plays heard so far
     int m_frontEndTaps = 0;
     // Audio thread only.
-    double m_phase[4] = {0, 0, 0, 0};
+    double m_phase[6] = {0, 0, 0, 0, 0, 0};
     int64_t m_sample = 0;
     int m_tapsPlayed = 0;
     int m_tapLeft = 0;
