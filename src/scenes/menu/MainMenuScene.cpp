@@ -10,6 +10,7 @@
 #include "menu/LevelUnlockSystem.h"
 #include "menu/MainMenu.h"
 #include "menu/SettingManagerMenu.h"
+#include "menu/StoredVolumes.h"
 #include "menu/weatherselection.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -387,6 +388,9 @@ void buildMainMenuScene(platform::Scene& scene) {
     player.musicClips = kMenuMusic;
     auto& tap = ui.object("TapSound", &sounds).addComponent<platform::AudioSource>();
     tap.clip = "button_tap";
+    auto& stored = sounds.addComponent<StoredVolumes>();
+    stored.musicSources = {&music};
+    stored.effectSources = {&tap};
 
     auto& menu = ui.object("MainMenu", nullptr).addComponent<MainMenu>();
     menu.musicSource = &musicObject;
