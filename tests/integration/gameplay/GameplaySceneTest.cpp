@@ -80,6 +80,23 @@ TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
     EXPECT_EQ(game.engine.system<platform::RenderSettings>().skybox.name, "RainSky");
 }
 
+// In the dark weathers every vehicle has its headlights on; by day and in the rain, off.
+TEST_F(GameplaySceneTest, TheVehiclesHeadlightsShineInTheDarkWeathersOnly) {
+    for (const auto& [weather, lit] :
+         {std::pair{"Night", true}, {"Thunder", true}, {"Day", false}, {"Rain", false}}) {
+        SCOPED_TRACE(weather);
+        game.store.setString("Weather", weather);
+        game.startLevel(1);
+        game.frame();
+        for (const char* vehicle : {"Tractor1", "Tractor2", "Tractor3", "Harvester"}) {
+            platform::SceneObject* lights = game.find("PlayerVehicles/" + std::string(vehicle) + "/HeadLights");
+            ASSERT_NE(lights, nullptr) << vehicle;
+            EXPECT_EQ(lights->activeSelf(), lit) << vehicle;
+            EXPECT_NE(lights->getComponent<platform::Light>(), nullptr);
+        }
+    }
+}
+
 // The pause panel stops the level's clock, offers the steering methods and
 // resumes where the level stood.
 TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
