@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace fw::view {
 
@@ -71,8 +72,27 @@ constexpr int kTuneCount = static_cast<int>(std::size(kTunes));
 
 } // namespace
 
-// FNV-1a: the same tune for a clip on every machine.
+// The game's own clips, each with a tune; any other clip name picks one by its
+// hash (FNV-1a, the same on every machine).
+namespace {
+
+struct ClipTune {
+    std::string_view clip;
+    int tune;
+};
+constexpr ClipTune kClipTunes[] = {{"menu_theme_fields", 0},   {"menu_theme_harvest", 1},
+                                   {"menu_theme_evening", 2},  {"level_theme_morning", 1},
+                                   {"level_theme_furrows", 2}, {"level_theme_dusk", 0}};
+
+} // namespace
+
 MusicScore::MusicScore(const std::string& clip) {
+    for (const ClipTune& known : kClipTunes) {
+        if (known.clip == clip) {
+            m_tune = known.tune;
+            return;
+        }
+    }
     uint32_t hash = 2166136261u;
     for (char c : clip) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
