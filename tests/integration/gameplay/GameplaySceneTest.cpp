@@ -198,6 +198,33 @@ TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
     EXPECT_TRUE(game.textShown("Wheel: centre"));
 }
 
+// The wheel's line speaks of the steering method in use.
+TEST_F(GameplaySceneTest, TheHudsSteeringLineNamesTheMethodInUse) {
+    using platform::MobileInputMode;
+    struct Case {
+        MobileInputMode mode;
+        const char* straight;
+        const char* fullRight;
+    };
+    for (auto [mode, straight, fullRight] :
+         {Case{MobileInputMode::TouchScreen, "Steering: straight", "Steering: 100% right"},
+          Case{MobileInputMode::Gyro, "Tilt: level", "Tilt: 30 deg right"},
+          Case{MobileInputMode::SteeringWheel, "Wheel: centre", "Wheel: 450 deg right"}}) {
+        SCOPED_TRACE(straight);
+        game.store.setString("Control", std::string(platform::mobileInputModeName(mode)));
+        game.startLevel(0);
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
+        game.frame();
+        EXPECT_TRUE(game.textShown(straight));
+        auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
+        drive.throttleInput = 0.3f;
+        drive.steerInput = 1;
+        game.run(0.7);
+        EXPECT_TRUE(game.textShown(fullRight));
+    }
+    EXPECT_EQ(WheelGauge::describe(-0.5f, MobileInputMode::Gyro), "Tilt: 15 deg left");
+}
+
 } // namespace fw
 
 namespace fw {
