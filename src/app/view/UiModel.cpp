@@ -2,6 +2,7 @@
 
 #include "app/view/SceneQueries.h"
 #include "levels/SimpleHUD.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menu/LockCover.h"
 #include "scenes/menu/MenuLabels.h"
@@ -233,7 +234,13 @@ private:
                     hasActiveHighlight(object)};
         at(section).items.push_back(item);
         if (button.pressable()) {
-            Choice choice{text, [&button] { button.press(); }, {}, &button, at(section).identity, {}};
+            // Kept by a front end past this frame, a choice reaches its button only while it lives.
+            auto press = [held = platform::Handle<platform::Button>(button)] {
+                if (platform::Button* live = held.get()) {
+                    live->press();
+                }
+            };
+            Choice choice{text, press, {}, &button, at(section).identity, {}};
             if (text == menulabels::Buy) {
                 choice.confirm = purchaseQuestion(at(section));
             }
@@ -260,7 +267,12 @@ private:
         if (changed.bindings().empty() && changed.listenerCount() == 0) {
             return;
         }
-        auto adjust = [&slider](int steps) {
+        auto adjust = [held = platform::Handle<platform::Slider>(slider)](int steps) {
+            platform::Slider* live = held.get();
+            if (!live) {
+                return;
+            }
+            platform::Slider& slider = *live;
             float span = slider.maxValue() - slider.minValue();
             float step = slider.wholeNumbers() ? std::max(1.0f, std::round(span / 10.0f)) : span / 10.0f;
             // Whole tenths, so ten steps always reach the end of the range.

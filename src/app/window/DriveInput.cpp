@@ -8,19 +8,12 @@
 namespace fw::window {
 
 namespace {
-constexpr float kWheelReturnPerSecond = 2.5f;
 constexpr float kTiltPerSecond = 2.0f;
 } // namespace
 
-void DriveInput::holdWheel(float turn) {
-    m_wheelHeld = true;
-    m_wheel = std::clamp(turn, -1.0f, 1.0f);
-}
-
 void DriveInput::releaseAll() {
     m_keys = {};
-    m_touch = {};
-    m_wheelHeld = false;
+    m_steering.releaseAll();
 }
 
 void DriveInput::apply(double dtSeconds, platform::MobileInputMode mode,
@@ -28,19 +21,18 @@ void DriveInput::apply(double dtSeconds, platform::MobileInputMode mode,
     const float dt = static_cast<float>(dtSeconds);
     const float keySteer = static_cast<float>(m_keys[static_cast<size_t>(DriveKey::Right)]) -
                            static_cast<float>(m_keys[static_cast<size_t>(DriveKey::Left)]);
-    if (!m_wheelHeld) {
-        m_wheel = platform::moveTowards(m_wheel, 0.0f, kWheelReturnPerSecond * dt);
-    }
+    m_steering.advance(dt);
     switch (mode) {
     case platform::MobileInputMode::TouchScreen:
         m_steer = static_cast<float>(held(DriveKey::Right)) - static_cast<float>(held(DriveKey::Left));
         break;
     case platform::MobileInputMode::SteeringWheel:
-        m_steer = keySteer != 0.0f ? keySteer : m_wheel;
+        m_steer = keySteer != 0.0f ? keySteer : m_steering.wheel();
         break;
     case platform::MobileInputMode::Gyro:
-        m_tilt = platform::moveTowards(m_tilt, keySteer, kTiltPerSecond * dt);
-        m_steer = m_tilt;
+        // A held key leans the device, which levels out when let go.
+        m_steering.tilt(platform::moveTowards(m_steering.tiltSide(), keySteer, kTiltPerSecond * dt));
+        m_steer = m_steering.tiltSide();
         break;
     }
     m_throttle = static_cast<float>(held(DriveKey::Gas)) - static_cast<float>(held(DriveKey::Reverse));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/Steering.h"
 #include "platform/vehicle/MobileInput.h"
 
 #include <array>
@@ -10,6 +11,7 @@ class VehicleController;
 
 namespace fw::window {
 
+// In the order of view::DriveButton, which it names for the window.
 enum class DriveKey { Gas, Reverse, Left, Right, Brake, Count };
 
 // The driven vehicle's inputs from what the player holds, by the steering
@@ -23,28 +25,27 @@ enum class DriveKey { Gas, Reverse, Left, Right, Brake, Count };
 class DriveInput {
 public:
     void setKey(DriveKey key, bool held) { m_keys[static_cast<size_t>(key)] = held; }
-    void setTouch(DriveKey key, bool held) { m_touch[static_cast<size_t>(key)] = held; }
+    void setTouch(DriveKey key, bool held) { m_steering.holdButton(button(key), held); }
     // The on-screen wheel's turn, -1..1, while it is dragged; released, it returns.
-    void holdWheel(float turn);
-    void releaseWheel() { m_wheelHeld = false; }
+    void holdWheel(float turn) { m_steering.holdWheel(turn); }
+    void releaseWheel() { m_steering.releaseWheel(); }
     void releaseAll();
 
     void apply(double dtSeconds, platform::MobileInputMode mode, platform::VehicleController* vehicle);
 
-    float wheel() const { return m_wheel; }
-    float tilt() const { return m_tilt; }
+    float wheel() const { return m_steering.wheel(); }
+    float tilt() const { return m_steering.tiltSide(); }
     float throttle() const { return m_throttle; }
     float steer() const { return m_steer; }
     bool held(DriveKey key) const {
-        return m_keys[static_cast<size_t>(key)] || m_touch[static_cast<size_t>(key)];
+        return m_keys[static_cast<size_t>(key)] || m_steering.buttonHeld(button(key));
     }
 
 private:
+    static view::DriveButton button(DriveKey key) { return static_cast<view::DriveButton>(key); }
+
     std::array<bool, static_cast<size_t>(DriveKey::Count)> m_keys{};
-    std::array<bool, static_cast<size_t>(DriveKey::Count)> m_touch{};
-    bool m_wheelHeld = false;
-    float m_wheel = 0.0f;
-    float m_tilt = 0.0f;
+    view::Steering m_steering; // what the mouse holds, as a finger would
     float m_throttle = 0.0f;
     float m_steer = 0.0f;
 };
