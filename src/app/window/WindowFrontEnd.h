@@ -54,7 +54,6 @@ public:
     const DriveInput& drive() const { return m_drive; }
 
 private:
-    void drawDialogs(int width, int height);
 
     platform::Engine& m_engine;
     // A purchase asked here stays on top of an ad that comes up meanwhile.

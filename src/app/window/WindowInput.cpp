@@ -130,7 +130,7 @@ void WindowInput::sliderDrag(float x) {
             continue;
         }
         // A slider moves in tenths of its range: as many as lie between the knob and the mouse.
-        const float t = std::clamp((x - b.rect.x) / std::max(1.0f, b.rect.w), 0.0f, 1.0f);
+        const float t = std::clamp((x - b.trackX) / std::max(1.0f, b.trackWidth), 0.0f, 1.0f);
         const int steps = static_cast<int>(std::lround((t - b.fill) * 10.0f));
         if (steps != 0) {
             m_screen.choices[static_cast<size_t>(b.choice)].adjust(steps);

@@ -24,6 +24,7 @@ struct DrawnButton {
     DriveKey drive{}; // Drive: the touch button
     bool locked = false;
     float fill = 0.0f; // Slider: where its knob was drawn, 0..1
+    float trackX = 0, trackWidth = 0; // Slider: its bar, in window pixels (the rect reaches past both ends)
 };
 
 // What the drawing of a frame leaves for the input until the next one: where
