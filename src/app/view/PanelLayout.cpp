@@ -173,6 +173,13 @@ std::vector<PanelCard> arrangePanels(const std::vector<UiSection>& panels, const
     const float count = card.sideBySide ? static_cast<float>(panels.size()) : 1.0f;
     const float cardWidth = std::min(card.maxWidth, (area.w - card.margin) / count - card.margin);
     float x = area.x + (area.w - (cardWidth + card.margin) * count + card.margin) * 0.5f;
+    // A panel beside the world, and those shown with it, keep to the right: the
+    // left is the camera's.
+    const bool beside = card.sideBySide && std::any_of(panels.begin(), panels.end(),
+                                                       [](const UiSection& p) { return p.besideWorld; });
+    if (beside) {
+        x = area.right() - (cardWidth + card.margin) * count;
+    }
     float y = area.y;
     for (const UiSection& panel : panels) {
         PanelCard placed;
@@ -197,7 +204,19 @@ std::vector<PlacedItem> arrangeHud(const UiSection& hud, const Box& area, const 
                                    const LayoutStyle& style) {
     std::vector<PlacedItem> placed;
     const float barX = area.x + (area.w - hudStyle.barWidth) * 0.5f;
-    const float textRight = barX - hudStyle.margin;
+    // The texts stop short of the bars when there are any, else of the buttons.
+    float buttonsWidth = 0;
+    bool bars = false;
+    for (const UiItem& item : hud.items) {
+        bars = bars || item.kind == UiItem::Kind::Bar;
+        if (item.kind == UiItem::Kind::Button) {
+            const std::string label = style.buttonText ? style.buttonText(item) : item.text;
+            buttonsWidth = std::max({buttonsWidth, hudStyle.buttonMinWidth,
+                                     style.textWidth(label) + style.buttonPadding + (item.locked ? style.lockMark : 0)});
+        }
+    }
+    const float textRight = bars ? barX - hudStyle.margin
+                                 : area.right() - hudStyle.margin - (buttonsWidth > 0 ? buttonsWidth + hudStyle.margin : 0);
     const float textWidth =
         std::max(0.0f, std::min(hudStyle.textWidth, textRight - area.x - hudStyle.margin - style.buttonPadding));
     float barY = area.y + hudStyle.margin, textY = area.y + hudStyle.badgeHeight + hudStyle.margin,

@@ -24,7 +24,7 @@ LayoutStyle panelStyle() {
     style.lineGap = 4;
     style.buttonHeight = 50;
     style.buttonPadding = 36;
-    style.lockMark = 28;
+    style.lockMark = 30;
     style.gap = 12;
     style.rowGap = 12;
     style.barHeight = 50;

@@ -3,6 +3,7 @@
 #include "app/view/SceneQueries.h"
 #include "levels/SimpleHUD.h"
 #include "platform/engine/Handle.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menu/LockCover.h"
 #include "scenes/menu/MenuLabels.h"
@@ -40,6 +41,15 @@ bool hasActiveLock(const platform::SceneObject& object) {
             continue;
         }
         if (lowerCase(child->name()).find("lock") != std::string::npos || hasActiveLock(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasOwnCamera(const platform::SceneObject& object) {
+    for (platform::SceneObject* child : object.children()) {
+        if (child->isAlive() && child->activeInHierarchy() && child->getComponent<platform::Camera>()) {
             return true;
         }
     }
@@ -161,6 +171,7 @@ public:
             // A panel without a title of its own has none: its object's name is no word for the player.
             model.panels.push_back({title ? title->text : std::string(), true, {}, &object});
             section = static_cast<int>(model.panels.size()) - 1;
+            model.panels.back().besideWorld = hasOwnCamera(object);
         }
         if (auto* button = object.getComponent<platform::Button>(); button && button->isActiveAndEnabled()) {
             addButton(object, *button, section);

@@ -37,6 +37,9 @@ struct UiSection {
     bool panel = false;
     std::vector<UiItem> items;
     const void* identity = nullptr; // the panel's object; the same while it stays up
+    // A panel that brings its own camera (the garage's) shows the world beside
+    // it: a face puts it to one side, clear of what the camera looks at.
+    bool besideWorld = false;
 };
 
 struct UiModel {

@@ -13,6 +13,7 @@ struct Rect {
     bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     float centreX() const { return x + w * 0.5f; }
     float centreY() const { return y + h * 0.5f; }
+    float right() const { return x + w; }
 };
 
 struct UiVertex {

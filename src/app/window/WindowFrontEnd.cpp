@@ -66,12 +66,23 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     DrivingView driving{view::drivenVehicle(m_engine), m_camera.target(), m_drawList.projection * m_drawList.view,
                         &world};
     m_panels.drawBanners(banners);
-    // Under a panel (paused, the level complete) the HUD is not live: only the panel answers.
-    if (ui.panels.empty()) {
+    const std::vector<view::PanelCard> cards =
+        view::arrangePanels(ui.panels, clear, view::panelCards(), view::panelStyle());
+    // Under a panel (paused, the level complete) the HUD is not live: only the
+    // panel answers, and the HUD's texts keep to the left of it.
+    if (cards.empty()) {
         m_panels.drawDriving(driving, clear);
-        m_panels.drawHud(ui.hud, clear);
+        m_panels.drawHud(ui.hud, clear, true);
+    } else {
+        view::Box beside = clear;
+        for (const view::PanelCard& card : cards) {
+            beside.w = std::min(beside.w, card.card.x - beside.x);
+        }
+        if (beside.w > 2 * view::HudStyle{}.barWidth) {
+            m_panels.drawHud(ui.hud, beside, false);
+        }
     }
-    m_panels.drawPanels(ui.panels, clear);
+    m_panels.drawPanels(ui.panels, cards);
     if (shown != Overlay::None) {
         m_screen.buttons.clear(); // the dialog's buttons are the only ones that answer now
         m_panels.drawDialog(m_dialogs.panel(), clear);

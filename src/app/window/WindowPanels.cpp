@@ -96,12 +96,13 @@ void WindowPanels::drawButton(const Rect& r, const std::vector<std::string>& lin
     const view::LayoutStyle style = view::panelStyle();
     Rect area{r.x + style.buttonPadding * 0.5f, r.y + sink, r.w - style.buttonPadding, r.h};
     if (look.locked) {
+        // The padlock stands in the label's left margin and the room the layout kept for it.
         padlock(m_painter, r.x + 8, r.y + sink + (r.h - 24) * 0.5f, 24);
-        area.x += style.lockMark * 0.5f;
-        area.w -= style.lockMark;
+        area.x = r.x + 8 + 24 + 4;
+        area.w = r.right() - style.buttonPadding * 0.5f - area.x;
     }
     if (look.selected) {
-        tick(m_painter, r.x + r.w - 16, r.y + sink + 14, 9);
+        tick(m_painter, r.right() - 4, r.y + sink + 4, 9); // on the ring, clear of the label
     }
     const float lineHeight = static_cast<float>(m_painter.atlas().lineHeight(FontSize::Normal)) * textScale;
     float y = area.centreY() - lineHeight * static_cast<float>(lines.size()) * 0.5f;
@@ -119,7 +120,7 @@ void WindowPanels::placeButton(const view::UiItem& item, const Rect& r, const st
     addButton(button);
 }
 
-void WindowPanels::drawHud(const view::UiSection& hud, const view::Box& area) {
+void WindowPanels::drawHud(const view::UiSection& hud, const view::Box& area, bool live) {
     const FontAtlas& atlas = m_painter.atlas();
     const float top = area.y;
     // The level number as a badge at the top left, however the HUD words it.
@@ -142,7 +143,7 @@ void WindowPanels::drawHud(const view::UiSection& hud, const view::Box& area) {
             coin(m_painter, 34, top + 32, 15);
             m_painter.text(56, top + 14, FontSize::Title, item.text, kWhite);
         }
-        if (!badge) {
+        if (!badge && (live || item.kind != view::UiItem::Kind::Button)) {
             laidOut.items.push_back(item);
         }
     }
@@ -171,11 +172,9 @@ void WindowPanels::drawHud(const view::UiSection& hud, const view::Box& area) {
     }
 }
 
-// The panels as cards of the shared layout, in the area the banners leave.
-void WindowPanels::drawPanels(const std::vector<view::UiSection>& panels, const view::Box& area) {
-    const std::vector<view::PanelCard> cards =
-        view::arrangePanels(panels, area, view::panelCards(), view::panelStyle());
-    for (size_t i = 0; i < cards.size(); ++i) {
+// The panels as cards of the shared layout.
+void WindowPanels::drawPanels(const std::vector<view::UiSection>& panels, const std::vector<view::PanelCard>& cards) {
+    for (size_t i = 0; i < cards.size() && i < panels.size(); ++i) {
         drawCard(panels[i], cards[i], kButton);
     }
 }

@@ -47,8 +47,9 @@ public:
     void setHudValues(view::HudValues hud) { m_hud = std::move(hud); }
 
     // Each in layout units: `area` is the screen less the banners at its edges.
-    void drawHud(const view::UiSection& hud, const view::Box& area);
-    void drawPanels(const std::vector<view::UiSection>& panels, const view::Box& area);
+    // `live`: its buttons answer; under a panel only its texts and bars show.
+    void drawHud(const view::UiSection& hud, const view::Box& area, bool live);
+    void drawPanels(const std::vector<view::UiSection>& panels, const std::vector<view::PanelCard>& cards);
     std::vector<Rect> bannerRects(const view::LayoutUnits& units) const;
     void drawBanners(const std::vector<Rect>& banners);
     void drawAd(int width, int height);
