@@ -82,13 +82,14 @@ void WindowInput::key(Key key, bool down) {
         m_commands.askToQuit();
         break;
     case Key::Yes:
-        if (shown == Overlay::Quit) {
-            m_commands.confirmQuit();
-        }
-        break;
     case Key::No:
-        if (shown == Overlay::Quit) {
-            m_commands.keepPlaying();
+        // Every question's buttons come yes first, no second: y and n answer each.
+        if (shown == Overlay::Quit || shown == Overlay::Confirm || shown == Overlay::Consent) {
+            const size_t answer = key == Key::Yes ? 0 : 1;
+            if (answer < m_screen.choices.size() && m_screen.choices[answer].press) {
+                view::Choice chosen = m_screen.choices[answer];
+                chosen.press();
+            }
         }
         break;
     case Key::CloseAd:

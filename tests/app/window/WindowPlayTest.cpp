@@ -366,6 +366,29 @@ TEST_F(WindowPlay, BuyingATractorAsksFirstAndCancelSpendsNothing) {
     EXPECT_EQ(button("Cancel"), nullptr);
     EXPECT_EQ(game->prefs().getInt("Coin"), 100000);
     EXPECT_NE(button("Buy"), nullptr) << "the garage is back";
+
+    // The question answers its keys: n says no, y buys.
+    auto answer = [&](SDL_Keycode code) {
+        key(code, true);
+        key(code, false);
+        step(2);
+    };
+    ASSERT_TRUE(press("Buy"));
+    answer(SDLK_n);
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_EQ(game->prefs().getInt("Coin"), 100000);
+    ASSERT_TRUE(press("Buy"));
+    answer(SDLK_y);
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_LT(game->prefs().getInt("Coin"), 100000) << "bought";
+
+    // With too few coins the price and "Not enough coins!" show at once, no question first.
+    game->prefs().setInt("Coin", 0);
+    ASSERT_TRUE(press(">"));
+    step(2);
+    ASSERT_TRUE(press("Buy"));
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_TRUE(textShown("Not enough coins!"));
 }
 
 // The settings' volume sliders are dragged like a phone's, and the music the
