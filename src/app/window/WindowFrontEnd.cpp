@@ -83,6 +83,10 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
         }
     }
     m_panels.drawPanels(ui.panels, cards);
+    m_screen.noticeLeft = std::max(0.0, m_screen.noticeLeft - realDtSeconds);
+    if (m_screen.noticeLeft > 0) {
+        m_panels.drawNotice(m_screen.notice, clear);
+    }
     if (shown != Overlay::None) {
         m_screen.buttons.clear(); // the dialog's buttons are the only ones that answer now
         m_panels.drawDialog(m_dialogs.panel(), clear);

@@ -38,6 +38,9 @@ public:
 
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);
+    // A line shown for a few seconds over the game: a link opened, a failure to store.
+    void showNotice(std::string text) { m_screen.showNotice(std::move(text)); }
+    const std::string& notice() const { return m_screen.notice; }
     // After a frame: what to draw into a view of this size.
     void compose(int width, int height, double realDtSeconds);
 

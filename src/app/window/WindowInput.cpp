@@ -196,8 +196,13 @@ void WindowInput::pointerUp(float x, float y) {
         } else if (held.kind == DrawnButton::Kind::Horn) {
             setHorn(false);
         } else if (held.kind == DrawnButton::Kind::Choice && held.rect.contains(x, y)) {
-            // A click is a press and a release on the same button, as on a phone.
-            press(held);
+            // A click is a press and a release on the same button, as on a phone;
+            // a locked one says so.
+            if (held.locked) {
+                m_screen.showNotice(held.label + " is locked");
+            } else {
+                press(held);
+            }
         }
     }
     m_pressedButton = -1;

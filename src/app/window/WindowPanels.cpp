@@ -309,6 +309,19 @@ void WindowPanels::drawDialog(view::UiSection dialog, const view::Box& area) {
 // The map turns with the vehicle: its nose points up the map. Roads, fields
 // (the one to work now brighter) and buildings, the worked ground of the fields
 // in play, the markers, and the vehicle as an arrow at the centre.
+// The notice line along the top of the area the banners leave, over the HUD.
+void WindowPanels::drawNotice(const std::string& text, const view::Box& area) {
+    const view::LayoutStyle style = view::panelStyle();
+    const std::vector<std::string> lines = view::wrapWords(text, area.w - 80, style.textWidth);
+    const float h = static_cast<float>(lines.size()) * style.lineHeight + 12;
+    m_painter.rect({area.x, area.y, area.w, h}, {0.1f, 0.1f, 0.12f, 0.9f});
+    float y = area.y + 6;
+    for (const std::string& line : lines) {
+        m_painter.textCentred({area.x, y, area.w, style.lineHeight}, FontSize::Normal, line, kGold);
+        y += style.lineHeight;
+    }
+}
+
 void WindowPanels::drawMinimap(const DrivingView& driving, const Rect& area) {
     constexpr float kMetres = 120.0f; // across the map
     const view::AreaMap map = view::readAreaMap(m_engine);

@@ -54,6 +54,7 @@ public:
     void drawBanners(const std::vector<Rect>& banners);
     void drawAd(int width, int height);
     void drawDialog(view::UiSection dialog, const view::Box& area);
+    void drawNotice(const std::string& text, const view::Box& area);
     void drawDriving(const DrivingView& driving, const view::Box& area);
 
 private:

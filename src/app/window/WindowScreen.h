@@ -36,6 +36,14 @@ struct WindowScreen {
     Rect wheelArea;     // the on-screen wheel, in layout units
     float pointerX = -1, pointerY = -1;
     bool pointerDown = false;
+    // The notice line: a link being opened, a failure to store, a locked button pressed.
+    std::string notice;
+    double noticeLeft = 0; // real seconds it stays up
+    static constexpr double kNoticeSeconds = 6.0;
+    void showNotice(std::string text) {
+        notice = std::move(text);
+        noticeLeft = kNoticeSeconds;
+    }
 };
 
 // The steering method the player chose (the wheel when the game has none).

@@ -1,5 +1,7 @@
 #include "app/window/WindowSession.h"
 
+#include "app/GameNotices.h"
+
 #include "app/Game.h"
 #include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
@@ -64,7 +66,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 
 WindowSession::WindowSession(Game& game, const WindowSettings& settings)
     : m_game(game), m_platform(settings), m_renderer(m_atlas),
-      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()) {}
+      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()),
+      m_notices(std::make_unique<GameNotices>(game, [this](const std::string& text) { m_frontEnd.showNotice(text); })) {}
 
 WindowSession::~WindowSession() = default;
 
@@ -132,6 +135,7 @@ bool WindowSession::frame(double dtSeconds) {
     }
     m_frontEnd.beforeFrame(dtSeconds);
     m_game.frame(dtSeconds);
+    m_notices->afterFrame();
     const int width = m_platform.width(), height = m_platform.height();
     m_frontEnd.compose(width, height, dtSeconds);
     m_sound->update(m_game.engine(), m_frontEnd);

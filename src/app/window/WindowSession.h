@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace fw {
 class Game;
+class GameNotices;
 struct GameOptions;
 } // namespace fw
 
@@ -53,6 +54,7 @@ private:
     GlRenderer m_renderer;
     WindowFrontEnd m_frontEnd;
     std::unique_ptr<SoundPlayer> m_sound;
+    std::unique_ptr<GameNotices> m_notices;
     bool m_open = true;
     bool m_redraw = true;
     uint64_t m_lastSignature = 0;

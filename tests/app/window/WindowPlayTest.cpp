@@ -237,6 +237,9 @@ TEST_F(WindowPlay, TheMenuPagesLayTheirButtonsOutWhole) {
     step(2);
     EXPECT_TRUE(chosen("Day")) << "the weather the level would play in";
     expectWhole("weather");
+    ASSERT_TRUE(click("Rain"));
+    EXPECT_EQ(session->frontEnd().notice(), "Rain is locked") << "a locked button says so when pressed";
+    EXPECT_TRUE(textShown("Choose the weather")) << "and does nothing more";
 }
 
 TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
@@ -266,6 +269,8 @@ TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
     ASSERT_TRUE(press("Rate Us"));
     ASSERT_EQ(game->device().openedLinks().size(), 1u);
     ASSERT_TRUE(step(5));
+    EXPECT_NE(session->frontEnd().notice().find(game->device().openedLinks()[0]), std::string::npos)
+        << "the notice line gives the address: " << session->frontEnd().notice();
 
     SDL_SetWindowSize(session->platform().window(), 960, 540);
     ASSERT_TRUE(step(3));
