@@ -7,10 +7,10 @@
 
 #include "app/Autopilot.h"
 #include "app/Game.h"
+#include "app/render/GlRenderer.h"
 #include "app/view/SceneQueries.h"
 #include "app/view/WorldModel.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/PngWriter.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
@@ -40,36 +40,39 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
-// One off-screen window and renderer for every benchmark of the program.
+// The off-screen window and renderer every benchmark draws with.
 struct Screen {
     std::unique_ptr<window::WindowPlatform> platform;
     std::unique_ptr<window::FontAtlas> atlas;
-    std::unique_ptr<window::GlRenderer> renderer;
+    std::unique_ptr<render::GlRenderer> renderer;
 
-    static Screen& get() {
-        static Screen screen = [] {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            window::keepMemoryBetweenFrames(); // as the window game does
-            Screen s;
-            window::WindowSettings settings;
-            settings.width = kWidth;
-            settings.height = kHeight;
-            settings.visible = false;
-            settings.offscreen = true;
-            settings.vsync = false;
-            s.platform = std::make_unique<window::WindowPlatform>(settings);
-            s.atlas = std::make_unique<window::FontAtlas>();
-            s.renderer = std::make_unique<window::GlRenderer>(*s.atlas);
-            return s;
-        }();
-        return screen;
+    Screen() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        window::keepMemoryBetweenFrames(); // as the window game does
+        window::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.visible = false;
+        settings.offscreen = true;
+        settings.vsync = false;
+        platform = std::make_unique<window::WindowPlatform>(settings);
+        atlas = std::make_unique<window::FontAtlas>();
+        renderer = std::make_unique<render::GlRenderer>(atlas->image());
+    }
+
+    void draw(window::WindowFrontEnd& frontEnd) {
+        frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
+        renderer->render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter().vertices(), kWidth,
+                         kHeight);
+        glFinish(); // the software renderer's threads have drawn the frame
     }
 };
 
 size_t wheatOnScreen(Game& game) {
+    const view::MeshKindId wheat = view::MeshKinds::find("wheat");
     size_t n = 0;
     for (const view::WorldThing& thing : view::readWorld(game.engine()).things) {
-        n += thing.mesh == "wheat";
+        n += thing.kind == wheat;
     }
     return n;
 }
@@ -88,48 +91,78 @@ std::unique_ptr<Game> levelAtHandOver(int level) {
     return game;
 }
 
-struct Busiest {
+// A game with the window front end that draws it; the front end, declared
+// after the game, goes first.
+struct DrawnGame {
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowFrontEnd> frontEnd;
     Autopilot autopilot;
     size_t wheat = 0;
 
-    static Busiest& get() {
-        static Busiest busiest = [] {
-            Busiest b;
-            for (int level = 0; level < 10; ++level) {
-                std::unique_ptr<Game> game = levelAtHandOver(level);
-                if (size_t wheat = wheatOnScreen(*game); wheat > b.wheat) {
-                    b.wheat = wheat;
-                    b.game = std::move(game);
-                }
-            }
-            b.frontEnd = std::make_unique<window::WindowFrontEnd>(b.game->engine(), &b.game->adsNetwork(),
-                                                                  *Screen::get().atlas);
-            return b;
-        }();
-        return busiest;
-    }
+    DrawnGame(std::unique_ptr<Game> played, const window::FontAtlas& atlas)
+        : game(std::move(played)),
+          frontEnd(std::make_unique<window::WindowFrontEnd>(game->engine(), &game->adsNetwork(), atlas)),
+          wheat(wheatOnScreen(*game)) {}
 };
 
-void drawFrame(window::WindowFrontEnd& frontEnd) {
-    window::GlRenderer& renderer = *Screen::get().renderer;
-    frontEnd.compose(kWidth, kHeight, platform::kFixedFrameSeconds);
-    renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), kWidth, kHeight);
-    glFinish(); // the software renderer's threads have drawn the frame
+DrawnGame busiestLevel(const window::FontAtlas& atlas) {
+    std::unique_ptr<Game> busiest;
+    size_t most = 0;
+    for (int level = 0; level < 10; ++level) {
+        std::unique_ptr<Game> game = levelAtHandOver(level);
+        if (size_t wheat = wheatOnScreen(*game); wheat > most || !busiest) {
+            most = wheat;
+            busiest = std::move(game);
+        }
+    }
+    return DrawnGame(std::move(busiest), atlas);
 }
 
-void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
-    Busiest& b = Busiest::get();
+DrawnGame mainMenu(const window::FontAtlas& atlas) {
+    auto game = std::make_unique<Game>(GameOptions{}, registerScenes);
+    game->engine().scenes().loadScene(1);
+    for (int i = 0; i < 120; ++i) {
+        game->step();
+    }
+    return DrawnGame(std::move(game), atlas);
+}
+
+// Everything the benchmarks share, owned by main and torn down there, before
+// the process exits: the games (made when a benchmark first asks) before the
+// screen they are drawn on.
+class Stage {
+public:
+    Screen screen;
+
+    DrawnGame& busiest() {
+        if (!m_busiest) {
+            m_busiest = std::make_unique<DrawnGame>(busiestLevel(*screen.atlas));
+        }
+        return *m_busiest;
+    }
+    DrawnGame& menu() {
+        if (!m_menu) {
+            m_menu = std::make_unique<DrawnGame>(mainMenu(*screen.atlas));
+        }
+        return *m_menu;
+    }
+
+private:
+    std::unique_ptr<DrawnGame> m_busiest;
+    std::unique_ptr<DrawnGame> m_menu;
+};
+
+void gameplayFrameOfTheBusiestLevel(benchmark::State& state, Stage& stage) {
+    DrawnGame& b = stage.busiest();
     long faults = 0;
     for (auto _ : state) {
         long before = minorFaults();
         b.autopilot.act(b.game->engine(), &b.game->adsNetwork());
         b.game->step();
-        drawFrame(*b.frontEnd);
+        stage.screen.draw(*b.frontEnd);
         faults += minorFaults() - before;
     }
-    const window::GlRenderer& renderer = *Screen::get().renderer;
+    const render::GlRenderer& renderer = *stage.screen.renderer;
     state.counters["wheat"] = static_cast<double>(b.wheat);
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
@@ -138,8 +171,8 @@ void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
 
 // The main thread's share of a frame: reading the scene into a draw list and
 // an interface, without the game's step or the drawing.
-void BM_ComposeOfTheBusiestLevel(benchmark::State& state) {
-    Busiest& b = Busiest::get();
+void composeOfTheBusiestLevel(benchmark::State& state, Stage& stage) {
+    DrawnGame& b = stage.busiest();
     for (auto _ : state) {
         b.frontEnd->compose(kWidth, kHeight, platform::kFixedFrameSeconds);
         benchmark::DoNotOptimize(b.frontEnd->drawList().instanceCount());
@@ -147,27 +180,18 @@ void BM_ComposeOfTheBusiestLevel(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(b.frontEnd->drawList().instanceCount());
 }
 
-void BM_MainMenuFrame(benchmark::State& state) {
-    static std::unique_ptr<Game> game = [] {
-        auto g = std::make_unique<Game>(GameOptions{}, registerScenes);
-        g->engine().scenes().loadScene(1);
-        for (int i = 0; i < 120; ++i) {
-            g->step();
-        }
-        return g;
-    }();
-    static window::WindowFrontEnd frontEnd(game->engine(), &game->adsNetwork(), *Screen::get().atlas);
+void mainMenuFrame(benchmark::State& state, Stage& stage) {
+    DrawnGame& menu = stage.menu();
     for (auto _ : state) {
-        game->step();
-        drawFrame(frontEnd);
+        menu.game->step();
+        stage.screen.draw(*menu.frontEnd);
     }
-    state.counters["draw_calls"] = Screen::get().renderer->lastDrawCalls();
+    state.counters["draw_calls"] = stage.screen.renderer->lastDrawCalls();
 }
 
-void BM_WritePngOfOneFrame(benchmark::State& state) {
-    Busiest& b = Busiest::get();
-    drawFrame(*b.frontEnd);
-    std::vector<uint8_t> pixels = Screen::get().renderer->readPixels(kWidth, kHeight);
+void writePngOfOneFrame(benchmark::State& state, Stage& stage) {
+    stage.screen.draw(*stage.busiest().frontEnd);
+    std::vector<uint8_t> pixels = stage.screen.renderer->readPixels(kWidth, kHeight);
     const auto path = std::filesystem::temp_directory_path() / "fieldwork-bench-frame.png";
     for (auto _ : state) {
         benchmark::DoNotOptimize(window::writePng(path, pixels, kWidth, kHeight));
@@ -181,24 +205,49 @@ double percentile95(const std::vector<double>& values) {
     return sorted[static_cast<size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
 }
 
-BENCHMARK(BM_GameplayFrameOfTheBusiestLevel)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComposeOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainMenuFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WritePngOfOneFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Each repetition is one frame, so the statistics are those of frame times.
+void timeFrames(benchmark::internal::Benchmark* frames, int count) {
+    frames->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(count)
+        ->ComputeStatistics("p95", percentile95)
+        ->ReportAggregatesOnly(true);
+}
+
+void registerBenchmarks(Stage& stage) {
+    auto with = [&stage](void (*run)(benchmark::State&, Stage&)) {
+        return [run, &stage](benchmark::State& state) { run(state, stage); };
+    };
+    timeFrames(benchmark::RegisterBenchmark("BM_GameplayFrameOfTheBusiestLevel",
+                                            with(gameplayFrameOfTheBusiestLevel)),
+               300);
+    benchmark::RegisterBenchmark("BM_ComposeOfTheBusiestLevel", with(composeOfTheBusiestLevel))
+        ->Unit(benchmark::kMicrosecond);
+    timeFrames(benchmark::RegisterBenchmark("BM_MainMenuFrame", with(mainMenuFrame)), 200);
+    benchmark::RegisterBenchmark("BM_WritePngOfOneFrame", with(writePngOfOneFrame))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+}
 
 } // namespace
 } // namespace fw
 
-#endif
+// The stage lives in main, so the games and their engines go before the
+// process's own teardown begins.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    fw::Stage stage;
+    fw::registerBenchmarks(stage);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+#else
 
 BENCHMARK_MAIN();
+
+#endif

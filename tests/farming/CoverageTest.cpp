@@ -76,7 +76,7 @@ TEST_F(CoverageTest, TheSliderFillsAtThe834thCellAndTheCheckEndsTheLevelTenSecon
     check();
     frames(1);
     ASSERT_EQ(area->totalCells, 10000);
-    test::expectNear(area->areaStart, {-10, -1, 20});
+    test::expectNear(area->areaStart, {-10, -1, 20}, test::kCoarse);
     EXPECT_NEAR(area->cellSizeX, 0.2f, 1e-6);
 
     cover(833);

@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/EngineTest.h"
+#include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,5 @@ protected:
         return spot;
     }
 };
-
-inline void expectNear(const platform::Vec3& actual, const platform::Vec3& expected,
-                       float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 } // namespace fw::test

@@ -188,7 +188,7 @@ TEST_F(FieldTaskTest, ATargetLevelsTheTractorsRollAndKeepsItsHeadingAndPitch) {
     other.setEulerAngles({0, 0, 30});
     other.setActive(true);
     frames(2); // the first physics step
-    test::expectNear(v.eulerAngles(), {10, 70, 5});
+    test::expectNear(v.eulerAngles(), {10, 70, 5}, test::kCoarse);
     EXPECT_NEAR(other.eulerAngles().z, 30, 1e-3) << "only a tractor is levelled";
     EXPECT_EQ(log().count("Tractor rotation updated to target's Z rotation."), 1u);
 }

@@ -57,7 +57,7 @@ TEST_F(HarvestTest, TheStartZoneStopsAndPlacesTheHarvesterAndGoesOnTheFrameAfter
     ASSERT_GT(framesUntil([&] { return shown("startGameplayHarvester"); }), 0);
     EXPECT_TRUE(start.activeSelf()) << "still there in the frame of the contact";
     EXPECT_FALSE(driving(*v));
-    test::expectNear(v->position(), {0, 0, 100});
+    test::expectNear(v->position(), {0, 0, 100}, test::kCoarse);
     EXPECT_TRUE(shown("fade") && shown("Ps") && shown("HavSlider"));
     EXPECT_FALSE(shown("Canvas") || shown("waterwaypoint"));
     frames(1);

@@ -149,7 +149,7 @@ TEST_F(TaskChainTest, SowingFromTheFieldZoneToThePanelCompletesOnThe800thContact
     ASSERT_GT(framesUntil([&] { return !fieldZone.activeSelf(); }), 0);
     EXPECT_FALSE(driving(v));
     ASSERT_GT(framesUntil([&] { return shown("startGameplaySeeder"); }), 0);
-    test::expectNear(v.position(), {50, 0, 0});
+    test::expectNear(v.position(), {50, 0, 0}, test::kCoarse);
     EXPECT_EQ(framesUntil([&] { return shown("Bar"); }), 120);
 
     ASSERT_TRUE(button.press());

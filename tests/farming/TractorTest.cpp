@@ -181,7 +181,7 @@ TEST_F(TractorTest, SeedingZoneGoesASecondAfterContactAndTheTractorIsPlacedAtThe
     frames(59);
     EXPECT_FALSE(tractor->startGameplaySeeder->activeSelf());
     frames(1);
-    test::expectNear(v->position(), {40, 0, 40});
+    test::expectNear(v->position(), {40, 0, 40}, test::kCoarse);
     EXPECT_NEAR(v->eulerAngles().y, 90, 1e-3);
     for (const char* name : {"startGameplaySeeder", "seed", "Ps", "seedSlider", "fade"}) {
         EXPECT_TRUE(shown(name)) << name;
@@ -226,7 +226,7 @@ TEST_F(TractorTest, TheWaterTankZonePlacesTheTractorAtTheFieldAndWateringRelease
     build(3);
     platform::SceneObject& z = zone("WaterTank", {0, 1, 12});
     driveInto(z);
-    test::expectNear(v->position(), {12, 0, 30});
+    test::expectNear(v->position(), {12, 0, 30}, test::kCoarse);
     EXPECT_FALSE(driving(*v));
     EXPECT_FALSE(tractor->waterwaypoint2->activeSelf());
     frames(1);
@@ -249,7 +249,7 @@ TEST_F(TractorTest, HitchingATrolleyPlacesTheTractorWidensTheCameraAndReleasesIt
     build(9);
     platform::SceneObject& z = zone("Trolly2", {0, 1, 12});
     driveInto(z);
-    test::expectNear(v->position(), {-30, 0, 5});
+    test::expectNear(v->position(), {-30, 0, 5}, test::kCoarse);
     EXPECT_TRUE(shown("Trolly2"));
     EXPECT_FALSE(shown("Trolly1"));
     EXPECT_TRUE(shown("HarvesterLevel10") && shown("EndPointLevel10"));

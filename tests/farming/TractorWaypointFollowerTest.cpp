@@ -1,6 +1,7 @@
 #include "farming/TractorWaypointFollower.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTest.h"
+#include "support/ExpectNear.h"
 #include "support/LevelsLogSearch.h"
 #include "support/Recorder.h"
 
@@ -25,26 +26,20 @@ protected:
     }
 };
 
-static void expectNear(const platform::Vec3& a, const platform::Vec3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-
 TEST_F(TractorWaypointFollowerTest, TheDefaultFieldIsEightPassesBetweenALeadInAndALeadOut) {
     tractor.setPosition({100, 0, 50});
     tractor.setEulerAngles({0, 90, 0}); // forward is world X: lead points follow it, passes do not
     auto& f = follower();
     engine.frame(kFrame);
     ASSERT_EQ(f.pathPoints.size(), 18u);
-    expectNear(f.pathPoints[0], {98, 0, 50});
-    expectNear(f.pathPoints[1], {100, 0, 50});
-    expectNear(f.pathPoints[2], {120, 0, 50});
-    expectNear(f.pathPoints[3], {120, 0, 54});
-    expectNear(f.pathPoints[4], {100, 0, 54});
-    expectNear(f.pathPoints[15], {120, 0, 78});
-    expectNear(f.pathPoints[16], {100, 0, 78});
-    expectNear(f.pathPoints[17], {102, 0, 78});
+    test::expectNear(f.pathPoints[0], {98, 0, 50});
+    test::expectNear(f.pathPoints[1], {100, 0, 50});
+    test::expectNear(f.pathPoints[2], {120, 0, 50});
+    test::expectNear(f.pathPoints[3], {120, 0, 54});
+    test::expectNear(f.pathPoints[4], {100, 0, 54});
+    test::expectNear(f.pathPoints[15], {120, 0, 78});
+    test::expectNear(f.pathPoints[16], {100, 0, 78});
+    test::expectNear(f.pathPoints[17], {102, 0, 78});
 }
 
 TEST_F(TractorWaypointFollowerTest, FollowingKeepsTheSpeedOnTheSplineAndFacesAlongIt) {
@@ -55,9 +50,9 @@ TEST_F(TractorWaypointFollowerTest, FollowingKeepsTheSpeedOnTheSplineAndFacesAlo
     frames(59);
     EXPECT_EQ(f.segment, 0);
     EXPECT_NEAR(f.t, 60 * kFrame * 5 / len, 1e-4);
-    expectNear(tractor.position(), f.GetSplinePoint(0, f.t));
+    test::expectNear(tractor.position(), f.GetSplinePoint(0, f.t));
     const platform::Vec3 ahead = (f.GetSplinePoint(0, f.t + 0.05f) - tractor.position()).normalized();
-    expectNear(tractor.forward(), ahead);
+    test::expectNear(tractor.forward(), ahead);
     EXPECT_LT(f.distanceTraveled, f.dropInterval);
 }
 

@@ -14,13 +14,13 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 namespace fw::test {
 
@@ -37,7 +37,8 @@ inline constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/92573
 // are engine systems; every test steps the engine at 60 frames per second.
 class AdsFixture : public EngineTest {
 protected:
-    std::filesystem::path dataFolder = freshFolder();
+    TempFolder temp;
+    std::filesystem::path dataFolder = temp.path();
     platform::ads::AdsNetwork network{{}, 7, &engine.log()};
     platform::analytics::AnalyticsService analyticsService{dataFolder, &engine.log()};
 
@@ -53,8 +54,6 @@ protected:
     platform::Text* display = nullptr;
 
     AdsFixture() {
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
         engine.addSystem<platform::ads::AdsNetworkSystem>().use(network);
         engine.addSystem<platform::analytics::AnalyticsSystem>().use(analyticsService);
         network.settings().interstitial.closeDelaySeconds = 0;
@@ -65,22 +64,7 @@ protected:
         engine.scenes().registerScene(2, "Gameplay",
                                       [](platform::Scene& scene) { scene.createObject("Level"); });
     }
-    ~AdsFixture() override {
-        engine.scenes().unloadAll();
-        std::filesystem::remove_all(dataFolder);
-    }
-
-    static std::filesystem::path freshFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '-';
-            }
-        }
-        return std::filesystem::temp_directory_path() /
-               ("fw-adsgame-" + std::to_string(::getpid()) + "-" + name);
-    }
+    ~AdsFixture() override { engine.scenes().unloadAll(); }
 
     void buildAds(platform::Scene& scene) {
         platform::SceneObject& root = scene.createObject("Ads");

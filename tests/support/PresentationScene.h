@@ -4,6 +4,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "support/EngineTest.h"
+#include "support/ExpectNear.h"
 #include "support/Recorder.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +42,5 @@ protected:
         return n;
     }
 };
-
-inline void expectNear(const platform::Vec3& actual, const platform::Vec3& expected,
-                       float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 } // namespace fw::test

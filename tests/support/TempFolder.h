@@ -13,7 +13,7 @@ namespace fw {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fieldwork-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "fieldwork-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary folder");
         }

@@ -9,6 +9,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/MobileInput.h"
+#include "support/Frame.h"
 
 #include <cmath>
 #include <functional>
@@ -16,8 +17,6 @@
 
 namespace fw::test {
 
-// The frame every test steps.
-inline constexpr double kFrame = platform::kFixedFrameSeconds;
 // A frame of exactly one physics step, for tests that count steps (TestEngine::frameUs).
 inline constexpr int64_t kStepFrameUs = platform::Time::kFixedStepUs;
 

@@ -4,8 +4,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace fw::terminal {
 
@@ -111,10 +109,6 @@ chtype attributesOf(const Cell& cell) {
 }
 
 } // namespace
-
-bool terminalAvailable() {
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && std::getenv("TERM");
-}
 
 std::optional<Key> decodeKey(int code) {
     using K = Key::Kind;

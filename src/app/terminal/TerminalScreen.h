@@ -45,7 +45,4 @@ private:
 // Decodes one curses key code; nothing for keys the game does not use.
 std::optional<Key> decodeKey(int code);
 
-// Whether standard input and output are a terminal the front end can use.
-bool terminalAvailable();
-
 } // namespace fw::terminal

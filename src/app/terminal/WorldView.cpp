@@ -1,5 +1,6 @@
 #include "app/terminal/WorldView.h"
 
+#include "app/view/MeshKinds.h"
 #include "farming/MudArea.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
@@ -12,10 +13,8 @@ namespace fw::terminal {
 
 namespace {
 
-// Zone outlines lie under the markers: a marker usually stands inside its zone.
-constexpr int kZoneLayer = 7;
-constexpr int kMarkerLayer = 8;
-constexpr int kVehicleLayer = 9;
+constexpr int kZoneLayer = view::MeshKinds::kZoneLayer;
+constexpr int kVehicleLayer = view::MeshKinds::kVehicleLayer;
 // A plant taller than this has grown (sprouts and fresh sowing stand lower).
 constexpr float kGrownPlantHeight = 1.0f;
 
@@ -241,38 +240,61 @@ void applyWeather(CellGrid& grid, const Projection& view, const view::Weather& w
 
 } // namespace
 
-const std::vector<MeshLook>& meshLooks() {
-    static const std::vector<MeshLook> looks = {
-        {"ground", '.', Ink::Ground, 0, "ground"},
-        {"field", ',', Ink::Field, 1, "field"},
-        {"mud", '~', Ink::Mud, 1, "mud (= worked)"},
-        {"road", ':', Ink::Road, 2, "road"},
-        {"wall", '#', Ink::Wall, 3, "wall"},
-        {"fence", '#', Ink::Wall, 3, "fence"},
-        {"cloud", '`', Ink::Ground, 0, "cloud's shadow"},
-        {"river", '~', Ink::Water, 1, "river"},
-        {"bridge", ':', Ink::Road, 2, "bridge"},
-        {"sign", '!', Ink::Prop, 5, "sign"},
-        {"belt", '-', Ink::Prop, 5, "belt"},
-        {"bird", 'v', Ink::Prop, 6, "bird"},
-        {"ring", '.', Ink::Marker, kZoneLayer, "pulse at a marker"},
-        {"building", '%', Ink::Wall, 3, "building"},
-        {"tree", 'Y', Ink::Plant, 4, "tree"},
-        {"plant", '"', Ink::Plant, 4, "plant"},
-        {"wheat", 'w', Ink::Wheat, 4, "wheat"},
-        {"prop", 'o', Ink::Prop, 5, "prop"},
-        {"tool", 't', Ink::Prop, 5, "tool"},
-        {"trolley", 'u', Ink::Prop, 5, "trolley"},
-        {"tank", 'O', Ink::Water, 5, "tank"},
-        {"seeder", 's', Ink::Prop, 5, "seeder"},
-        {"sprayer", 'y', Ink::Prop, 5, "sprayer"},
-        {"car", 'c', Ink::Vehicle, 6, "car"},
-        {"train", 'n', Ink::Vehicle, 6, "train"},
-        {"marker", '*', Ink::Marker, kMarkerLayer, "go here"},
-        {"tractor", 'T', Ink::Vehicle, kVehicleLayer, "tractor"},
-        {"harvester", 'H', Ink::Vehicle, kVehicleLayer, "harvester"},
-    };
+namespace {
+
+Ink inkOf(view::Tone tone) {
+    switch (tone) {
+    case view::Tone::Ground:
+        return Ink::Ground;
+    case view::Tone::Field:
+        return Ink::Field;
+    case view::Tone::Mud:
+        return Ink::Mud;
+    case view::Tone::Road:
+        return Ink::Road;
+    case view::Tone::Wall:
+        return Ink::Wall;
+    case view::Tone::Water:
+        return Ink::Water;
+    case view::Tone::Plant:
+        return Ink::Plant;
+    case view::Tone::Wheat:
+        return Ink::Wheat;
+    case view::Tone::Prop:
+        return Ink::Prop;
+    case view::Tone::Vehicle:
+        return Ink::Vehicle;
+    case view::Tone::Marker:
+        return Ink::Marker;
+    }
+    return Ink::Prop;
+}
+
+// The look of every mesh kind, by the kind's id.
+const std::vector<MeshLook>& looksByKind() {
+    static const std::vector<MeshLook> looks = [] {
+        std::vector<MeshLook> all;
+        for (const view::MeshKind& kind : view::MeshKinds::all()) {
+            all.push_back({kind.name, kind.glyph, inkOf(kind.tone), kind.layer, kind.legend});
+        }
+        return all;
+    }();
     return looks;
+}
+
+} // namespace
+
+const std::vector<MeshLook>& meshLooks() {
+    static const std::vector<MeshLook> listed = [] {
+        std::vector<MeshLook> looks;
+        for (const MeshLook& look : looksByKind()) {
+            if (!look.legend.empty()) {
+                looks.push_back(look);
+            }
+        }
+        return looks;
+    }();
+    return listed;
 }
 
 const MeshLook& grownPlantLook() {
@@ -280,13 +302,7 @@ const MeshLook& grownPlantLook() {
 }
 
 const MeshLook& lookOf(std::string_view mesh) {
-    for (const MeshLook& look : meshLooks()) {
-        if (look.mesh == mesh) {
-            return look;
-        }
-    }
-    static const MeshLook prop{"prop", 'o', Ink::Prop, 5, "prop"};
-    return prop;
+    return looksByKind()[view::MeshKinds::find(mesh)];
 }
 
 void WorldView::zoomIn() {

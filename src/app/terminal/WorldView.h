@@ -18,7 +18,8 @@ struct MeshLook {
     int layer;
     std::string_view legend;
 };
-// Every mesh name the scenes use; an unknown one draws as a prop.
+// The looks of the mesh kinds the legend lists (view::MeshKinds); an unknown
+// mesh name draws as a prop.
 const std::vector<MeshLook>& meshLooks();
 const MeshLook& lookOf(std::string_view mesh);
 // A plant mesh taller than a metre: grown, no longer a sprout.

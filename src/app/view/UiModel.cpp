@@ -131,9 +131,9 @@ std::string sliderWords(const platform::SceneObject& object) {
     return name;
 }
 
-std::string barValue(float value, float min, float max, bool whole) {
+std::string barValue(float value, float min, float max) {
     std::ostringstream out;
-    if (whole || max > 1.0f) {
+    if (max > 1.0f) {
         out << static_cast<long>(std::lround(value)) << "/" << static_cast<long>(std::lround(max));
     } else {
         float span = max - min;
@@ -202,7 +202,7 @@ public:
         if (auto* image = object.getComponent<platform::Image>();
             image && image->isActiveAndEnabled() && image->fillAmount() < 1.0f) {
             at(section).items.push_back({UiItem::Kind::Bar, sliderWords(object), image->fillAmount(),
-                                         barValue(image->fillAmount(), 0, 1, false), -1, false, false});
+                                         barValue(image->fillAmount(), 0, 1), -1, false, false});
         }
         for (platform::SceneObject* child : object.children()) {
             if (!title || child->getComponent<platform::Text>() != title) {
@@ -272,7 +272,7 @@ private:
         }
         at(section).items.push_back(
             {UiItem::Kind::Bar, words, slider.normalizedValue(),
-             barValue(slider.value(), slider.minValue(), slider.maxValue(), slider.wholeNumbers()), -1, false,
+             barValue(slider.value(), slider.minValue(), slider.maxValue()), -1, false,
              false});
         const platform::SceneEvent& changed = slider.onValueChanged;
         if (changed.bindings().empty() && changed.listenerCount() == 0) {
@@ -285,7 +285,7 @@ private:
             }
             platform::Slider& slider = *live;
             float span = slider.maxValue() - slider.minValue();
-            float step = slider.wholeNumbers() ? std::max(1.0f, std::round(span / 10.0f)) : span / 10.0f;
+            float step = span / 10.0f;
             // Whole tenths, so ten steps always reach the end of the range.
             float tenths = std::round((slider.value() - slider.minValue()) / step);
             slider.setValue(slider.minValue() + (tenths + static_cast<float>(steps)) * step);

@@ -134,6 +134,7 @@ WorldModel readWorld(const platform::Engine& engine) {
             if (box && box->isTrigger) {
                 WorldThing zone;
                 zone.mesh = "zone";
+                zone.zone = true;
                 zone.identity = &object;
                 zone.color = {1.0f, 0.85f, 0.2f, 1};
                 fitToObject(zone, object, box);
@@ -143,6 +144,7 @@ WorldModel readWorld(const platform::Engine& engine) {
         }
         WorldThing thing;
         thing.mesh = renderer->mesh;
+        thing.kind = MeshKinds::find(thing.mesh);
         thing.color = renderer->material.color;
         thing.identity = &object;
         fitToObject(thing, object, enabledBox(object));
@@ -165,6 +167,7 @@ WorldModel readWorld(const platform::Engine& engine) {
         world.hasWorld = world.hasWorld || thing.mesh == "ground" || vehicle != nullptr;
         world.things.push_back(std::move(thing));
     });
+    world.sceneLoad = engine.scenes().loadCount();
     world.pose = poseOf(engine);
     world.light = lightOf(engine);
     return world;

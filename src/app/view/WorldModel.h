@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/MeshKinds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "platform/render/Render.h"
@@ -16,7 +17,9 @@ namespace fw::view {
 // One thing of the world as a 3D front end draws it: a mesh kind fitted into a
 // box of `size` standing on `base`, turned by `rotation`.
 struct WorldThing {
-    std::string mesh; // the Renderer's mesh, "zone" for a task zone's outline
+    std::string mesh;                   // the Renderer's mesh, "zone" for a task zone's outline
+    MeshKindId kind = MeshKinds::box(); // the mesh's kind, resolved once as the thing is read
+    bool zone = false;                  // a task zone's outline, of no mesh kind
     platform::Vec3 base;
     platform::Quat rotation;
     platform::Vec3 size{1, 1, 1};
@@ -61,7 +64,8 @@ struct WorldModel {
     std::vector<WorldThing> things;
     ViewPose pose;
     WorldLight light;
-    bool hasWorld = false; // a scene with ground or vehicles: menus show a backdrop instead
+    bool hasWorld = false;  // a scene with ground or vehicles: menus show a backdrop instead
+    uint64_t sceneLoad = 0; // counts scene loads: things of another load are other things
 };
 
 // Reads what the 3D view shows of the active objects: every Renderer, every task

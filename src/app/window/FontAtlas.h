@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/render/AtlasImage.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,6 +31,7 @@ public:
     FontAtlas();
 
     const std::vector<uint32_t>& pixels() const { return m_pixels; }
+    render::AtlasImage image() const { return {kWidth, kHeight, m_pixels.data()}; }
     const Glyph& glyph(FontSize size, char c) const;
     int lineHeight(FontSize size) const { return m_lineHeight[static_cast<size_t>(size)]; }
     int textWidth(FontSize size, std::string_view text) const;

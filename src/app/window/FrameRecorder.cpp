@@ -1,8 +1,8 @@
 #include "app/window/FrameRecorder.h"
 
 #include "app/Game.h"
+#include "app/render/GlRenderer.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/PngWriter.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
@@ -28,7 +28,7 @@ FrameRecorder::FrameRecorder(std::filesystem::path folder, double everySeconds, 
     settings.vsync = false;
     m_platform = std::make_unique<WindowPlatform>(settings);
     m_atlas = std::make_unique<FontAtlas>();
-    m_renderer = std::make_unique<GlRenderer>(*m_atlas);
+    m_renderer = std::make_unique<render::GlRenderer>(m_atlas->image());
     m_writer = std::thread([this] { writeLoop(); });
 }
 
@@ -51,8 +51,8 @@ void FrameRecorder::capture(Game& game) {
     }
     // A picture stands alone: the camera is placed, not eased in.
     m_frontEnd->compose(m_width, m_height, 10.0);
-    m_renderer->render(m_frontEnd->drawList(), m_frontEnd->drawsWorld(), m_frontEnd->painter(), m_width,
-                       m_height);
+    m_renderer->render(m_frontEnd->drawList(), m_frontEnd->drawsWorld(), m_frontEnd->painter().vertices(),
+                       m_width, m_height);
     char name[32];
     std::snprintf(name, sizeof name, "frame-%05d.png", ++m_count);
     Picture picture{m_folder / name, m_renderer->readPixels(m_width, m_height)};

@@ -14,10 +14,13 @@ namespace fw {
 class Game;
 }
 
+namespace fw::render {
+class GlRenderer;
+}
+
 namespace fw::window {
 
 class FontAtlas;
-class GlRenderer;
 class WindowFrontEnd;
 class WindowPlatform;
 
@@ -53,7 +56,7 @@ private:
     int m_count = 0;
     std::unique_ptr<WindowPlatform> m_platform;
     std::unique_ptr<FontAtlas> m_atlas;
-    std::unique_ptr<GlRenderer> m_renderer;
+    std::unique_ptr<render::GlRenderer> m_renderer;
     std::unique_ptr<WindowFrontEnd> m_frontEnd;
     const void* m_engine = nullptr; // compared only
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/render/UiVertex.h"
 #include "app/window/FontAtlas.h"
 #include "platform/render/Render.h"
 
@@ -16,10 +17,7 @@ struct Rect {
     float right() const { return x + w; }
 };
 
-struct UiVertex {
-    float x, y, u, v;
-    float r, g, b, a;
-};
+using render::UiVertex;
 
 // Collects the user interface of a frame as textured triangles in window pixels
 // (origin top left), in drawing order: later shapes lie on top.

@@ -45,7 +45,7 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     m_drawsWorld = world.hasWorld && shown != Overlay::Ad;
     m_camera.follow(world.pose, realDtSeconds);
     const float aspect = static_cast<float>(pixelWidth) / static_cast<float>(std::max(1, pixelHeight));
-    buildDrawList(world, m_camera, aspect, m_engine.time().unscaledTime(), m_drawList);
+    m_drawListBuilder.build(world, m_camera, aspect, m_engine.time().unscaledTime(), m_drawList);
     if (shown == Overlay::Ad) {
         m_panels.drawAd(width, height);
         return;

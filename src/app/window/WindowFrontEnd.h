@@ -3,7 +3,8 @@
 #include "app/view/Dialogs.h"
 #include "app/view/PlayerCommands.h"
 #include "app/view/UiModel.h"
-#include "app/window/DrawList.h"
+#include "app/view/WorldModel.h"
+#include "app/window/DrawListBuilder.h"
 #include "app/window/DriveInput.h"
 #include "app/window/UiPainter.h"
 #include "app/window/WindowInput.h"
@@ -64,6 +65,7 @@ private:
     view::PlayerCommands m_commands;
     UiPainter m_painter;
     DrawList m_drawList;
+    DrawListBuilder m_drawListBuilder;
     bool m_drawsWorld = false;
     ChaseCamera m_camera;
     DriveInput m_drive;

@@ -8,7 +8,7 @@
 #include "app/view/UiModel.h"
 #include "app/view/WorldModel.h"
 #include "app/window/DriveInput.h"
-#include "app/window/Mat4.h"
+#include "app/render/Mat4.h"
 #include "app/window/UiPainter.h"
 #include "app/window/WindowScreen.h"
 
@@ -26,6 +26,8 @@ class AdsNetwork;
 } // namespace fw
 
 namespace fw::window {
+
+using render::Mat4;
 
 // What the driving controls are drawn around this frame.
 struct DrivingView {

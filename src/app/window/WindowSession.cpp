@@ -6,7 +6,6 @@
 #include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
 #include "app/window/SoundPlayer.h"
-#include "farming/MudArea.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
 
@@ -65,7 +64,7 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 } // namespace
 
 WindowSession::WindowSession(Game& game, const WindowSettings& settings)
-    : m_game(game), m_platform(settings), m_renderer(m_atlas),
+    : m_game(game), m_platform(settings), m_renderer(m_atlas.image()),
       m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()),
       m_notices(std::make_unique<GameNotices>(game, [this](const std::string& text) { m_frontEnd.showNotice(text); })) {}
 
@@ -148,7 +147,8 @@ bool WindowSession::frame(double dtSeconds) {
     }
     m_lastSignature = signature;
     m_redraw = false;
-    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
+    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter().vertices(), width,
+                      height);
     m_platform.present();
     ++m_framesDrawn;
     return true;
@@ -174,18 +174,13 @@ uint64_t WindowSession::frameSignature(int width, int height) const {
         mix(list.view.m.data(), sizeof(float) * 16);
         mix(list.projection.m.data(), sizeof(float) * 16);
         mix(&list.flash, sizeof list.flash);
-        const view::WorldLight& light = list.light;
-        for (const platform::Color* c : {&light.sky, &light.sun, &light.ambient, &light.fogColor}) {
-            mix(c, sizeof *c);
-        }
-        const float numbers[] = {light.sunIntensity, light.fogDensity, light.fog ? 1.0f : 0.0f};
-        mix(numbers, sizeof numbers);
+        mix(&list.light, sizeof list.light);
         for (const std::vector<Instance>& batch : list.batches) {
             mix(batch.data(), batch.size() * sizeof(Instance));
         }
         for (const MudPatch& patch : list.mud) {
-            const int version = patch.mud ? patch.mud->coveredCount : patch.texture->uploads();
-            mix(&version, sizeof version);
+            mix(&patch.id, sizeof patch.id);
+            mix(&patch.stamp, sizeof patch.stamp);
         }
     }
     return hash;
@@ -194,7 +189,8 @@ uint64_t WindowSession::frameSignature(int width, int height) const {
 std::vector<uint8_t> WindowSession::screenshot() {
     // Drawn afresh: after a frame that was not drawn the back buffer holds nothing.
     const int width = m_platform.width(), height = m_platform.height();
-    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter(), width, height);
+    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter().vertices(), width,
+                      height);
     return m_renderer.readPixels(width, height);
 }
 

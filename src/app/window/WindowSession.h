@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/render/GlRenderer.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
 
@@ -38,7 +38,7 @@ public:
     int height() const { return m_platform.height(); }
 
     WindowFrontEnd& frontEnd() { return m_frontEnd; }
-    GlRenderer& renderer() { return m_renderer; }
+    render::GlRenderer& renderer() { return m_renderer; }
     WindowPlatform& platform() { return m_platform; }
     const SoundPlayer& sound() const { return *m_sound; }
     int framesDrawn() const { return m_framesDrawn; }
@@ -51,7 +51,7 @@ private:
     Game& m_game;
     WindowPlatform m_platform;
     FontAtlas m_atlas;
-    GlRenderer m_renderer;
+    render::GlRenderer m_renderer;
     WindowFrontEnd m_frontEnd;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<GameNotices> m_notices;

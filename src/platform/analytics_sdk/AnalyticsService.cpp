@@ -3,6 +3,7 @@
 #include "platform/analytics_sdk/detail/EventFile.h"
 #include "platform/analytics_sdk/detail/JsonLine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/QuotedString.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +97,7 @@ void AnalyticsService::warnAboutName(std::string_view name) {
         return;
     }
     std::string quoted;
-    detail::appendJsonString(quoted, name);
+    appendQuotedString(quoted, name, QuotedStringForm::Json);
     m_log->warning(
         "Analytics event name " + quoted +
         " would be refused by a real analytics service (letters, digits and underscores, at most 40 "

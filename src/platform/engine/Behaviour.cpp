@@ -1,5 +1,6 @@
 #include "platform/engine/Behaviour.h"
 
+#include "platform/engine/CurrentEngine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
@@ -59,6 +60,7 @@ void Behaviour::setEnabled(bool enabled) {
 }
 
 void Behaviour::refreshLive() {
+    CurrentEngine current(engine());
     bool shouldBeLive = m_enabled && !m_destroyed && object().activeInHierarchy();
     if (shouldBeLive && !m_awoken) {
         // Awake comes once, the first time the behaviour could run, before its first onEnable.
@@ -107,6 +109,7 @@ bool Behaviour::runOperation(int index, const OpArg& arg) {
     }
     // Copy the callable: the operation may replace the table (it never should, but must not crash).
     auto fn = op.call;
+    CurrentEngine current(engine());
     fn(*this, arg);
     return true;
 }
@@ -172,6 +175,8 @@ SequenceHandle Behaviour::startSequence(std::string name, Sequence sequence) {
                     object().name() + "' is inactive");
         return {};
     }
+    // Its first step runs here.
+    CurrentEngine current(engine());
     return engine().sequences().start(*this, std::move(name), std::move(sequence));
 }
 
@@ -180,9 +185,6 @@ void Behaviour::stopSequence(SequenceHandle handle) {
 }
 void Behaviour::stopSequence(std::string_view name) {
     engine().sequences().stopNamed(*this, name);
-}
-void Behaviour::stopAllSequences() {
-    engine().sequences().stopOwner(*this);
 }
 bool Behaviour::isRunning(SequenceHandle handle) const {
     return engine().sequences().running(handle);

@@ -64,7 +64,6 @@ public:
     SequenceHandle startSequence(std::string name, Sequence sequence);
     void stopSequence(SequenceHandle handle);
     void stopSequence(std::string_view name);
-    void stopAllSequences();
     bool isRunning(SequenceHandle handle) const;
 
     static Wait seconds(double s) { return Wait::scaled(s); }

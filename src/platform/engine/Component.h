@@ -35,6 +35,13 @@ private:
     friend detail::IssuedHandle detail::issueHandle(Component& target);
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // Dead from here on: lookups skip it and its handles go stale. Its memory
+    // stays with its object until the scene goes.
+    void markDead(detail::HandleTable& handles) {
+        m_alive = false;
+        handles.retire(m_handle);
+    }
+
     SceneObject* m_object = nullptr;
     Behaviour* m_behaviour = nullptr;
     Cloner m_cloner = nullptr;

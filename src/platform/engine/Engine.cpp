@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CurrentEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,20 +16,6 @@ namespace {
 // A frame runs at most this many physics steps; the rest of a long frame is dropped
 // rather than letting the simulation fall further and further behind.
 constexpr int kMaxPhysicsStepsPerFrame = 20;
-
-// While a frame runs (or the engine shuts down), its process-wide values are the ones read.
-class CurrentScope {
-public:
-    explicit CurrentScope(detail::EngineValueStore& store) : m_store(store) {
-        detail::EngineValueStore::push(m_store);
-    }
-    ~CurrentScope() { detail::EngineValueStore::pop(m_store); }
-    CurrentScope(const CurrentScope&) = delete;
-    CurrentScope& operator=(const CurrentScope&) = delete;
-
-private:
-    detail::EngineValueStore& m_store;
-};
 } // namespace
 
 Engine::Engine() : m_scenes(*this) {
@@ -38,7 +25,7 @@ Engine::Engine() : m_scenes(*this) {
 Engine::~Engine() {
     {
         // The hooks of the last objects see this engine's values, whichever engine is current.
-        CurrentScope current(m_values);
+        CurrentEngine current(*this);
         m_scenes.unloadAll();
         m_systems.clear();
     }
@@ -71,7 +58,7 @@ void Engine::systemTwice(const std::type_info& type) {
 }
 
 void Engine::frameMicros(int64_t realDtUs) {
-    CurrentScope current(m_values);
+    CurrentEngine current(*this);
     m_scenes.applyPendingLoad();
 
     m_time.advance(realDtUs, {});
@@ -207,9 +194,11 @@ void Engine::destroy(Behaviour& behaviour) {
     }
     behaviour.m_destroyed = true;
     behaviour.refreshLive();
+    // Dead from the call on: lookups on its object no longer find it, its
+    // handles are stale and its pending work is gone.
     m_sequences.stopOwner(behaviour);
-    // Dead from the call on: lookups on its object no longer find it.
-    markDead(behaviour);
+    m_calls.cancelOwner(behaviour);
+    behaviour.markDead(m_handles);
     m_destroyBehaviours.push_back(&behaviour);
 }
 
@@ -245,18 +234,11 @@ void Engine::destroyDeferred() {
             if (b->m_destroyNotified) {
                 continue;
             }
+            // Dead since its destroy call, its pending work gone with it.
             b->m_destroyNotified = true;
-            markDead(*b);
-            m_calls.cancelOwner(*b);
-            m_sequences.stopOwner(*b);
             b->onDestroy();
         }
     }
-}
-
-void Engine::markDead(Component& component) {
-    component.m_alive = false;
-    m_handles.retire(component.m_handle);
 }
 
 void Engine::forgetScene(Scene& scene) {

@@ -133,9 +133,8 @@ private:
     void leaveList(Behaviour& b, detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
-    // Dead from here on: lookups skip it and its handles go stale.
-    void markDead(Component& component);
     friend class SceneManager;
+    friend class CurrentEngine;
 
     // First member, so the process-wide values outlive everything that writes them.
     detail::EngineValueStore m_values;

@@ -34,15 +34,16 @@ public:
         return static_cast<TypedSlot<T>*>(slot.get())->value;
     }
 
-    // The store of the current engine: the one whose frame is running, else the
-    // one made last that is still alive; null when no engine exists.
+    // The store of the current engine: the one running a frame or a hook
+    // (CurrentEngine), else the one made last that is still alive; null when
+    // no engine exists.
     static EngineValueStore* current();
 
     // Each EngineValue takes a slot number once, at static initialisation.
     static int nextIndex();
     [[noreturn]] static void noEngine();
 
-    // The engine makes its store current when it is made and while its frame runs.
+    // The engine makes its store current when it is made, and a CurrentEngine while it lives.
     static void push(EngineValueStore& store);
     static void pop(EngineValueStore& store);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CurrentEngine.h"
 #include "platform/engine/detail/EngineKey.h"
 #include "platform/engine/detail/HandleTable.h"
 
@@ -47,11 +48,13 @@ private:
 };
 
 // `action` made safe to hand to something that may call it after `target` is
-// gone: the call does nothing then.
+// gone: the call does nothing then. While the target lives the call runs with
+// the target's engine current, whoever makes it.
 template <class T, class Action>
 auto whileAlive(T& target, Action action) {
     return [target = Handle<T>(target), action = std::move(action)](auto&&... args) {
-        if (target) {
+        if (T* alive = target.get()) {
+            CurrentEngine current(alive->engine());
             action(std::forward<decltype(args)>(args)...);
         }
     };

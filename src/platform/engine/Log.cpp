@@ -4,18 +4,6 @@
 
 namespace fw::platform {
 
-std::string_view logLevelName(LogLevel level) {
-    switch (level) {
-    case LogLevel::Message:
-        return "message";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Error:
-        return "error";
-    }
-    return "message";
-}
-
 void Log::write(LogLevel level, std::string text, StorageProblem storage) {
     if (m_entries.size() >= m_capacity) {
         // Drop the older half at once so a long run pays for this rarely.

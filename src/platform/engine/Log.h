@@ -10,8 +10,6 @@ namespace fw::platform {
 
 enum class LogLevel { Message, Warning, Error };
 
-std::string_view logLevelName(LogLevel level);
-
 // A failure to keep the player's data, by kind. Such entries must reach the
 // person, not only the log: the program shows or prints each kind once.
 enum class StorageProblem {

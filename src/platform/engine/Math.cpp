@@ -44,15 +44,6 @@ float moveTowards(float from, float to, float maxStep) {
     return from + (to > from ? maxStep : -maxStep);
 }
 
-float repeat(float t, float length) {
-    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
-
-float deltaAngle(float from, float to) {
-    float d = repeat(to - from, 360.0f);
-    return d > 180.0f ? d - 360.0f : d;
-}
-
 Quat Quat::angleAxis(float degrees, const Vec3& axis) {
     Vec3 n = axis.normalized();
     float half = degrees * kDegToRad * 0.5f;
@@ -180,14 +171,6 @@ Quat slerp(const Quat& a, const Quat& bIn, float t) {
     float wb = std::sin(t * theta) / s;
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
         .normalized();
-}
-
-Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    float total = angle(from, to);
-    if (total <= maxDegrees || total < 1e-4f) {
-        return to;
-    }
-    return slerp(from, to, maxDegrees / total);
 }
 
 } // namespace fw::platform

@@ -62,9 +62,6 @@ Vec3 catmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, 
 float clamp01(float v);
 float lerp(float a, float b, float t);
 float moveTowards(float from, float to, float maxStep);
-// Angle difference in degrees folded into -180..180.
-float deltaAngle(float from, float to);
-float repeat(float t, float length);
 
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
@@ -90,6 +87,5 @@ float dot(const Quat& a, const Quat& b);
 float angle(const Quat& a, const Quat& b); // degrees
 Quat slerp(const Quat& a, const Quat& b, float t);
 Quat lerp(const Quat& a, const Quat& b, float t); // normalised linear interpolation
-Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 } // namespace fw::platform

@@ -1,6 +1,7 @@
 #include "platform/engine/SceneManager.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CurrentEngine.h"
 #include "platform/engine/Engine.h"
 
 namespace fw::platform {
@@ -60,13 +61,13 @@ void SceneManager::dontDestroyOnLoad(SceneObject& object) {
 void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     // Every object leaves play (onDisable), then every behaviour is told it is
     // destroyed, then references into the scene are dropped before its memory goes.
+    CurrentEngine current(m_engine);
     for (SceneObject* root : std::vector<SceneObject*>(scene->roots())) {
         root->markDead();
     }
     std::vector<Behaviour*> dying;
     for (auto& object : scene->objects()) {
         for (auto& c : object->components()) {
-            m_engine.markDead(*c);
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (b && !b->m_destroyNotified) { // destroyed earlier ones have had their onDestroy
                 b->m_destroyNotified = true;

@@ -106,6 +106,13 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->m_object = this;
     Behaviour* behaviour = dynamic_cast<Behaviour*>(component.get());
     component->m_behaviour = behaviour;
+    if (!m_alive) {
+        // Added to an object already destroyed: dead from the start.
+        component->markDead(engine().handles({}));
+        if (behaviour) {
+            behaviour->m_destroyed = true;
+        }
+    }
     m_components.push_back(std::move(component));
     if (behaviour) {
         behaviour->refreshLive();
@@ -118,11 +125,17 @@ void SceneObject::markDead() {
     }
     propagateActivation(false);
     m_alive = false;
-    engine().handles({}).retire(m_handle);
+    detail::HandleTable& handles = engine().handles({});
+    handles.retire(m_handle);
+    // Its components die with it at once: lookups and handles no longer reach
+    // them, and their delayed calls are cancelled. onDestroy comes later, with
+    // the deferred destruction or the scene's unload.
     for (auto& c : m_components) {
         if (Behaviour* b = c->asBehaviour()) {
             b->m_destroyed = true;
+            engine().delayedCalls().cancelOwner(*b);
         }
+        c->markDead(handles);
     }
     for (SceneObject* c : m_children) {
         c->markDead();

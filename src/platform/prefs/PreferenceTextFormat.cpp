@@ -1,5 +1,7 @@
 #include "platform/prefs/PreferenceTextFormat.h"
 
+#include "platform/engine/QuotedString.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -45,39 +47,6 @@ bool needsHexEscape(unsigned char c) {
     return c < 0x20 || c == 0x7F;
 }
 
-void appendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (needsHexEscape(c)) {
-                out += "\\x";
-                out += hexDigits[c >> 4];
-                out += hexDigits[c & 0xF];
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += '"';
-}
-
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
     std::array<char, 32> buffer{};
@@ -88,14 +57,14 @@ void appendNumber(std::string& out, Number value) {
 void appendEntry(std::string& out, std::string_view name, const PreferenceValue& value) {
     out += preferenceTypeName(preferenceTypeOf(value));
     out += ' ';
-    appendQuoted(out, name);
+    appendQuotedString(out, name, QuotedStringForm::HexBytes);
     out += ' ';
     if (const auto* i = std::get_if<int32_t>(&value)) {
         appendNumber(out, *i);
     } else if (const auto* f = std::get_if<float>(&value)) {
         appendNumber(out, *f);
     } else {
-        appendQuoted(out, std::get<std::string>(value));
+        appendQuotedString(out, std::get<std::string>(value), QuotedStringForm::HexBytes);
     }
 }
 

@@ -26,17 +26,11 @@ void Slider::setRange(float min, float max) {
     setValue(m_value);
 }
 
-void Slider::setWholeNumbers(bool whole) {
-    m_wholeNumbers = whole;
-    setValue(m_value);
-}
-
 float Slider::clampToRange(float v) const {
     if (!std::isfinite(v)) {
         v = m_min;
     }
-    v = std::clamp(v, m_min, m_max);
-    return m_wholeNumbers ? std::round(v) : v;
+    return std::clamp(v, m_min, m_max);
 }
 
 void Slider::setValue(float value) {

@@ -59,12 +59,10 @@ public:
     float minValue() const { return m_min; }
     float maxValue() const { return m_max; }
     float value() const { return m_value; }
-    bool wholeNumbers() const { return m_wholeNumbers; }
     // 0..1 position of the value inside the range.
     float normalizedValue() const;
 
     void setRange(float min, float max);
-    void setWholeNumbers(bool whole);
     void setValue(float value);
     // Set without calling the listeners (as scene set-up does).
     void setValueWithoutNotify(float value);
@@ -77,7 +75,6 @@ private:
     float m_min = 0.0f;
     float m_max = 1.0f;
     float m_value = 0.0f;
-    bool m_wholeNumbers = false;
 };
 
 // An image; fill amount is kept inside 0..1.

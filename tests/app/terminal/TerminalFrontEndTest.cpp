@@ -496,7 +496,7 @@ TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
     platform::SceneObject& ground = scene.createObject("Ground");
     ground.setLocalScale({200, 0.1f, 200});
     ground.addComponent<platform::Renderer>().mesh = "ground";
-    engine.frame(1.0 / 60);
+    engine.frame(test::kFrame);
 
     engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::SteeringWheel);
     for (int i = 0; i < 60; ++i) {
@@ -504,8 +504,8 @@ TEST_F(TerminalFixture, ALevelShowsTheSpeedTheMapAndTheObjectiveThroughout) {
             frontEnd.handle(Key{Key::Kind::Right}); // held a step to the right as the screen is read
         }
         frontEnd.handle(Key{Key::Kind::Up});
-        frontEnd.beforeFrame(1.0 / 60);
-        engine.frame(1.0 / 60);
+        frontEnd.beforeFrame(test::kFrame);
+        engine.frame(test::kFrame);
     }
     std::string screen = screenText();
     std::string status = grid.row(0);
@@ -552,7 +552,7 @@ TEST_F(TerminalFixture, TheHornShowsItsKeyAndIsSeenWhenItSounds) {
     platform::SceneObject& sound = scene.createObject("HornSound", &button);
     sound.setActive(false);
     horn._hornsound = &sound;
-    engine.frame(1.0 / 60);
+    engine.frame(test::kFrame);
     EXPECT_NE(screenText().find("[h] Horn"), std::string::npos);
     EXPECT_EQ(screenText().find("HONK!"), std::string::npos);
 
@@ -561,8 +561,8 @@ TEST_F(TerminalFixture, TheHornShowsItsKeyAndIsSeenWhenItSounds) {
     EXPECT_NE(screen.find("HONK!"), std::string::npos) << screen;
     EXPECT_TRUE(sound.activeSelf()) << "and heard";
     for (int i = 0; i < 60; ++i) {
-        frontEnd.beforeFrame(1.0 / 60);
-        engine.frame(1.0 / 60);
+        frontEnd.beforeFrame(test::kFrame);
+        engine.frame(test::kFrame);
     }
     EXPECT_EQ(screenText().find("HONK!"), std::string::npos) << "gone once the horn is let go";
     EXPECT_FALSE(sound.activeSelf());

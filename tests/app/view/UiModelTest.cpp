@@ -3,6 +3,7 @@
 #include "levels/SimpleHUD.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Widgets.h"
+#include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         engine.scenes().registerScene(0, "Menu", [this](platform::Scene& scene) { build(scene); });
         engine.scenes().loadScene(0);
-        engine.frame(1.0 / 60);
+        engine.frame(test::kFrame);
     }
 
     void build(platform::Scene& scene) {
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(UiModelTest, ThePlayerReadsWordsNotObjectNames) {
-    engine.frame(1.0 / 60); // the objective has begun to type out
+    engine.frame(test::kFrame); // the objective has begun to type out
     UiModel ui = readUi(engine);
     ASSERT_EQ(ui.panels.size(), 1u);
     const UiSection& page = ui.panels[0];

@@ -2,8 +2,8 @@
 // how many instances, what the camera leaves out.
 #ifdef FIELDWORK_WINDOW
 
-#include "app/window/DrawList.h"
-#include "app/window/MeshLibrary.h"
+#include "app/window/DrawListBuilder.h"
+#include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ view::WorldModel worldLookingNorth() {
 
 view::WorldThing thing(std::string mesh, Vec3 at, Vec3 size = {1, 1, 1}) {
     view::WorldThing t;
+    t.kind = view::MeshKinds::find(mesh);
     t.mesh = std::move(mesh);
     t.base = at;
     t.size = size;
@@ -33,19 +34,21 @@ view::WorldThing thing(std::string mesh, Vec3 at, Vec3 size = {1, 1, 1}) {
 
 DrawList draw(const view::WorldModel& world, double clock = 0.0) {
     ChaseCamera camera;
-    camera.follow(world.pose, 1.0 / 60);
-    return buildDrawList(world, camera, 16.0f / 9.0f, clock);
+    camera.follow(world.pose, test::kFrame);
+    return DrawListBuilder().build(world, camera, 16.0f / 9.0f, clock);
 }
 
-TEST(MeshLibrary, EveryKindIsMadeOfWholeTrianglesInsideItsUnitBox) {
-    for (const MeshKind& kind : meshKinds()) {
-        SCOPED_TRACE(std::string(kind.name));
-        MeshData mesh;
-        MeshBuilder builder(mesh);
-        kind.build(builder);
+size_t model(std::string_view name) {
+    return MeshLibrary::find(name).value();
+}
+
+TEST(MeshLibrary, EveryModelIsMadeOfWholeTrianglesInsideItsUnitBox) {
+    for (render::MeshId id = 0; id < MeshLibrary::models().size(); ++id) {
+        SCOPED_TRACE(std::string(MeshLibrary::models()[id].name));
+        render::MeshData mesh = MeshLibrary::mesh(id);
         ASSERT_FALSE(mesh.vertices.empty());
         EXPECT_EQ(mesh.vertices.size() % 3, 0u);
-        for (const Vertex& v : mesh.vertices) {
+        for (const render::Vertex& v : mesh.vertices) {
             EXPECT_LE(std::fabs(v.position[0]), 0.56f);
             EXPECT_LE(std::fabs(v.position[2]), 0.56f);
             EXPECT_GE(v.position[1], -0.01f);
@@ -54,22 +57,11 @@ TEST(MeshLibrary, EveryKindIsMadeOfWholeTrianglesInsideItsUnitBox) {
     }
 }
 
-TEST(MeshLibrary, TheLevelsKindsAreAllKnownAndAnUnknownNameIsThePlainBox) {
-    for (const char* name :
-         {"tractor", "harvester", "trolley", "tool", "seeder", "sprayer",  "tank",   "train",
-          "car",     "wheat",     "plant",   "tree", "fence",  "building", "marker", "field",
-          "mud",     "road",      "ground",  "bird", "cloud",  "river",    "sign",   "ring"}) {
-        EXPECT_EQ(meshKind(name).name, name);
-    }
-    EXPECT_EQ(meshKind("windmill").name, "box");
-    EXPECT_EQ(meshKindIndex(""), meshKindIndex("box"));
-}
-
 TEST(DrawList, AnUnknownMeshIsABoxOfTheObjectsSize) {
     view::WorldModel world = worldLookingNorth();
     world.things.push_back(thing("windmill", {2, 0, 5}, {2, 3, 4}));
     DrawList list = draw(world);
-    const std::vector<Instance>& boxes = list.batches[meshKindIndex("box")];
+    const std::vector<Instance>& boxes = list.batches[MeshLibrary::box()];
     ASSERT_EQ(boxes.size(), 1u);
     const Mat4& m = boxes[0].model;
     EXPECT_FLOAT_EQ(m.at(0, 0), 2.0f);
@@ -90,7 +82,7 @@ TEST(DrawList, RepeatedThingsAreOneInstancedBatchAndWhatTheCameraCannotSeeIsLeft
         }
     }
     DrawList list = draw(world);
-    const size_t wheat = list.batches[meshKindIndex("wheat")].size();
+    const size_t wheat = list.batches[model("wheat")].size();
     EXPECT_GT(wheat, 0u);
     EXPECT_LE(wheat, static_cast<size_t>(ahead)) << "rows behind the eye are not drawn";
     EXPECT_EQ(wheat + list.culled, world.things.size());
@@ -106,39 +98,80 @@ TEST(DrawList, VehiclesTurnTheirWheelsWithTheirSpeedAndTheCombineItsReel) {
     world.things.push_back(thing("harvester", {6, 0, 4}, {3, 3, 6}));
     DrawList early = draw(world, 1.0);
     DrawList later = draw(world, 1.1);
-    ASSERT_EQ(early.batches[MeshIds::wheel()].size(), 8u) << "four wheels a vehicle";
-    EXPECT_EQ(early.batches[MeshIds::reel()].size(), 1u);
+    ASSERT_EQ(early.batches[MeshLibrary::wheel()].size(), 8u) << "four wheels a vehicle";
+    EXPECT_EQ(early.batches[MeshLibrary::reel()].size(), 1u);
     // The tractor's rear wheels spin between the two frames; the resting combine's do not.
     auto column = [](const Instance& i) {
         return Vec3{i.model.at(0, 1), i.model.at(1, 1), i.model.at(2, 1)};
     };
-    EXPECT_GT(platform::distance(column(early.batches[MeshIds::wheel()][2]),
-                                 column(later.batches[MeshIds::wheel()][2])),
+    EXPECT_GT(platform::distance(column(early.batches[MeshLibrary::wheel()][2]),
+                                 column(later.batches[MeshLibrary::wheel()][2])),
               0.05f);
-    EXPECT_LT(platform::distance(column(early.batches[MeshIds::wheel()][6]),
-                                 column(later.batches[MeshIds::wheel()][6])),
+    EXPECT_LT(platform::distance(column(early.batches[MeshLibrary::wheel()][6]),
+                                 column(later.batches[MeshLibrary::wheel()][6])),
               1e-4f);
     // Full steer turns the front wheels, not the rear ones.
-    EXPECT_GT(std::fabs(early.batches[MeshIds::wheel()][0].model.at(2, 0)), 0.1f);
-    EXPECT_LT(std::fabs(early.batches[MeshIds::wheel()][2].model.at(2, 0)), 1e-4f);
+    EXPECT_GT(std::fabs(early.batches[MeshLibrary::wheel()][0].model.at(2, 0)), 0.1f);
+    EXPECT_LT(std::fabs(early.batches[MeshLibrary::wheel()][2].model.at(2, 0)), 1e-4f);
 }
 
 TEST(DrawList, RainFallsAndThunderFlashesOnlyInTheirWeather) {
     view::WorldModel world = worldLookingNorth();
-    EXPECT_TRUE(draw(world).batches[MeshIds::drop()].empty());
+    EXPECT_TRUE(draw(world).batches[MeshLibrary::drop()].empty());
     world.light.rain = true;
-    EXPECT_GT(draw(world).batches[MeshIds::drop()].size(), 100u);
+    EXPECT_GT(draw(world).batches[MeshLibrary::drop()].size(), 100u);
     int flashes = 0;
     for (int frame = 0; frame < 60 * 14; ++frame) {
-        flashes += draw(world, frame / 60.0).flash > 0;
+        flashes += draw(world, frame * test::kFrame).flash > 0;
     }
     EXPECT_EQ(flashes, 0);
     world.light.thunder = true;
     for (int frame = 0; frame < 60 * 14; ++frame) {
-        flashes += draw(world, frame / 60.0).flash > 0;
+        flashes += draw(world, frame * test::kFrame).flash > 0;
     }
     EXPECT_GT(flashes, 2);
     EXPECT_LT(flashes, 30) << "a flash, not a strobe";
+}
+
+// A worked field's coverage reaches the renderer as bytes under an id that lasts
+// while the field does; its stamp moves only when the coverage changed, and a
+// new scene's field is another field even where it takes the same place.
+TEST(DrawList, CoverageKeepsItsIdAndChangesItsStampOnlyWithTheWork) {
+    view::WorldModel world = worldLookingNorth();
+    platform::Texture2D tracks(4, 2);
+    std::vector<platform::Color> black(8, platform::Color{0, 0, 0, 1});
+    tracks.setPixels(black);
+    tracks.apply();
+    view::WorldThing field = thing("field", {0, 0, 5}, {8, 1, 8});
+    field.coverage = &tracks;
+    field.coverageScale = {8, 1, 8};
+    world.things.push_back(field);
+    ChaseCamera camera;
+    camera.follow(world.pose, test::kFrame);
+    DrawListBuilder builder;
+    auto patchOf = [&] {
+        DrawList list = builder.build(world, camera, 16.0f / 9.0f, 0.0);
+        EXPECT_EQ(list.mud.size(), 1u);
+        return list.mud.empty() ? MudPatch{} : list.mud[0];
+    };
+    const MudPatch first = patchOf();
+    ASSERT_EQ(first.width, 4);
+    ASSERT_EQ(first.height, 2);
+    const MudPatch again = patchOf();
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(again.stamp, first.stamp) << "unchanged coverage is not sent again";
+
+    black[1 * 4 + 3] = platform::Color{};
+    tracks.setPixels(black);
+    tracks.apply();
+    const MudPatch worked = patchOf();
+    EXPECT_EQ(worked.id, first.id);
+    EXPECT_NE(worked.stamp, first.stamp);
+    std::vector<uint8_t> cells(worked.cells, worked.cells + 8);
+    EXPECT_EQ(cells, (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 255})) << "rows along z, white is worked";
+
+    world.sceneLoad += 1;
+    EXPECT_NE(patchOf().id, first.id);
 }
 
 TEST(ChaseCamera, EasesAfterItsVehicleButJumpsWithACut) {
@@ -147,20 +180,20 @@ TEST(ChaseCamera, EasesAfterItsVehicleButJumpsWithACut) {
     pose.eye = {0, 4, -8};
     pose.target = {0, 1, 0};
     ChaseCamera camera;
-    camera.follow(pose, 1.0 / 60);
+    camera.follow(pose, test::kFrame);
     EXPECT_EQ(camera.eye(), pose.eye) << "the first pose is taken as it is";
     pose.eye.z += 2;
     pose.target.z += 2;
-    camera.follow(pose, 1.0 / 60);
+    camera.follow(pose, test::kFrame);
     EXPECT_GT(camera.eye().z, -8.0f);
     EXPECT_LT(camera.eye().z, -6.5f) << "a frame closes part of the gap";
     for (int i = 0; i < 120; ++i) {
-        camera.follow(pose, 1.0 / 60);
+        camera.follow(pose, test::kFrame);
     }
     EXPECT_NEAR(camera.eye().z, -6.0f, 0.01f);
     pose.eye = {300, 4, 300};
     pose.target = {300, 1, 308};
-    camera.follow(pose, 1.0 / 60);
+    camera.follow(pose, test::kFrame);
     EXPECT_EQ(camera.eye(), pose.eye) << "a new level or a cut is not flown to";
 }
 

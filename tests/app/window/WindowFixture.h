@@ -6,6 +6,7 @@
 #include "app/window/PngWriter.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowSession.h"
+#include "support/Frame.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -42,8 +43,6 @@ inline const bool kSystemLibrariesLoaded = keepSystemLibrariesLoaded();
 // neither the test is skipped.
 class WindowFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     std::filesystem::path dataDir;
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowSession> session;
@@ -82,7 +81,7 @@ protected:
 
     bool step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            if (!session->frame(kFrame)) {
+            if (!session->frame(test::kFrame)) {
                 return false;
             }
         }
@@ -95,7 +94,7 @@ protected:
             if (done()) {
                 return true;
             }
-            if (!session->frame(kFrame)) {
+            if (!session->frame(test::kFrame)) {
                 return done();
             }
         }

@@ -7,11 +7,11 @@
 #ifdef FIELDWORK_WINDOW
 
 #include "app/Autopilot.h"
+#include "app/render/GlRenderer.h"
 #include "app/view/HudValues.h"
 #include "app/view/SceneQueries.h"
 #include "app/view/UiModel.h"
 #include "app/window/FontAtlas.h"
-#include "app/window/GlRenderer.h"
 #include "app/window/PngWriter.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
@@ -478,7 +478,7 @@ TEST_F(WindowPlay, APictureOfEachLevelsStartShowsItsTractor) {
         GTEST_SKIP() << "no window can open here (" << e.what() << ")";
     }
     window::FontAtlas atlas;
-    window::GlRenderer renderer(atlas);
+    render::GlRenderer renderer(atlas.image());
     window::WindowFrontEnd frontEnd(headless.engine(), &headless.adsNetwork(), atlas);
     Autopilot autopilot;
     headless.start();
@@ -495,8 +495,8 @@ TEST_F(WindowPlay, APictureOfEachLevelsStartShowsItsTractor) {
         }
         pictured.insert(level);
         frontEnd.compose(settings.width, settings.height, 1.0);
-        renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), settings.width,
-                        settings.height);
+        renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter().vertices(),
+                        settings.width, settings.height);
         EXPECT_TRUE(frontEnd.drawsWorld());
         EXPECT_GT(frontEnd.drawList().instanceCount(), 10u) << "level " << level;
         std::vector<uint8_t> image = renderer.readPixels(settings.width, settings.height);
@@ -523,7 +523,7 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
         GTEST_SKIP() << "no window can open here (" << e.what() << ")";
     }
     window::FontAtlas atlas;
-    window::GlRenderer renderer(atlas);
+    render::GlRenderer renderer(atlas.image());
     std::map<std::string, double> brightness;
     std::map<std::string, size_t> drops;
     std::filesystem::create_directories(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures");
@@ -541,15 +541,15 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
         }
         ASSERT_NE(view::drivenVehicle(game.engine()), nullptr);
         frontEnd.compose(settings.width, settings.height, 1.0);
-        renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter(), settings.width,
-                        settings.height);
+        renderer.render(frontEnd.drawList(), frontEnd.drawsWorld(), frontEnd.painter().vertices(),
+                        settings.width, settings.height);
         std::vector<uint8_t> image = renderer.readPixels(settings.width, settings.height);
         double sum = 0;
         for (size_t i = 0; i < image.size(); i += 4) {
             sum += (image[i] + image[i + 1] + image[i + 2]) / 3.0;
         }
         brightness[weather] = sum / static_cast<double>(image.size() / 4);
-        drops[weather] = frontEnd.drawList().batches[window::MeshIds::drop()].size();
+        drops[weather] = frontEnd.drawList().batches[render::MeshLibrary::drop()].size();
         const std::string name = "weather-" + view::lowerCase(weather) + ".png";
         EXPECT_EQ(window::writePng(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures" / name,
                                    image, settings.width, settings.height),

@@ -2,6 +2,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/MobileInput.h"
 #include "scenes/gameplay/WheelGauge.h"
+#include "support/ExpectNear.h"
 #include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 #include <string>
 
 namespace fw {
-
-void expectNear(const platform::Vec3& actual, const platform::Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3);
-}
 
 class GameplaySceneTest : public ::testing::Test {
 protected:
@@ -44,7 +39,7 @@ TEST_P(LevelStartTest, OnlyTheStoredLevelIsSetUp) {
     platform::SceneObject* tractor = game.find("PlayerVehicles/Tractor1");
     EXPECT_TRUE(tractor->activeSelf());
     EXPECT_FALSE(tractor->activeInHierarchy()) << "it waits for the hand-over";
-    expectNear(tractor->position(), c.at);
+    test::expectNear(tractor->position(), c.at, test::kCoarse);
     EXPECT_NEAR(tractor->eulerAngles().y, c.heading < 0 ? c.heading + 360 : c.heading, 1e-3);
     EXPECT_EQ(game.find("GameplayCamera")->getComponent<platform::VehicleCamera>()->distance,
               c.cameraDistance);

@@ -2,6 +2,7 @@
 
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace fw::platform::ads {
 
@@ -24,19 +24,6 @@ inline constexpr const char* kRealUnit = "ca-app-pub-1111111111111111/2222222222
 class NetworkFixture : public ::testing::Test {
 protected:
     static constexpr int64_t kFrameUs = 10'000;
-
-    NetworkFixture() { std::filesystem::remove_all(m_dataFolder); }
-    ~NetworkFixture() override {
-        m_network.reset();
-        std::filesystem::remove_all(m_dataFolder);
-    }
-
-    static std::filesystem::path freshFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        return std::filesystem::temp_directory_path() / ("fw-ads-" + std::to_string(::getpid()) + "-" + name);
-    }
 
     AdsNetwork& network() { return *m_network; }
 
@@ -55,7 +42,8 @@ protected:
     void run(double seconds) { runUntil(network().nowUs() + static_cast<int64_t>(seconds * 1e6)); }
     void frame() { network().update(network().nowUs() + kFrameUs); }
 
-    std::filesystem::path m_dataFolder = freshFolder();
+    TempFolder m_temp;
+    std::filesystem::path m_dataFolder = m_temp.path() / "data"; // made by the network when it first writes
     Log m_log;
     std::unique_ptr<AdsNetwork> m_network = std::make_unique<AdsNetwork>(m_dataFolder, 7, &m_log);
 };

@@ -1,6 +1,7 @@
 #include "platform/analytics_sdk/AnalyticsService.h"
 #include "platform/analytics_sdk/AnalyticsEventReader.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fw::platform::analytics {
 
@@ -30,18 +30,6 @@ std::string numbered(std::string prefix, int n) {
 class AnalyticsServiceTest : public ::testing::Test {
 protected:
     static constexpr int64_t kFrameUs = 16'667;
-
-    AnalyticsServiceTest() { std::filesystem::remove_all(m_dataFolder); }
-    ~AnalyticsServiceTest() override {
-        m_service.reset();
-        std::filesystem::remove_all(m_dataFolder);
-    }
-
-    static std::filesystem::path freshFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::filesystem::temp_directory_path() /
-               ("fw-analytics-" + std::to_string(::getpid()) + "-" + test->name());
-    }
 
     AnalyticsService& service() { return *m_service; }
     void frame() {
@@ -62,7 +50,8 @@ protected:
                           [](const LogEntry& e) { return e.level == LogLevel::Warning; }));
     }
 
-    std::filesystem::path m_dataFolder = freshFolder();
+    TempFolder m_temp;
+    std::filesystem::path m_dataFolder = m_temp.path() / "data"; // made by the service when it first writes
     Log m_log;
     int64_t m_nowUs = 0;
     std::unique_ptr<AnalyticsService> m_service = std::make_unique<AnalyticsService>(m_dataFolder, &m_log);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace fw::platform {
 using test::kFrame;
 using test::Recorder;
@@ -100,6 +103,35 @@ TEST_F(DelayedCallsTest, UnknownNamesAreLoggedAndDieWithTheirBehaviour) {
     journal.clear();
     run(1.0);
     EXPECT_EQ(pings(), 0u);
+}
+
+// A call due in the frame its behaviour is destroyed in, after the destroy
+// call, does not run: the behaviour is dead from the call on, whether it goes
+// alone or with its object.
+TEST_F(DelayedCallsTest, ACallDueLaterInTheFrameOfADestroyCallDoesNotRun) {
+    struct Destroyer : Behaviour {
+        explicit Destroyer(std::function<void()> act) : Behaviour("Destroyer"), m_act(std::move(act)) {}
+        void update() override {
+            if (m_act) {
+                std::exchange(m_act, nullptr)();
+            }
+        }
+        std::function<void()> m_act;
+    };
+    for (bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "the object destroyed" : "the behaviour destroyed");
+        SceneObject& target = engine.scenes().activeScene().createObject("target");
+        Recorder& doomed = target.addComponent<Recorder>(journal, "o");
+        engine.frame(kFrame);
+        journal.clear();
+        doomed.invoke("ping", 0.0);
+        engine.scenes().activeScene().createObject("destroyer").addComponent<Destroyer>([&] {
+            wholeObject ? engine.destroy(target) : engine.destroy(doomed);
+        });
+        engine.frame(kFrame); // update destroys, then the delayed calls come due
+        EXPECT_EQ(pings(), 0u);
+        EXPECT_FALSE(doomed.isInvoking("ping"));
+    }
 }
 
 } // namespace fw::platform

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace fw::platform {
 
 namespace {
@@ -54,17 +56,40 @@ TEST_F(HandleTest, ADestroyedBehaviourIsGoneFromTheCallOnAndItsSlotServesTheNext
     EXPECT_FALSE(stale);
 }
 
-TEST_F(HandleTest, ADestroyedObjectTakesItsChildrenAndBehavioursWithIt) {
+// Everything under a destroyed object is dead from the call on, not from the
+// end of the frame: handles, lookups and guarded actions no longer reach it,
+// though its memory and onDestroy wait for the frame's end.
+TEST_F(HandleTest, ADestroyedObjectTakesItsChildrenAndComponentsWithItAtTheCall) {
+    struct Sized : Component {};
     SceneObject& parent = first().object();
     SceneObject& child = engine.scenes().activeScene().createObject("child", &parent);
+    Target& childTarget = child.addComponent<Target>();
     Handle<SceneObject> parentHandle(parent), childHandle(child);
-    Handle<Target> behaviour(first()), childBehaviour(child.addComponent<Target>());
+    Handle<Target> behaviour(first()), childBehaviour(childTarget);
+    Handle<Sized> component(parent.addComponent<Sized>());
+    int calls = 0;
+    std::function<void()> guarded = whileAlive(childTarget, [&calls] { ++calls; });
+
     engine.destroy(parent);
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childHandle);
-    frame();
-    EXPECT_FALSE(behaviour) << "the behaviours die with the deferred destruction";
+    EXPECT_FALSE(behaviour);
     EXPECT_FALSE(childBehaviour);
+    EXPECT_FALSE(component) << "a plain component goes with its object too";
+    EXPECT_EQ(parent.getComponent<Target>(), nullptr);
+    EXPECT_EQ(child.getComponent<Target>(), nullptr);
+    EXPECT_EQ(parent.getComponent<Sized>(), nullptr);
+    EXPECT_TRUE(parent.getComponents<Component>().empty());
+    EXPECT_FALSE(Handle<Target>(childTarget)) << "a handle made after the call is stale from the start";
+    guarded();
+    EXPECT_EQ(calls, 0) << "a guarded action of a destroyed object runs no more";
+
+    Target& late = child.addComponent<Target>();
+    EXPECT_FALSE(late.isAlive()) << "a component added to a destroyed object is born dead";
+    EXPECT_EQ(child.getComponent<Target>(), nullptr);
+    frame();
+    EXPECT_FALSE(behaviour);
+    EXPECT_EQ(&childTarget.object(), &child) << "the memory stays with the scene";
 }
 
 TEST_F(HandleTest, AnUnloadedSceneLeavesItsHandlesStaleAndASurvivorsLive) {

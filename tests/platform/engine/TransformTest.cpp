@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@
 
 namespace fw::platform {
 namespace {
-
-void expectNear(const Vec3& actual, const Vec3& expected, const std::string& step) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << step;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << step;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << step;
-}
 
 // World transforms are kept between calls; every change anywhere up the chain
 // must show in the next answer, whatever was asked before it.
@@ -89,8 +84,9 @@ TEST(Transform, AChildsWorldPlaceFollowsEveryChangeUpItsChain) {
     for (const Step& step : steps) {
         hitch.position(); // asked before each change, so a stale answer would show
         step.change();
-        expectNear(hitch.position(), step.hitchAt, step.what);
-        expectNear(hitch.forward(), step.hitchForward, step.what);
+        SCOPED_TRACE(step.what);
+        test::expectNear(hitch.position(), step.hitchAt);
+        test::expectNear(hitch.forward(), step.hitchForward);
     }
 }
 
@@ -104,11 +100,11 @@ TEST(Transform, ACopyStandsWhereItsOriginalStandsAndMovesOnItsOwn) {
     bale.setLocalScale({2, 1, 1});
     EXPECT_EQ(bale.lossyScale(), (Vec3{2, 1, 1}));
     SceneObject& copy = scene.instantiate(bale, &yard);
-    expectNear(copy.position(), {3, 1, 24}, "copied under the yard");
+    test::expectNear(copy.position(), {3, 1, 24}); // copied under the yard
     EXPECT_EQ(copy.lossyScale(), (Vec3{2, 1, 1}));
     copy.setLocalPosition({});
-    expectNear(copy.position(), {0, 0, 20}, "moved");
-    expectNear(bale.position(), {3, 1, 4}, "the original stays");
+    test::expectNear(copy.position(), {0, 0, 20}); // moved
+    test::expectNear(bale.position(), {3, 1, 4});  // the original stays
 }
 
 } // namespace

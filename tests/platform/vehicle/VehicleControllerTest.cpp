@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace fw::platform {
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using test::kFrame;
 } // namespace
 
 // A tractor of 2 x 4 m on flat ground, driven frame by frame.

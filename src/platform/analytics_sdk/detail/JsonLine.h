@@ -8,10 +8,6 @@
 
 namespace fw::platform::analytics::detail {
 
-// Appends text as a JSON string literal: quotes, backslashes and control
-// characters escaped, bytes that are not valid UTF-8 replaced by U+FFFD.
-void appendJsonString(std::string& out, std::string_view text);
-
 // One event as one line of JSON, newline included:
 // {"name":"...","params":[{"name":"...","value":"..."}],"time":1.250000}
 std::string eventToJsonLine(const AnalyticsEvent& event);

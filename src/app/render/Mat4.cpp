@@ -1,8 +1,8 @@
-#include "app/window/Mat4.h"
+#include "app/render/Mat4.h"
 
 #include <cmath>
 
-namespace fw::window {
+namespace fw::render {
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 out;
@@ -108,4 +108,4 @@ Mat4 Mat4::ortho(float left, float right, float bottom, float top) {
     return out;
 }
 
-} // namespace fw::window
+} // namespace fw::render

@@ -1,6 +1,5 @@
-#include "app/window/DrawList.h"
+#include "app/window/DrawListBuilder.h"
 
-#include "app/window/MeshLibrary.h"
 #include "farming/MudArea.h"
 
 #include <algorithm>
@@ -10,30 +9,6 @@ namespace fw::window {
 
 using platform::Quat;
 using platform::Vec3;
-
-size_t MeshIds::wheel() {
-    return meshKinds().size();
-}
-size_t MeshIds::reel() {
-    return meshKinds().size() + 1;
-}
-size_t MeshIds::zone() {
-    return meshKinds().size() + 2;
-}
-size_t MeshIds::drop() {
-    return meshKinds().size() + 3;
-}
-size_t MeshIds::count() {
-    return meshKinds().size() + 4;
-}
-
-size_t DrawList::instanceCount() const {
-    size_t n = 0;
-    for (const auto& batch : batches) {
-        n += batch.size();
-    }
-    return n;
-}
 
 void ChaseCamera::follow(const view::ViewPose& goal, double dtSeconds) {
     constexpr float kJumpMetres = 25.0f;
@@ -53,6 +28,8 @@ namespace {
 
 constexpr float kNear = 0.3f;
 
+using render::Model;
+
 Instance instance(const Mat4& model, const platform::Color& tint = {}) {
     return {model, {tint.r, tint.g, tint.b, 1.0f}};
 }
@@ -69,8 +46,8 @@ bool visible(const Mat4& view, float tanHalfY, float aspect, float farClip, cons
     return std::fabs(v.y) <= depth * tanHalfY + slack && std::fabs(v.x) <= depth * tanHalfY * aspect + slack;
 }
 
-void addWheels(DrawList& list, const view::WorldThing& thing, const MeshKind& kind, double clock) {
-    const WheelLayout& w = kind.wheels;
+void addWheels(DrawList& list, const view::WorldThing& thing, const Model& model, double clock) {
+    const render::WheelLayout& w = model.wheels;
     // A wheel's turn follows the distance rolled; the clock stands in for it.
     float roll = static_cast<float>(std::fmod(clock * thing.speed, 1000.0));
     for (int axle = 0; axle < 2; ++axle) {
@@ -84,7 +61,7 @@ void addWheels(DrawList& list, const view::WorldThing& thing, const MeshKind& ki
             Vec3 at = thing.base + thing.rotation * local;
             Quat turn = thing.rotation * Quat::euler(0, steerAngle, 0) * Quat::euler(spin, 0, 0);
             Vec3 scale{w.width * thing.size.x, radius * 2, radius * 2};
-            list.batches[MeshIds::wheel()].push_back(instance(Mat4::trs(at, turn, scale)));
+            list.batches[MeshLibrary::wheel()].push_back(instance(Mat4::trs(at, turn, scale)));
         }
     }
 }
@@ -94,7 +71,7 @@ void addReel(DrawList& list, const view::WorldThing& thing, double clock) {
     float turn = static_cast<float>(std::fmod(clock * 120.0, 360.0));
     Quat spin = thing.rotation * Quat::euler(turn, 0, 0);
     float reach = thing.size.y * 0.45f;
-    list.batches[MeshIds::reel()].push_back(
+    list.batches[MeshLibrary::reel()].push_back(
         instance(Mat4::trs(at, spin, {thing.size.x * 1.05f, reach, reach})));
 }
 
@@ -113,30 +90,68 @@ void addRain(DrawList& list, const Vec3& around, double clock) {
             float x = baseX + (static_cast<float>(i) - kSide / 2.0f + jitter) * kSpacing;
             float z = baseZ + (static_cast<float>(j) - kSide / 2.0f + jitter) * kSpacing;
             float y = 12.0f - std::fmod(fall + jitter * 12.0f, 12.0f);
-            list.batches[MeshIds::drop()].push_back(instance(
+            list.batches[MeshLibrary::drop()].push_back(instance(
                 Mat4::trs({x, y, z}, Quat::identity(), {0.03f, 0.7f, 0.03f}), {0.7f, 0.75f, 0.85f, 1}));
         }
     }
 }
 
+render::Color rgb(const platform::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// The shading the world's light asks for.
+render::Lighting lighting(const view::WorldLight& light) {
+    render::Lighting out;
+    out.sky = rgb(light.sky);
+    const float sun = light.sunIntensity;
+    out.sun = {light.sun.r * sun, light.sun.g * sun, light.sun.b * sun, 1};
+    out.ambient = {light.ambient.r * 0.6f + 0.1f, light.ambient.g * 0.6f + 0.1f,
+                   light.ambient.b * 0.6f + 0.1f, 1};
+    out.fog = rgb(light.fog ? light.fogColor : light.sky);
+    // Without fog the far land still fades a little into the sky.
+    out.fogDensity = light.fog ? light.fogDensity : 0.0025f;
+    return out;
+}
+
+// The window's model of each mesh kind, by the kind's id: looked up by name once.
+const std::vector<render::MeshId>& modelOfKind() {
+    static const std::vector<render::MeshId> models = [] {
+        std::vector<render::MeshId> ids;
+        for (const view::MeshKind& kind : view::MeshKinds::all()) {
+            ids.push_back(MeshLibrary::find(kind.name).value_or(MeshLibrary::box()));
+        }
+        return ids;
+    }();
+    return models;
+}
+
 } // namespace
 
-DrawList buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
-                       double clockSeconds) {
+DrawList DrawListBuilder::build(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
+                                double clockSeconds) {
     DrawList list;
-    buildDrawList(world, camera, aspect, clockSeconds, list);
+    build(world, camera, aspect, clockSeconds, list);
     return list;
 }
 
-void buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
-                   double clockSeconds, DrawList& list) {
+void DrawListBuilder::build(const view::WorldModel& world, const ChaseCamera& camera, float aspect,
+                            double clockSeconds, DrawList& list) {
+    if (world.sceneLoad != m_sceneLoad) {
+        // Another scene: an address seen before now holds another field.
+        m_coverage.clear();
+        m_sceneLoad = world.sceneLoad;
+    }
+    for (auto& [source, coverage] : m_coverage) {
+        coverage.used = false;
+    }
     for (std::vector<Instance>& batch : list.batches) {
         batch.clear();
     }
     list.mud.clear();
     list.culled = 0;
     list.flash = 0.0f;
-    list.light = world.light;
+    list.light = lighting(world.light);
     list.eye = camera.eye();
     const float farClip = std::clamp(world.pose.farClip, 50.0f, 2000.0f);
     list.view = Mat4::lookAt(camera.eye(), camera.target(), Vec3::up());
@@ -155,52 +170,100 @@ void buildDrawList(const view::WorldModel& world, const ChaseCamera& camera, flo
             ++list.culled;
             continue;
         }
-        if (thing.mesh == "zone") {
+        if (thing.zone) {
             Vec3 flat{thing.size.x, 1.0f, thing.size.z};
-            list.batches[MeshIds::zone()].push_back(
+            list.batches[MeshLibrary::zone()].push_back(
                 instance(Mat4::trs({thing.base.x, 0.02f, thing.base.z}, thing.rotation, flat)));
             continue;
         }
-        const size_t index = meshKindIndex(thing.mesh);
-        const MeshKind& kind = meshKinds()[index];
+        const render::MeshId index = modelOfKind()[thing.kind];
+        const Model& model = MeshLibrary::models()[index];
         platform::Color tint =
             thing.color.r + thing.color.g + thing.color.b >= 2.99f ? platform::Color{} : thing.color;
-        if (kind.flat) {
+        if (model.flat) {
             Vec3 base{thing.base.x, 0.0f, thing.base.z};
             list.batches[index].push_back(
                 instance(Mat4::trs(base, thing.rotation, {thing.size.x, 1, thing.size.z}), tint));
         } else {
             list.batches[index].push_back(instance(Mat4::trs(thing.base, thing.rotation, thing.size), tint));
         }
-        if (kind.vehicle) {
-            addWheels(list, thing, kind, clockSeconds);
+        if (model.vehicle) {
+            addWheels(list, thing, model, clockSeconds);
         }
-        if (kind.reel) {
+        if (model.reel) {
             addReel(list, thing, clockSeconds);
         }
-        if (thing.mud && thing.mud->cellSizeX > 0 && thing.mud->cellSizeZ > 0) {
-            const MudArea& mud = *thing.mud;
-            Vec3 size{mud.cellSizeX * static_cast<float>(mud.gridSizeX), 1,
-                      mud.cellSizeZ * static_cast<float>(mud.gridSizeZ)};
-            Vec3 middle{mud.areaStart.x + size.x * 0.5f, 0.04f, mud.areaStart.z + size.z * 0.5f};
-            list.mud.push_back({&mud, nullptr, Mat4::trs(middle, Quat::identity(), size)});
-        }
-        if (thing.coverage) {
-            Vec3 lifted = thing.coverageOrigin + Vec3{0, 0.04f, 0};
-            list.mud.push_back(
-                {nullptr, thing.coverage,
-                 Mat4::trs(lifted, thing.rotation, {thing.coverageScale.x, 1, thing.coverageScale.z})});
-        }
+        addCoverage(thing, list);
     }
     // Land to the horizon under everything, so a scene's small floor (the garage)
     // never ends in sky. Last of its batch: where the scene's own ground lies
     // nearer, the depth test rejects it before it is shaded.
     const Vec3 below{camera.target().x, -0.1f, camera.target().z};
-    list.batches[meshKindIndex("ground")].push_back(
+    list.batches[MeshLibrary::ground()].push_back(
         instance(Mat4::trs(below, Quat::identity(), {farClip * 2, 1, farClip * 2}), {0.85f, 0.9f, 0.85f, 1}));
     if (world.light.rain) {
         addRain(list, camera.eye(), clockSeconds);
     }
+    dropUnusedCoverage();
+}
+
+void DrawListBuilder::addCoverage(const view::WorldThing& thing, DrawList& list) {
+    if (thing.mud && thing.mud->cellSizeX > 0 && thing.mud->cellSizeZ > 0) {
+        const MudArea& mud = *thing.mud;
+        Coverage& coverage = coverageOf(&mud, mud.coveredCount);
+        if (coverage.cells.empty()) {
+            coverage.cells.resize(static_cast<size_t>(mud.gridSizeX * mud.gridSizeZ));
+            for (int z = 0; z < mud.gridSizeZ; ++z) {
+                for (int x = 0; x < mud.gridSizeX; ++x) {
+                    coverage.cells[static_cast<size_t>(z * mud.gridSizeX + x)] =
+                        mud.isCovered(x, z) ? 255 : 0;
+                }
+            }
+        }
+        Vec3 size{mud.cellSizeX * static_cast<float>(mud.gridSizeX), 1,
+                  mud.cellSizeZ * static_cast<float>(mud.gridSizeZ)};
+        Vec3 middle{mud.areaStart.x + size.x * 0.5f, 0.04f, mud.areaStart.z + size.z * 0.5f};
+        list.mud.push_back({coverage.id, coverage.stamp, mud.gridSizeX, mud.gridSizeZ, coverage.cells.data(),
+                            Mat4::trs(middle, Quat::identity(), size)});
+    }
+    if (thing.coverage) {
+        const platform::Texture2D& texture = *thing.coverage;
+        Coverage& coverage = coverageOf(&texture, texture.uploads());
+        if (coverage.cells.empty()) {
+            coverage.cells.resize(static_cast<size_t>(texture.width() * texture.height()));
+            for (int z = 0; z < texture.height(); ++z) {
+                for (int x = 0; x < texture.width(); ++x) {
+                    coverage.cells[static_cast<size_t>(z * texture.width() + x)] =
+                        texture.pixel(x, z).r > 0.5f ? 255 : 0;
+                }
+            }
+        }
+        Vec3 lifted = thing.coverageOrigin + Vec3{0, 0.04f, 0};
+        list.mud.push_back(
+            {coverage.id, coverage.stamp, texture.width(), texture.height(), coverage.cells.data(),
+             Mat4::trs(lifted, thing.rotation, {thing.coverageScale.x, 1, thing.coverageScale.z})});
+    }
+}
+
+// The coverage kept for a source, emptied of its bytes when the source changed
+// since they were read.
+DrawListBuilder::Coverage& DrawListBuilder::coverageOf(const void* source, int version) {
+    auto [it, added] = m_coverage.try_emplace(source);
+    Coverage& coverage = it->second;
+    if (added) {
+        coverage.id = m_nextId++;
+    }
+    if (coverage.version != version) {
+        coverage.version = version;
+        coverage.cells.clear();
+        ++coverage.stamp;
+    }
+    coverage.used = true;
+    return coverage;
+}
+
+void DrawListBuilder::dropUnusedCoverage() {
+    std::erase_if(m_coverage, [](const auto& entry) { return !entry.second.used; });
 }
 
 } // namespace fw::window

@@ -1,18 +1,17 @@
-#include "app/window/GlRenderer.h"
+#include "app/render/GlRenderer.h"
 
-#include "app/window/MeshLibrary.h"
-#include "farming/MudArea.h"
+#include "app/render/Gl.h"
 
-#include <epoxy/gl.h>
-
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
-namespace fw::window {
+namespace fw::render {
 
 namespace {
 
-const char* kWorldVertex = R"(#version 330 core
+const char* kWorldVertex = R"(precision highp float;
+precision highp int;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
@@ -33,7 +32,8 @@ void main() {
 }
 )";
 
-const char* kWorldFragment = R"(#version 330 core
+const char* kWorldFragment = R"(precision highp float;
+precision highp int;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
@@ -63,7 +63,8 @@ void main() {
 }
 )";
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(precision highp float;
+precision highp int;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -77,7 +78,8 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+const char* kUiFragment = R"(precision highp float;
+precision highp int;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
@@ -88,9 +90,10 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum kind, const char* source) {
+unsigned compile(GLenum kind, const char* body) {
     unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* sources[] = {shaderVersionLine(), body};
+    glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -127,37 +130,27 @@ int uniform(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
-const MeshData& dropMesh() {
-    static const MeshData mesh = [] {
-        MeshData m;
-        MeshBuilder(m).box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {1, 1, 1, 1});
-        return m;
-    }();
-    return mesh;
-}
-
 } // namespace
 
-GlRenderer::GlRenderer(const FontAtlas& atlas) {
+GlRenderer::GlRenderer(const AtlasImage& atlas) {
     m_worldProgram = link(kWorldVertex, kWorldFragment);
+    m_world = {uniform(m_worldProgram, "uViewProjection"), uniform(m_worldProgram, "uEye"),
+               uniform(m_worldProgram, "uSunColor"),       uniform(m_worldProgram, "uAmbient"),
+               uniform(m_worldProgram, "uFogColor"),       uniform(m_worldProgram, "uFogDensity"),
+               uniform(m_worldProgram, "uFlash"),          uniform(m_worldProgram, "uMask"),
+               uniform(m_worldProgram, "uCoverage")};
     m_uiProgram = link(kUiVertex, kUiFragment);
+    m_ui = {uniform(m_uiProgram, "uProjection"), uniform(m_uiProgram, "uAtlas")};
 
-    m_meshes.resize(MeshIds::count());
-    for (size_t i = 0; i < meshKinds().size(); ++i) {
-        MeshData data;
-        MeshBuilder builder(data);
-        meshKinds()[i].build(builder);
-        uploadMesh(m_meshes[i], data);
+    m_meshes.resize(MeshLibrary::count());
+    for (MeshId id = 0; id < m_meshes.size(); ++id) {
+        uploadMesh(m_meshes[id], MeshLibrary::mesh(id));
     }
-    uploadMesh(m_meshes[MeshIds::wheel()], wheelMesh());
-    uploadMesh(m_meshes[MeshIds::reel()], reelMesh());
-    uploadMesh(m_meshes[MeshIds::zone()], zoneMesh());
-    uploadMesh(m_meshes[MeshIds::drop()], dropMesh());
 
     glGenTextures(1, &m_fontTexture);
     glBindTexture(GL_TEXTURE_2D, m_fontTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 atlas.pixels);
     // Linear: the interface is scaled with the window.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -181,7 +174,7 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &mesh.instances);
         glDeleteVertexArrays(1, &mesh.vao);
     }
-    for (auto& [key, mud] : m_mudTextures) {
+    for (auto& [id, mud] : m_mudTextures) {
         glDeleteTextures(1, &mud.texture);
     }
     glDeleteBuffers(1, &m_uiBuffer);
@@ -220,12 +213,12 @@ void GlRenderer::uploadMesh(GpuMesh& mesh, const MeshData& data) {
     mesh.count = static_cast<int>(data.vertices.size());
 }
 
-void GlRenderer::render(const DrawList& world, bool drawWorldPass, const UiPainter& ui, int width,
+void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::vector<UiVertex>& ui, int width,
                         int height) {
     m_drawCalls = 0;
     m_triangles = 0;
     glViewport(0, 0, width, height);
-    const platform::Color sky = world.light.sky;
+    const Color sky = world.light.sky;
     float flash = world.flash * 0.6f;
     if (drawWorldPass) {
         glClearColor(std::min(1.0f, sky.r + flash), std::min(1.0f, sky.g + flash),
@@ -235,60 +228,59 @@ void GlRenderer::render(const DrawList& world, bool drawWorldPass, const UiPaint
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (drawWorldPass) {
-        drawWorld(world, width, height);
+        drawWorld(world);
     }
     drawUi(ui, width, height);
 }
 
-void GlRenderer::drawWorld(const DrawList& world, int, int) {
+void GlRenderer::drawWorld(const DrawList& world) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE); // the view flips the world's handedness, and low-poly parts are open anyway
     glDisable(GL_BLEND);
     glUseProgram(m_worldProgram);
     Mat4 viewProjection = world.projection * world.view;
-    glUniformMatrix4fv(uniform(m_worldProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    const view::WorldLight& light = world.light;
-    glUniform3f(uniform(m_worldProgram, "uEye"), world.eye.x, world.eye.y, world.eye.z);
-    glUniform3f(uniform(m_worldProgram, "uSunColor"), light.sun.r * light.sunIntensity,
-                light.sun.g * light.sunIntensity, light.sun.b * light.sunIntensity);
-    glUniform3f(uniform(m_worldProgram, "uAmbient"), light.ambient.r * 0.6f + 0.1f,
-                light.ambient.g * 0.6f + 0.1f, light.ambient.b * 0.6f + 0.1f);
-    glUniform3f(uniform(m_worldProgram, "uFogColor"), light.fog ? light.fogColor.r : light.sky.r,
-                light.fog ? light.fogColor.g : light.sky.g, light.fog ? light.fogColor.b : light.sky.b);
-    // Without fog the far land still fades a little into the sky.
-    glUniform1f(uniform(m_worldProgram, "uFogDensity"), light.fog ? light.fogDensity : 0.0025f);
-    glUniform1f(uniform(m_worldProgram, "uFlash"), world.flash);
-    glUniform1i(uniform(m_worldProgram, "uMask"), 0);
-    glUniform1i(uniform(m_worldProgram, "uCoverage"), 0);
+    glUniformMatrix4fv(m_world.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+    const Lighting& light = world.light;
+    glUniform3f(m_world.eye, world.eye.x, world.eye.y, world.eye.z);
+    glUniform3f(m_world.sunColor, light.sun.r, light.sun.g, light.sun.b);
+    glUniform3f(m_world.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform3f(m_world.fogColor, light.fog.r, light.fog.g, light.fog.b);
+    glUniform1f(m_world.fogDensity, light.fogDensity);
+    glUniform1f(m_world.flash, world.flash);
+    glUniform1i(m_world.mask, 0);
+    glUniform1i(m_world.coverage, 0);
     for (size_t i = 0; i < world.batches.size() && i < m_meshes.size(); ++i) {
         const std::vector<Instance>& batch = world.batches[i];
-        if (batch.empty()) {
-            continue;
+        if (!batch.empty()) {
+            drawBatch(m_meshes[i], batch.data(), batch.size());
         }
-        GpuMesh& mesh = m_meshes[i];
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
-                     GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(batch.size()));
-        ++m_drawCalls;
-        m_triangles += static_cast<size_t>(mesh.count / 3) * batch.size();
     }
     drawMud(world);
     glBindVertexArray(0);
 }
 
+void GlRenderer::drawBatch(const GpuMesh& mesh, const Instance* instances, size_t count) {
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), instances,
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(count));
+    ++m_drawCalls;
+    m_triangles += static_cast<size_t>(mesh.count / 3) * count;
+}
+
 void GlRenderer::drawMud(const DrawList& world) {
-    for (auto& [key, texture] : m_mudTextures) {
+    for (auto& [id, texture] : m_mudTextures) {
         texture.used = false;
     }
-    const size_t ground = meshKindIndex("ground");
-    glUniform1i(uniform(m_worldProgram, "uMask"), 1);
+    glUniform1i(m_world.mask, 1);
     glActiveTexture(GL_TEXTURE0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const MudPatch& patch : world.mud) {
-        const void* key =
-            patch.mud ? static_cast<const void*>(patch.mud) : static_cast<const void*>(patch.texture);
-        MudTexture& texture = m_mudTextures[key];
+        if (patch.width <= 0 || patch.height <= 0 || !patch.cells) {
+            continue;
+        }
+        MudTexture& texture = m_mudTextures[patch.id];
         texture.used = true;
         if (!texture.texture) {
             glGenTextures(1, &texture.texture);
@@ -299,23 +291,17 @@ void GlRenderer::drawMud(const DrawList& world) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         }
         glBindTexture(GL_TEXTURE_2D, texture.texture);
-        // The coverage goes up again only when it changed since the last frame.
-        const int version = patch.mud ? patch.mud->coveredCount : patch.texture->uploads();
-        if (texture.covered != version) {
-            uploadCoverage(patch);
-            texture.covered = version;
+        if (!texture.uploaded || texture.stamp != patch.stamp) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, patch.width, patch.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         patch.cells);
+            texture.stamp = patch.stamp;
+            texture.uploaded = true;
         }
-        GpuMesh& mesh = m_meshes[ground];
         Instance one{patch.model, {1, 1, 1, 1}};
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-        glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, 1);
-        ++m_drawCalls;
-        m_triangles += static_cast<size_t>(mesh.count / 3);
+        drawBatch(m_meshes[MeshLibrary::ground()], &one, 1);
     }
-    glUniform1i(uniform(m_worldProgram, "uMask"), 0);
-    // Fields of an unloaded scene take their textures with them.
+    glUniform1i(m_world.mask, 0);
+    // Coverage that left the list (its scene unloaded) takes its texture with it.
     for (auto it = m_mudTextures.begin(); it != m_mudTextures.end();) {
         if (!it->second.used) {
             glDeleteTextures(1, &it->second.texture);
@@ -326,53 +312,26 @@ void GlRenderer::drawMud(const DrawList& world) {
     }
 }
 
-void GlRenderer::uploadCoverage(const MudPatch& patch) {
-    int width = 0, height = 0;
-    if (patch.mud) {
-        const MudArea& mud = *patch.mud;
-        width = mud.gridSizeX;
-        height = mud.gridSizeZ;
-        m_mudScratch.assign(static_cast<size_t>(width * height), 0);
-        for (int z = 0; z < height; ++z) {
-            for (int x = 0; x < width; ++x) {
-                m_mudScratch[static_cast<size_t>(z * width + x)] = mud.isCovered(x, z) ? 255 : 0;
-            }
-        }
-    } else {
-        const platform::Texture2D& texture = *patch.texture;
-        width = texture.width();
-        height = texture.height();
-        m_mudScratch.assign(static_cast<size_t>(width * height), 0);
-        for (int z = 0; z < height; ++z) {
-            for (int x = 0; x < width; ++x) {
-                m_mudScratch[static_cast<size_t>(z * width + x)] = texture.pixel(x, z).r > 0.5f ? 255 : 0;
-            }
-        }
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, m_mudScratch.data());
-}
-
-void GlRenderer::drawUi(const UiPainter& ui, int width, int height) {
+void GlRenderer::drawUi(const std::vector<UiVertex>& ui, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (ui.vertices().empty()) {
+    if (ui.empty()) {
         return;
     }
     glUseProgram(m_uiProgram);
     Mat4 projection = Mat4::ortho(0, static_cast<float>(width), static_cast<float>(height), 0);
-    glUniformMatrix4fv(uniform(m_uiProgram, "uProjection"), 1, GL_FALSE, projection.m.data());
-    glUniform1i(uniform(m_uiProgram, "uAtlas"), 0);
+    glUniformMatrix4fv(m_ui.projection, 1, GL_FALSE, projection.m.data());
+    glUniform1i(m_ui.atlas, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_fontTexture);
     glBindVertexArray(m_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_uiBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices().size() * sizeof(UiVertex)),
-                 ui.vertices().data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(ui.vertices().size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.size() * sizeof(UiVertex)), ui.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(ui.size()));
     ++m_drawCalls;
-    m_triangles += ui.vertices().size() / 3;
+    m_triangles += ui.size() / 3;
     glBindVertexArray(0);
 }
 
@@ -390,4 +349,4 @@ std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
     return rows;
 }
 
-} // namespace fw::window
+} // namespace fw::render

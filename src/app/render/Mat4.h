@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace fw::window {
+namespace fw::render {
 
 // A column-major 4x4 matrix, laid out as OpenGL reads it.
 struct Mat4 {
@@ -27,4 +27,4 @@ struct Mat4 {
     static Mat4 ortho(float left, float right, float bottom, float top);
 };
 
-} // namespace fw::window
+} // namespace fw::render

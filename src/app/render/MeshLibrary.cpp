@@ -1,17 +1,12 @@
-#include "app/window/MeshLibrary.h"
+#include "app/render/MeshLibrary.h"
 
 #include <cmath>
 
-namespace fw::window {
+namespace fw::render {
 
-using platform::Color;
 using platform::Vec3;
 
 namespace {
-
-void put(MeshData& mesh, const Vec3& p, const Vec3& n, const Color& c) {
-    mesh.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b}});
-}
 
 constexpr Color kRed{0.78f, 0.16f, 0.12f, 1};
 constexpr Color kGreenPaint{0.2f, 0.55f, 0.22f, 1};
@@ -50,11 +45,11 @@ void trailer(MeshBuilder& b, const Color& paint) {
     b.box({-0.5f, 0.38f, 0.45f}, {0.5f, 1.0f, 0.5f}, paint);
 }
 
-const std::vector<MeshKind> kKinds = [] {
+const std::vector<Model> kModels = [] {
     const WheelLayout tractorWheels{0.32f, -0.28f, 0.22f, 0.36f, 0.42f, 0.16f};
     const WheelLayout evenWheels{0.3f, -0.3f, 0.22f, 0.22f, 0.45f, 0.1f};
     const WheelLayout harvesterWheels{0.15f, -0.35f, 0.3f, 0.2f, 0.46f, 0.12f};
-    std::vector<MeshKind> kinds = {
+    std::vector<Model> models = {
         {"box",
          [](MeshBuilder& b) {
              b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, kGrey);
@@ -189,6 +184,26 @@ const std::vector<MeshKind> kKinds = [] {
              b.cylinderY({0, 0, 0}, 0.5f, 0.06f, {1.0f, 0.85f, 0.1f, 1}, 16);
              b.coneY({0, 1.0f, 0}, 0.22f, -0.4f, {1.0f, 0.55f, 0.05f, 1}, 8);
          }},
+        {"bridge",
+         [](MeshBuilder& b) {
+             b.box({-0.42f, 0, -0.5f}, {0.42f, 0.55f, 0.5f}, {0.6f, 0.58f, 0.55f, 1}); // deck
+             for (float z = -0.45f; z <= 0.46f; z += 0.15f) {
+                 b.box({-0.42f, 0.55f, z - 0.05f}, {0.42f, 0.6f, z + 0.05f}, kWood); // planks
+             }
+             b.box({-0.5f, 0, -0.5f}, {-0.42f, 1, 0.5f}, kSteel); // kerbs along the sides
+             b.box({0.42f, 0, -0.5f}, {0.5f, 1, 0.5f}, kSteel);
+         }},
+        {"belt",
+         [](MeshBuilder& b) {
+             b.box({-0.5f, 0.1f, -0.5f}, {-0.4f, 0.9f, 0.5f}, kSteel); // side frames
+             b.box({0.4f, 0.1f, -0.5f}, {0.5f, 0.9f, 0.5f}, kSteel);
+             b.box({-0.4f, 0.3f, -0.47f}, {0.4f, 0.6f, 0.47f}, kDark); // the belt
+             for (float z = -0.4f; z <= 0.41f; z += 0.1f) {
+                 b.box({-0.38f, 0.6f, z - 0.015f}, {0.38f, 0.75f, z + 0.015f}, kWheat); // grain on its slats
+             }
+             b.cylinderX({0, 0.45f, -0.47f}, 0.03f, 0.4f, kSteel, 8); // end rollers
+             b.cylinderX({0, 0.45f, 0.47f}, 0.03f, 0.4f, kSteel, 8);
+         }},
         {"tractor", [](MeshBuilder& b) { tractor(b, kRed); }, true, tractorWheels},
         {"harvester", harvester, true, harvesterWheels, true},
         {"trolley",
@@ -202,166 +217,99 @@ const std::vector<MeshKind> kKinds = [] {
              b.box({-0.45f, 0.55f, -0.3f}, {0.45f, 0.95f, 0.2f}, kGlass);
          },
          true, evenWheels},
-        {"truck",
-         [](MeshBuilder& b) {
-             b.box({-0.5f, 0.2f, 0.2f}, {0.5f, 1.0f, 0.5f}, {0.9f, 0.9f, 0.85f, 1});
-             trailer(b, kGrey);
-         },
-         true, evenWheels},
         {"train",
          [](MeshBuilder& b) {
              b.box({-0.5f, 0.1f, -0.5f}, {0.5f, 0.8f, 0.5f}, {0.2f, 0.3f, 0.25f, 1});
              b.box({-0.45f, 0.8f, -0.5f}, {0.45f, 1.0f, 0.0f}, {0.6f, 0.1f, 0.1f, 1});
              b.cylinderY({0, 0.8f, 0.35f}, 0.08f, 0.2f, kDark, 6);
          }},
-        {"shed",
-         [](MeshBuilder& b) {
-             b.box({-0.5f, 0, -0.5f}, {0.5f, 0.75f, 0.5f}, {0.6f, 0.25f, 0.2f, 1});
-             b.box({-0.52f, 0.75f, -0.52f}, {0.52f, 0.82f, 0.52f}, kGrey);
-             b.box({-0.35f, 0, 0.5f}, {0.35f, 0.6f, 0.51f}, kDark);
-         }},
     };
-    return kinds;
+    return models;
 }();
+
+void wheel(MeshBuilder& b) {
+    b.cylinderX({0, 0, 0}, 0.5f, 0.5f, kDark, 12);
+    b.box({-0.52f, -0.12f, -0.12f}, {0.52f, 0.12f, 0.12f}, kYellow); // hub, shows the turning
+}
+
+void reel(MeshBuilder& b) {
+    b.cylinderX({0, 0, 0}, 0.08f, 0.5f, kSteel, 6);
+    for (int i = 0; i < 4; ++i) {
+        float a = platform::kPi * 0.5f * static_cast<float>(i);
+        Vec3 c{0, std::sin(a) * 0.4f, std::cos(a) * 0.4f};
+        b.box(c - Vec3{0.5f, 0.04f, 0.04f}, c + Vec3{0.5f, 0.04f, 0.04f}, kYellow);
+    }
+}
+
+// A glowing frame on the ground: a task zone's outline.
+void zone(MeshBuilder& b) {
+    const Color glow{1.0f, 0.9f, 0.3f, 1};
+    const float t = 0.04f;
+    b.box({-0.5f, 0, -0.5f}, {0.5f, 0.05f, -0.5f + t}, glow);
+    b.box({-0.5f, 0, 0.5f - t}, {0.5f, 0.05f, 0.5f}, glow);
+    b.box({-0.5f, 0, -0.5f}, {-0.5f + t, 0.05f, 0.5f}, glow);
+    b.box({0.5f - t, 0, -0.5f}, {0.5f, 0.05f, 0.5f}, glow);
+}
+
+void drop(MeshBuilder& b) {
+    b.box({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {1, 1, 1, 1});
+}
+
+const std::vector<void (*)(MeshBuilder&)> kParts = {wheel, reel, zone, drop};
+
+MeshId named(std::string_view name) {
+    std::optional<MeshId> id = MeshLibrary::find(name);
+    return id ? *id : 0;
+}
 
 } // namespace
 
-void MeshBuilder::triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Color& color) {
-    Vec3 n = platform::cross(b - a, c - a).normalized();
-    put(m_mesh, a, n, color);
-    put(m_mesh, b, n, color);
-    put(m_mesh, c, n, color);
+const std::vector<Model>& MeshLibrary::models() {
+    return kModels;
 }
 
-void MeshBuilder::box(const Vec3& lo, const Vec3& hi, const Color& color) {
-    const Vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
-                       {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3},
-                             {1, 2, 6, 5}, {3, 7, 6, 2}, {0, 1, 5, 4}};
-    const Vec3 normals[6] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
-    for (int f = 0; f < 6; ++f) {
-        const int* q = faces[f];
-        for (int i : {0, 1, 2, 0, 2, 3}) {
-            put(m_mesh, p[q[i]], normals[f], color);
-        }
-    }
-}
-
-void MeshBuilder::cylinderX(const Vec3& c, float radius, float halfWidth, const Color& color, int sides) {
-    for (int i = 0; i < sides; ++i) {
-        float a0 = 2 * platform::kPi * static_cast<float>(i) / static_cast<float>(sides);
-        float a1 = 2 * platform::kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-        Vec3 r0{0, std::sin(a0) * radius, std::cos(a0) * radius};
-        Vec3 r1{0, std::sin(a1) * radius, std::cos(a1) * radius};
-        Vec3 left{-halfWidth, 0, 0};
-        Vec3 right{halfWidth, 0, 0};
-        Vec3 n = (r0 + r1).normalized();
-        put(m_mesh, c + left + r0, n, color);
-        put(m_mesh, c + right + r0, n, color);
-        put(m_mesh, c + right + r1, n, color);
-        put(m_mesh, c + left + r0, n, color);
-        put(m_mesh, c + right + r1, n, color);
-        put(m_mesh, c + left + r1, n, color);
-        Color hub{color.r * 1.6f + 0.2f, color.g * 1.6f + 0.2f, color.b * 1.4f + 0.1f, 1};
-        triangle(c + right, c + right + r1, c + right + r0, hub);
-        triangle(c + left, c + left + r0, c + left + r1, hub);
-    }
-}
-
-void MeshBuilder::cylinderY(const Vec3& base, float radius, float height, const Color& color, int sides) {
-    Vec3 up{0, height, 0};
-    for (int i = 0; i < sides; ++i) {
-        float a0 = 2 * platform::kPi * static_cast<float>(i) / static_cast<float>(sides);
-        float a1 = 2 * platform::kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-        Vec3 r0{std::cos(a0) * radius, 0, std::sin(a0) * radius};
-        Vec3 r1{std::cos(a1) * radius, 0, std::sin(a1) * radius};
-        Vec3 n = (r0 + r1).normalized();
-        put(m_mesh, base + r0, n, color);
-        put(m_mesh, base + r1, n, color);
-        put(m_mesh, base + r1 + up, n, color);
-        put(m_mesh, base + r0, n, color);
-        put(m_mesh, base + r1 + up, n, color);
-        put(m_mesh, base + r0 + up, n, color);
-        triangle(base + up, base + r0 + up, base + r1 + up, color);
-    }
-}
-
-void MeshBuilder::coneY(const Vec3& base, float radius, float height, const Color& color, int sides) {
-    Vec3 tip = base + Vec3{0, height, 0};
-    for (int i = 0; i < sides; ++i) {
-        float a0 = 2 * platform::kPi * static_cast<float>(i) / static_cast<float>(sides);
-        float a1 = 2 * platform::kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-        Vec3 r0{std::cos(a0) * radius, 0, std::sin(a0) * radius};
-        Vec3 r1{std::cos(a1) * radius, 0, std::sin(a1) * radius};
-        triangle(base + r0, base + r1, tip, color);
-    }
-}
-
-void MeshBuilder::quad(float y, const Color& color) {
-    const Vec3 up{0, 1, 0};
-    for (const Vec3& p : {Vec3{-0.5f, y, -0.5f}, Vec3{0.5f, y, 0.5f}, Vec3{0.5f, y, -0.5f},
-                          Vec3{-0.5f, y, -0.5f}, Vec3{-0.5f, y, 0.5f}, Vec3{0.5f, y, 0.5f}}) {
-        put(m_mesh, p, up, color);
-    }
-}
-
-const std::vector<MeshKind>& meshKinds() {
-    return kKinds;
-}
-
-size_t meshKindIndex(std::string_view name) {
-    for (size_t i = 0; i < kKinds.size(); ++i) {
-        if (kKinds[i].name == name) {
+std::optional<MeshId> MeshLibrary::find(std::string_view name) {
+    for (size_t i = 0; i < kModels.size(); ++i) {
+        if (kModels[i].name == name) {
             return i;
         }
     }
-    return 0; // the box
+    return std::nullopt;
 }
 
-const MeshKind& meshKind(std::string_view name) {
-    return kKinds[meshKindIndex(name)];
+MeshId MeshLibrary::box() {
+    static const MeshId id = named("box");
+    return id;
+}
+MeshId MeshLibrary::ground() {
+    static const MeshId id = named("ground");
+    return id;
+}
+MeshId MeshLibrary::wheel() {
+    return kModels.size();
+}
+MeshId MeshLibrary::reel() {
+    return kModels.size() + 1;
+}
+MeshId MeshLibrary::zone() {
+    return kModels.size() + 2;
+}
+MeshId MeshLibrary::drop() {
+    return kModels.size() + 3;
+}
+MeshId MeshLibrary::count() {
+    return kModels.size() + kParts.size();
 }
 
-const MeshData& wheelMesh() {
-    static const MeshData mesh = [] {
-        MeshData m;
-        MeshBuilder b(m);
-        b.cylinderX({0, 0, 0}, 0.5f, 0.5f, kDark, 12);
-        b.box({-0.52f, -0.12f, -0.12f}, {0.52f, 0.12f, 0.12f}, kYellow); // hub, shows the turning
-        return m;
-    }();
-    return mesh;
+MeshData MeshLibrary::mesh(MeshId id) {
+    MeshData data;
+    MeshBuilder builder(data);
+    if (id < kModels.size()) {
+        kModels[id].build(builder);
+    } else if (id < count()) {
+        kParts[id - kModels.size()](builder);
+    }
+    return data;
 }
 
-const MeshData& reelMesh() {
-    static const MeshData mesh = [] {
-        MeshData m;
-        MeshBuilder b(m);
-        b.cylinderX({0, 0, 0}, 0.08f, 0.5f, kSteel, 6);
-        for (int i = 0; i < 4; ++i) {
-            float a = platform::kPi * 0.5f * static_cast<float>(i);
-            Vec3 c{0, std::sin(a) * 0.4f, std::cos(a) * 0.4f};
-            b.box(c - Vec3{0.5f, 0.04f, 0.04f}, c + Vec3{0.5f, 0.04f, 0.04f}, kYellow);
-        }
-        return m;
-    }();
-    return mesh;
-}
-
-const MeshData& zoneMesh() {
-    // A glowing frame on the ground with four short posts: the zone's outline.
-    static const MeshData mesh = [] {
-        MeshData m;
-        MeshBuilder b(m);
-        const Color glow{1.0f, 0.9f, 0.3f, 1};
-        const float t = 0.04f;
-        b.box({-0.5f, 0, -0.5f}, {0.5f, 0.05f, -0.5f + t}, glow);
-        b.box({-0.5f, 0, 0.5f - t}, {0.5f, 0.05f, 0.5f}, glow);
-        b.box({-0.5f, 0, -0.5f}, {-0.5f + t, 0.05f, 0.5f}, glow);
-        b.box({0.5f - t, 0, -0.5f}, {0.5f, 0.05f, 0.5f}, glow);
-        return m;
-    }();
-    return mesh;
-}
-
-} // namespace fw::window
+} // namespace fw::render

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/render/AtlasImage.h"
+#include "app/render/DrawList.h"
+#include "app/render/UiVertex.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace fw::render {
+
+// Draws a frame with what OpenGL 3.3 core and OpenGL ES 3.0 share: the world's
+// instanced batches, the worked ground, then the user interface in one draw
+// call. Meshes and the atlas texture are made once; a frame uploads only
+// instances, coverage whose stamp changed and the interface's vertices. Needs a
+// current GL context for its whole life.
+class GlRenderer {
+public:
+    explicit GlRenderer(const AtlasImage& atlas);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // `drawWorld` false shows the interface over a plain backdrop (the menus).
+    void render(const DrawList& world, bool drawWorld, const std::vector<UiVertex>& ui, int width,
+                int height);
+    // The frame just drawn, RGBA rows from the top.
+    std::vector<uint8_t> readPixels(int width, int height) const;
+
+    int lastDrawCalls() const { return m_drawCalls; }
+    size_t lastTriangles() const { return m_triangles; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vertices = 0, instances = 0;
+        int count = 0;
+    };
+    struct MudTexture {
+        unsigned texture = 0;
+        uint64_t stamp = 0;
+        bool uploaded = false;
+        bool used = false;
+    };
+    // Uniform locations, looked up once when the programs link.
+    struct WorldUniforms {
+        int viewProjection, eye, sunColor, ambient, fogColor, fogDensity, flash, mask, coverage;
+    };
+    struct UiUniforms {
+        int projection, atlas;
+    };
+    void uploadMesh(GpuMesh& mesh, const MeshData& data);
+    void drawWorld(const DrawList& world);
+    void drawBatch(const GpuMesh& mesh, const Instance* instances, size_t count);
+    void drawMud(const DrawList& world);
+    void drawUi(const std::vector<UiVertex>& ui, int width, int height);
+
+    unsigned m_worldProgram = 0, m_uiProgram = 0;
+    WorldUniforms m_world{};
+    UiUniforms m_ui{};
+    unsigned m_fontTexture = 0;
+    unsigned m_uiVao = 0, m_uiBuffer = 0;
+    std::vector<GpuMesh> m_meshes;
+    std::unordered_map<uint64_t, MudTexture> m_mudTextures;
+    int m_drawCalls = 0;
+    size_t m_triangles = 0;
+};
+
+} // namespace fw::render
