@@ -47,8 +47,15 @@ int playInTerminal(Game& game) {
             game.adsNetwork().appState().raise(platform::ads::AppState::Foreground);
             last = Clock::now();
         }
+        if (input.resized || grid.width() != screen.width() || grid.height() != screen.height()) {
+            grid.resize(screen.width(), screen.height());
+        }
+        // Too small a terminal shows what it needs, and the game waits for a resize.
+        const bool playing = TerminalFrontEnd::fits(grid.width(), grid.height());
         for (const Key& key : input.keys) {
-            frontEnd.handle(key);
+            if (playing) {
+                frontEnd.handle(key);
+            }
         }
         if (frontEnd.quitConfirmed() || game.device().quitRequested()) {
             return 0;
@@ -56,11 +63,10 @@ int playInTerminal(Game& game) {
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
-        frontEnd.beforeFrame(dt);
-        game.frame(dt);
-        notices.afterFrame();
-        if (input.resized || grid.width() != screen.width() || grid.height() != screen.height()) {
-            grid.resize(screen.width(), screen.height());
+        if (playing) {
+            frontEnd.beforeFrame(dt);
+            game.frame(dt);
+            notices.afterFrame();
         }
         frontEnd.draw(grid);
         screen.present(grid);
