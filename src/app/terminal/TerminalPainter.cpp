@@ -165,7 +165,10 @@ int TerminalPainter::drawHud(CellGrid& grid, const view::UiModel& ui) {
             chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value});
             break;
         case view::UiItem::Kind::Button:
-            chips.push_back({buttonText(ui, item, false), m_choices.itemFocused(ui, item), item.locked});
+            // Under a panel the HUD's buttons are not live: they show no key.
+            if (ui.panels.empty()) {
+                chips.push_back({buttonText(ui, item, false), m_choices.itemFocused(ui, item), item.locked});
+            }
             break;
         }
     }

@@ -219,8 +219,12 @@ public:
                          [&](const PendingChoice& a, const PendingChoice& b) {
                              return order(a.section) < order(b.section);
                          });
+        // Under a panel the HUD is not live: only the panel's buttons answer.
+        const bool panelUp = !model.panels.empty();
         for (auto& pending : m_pending) {
-            take(pending);
+            if (!panelUp || pending.section >= 0) {
+                take(pending);
+            }
         }
     }
 

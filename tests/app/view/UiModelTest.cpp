@@ -157,3 +157,39 @@ TEST_F(UiModelTest, AMovableSliderStepsByTenthsAndStopsAtItsEnds) {
 
 } // namespace
 } // namespace fw::view
+
+namespace fw::view {
+namespace {
+
+// Under a panel (the level complete, paused) the HUD's buttons show but are not live.
+TEST(UiModelHud, UnderAPanelTheHudsButtonsAreNoChoices) {
+    platform::Engine engine;
+    platform::SceneObject* panel = nullptr;
+    engine.scenes().registerScene(0, "Level", [&](platform::Scene& scene) {
+        platform::SceneObject& pause = scene.createObject("Pause");
+        pause.addComponent<platform::Button>();
+        pause.addComponent<platform::Text>("Pause");
+        panel = &scene.createObject("LevelCompletePanel");
+        platform::SceneObject& next = scene.createObject("Next", panel);
+        next.addComponent<platform::Button>();
+        next.addComponent<platform::Text>("Next");
+    });
+    engine.scenes().loadScene(0);
+    engine.frame(1.0 / 60);
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const Choice& c : readUi(engine).choices) {
+            out.push_back(c.label);
+        }
+        return out;
+    };
+    EXPECT_EQ(labels(), std::vector<std::string>{"Next"});
+    UiModel ui = readUi(engine);
+    ASSERT_EQ(ui.hud.items.size(), 1u);
+    EXPECT_EQ(ui.hud.items[0].choice, -1) << "shown, not pressable";
+    panel->setActive(false);
+    EXPECT_EQ(labels(), std::vector<std::string>{"Pause"});
+}
+
+} // namespace
+} // namespace fw::view
