@@ -25,6 +25,7 @@ view::LayoutStyle terminalPanelStyle(std::function<std::string(const view::UiIte
     style.buttonHeight = 1;
     style.gap = 2;
     style.barHeight = 1;
+    style.spanRows = false;
     return style;
 }
 

@@ -120,7 +120,7 @@ PanelLayout layoutPanel(const UiSection& section, float width, const LayoutStyle
             height = std::max(height, b.box.h);
         }
         // The row's spare width shared out: a row of buttons spans the panel.
-        const float extra = std::max(0.0f, width - used) / static_cast<float>(row.size());
+        const float extra = style.spanRows ? std::max(0.0f, width - used) / static_cast<float>(row.size()) : 0.0f;
         float x = 0;
         for (PlacedItem& b : row) {
             b.box = {x, y, b.box.w + extra, height};

@@ -31,6 +31,7 @@ struct LayoutStyle {
     float rowGap = 0;         // between rows
     float barHeight = 1;      // a bar or slider with its label
     float minTextScale = 1;   // how far a label may shrink before it wraps to two lines
+    bool spanRows = true;     // a row's spare width shared out among its buttons
 };
 
 struct PlacedItem {

@@ -125,10 +125,10 @@ protected:
         for (const Screen& screen : kScreens) {
             const std::string where = what + ", " + screen.name;
             if (screen.terminal) {
-                // The status line above, and rows enough below for the notice line.
+                // The status line above; the widest key tag a button can carry.
                 const view::Box area{0, 2, static_cast<float>(screen.width), static_cast<float>(screen.height - 2)};
                 expectFits(panels, area, {}, terminal::terminalPanelCards(screen.width),
-                           terminal::terminalPanelStyle([](const view::UiItem&) { return std::string("[b]"); }),
+                           terminal::terminalPanelStyle([](const view::UiItem&) { return std::string(">[Tab]"); }),
                            where);
             } else {
                 const view::LayoutUnits units = view::layoutUnits(screen.width, screen.height);
