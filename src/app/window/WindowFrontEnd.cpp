@@ -64,7 +64,8 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     }
     const view::Box clear = view::clearOfBanners(units, bannerBoxes);
     DrivingView driving{view::drivenVehicle(m_engine), m_camera.target(), m_drawList.projection * m_drawList.view,
-                        &world};
+                        &world, m_camera.eye()};
+    m_panels.drawLamps(driving, units);
     m_panels.drawBanners(banners);
     const std::vector<view::PanelCard> cards =
         view::arrangePanels(ui.panels, clear, view::panelCards(), view::panelStyle());

@@ -309,6 +309,54 @@ void WindowPanels::drawDialog(view::UiSection dialog, const view::Box& area) {
 // The map turns with the vehicle: its nose points up the map. Roads, fields
 // (the one to work now brighter) and buildings, the worked ground of the fields
 // in play, the markers, and the vehicle as an arrow at the centre.
+void WindowPanels::drawLamps(const DrivingView& driving, const view::LayoutUnits& units) {
+    if (!driving.world) {
+        return;
+    }
+    // A world point on the layout's canvas; false behind the eye.
+    auto toScreen = [&](const platform::Vec3& p, float& x, float& y) {
+        const auto clip = driving.viewProjection.project(p);
+        if (clip[3] <= 0.1f) {
+            return false;
+        }
+        x = (clip[0] / clip[3] + 1) * 0.5f * units.width;
+        y = (1 - (clip[1] / clip[3] + 1) * 0.5f) * units.height;
+        return true;
+    };
+    for (const view::Lamp& lamp : driving.world->lamps) {
+        platform::Vec3 ahead{lamp.forward.x, 0, lamp.forward.z};
+        ahead = ahead.normalized();
+        const platform::Vec3 side{ahead.z, 0, -ahead.x};
+        const platform::Vec3 ground{lamp.position.x, 0.05f, lamp.position.z};
+        const Color beam{lamp.color.r, lamp.color.g, lamp.color.b, std::min(0.35f, 0.2f * lamp.intensity)};
+        // The beam on the ground ahead of the nose, where the chase camera sees it
+        // past the body: from 6 m to 22 m out, widening from 3 m to 10 m.
+        float x[4], y[4];
+        const platform::Vec3 corners[4] = {ground + ahead * 6.0f - side * 1.5f, ground + ahead * 6.0f + side * 1.5f,
+                                           ground + ahead * 22.0f + side * 5.0f, ground + ahead * 22.0f - side * 5.0f};
+        bool seen = true;
+        for (int i = 0; i < 4; ++i) {
+            seen = seen && toScreen(corners[i], x[i], y[i]);
+        }
+        if (seen) {
+            m_painter.triangle(x[0], y[0], x[1], y[1], x[2], y[2], beam);
+            m_painter.triangle(x[0], y[0], x[2], y[2], x[3], y[3], beam);
+        }
+        // The lamps themselves only when they face the eye: from behind the body hides them.
+        const platform::Vec3 toEye = driving.eye - lamp.position;
+        if (toEye.x * ahead.x + toEye.z * ahead.z <= 0) {
+            continue;
+        }
+        for (float across : {-0.8f, 0.8f}) {
+            float lx = 0, ly = 0;
+            if (toScreen(lamp.position + side * across, lx, ly)) {
+                m_painter.circle(lx, ly, 9, {lamp.color.r, lamp.color.g, lamp.color.b, 0.5f}, 12);
+                m_painter.circle(lx, ly, 4, {1, 1, 0.95f, 1}, 10);
+            }
+        }
+    }
+}
+
 // The notice line along the top of the area the banners leave, over the HUD.
 void WindowPanels::drawNotice(const std::string& text, const view::Box& area) {
     const view::LayoutStyle style = view::panelStyle();

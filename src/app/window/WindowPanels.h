@@ -35,6 +35,7 @@ struct DrivingView {
     platform::Vec3 mapCentre;                       // where the camera looks: the minimap's centre
     Mat4 viewProjection;                            // the world's, for the arrow to an off-screen marker
     const view::WorldModel* world = nullptr;        // what the minimap shows of the worked ground
+    platform::Vec3 eye;                             // where the camera stands
 };
 
 // Draws the window's interface over the world: the HUD, the panels, the
@@ -58,6 +59,8 @@ public:
     void drawDialog(view::UiSection dialog, const view::Box& area);
     void drawNotice(const std::string& text, const view::Box& area);
     void drawDriving(const DrivingView& driving, const view::Box& area);
+    // The glow and beam of the vehicles' lit headlights, over the world and under the interface.
+    void drawLamps(const DrivingView& driving, const view::LayoutUnits& units);
 
 private:
     struct ButtonLook {

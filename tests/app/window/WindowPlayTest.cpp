@@ -526,6 +526,7 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
     render::GlRenderer renderer(atlas.image());
     std::map<std::string, double> brightness;
     std::map<std::string, size_t> drops;
+    std::map<std::string, size_t> lamps;
     std::filesystem::create_directories(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures");
     for (const char* weather : {"Day", "Night", "Rain", "Thunder"}) {
         SCOPED_TRACE(weather);
@@ -550,6 +551,7 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
         }
         brightness[weather] = sum / static_cast<double>(image.size() / 4);
         drops[weather] = frontEnd.drawList().batches[render::MeshLibrary::drop()].size();
+        lamps[weather] = view::readWorld(game.engine()).lamps.size();
         const std::string name = "weather-" + view::lowerCase(weather) + ".png";
         EXPECT_EQ(window::writePng(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures" / name,
                                    image, settings.width, settings.height),
@@ -561,6 +563,9 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
     EXPECT_EQ(drops["Night"], 0u);
     EXPECT_GT(drops["Rain"], 0u);
     EXPECT_GT(drops["Thunder"], 0u);
+    EXPECT_EQ(lamps["Day"], 0u);
+    EXPECT_EQ(lamps["Night"], 1u) << "the driven tractor's headlights shine at night";
+    EXPECT_EQ(lamps["Thunder"], 1u);
 }
 
 } // namespace
