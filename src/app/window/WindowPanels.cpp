@@ -232,7 +232,7 @@ void WindowPanels::drawBar(const view::UiItem& item, float x, float y, float wid
     m_painter.text(x, y, FontSize::Small, item.text, kWhite);
     float vw = static_cast<float>(atlas.textWidth(FontSize::Small, item.value));
     m_painter.text(x + width - vw, y, FontSize::Small, item.value, kWhite);
-    const float barY = y + (inPanel ? 22.0f : 22.0f), barH = inPanel ? 16.0f : 18.0f;
+    const float barY = y + 22.0f, barH = inPanel ? 16.0f : 18.0f;
     m_painter.roundRect({x, barY, width, barH}, barH * 0.5f, kBarBack);
     m_painter.roundRect({x, barY, std::max(barH, width * std::clamp(item.fill, 0.0f, 1.0f)), barH}, barH * 0.5f,
                         kBarFill);
