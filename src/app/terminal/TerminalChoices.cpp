@@ -136,6 +136,8 @@ std::string TerminalChoices::choiceTag(int choice) const {
     case Overlay::None:
         break;
     case Overlay::Confirm:
+    case Overlay::Quit:
+        // A question's two answers are its keys.
         return choice == 0 ? "[y]" : "[n]";
     default:
         return choice < 10 ? "[" + std::to_string((choice + 1) % 10) + "]" : "[Tab]";

@@ -258,8 +258,8 @@ void TerminalFrontEnd::drawDialogs(CellGrid& grid) {
         break;
     case Overlay::Quit:
         m_painter.drawDialog(grid, "Quit",
-                             {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved. (y / n)"
-                                                 : "Quit fieldwork? Your progress is saved. (y / n)"});
+                             {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved."
+                                                 : "Quit fieldwork? Your progress is saved."});
         break;
     case Overlay::Confirm:
         m_painter.drawDialog(grid, "Confirm", {m_dialogs.confirming()->confirm + " (y / n)"});
