@@ -68,7 +68,7 @@ endfunction()
 # Every folder under tests/ that holds sources becomes one test program, named
 # after its path (tests/platform/engine -> test_platform_engine). Shared test
 # helpers live in tests/support as headers.
-set(FIELDWORK_SLOW_SUITES "TerminalPlay|WindowPlay|WindowFieldWork")
+set(FIELDWORK_SLOW_SUITES "TerminalPlay|WindowPlay|WindowFieldWork|SoundVolume")
 
 function(fieldwork_tests root)
   include(GoogleTest)

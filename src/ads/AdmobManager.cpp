@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -282,13 +283,16 @@ void AdmobManager::Start_UserConsent() {
         return;
     }
     PrintStatus("Google Mobile Ads gathering consent.");
+    m_gatheringConsent = true;
     form->gatherConsent(platform::whileAlive(*this, [this](std::optional<platform::ads::FormError> error) {
         if (error) {
             PrintStatus("Failed to gather consent with error: " + error->message);
         } else {
             PrintStatus("Google Mobile Ads consent updated.");
         }
+        m_gatheringConsent = false;
         InitializeMobileAds();
+        showBannersWaitingForConsent();
     }));
 }
 
@@ -400,6 +404,11 @@ void AdmobManager::Show_BannerAd(int index) {
         return;
     }
     auto i = static_cast<size_t>(index);
+    if (m_gatheringConsent) {
+        m_bannerWaitsForConsent.resize(_BannerAdUnit.size(), false);
+        m_bannerWaitsForConsent[i] = true;
+        return;
+    }
     if (_bannerShowing[i]) {
         return;
     }
@@ -476,11 +485,23 @@ void AdmobManager::Hide_BannerAd(int index) {
         return;
     }
     auto i = static_cast<size_t>(index);
+    if (i < m_bannerWaitsForConsent.size()) {
+        m_bannerWaitsForConsent[i] = false;
+    }
     _bannerShowing[i] = false;
     // A banner hidden while a full-screen ad has it off screen stays hidden when the ad closes.
     _bannerShowingForAllADs[i] = false;
     if (_bannerViews[i]) {
         _bannerViews[i]->hide();
+    }
+}
+
+void AdmobManager::showBannersWaitingForConsent() {
+    std::vector<bool> waiting = std::exchange(m_bannerWaitsForConsent, {});
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        if (waiting[i]) {
+            Show_BannerAd(static_cast<int>(i));
+        }
     }
 }
 
@@ -496,6 +517,9 @@ void AdmobManager::Destroy_BannerAd(int index) {
     _bannerLoaded[i] = false;
     _bannerShowing[i] = false;
     _bannerShowingForAllADs[i] = false;
+    if (i < m_bannerWaitsForConsent.size()) {
+        m_bannerWaitsForConsent[i] = false;
+    }
     PrintStatus("_Banner Destroy Called");
 }
 

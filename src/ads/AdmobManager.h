@@ -179,6 +179,7 @@ private:
     size_t bannerBookkeepingCount() const;
     void hideShowingBanners(bool topOnly);
     void restoreHiddenBanners();
+    void showBannersWaitingForConsent();
 
     // Full-screen steps. The slot kinds (interstitial, rewarded, rewarded
     // interstitial) share one request, handler set, show and destroy; what sets
@@ -205,6 +206,10 @@ private:
     int m_appStateSubscription = 0;
     platform::ads::AdsNetwork* m_subscribedNetwork = nullptr;
     bool m_warnedNoNetwork = false;
+    // No banner goes up while the player is still asked about consent: the
+    // banners wanted meanwhile are shown once the question is answered.
+    bool m_gatheringConsent = false;
+    std::vector<bool> m_bannerWaitsForConsent;
 };
 
 } // namespace fw

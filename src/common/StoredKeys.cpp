@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace fw {
 
@@ -25,6 +26,15 @@ void write(platform::PreferenceStore& store, FloatKey key, float value) {
 }
 void write(platform::PreferenceStore& store, StringKey key, std::string_view value) {
     store.setString(key.name, value);
+}
+
+std::optional<float> storedVolume(const platform::PreferenceStore& store, FloatKey key) {
+    // A key of another type reads as the NaN fallback, and NaN is in no range.
+    const float value = store.getFloat(key.name, std::numeric_limits<float>::quiet_NaN());
+    if (!(value >= 0.0f && value <= 1.0f)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::string buyCarKey(int tractorNumber) {

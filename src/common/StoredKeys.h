@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,10 @@ inline constexpr IntKey Truck2{"Truck2", 0};               // garage tractor 3 o
 inline constexpr std::string_view BuyCarPrefix = "BuyCar"; // + tractor number: unlocked by a rewarded ad
 inline constexpr StringKey Control{"Control", "SteeringWheel"};
 inline constexpr IntKey OldControl{"control", 0}; // older steering flag, written only
-inline constexpr FloatKey Volume{"volume", 0.0f}; // music volume, written only
+// The settings' two volumes, 0..1, each written as its slider moves and read
+// back when a scene with sound loads.
+inline constexpr FloatKey Volume{"volume", 0.0f};           // music
+inline constexpr FloatKey SoundVolume{"SFXvolume", 0.0f};   // engines, horns, taps, the train
 inline constexpr StringKey Weather{"Weather", ""};
 inline constexpr IntKey Night{"Night", 0};
 inline constexpr IntKey Rain{"Rain", 0};
@@ -57,6 +61,9 @@ void write(platform::PreferenceStore& store, IntKey key, int value);
 void write(platform::PreferenceStore& store, FloatKey key, float value);
 void write(platform::PreferenceStore& store, StringKey key, std::string_view value);
 std::string buyCarKey(int tractorNumber);
+
+// A stored volume, if one is stored as a float from 0 to 1.
+std::optional<float> storedVolume(const platform::PreferenceStore& store, FloatKey key);
 
 // Adds to the "Coin" balance. A balance edited to near the top of the int range
 // stays at the top instead of wrapping round to a negative one.

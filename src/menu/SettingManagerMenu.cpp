@@ -74,6 +74,8 @@ void SettingManagerMenu::SFXSetVolume(float value) {
     if (SFXtargetAudioSource) {
         SFXtargetAudioSource->volume = value;
     }
+    // Kept for the next scene and the next launch, as the music's volume is.
+    write(prefs(), keys::SoundVolume, value);
 }
 
 void SettingManagerMenu::storeControl(const char* method) {

@@ -15,7 +15,8 @@ class Slider;
 } // namespace platform
 
 // The menu's settings page: steering method (stored and saved at once),
-// live music and sound-effect volumes, and the option highlight.
+// music and sound-effect volumes (applied live, the sound volume stored as it
+// moves), and the option highlight.
 class SettingManagerMenu : public platform::Behaviour {
 public:
     SettingManagerMenu();

@@ -89,6 +89,11 @@ void WeatherManager::SetWeather(std::string weatherType) {
         log().warning("Unknown weather '" + weatherType + "': the day's light settings are used");
     }
 
+    const bool dark = weatherType == "Night" || weatherType == "Thunder";
+    for (platform::SceneObject* lights : headLights) {
+        setActive(lights, dark);
+    }
+
     render.ambientLight = {look.ambient, look.ambient, look.ambient, 1.0f};
     render.reflectionIntensity = look.reflectionIntensity;
     render.fog = look.fog;

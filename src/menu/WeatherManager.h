@@ -4,6 +4,7 @@
 #include "platform/render/Render.h"
 
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -12,7 +13,8 @@ class SceneObject;
 } // namespace platform
 
 // The gameplay scene's weather: applies the stored "Weather" once, on the
-// scene's first frame, to the sky, lights, effects and fog.
+// scene's first frame, to the sky, lights, effects and fog, and switches the
+// vehicles' headlights on in the dark.
 class WeatherManager : public platform::Behaviour {
 public:
     WeatherManager();
@@ -29,6 +31,8 @@ public:
     platform::ParticleSystem* rain = nullptr;
     platform::SceneObject* ThunderRainPartical = nullptr;
     platform::ParticleSystem* thunder = nullptr;
+    // The vehicles' headlights: on in the dark weathers (night, thunder), off otherwise.
+    std::vector<platform::SceneObject*> headLights;
 
     void start() override;
 

@@ -21,6 +21,25 @@ TEST_F(AdmobBannerTest, ShowingTwiceLoadsOneBannerThatAppearsWhenLoaded) {
     EXPECT_TRUE(logged("Ad Height: 150, width: 960"));
 }
 
+// A banner asked for while the consent question is up waits for the answer;
+// one hidden meanwhile does not come at all.
+TEST_F(AdmobBannerTest, NoBannerIsRequestedBeforeTheConsentQuestionIsAnswered) {
+    answerConsent = false;
+    boot(1, 1);
+    ASSERT_TRUE(network.consent().formShowing());
+    ads->ShowBannerAd_Admob(0);
+    ads->ShowBannerAd_Admob(1);
+    ads->HideBannerAd_Admob(1);
+    run(2);
+    EXPECT_EQ(bannerLoads(), 0u) << "nothing loads under the question";
+    EXPECT_TRUE(visibleBanners().empty());
+    network.consent().answerForm(platform::ads::ConsentChoice::DoNotConsent);
+    run(2);
+    EXPECT_EQ(bannerLoads(), 1u) << "the one still wanted";
+    ASSERT_EQ(visibleBanners().size(), 1u);
+    EXPECT_EQ(visibleBanners()[0].position, manager->_BannerAdUnit[0]._AdPosition);
+}
+
 TEST_F(AdmobBannerTest, ABannerHiddenWhileItLoadsStaysHiddenAndLaterShowsWithoutReloading) {
     boot();
     ads->ShowBannerAd_Admob(2);

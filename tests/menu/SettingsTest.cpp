@@ -66,7 +66,7 @@ TEST_F(SettingsTest, TheSlidersStartAtTheSourcesVolumesAndDriveEachSourceAlone) 
     scene.effectsSlider->setValue(0.3f);
     EXPECT_FLOAT_EQ(scene.effects->volume, 0.3f);
     EXPECT_EQ(scene.music->volume, 0.0f);
-    EXPECT_FALSE(store.hasKey("volume")) << "volumes are not stored";
+    EXPECT_FLOAT_EQ(store.getFloat("SFXvolume", -1), 0.3f) << "the sound volume is kept as it moves";
 
     openSettings();
     EXPECT_FLOAT_EQ(scene.music->volume, 0.8f) << "a new menu scene brings the authored volume back";

@@ -2,6 +2,7 @@
 
 #include "app/view/UiModel.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace fw::terminal {
 // hidden: after a page changes (the next tractor in the garage) a key pressed
 // again presses the same button or nothing, never the one that took its
 // place. A panel opened over another leaves the keys of the one beneath alone.
-// A new choice takes the first free key; HUD choices keep theirs while shown.
+// A new choice takes the first free key. HUD choices keep theirs while shown,
+// also while a pressed one is on its way off screen (shown, no longer live), and
+// a HUD button gets the key its label had before, level after level.
 class ChoiceTags {
 public:
     static constexpr std::string_view kKeys = "1234567890bcefgijklnortuvyz";
@@ -21,8 +24,11 @@ public:
     // Binds the choices of a freshly read model: keeps what is bound, drops the
     // keys of panels no longer up, and gives free keys to new choices.
     void update(const view::UiModel& model);
-    // Forget every binding (a new scene).
+    // Forget every binding (a new scene); the HUD's keys by label are kept.
     void clear() { m_bindings.clear(); }
+
+    // The key of a HUD button shown but no longer live (pressed, leaving), or 0.
+    char leavingKeyOf(const std::string& label) const;
 
     // The key bound to a choice, or 0 when none is free for it.
     char keyOf(const void* identity) const;
@@ -36,8 +42,13 @@ private:
         const void* identity;
         const void* panel; // null: a HUD choice
         char key;
+        std::string label;
+        bool leaving = false; // a HUD button still shown, no longer live
     };
+    char freeKeyFor(const view::Choice& choice) const;
+
     std::vector<Binding> m_bindings;
+    std::vector<std::pair<std::string, char>> m_hudKeys; // the key each HUD label had last
 };
 
 } // namespace fw::terminal

@@ -136,6 +136,8 @@ std::string TerminalChoices::choiceTag(int choice) const {
     case Overlay::None:
         break;
     case Overlay::Confirm:
+    case Overlay::Quit:
+        // A question's two answers are its keys.
         return choice == 0 ? "[y]" : "[n]";
     default:
         return choice < 10 ? "[" + std::to_string((choice + 1) % 10) + "]" : "[Tab]";
@@ -149,7 +151,8 @@ std::string TerminalChoices::choiceTag(int choice) const {
 
 std::string TerminalChoices::itemTag(const view::UiModel& ui, const view::UiItem& item) const {
     if (item.choice < 0 || item.choice >= static_cast<int>(ui.choices.size())) {
-        return "[ ]";
+        // A HUD button pressed and on its way off screen shows as pressed, its key kept from others.
+        return m_tags.leavingKeyOf(item.text) ? "[*]" : "[ ]";
     }
     if (char key = m_tags.keyOf(ui.choices[static_cast<size_t>(item.choice)].identity)) {
         return "[" + std::string(1, key) + "]";

@@ -1,6 +1,7 @@
 #include "app/terminal/TerminalFrontEnd.h"
 
 #include "app/terminal/MiniMap.h"
+#include "app/terminal/TerminalLayout.h"
 #include "app/view/SceneQueries.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
@@ -188,10 +189,23 @@ void TerminalFrontEnd::beforeFrame(double realDtSeconds) {
     m_choices.markStale();
 }
 
+bool TerminalFrontEnd::fits(int columns, int rows) {
+    return columns >= kMinColumns && rows >= kMinRows;
+}
+
 void TerminalFrontEnd::draw(CellGrid& grid) {
     grid.clear();
-    if (grid.width() < 20 || grid.height() < 6) {
-        grid.text(0, 0, "fieldwork: enlarge the terminal", Ink::Warning);
+    if (!fits(grid.width(), grid.height())) {
+        // Nothing of the game is drawn cut off: it says what it needs and waits.
+        const std::string lines[] = {
+            "fieldwork needs a terminal of at least " + std::to_string(kMinColumns) + "x" + std::to_string(kMinRows),
+            "(this one is " + std::to_string(grid.width()) + "x" + std::to_string(grid.height()) + ").",
+            "Make it larger: the game waits."};
+        int y = std::max(0, grid.height() / 2 - 1);
+        for (const std::string& line : lines) {
+            grid.text(std::max(0, (grid.width() - static_cast<int>(line.size())) / 2), y++, line, Ink::Warning, AttrNone,
+                      grid.width());
+        }
         return;
     }
     Overlay shown = overlay();
@@ -244,8 +258,8 @@ void TerminalFrontEnd::drawDialogs(CellGrid& grid) {
         break;
     case Overlay::Quit:
         m_painter.drawDialog(grid, "Quit",
-                             {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved. (y / n)"
-                                                 : "Quit fieldwork? Your progress is saved. (y / n)"});
+                             {m_progressNotSaved ? "Quit fieldwork? Your progress could not be saved."
+                                                 : "Quit fieldwork? Your progress is saved."});
         break;
     case Overlay::Confirm:
         m_painter.drawDialog(grid, "Confirm", {m_dialogs.confirming()->confirm + " (y / n)"});

@@ -35,7 +35,11 @@ public:
     void handle(const Key& key);
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);
+    // Below 80x24 it draws only what size it needs.
     void draw(CellGrid& grid);
+    // Whether the game can be shown whole on a terminal of this size; the
+    // program lets the game wait while it cannot.
+    static bool fits(int columns, int rows);
     // One line the program wants the player to read (a failed save, a link), kept until replaced.
     void showNotice(std::string text) { m_notice = std::move(text); }
     // Saves have failed: quitting then must not promise that the progress is kept.

@@ -1,5 +1,6 @@
 #include "app/terminal/TerminalPainter.h"
 
+#include "app/terminal/TerminalLayout.h"
 #include "app/terminal/WorldView.h"
 #include "app/view/SceneQueries.h"
 #include "farming/Horn.h"
@@ -167,7 +168,10 @@ int TerminalPainter::drawHud(CellGrid& grid, const view::UiModel& ui) {
             chips.push_back({item.text + " " + bar(item.fill, 12) + " " + item.value});
             break;
         case view::UiItem::Kind::Button:
-            chips.push_back({buttonText(ui, item, false), m_choices.itemFocused(ui, item), item.locked});
+            // Under a panel the HUD's buttons are not live: they show no key.
+            if (ui.panels.empty()) {
+                chips.push_back({buttonText(ui, item, false), m_choices.itemFocused(ui, item), item.locked});
+            }
             break;
         }
     }
@@ -215,76 +219,66 @@ int TerminalPainter::drawHud(CellGrid& grid, const view::UiModel& ui) {
 
 std::string TerminalPainter::buttonText(const view::UiModel& ui, const view::UiItem& item,
                                         bool focused) const {
-    std::string text = std::string(focused ? ">" : "") + m_choices.itemTag(ui, item) + " " + item.text;
-    if (item.locked) {
-        text += " (locked)";
-    }
-    if (item.selected) {
-        text += " (chosen)";
-    }
-    return text;
+    return terminalButtonText(std::string(focused ? ">" : "") + m_choices.itemTag(ui, item), item);
 }
 
+// The panels as boxes of the shared layout, stacked from the top; a focused
+// button or slider carries the focus marker ('>'), so focus never rests on colour.
 void TerminalPainter::drawPanels(CellGrid& grid, const view::UiModel& ui, int top, int bottom) {
-    int y = top;
-    for (const view::UiSection& panel : ui.panels) {
-        if (y >= bottom - 2) {
+    auto tagOf = [&](const view::UiItem& item) {
+        return std::string(m_choices.itemFocused(ui, item) ? ">" : "") + m_choices.itemTag(ui, item);
+    };
+    const view::LayoutStyle style = terminalPanelStyle(tagOf);
+    const view::Box area{0, static_cast<float>(top), static_cast<float>(grid.width()),
+                         static_cast<float>(std::max(0, bottom - top))};
+    const std::vector<view::PanelCard> cards =
+        view::arrangePanels(ui.panels, area, terminalPanelCards(grid.width()), style);
+    for (size_t p = 0; p < cards.size(); ++p) {
+        const view::PanelCard& card = cards[p];
+        const view::UiSection& panel = ui.panels[p];
+        const int x = static_cast<int>(card.card.x), y = static_cast<int>(card.card.y);
+        const int height = std::min(static_cast<int>(card.card.h), bottom - y);
+        if (height < 2) {
             break;
         }
-        int inner = std::max(20, std::min(grid.width() - 6, 60));
-        std::vector<Chip> lines;
-        std::vector<Chip> buttons;
-        auto flushButtons = [&] {
-            std::string row;
-            for (const Chip& b : buttons) {
-                if (!row.empty() && static_cast<int>(row.size() + 2 + b.text.size()) > inner) {
-                    lines.push_back({row});
-                    row.clear();
+        grid.box({x, y, static_cast<int>(card.card.w), height}, Ink::Panel);
+        if (!panel.title.empty()) {
+            grid.text(x + 2, y, " " + panel.title + " ", Ink::Panel, AttrBold);
+        }
+        const int inner = static_cast<int>(card.content.w);
+        for (const view::PlacedItem& placed : card.layout.items) {
+            const view::UiItem& item = panel.items[placed.item];
+            const int left = static_cast<int>(card.content.x + placed.box.x);
+            int row = static_cast<int>(card.content.y + placed.box.y);
+            std::vector<std::string> lines = placed.lines;
+            if (item.kind == view::UiItem::Kind::Bar) {
+                lines = {barLine(ui, item, inner)};
+            }
+            for (const std::string& line : lines) {
+                if (row < y + height - 1) {
+                    grid.text(left, row, line, Ink::Panel, AttrNone, x + static_cast<int>(card.card.w) - 2 - left);
                 }
-                row += (row.empty() ? "" : "  ") + b.text;
-            }
-            if (!row.empty()) {
-                lines.push_back({row});
-            }
-            buttons.clear();
-        };
-        for (const view::UiItem& item : panel.items) {
-            if (item.kind == view::UiItem::Kind::Button) {
-                // Focused buttons get a line of their own marker ('>'), so focus never rests on colour.
-                bool focused = m_choices.itemFocused(ui, item);
-                buttons.push_back({buttonText(ui, item, focused), focused, item.locked});
-                continue;
-            }
-            flushButtons();
-            if (item.kind == view::UiItem::Kind::Line) {
-                for (std::string& l : wrap(item.text, inner)) {
-                    lines.push_back({l});
-                }
-            } else if (item.choice >= 0) {
-                // A slider the player moves: tagged like a button, its keys shown while focused.
-                bool focused = m_choices.itemFocused(ui, item);
-                lines.push_back({std::string(focused ? ">" : "") + m_choices.itemTag(ui, item) + " " +
-                                     item.text + " " + bar(item.fill, 16) + " " + item.value +
-                                     (focused ? "  < > to move" : ""),
-                                 focused});
-            } else {
-                lines.push_back({item.text + " " + bar(item.fill, 16) + " " + item.value});
+                ++row;
             }
         }
-        flushButtons();
-        int width = inner + 4;
-        int height = std::min(static_cast<int>(lines.size()) + 2, bottom - y);
-        int x = (grid.width() - width) / 2;
-        grid.box({x, y, width, height}, Ink::Panel);
-        grid.text(x + 2, y, " " + panel.title + " ", Ink::Panel, AttrBold);
-        for (int i = 0; i + 2 < height + 0 && i < static_cast<int>(lines.size()); ++i) {
-            if (i + 1 >= height - 1) {
-                break;
-            }
-            grid.text(x + 2, y + 1 + i, lines[static_cast<size_t>(i)].text, Ink::Panel, AttrNone, inner);
-        }
-        y += height;
     }
+}
+
+// A bar as one line of its panel: a slider the player moves is tagged like a
+// button, with its keys while focused; the bar takes the room left.
+std::string TerminalPainter::barLine(const view::UiModel& ui, const view::UiItem& item, int width) const {
+    const bool movable = item.choice >= 0;
+    const bool focused = movable && m_choices.itemFocused(ui, item);
+    const std::string head = movable ? std::string(focused ? ">" : "") + m_choices.itemTag(ui, item) + " " + item.text
+                                     : item.text;
+    std::string tail = " " + item.value;
+    const std::string keys = "  < > to move";
+    int room = width - static_cast<int>(head.size() + tail.size()) - 3;
+    if (focused && room - static_cast<int>(keys.size()) >= 6) {
+        tail += keys;
+        room -= static_cast<int>(keys.size());
+    }
+    return head + " " + bar(item.fill, std::clamp(room, 4, 16)) + tail;
 }
 
 void TerminalPainter::drawBanners(CellGrid& grid, int top, int bottom) {

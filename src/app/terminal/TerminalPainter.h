@@ -46,6 +46,7 @@ public:
 
 private:
     std::string buttonText(const view::UiModel& ui, const view::UiItem& item, bool focused) const;
+    std::string barLine(const view::UiModel& ui, const view::UiItem& item, int width) const;
 
     platform::Engine& m_engine;
     platform::ads::AdsNetwork* m_network;

@@ -1,9 +1,9 @@
 #include "app/terminal/TerminalSession.h"
 
 #include "app/Game.h"
+#include "app/GameNotices.h"
 #include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
-#include "app/view/NoticeFilter.h"
 #include "app/terminal/TerminalScreen.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/device/Device.h"
@@ -23,61 +23,6 @@
 
 namespace fw::terminal {
 
-namespace {
-
-// Shows each kind of storage failure once (and every word about the remote
-// configuration), and every link the game opens.
-class Notices {
-public:
-    // Problems met before the screen opened (a damaged file set aside at load) are shown as well.
-    Notices(Game& game, TerminalFrontEnd& frontEnd) : m_game(game), m_frontEnd(frontEnd) {
-        for (const platform::LogEntry& entry : game.log().entries()) {
-            heard(entry);
-        }
-        m_listener = game.log().addListener([this](const platform::LogEntry& entry) { heard(entry); });
-    }
-    ~Notices() { m_game.log().removeListener(m_listener); }
-    Notices(const Notices&) = delete;
-    Notices& operator=(const Notices&) = delete;
-
-    void afterFrame() {
-        // A link is said when it is handed on, and again if its opener fails
-        // later; the address stays on the line, to be copied by hand.
-        const platform::Device& device = m_game.device();
-        const std::vector<std::string>& problems = device.linkProblems();
-        for (size_t link = 0; link < problems.size(); ++link) {
-            const bool fresh = link >= m_linkProblemsShown.size();
-            if (fresh) {
-                m_linkProblemsShown.emplace_back();
-            }
-            if (fresh || problems[link] != m_linkProblemsShown[link]) {
-                m_linkProblemsShown[link] = problems[link];
-                const std::string& url = device.openedLinks()[link];
-                m_frontEnd.showNotice(problems[link].empty() ? "Opening " + url : "! " + url + ": " + problems[link]);
-            }
-        }
-    }
-
-private:
-    void heard(const platform::LogEntry& entry) {
-        if (m_filter.tells(entry)) {
-            m_frontEnd.showNotice("! " + entry.text);
-        }
-        if (entry.storage == platform::StorageProblem::PreferencesNotSaved ||
-            entry.storage == platform::StorageProblem::DataFolderUnusable) {
-            m_frontEnd.progressNotSaved();
-        }
-    }
-
-    Game& m_game;
-    TerminalFrontEnd& m_frontEnd;
-    int m_listener = 0;
-    view::NoticeFilter m_filter;
-    std::vector<std::string> m_linkProblemsShown; // per opened link, as last shown
-};
-
-} // namespace
-
 int playInTerminal(Game& game) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
@@ -86,7 +31,9 @@ int playInTerminal(Game& game) {
 
     TerminalScreen screen;
     TerminalFrontEnd frontEnd(game.engine(), &game.adsNetwork());
-    Notices notices(game, frontEnd);
+    GameNotices notices(
+        game, [&frontEnd](const std::string& text) { frontEnd.showNotice(text); },
+        [&frontEnd] { frontEnd.progressNotSaved(); });
     CellGrid grid(screen.width(), screen.height());
     auto last = Clock::now();
     while (StopSignals::caught() == 0) {
@@ -100,8 +47,15 @@ int playInTerminal(Game& game) {
             game.adsNetwork().appState().raise(platform::ads::AppState::Foreground);
             last = Clock::now();
         }
+        if (input.resized || grid.width() != screen.width() || grid.height() != screen.height()) {
+            grid.resize(screen.width(), screen.height());
+        }
+        // Too small a terminal shows what it needs, and the game waits for a resize.
+        const bool playing = TerminalFrontEnd::fits(grid.width(), grid.height());
         for (const Key& key : input.keys) {
-            frontEnd.handle(key);
+            if (playing) {
+                frontEnd.handle(key);
+            }
         }
         if (frontEnd.quitConfirmed() || game.device().quitRequested()) {
             return 0;
@@ -109,11 +63,10 @@ int playInTerminal(Game& game) {
         auto now = Clock::now();
         double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
-        frontEnd.beforeFrame(dt);
-        game.frame(dt);
-        notices.afterFrame();
-        if (input.resized || grid.width() != screen.width() || grid.height() != screen.height()) {
-            grid.resize(screen.width(), screen.height());
+        if (playing) {
+            frontEnd.beforeFrame(dt);
+            game.frame(dt);
+            notices.afterFrame();
         }
         frontEnd.draw(grid);
         screen.present(grid);

@@ -74,6 +74,38 @@ std::vector<Choice> Dialogs::choices() {
     return out;
 }
 
+UiSection Dialogs::panel(bool progressNotSaved) {
+    UiSection section;
+    section.panel = true;
+    section.identity = this;
+    std::string question;
+    switch (overlay()) {
+    case Overlay::Quit:
+        section.title = "Quit";
+        question = progressNotSaved ? "Quit fieldwork? Your progress could not be saved."
+                                    : "Quit fieldwork? Your progress is saved.";
+        break;
+    case Overlay::Confirm:
+        section.title = "Are you sure?";
+        question = m_confirming->confirm;
+        break;
+    case Overlay::Consent:
+        section.title = "Privacy";
+        question = "This game shows ads. May our partners use data from this device to show ads that fit you?";
+        break;
+    case Overlay::Ad:
+    case Overlay::None:
+        return section;
+    }
+    section.items.push_back({UiItem::Kind::Line, question, 0, {}, -1, false, false});
+    std::vector<Choice> buttons = choices();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        section.items.push_back(
+            {UiItem::Kind::Button, buttons[i].label, 0, {}, static_cast<int>(i), false, false});
+    }
+    return section;
+}
+
 // The answer is taken before the purchase is made, so a purchase that asks
 // again starts a question of its own.
 void Dialogs::confirm() {

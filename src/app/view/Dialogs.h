@@ -47,6 +47,11 @@ public:
     // The identity of the confirmation's "Cancel", where the focus starts.
     const void* cancelIdentity() const { return &m_cancel; }
 
+    // The dialog up now as a panel: its title, its question and its buttons,
+    // for a face to lay out and draw as it draws the scene's panels. Empty
+    // with none up (and for an ad, which a face draws whole).
+    UiSection panel(bool progressNotSaved = false);
+
 private:
     platform::ads::AdsNetwork* m_network;
     bool m_adCoversConfirm;

@@ -10,7 +10,9 @@ constexpr int kZone = MeshKinds::kZoneLayer;
 constexpr int kMarker = MeshKinds::kMarkerLayer;
 constexpr int kVehicle = MeshKinds::kVehicleLayer;
 
-// In the order of the terminal's legend.
+// In the order of the terminal's legend. One glyph a thing: two kinds share a
+// glyph only when they are the same thing to the player (a bridge is road, a
+// box is a prop).
 const std::vector<MeshKind> kKinds = {
     {"box", 'o', Tone::Prop, 5, ""},
     {"ground", '.', Tone::Ground, 0, "ground"},
@@ -18,14 +20,14 @@ const std::vector<MeshKind> kKinds = {
     {"mud", '~', Tone::Mud, 1, "mud (= worked)"},
     {"road", ':', Tone::Road, 2, "road"},
     {"wall", '#', Tone::Wall, 3, "wall"},
-    {"fence", '#', Tone::Wall, 3, "fence"},
+    {"fence", 'I', Tone::Wall, 3, "fence"},
     {"cloud", '`', Tone::Ground, 0, "cloud's shadow"},
-    {"river", '~', Tone::Water, 1, "river"},
+    {"river", ';', Tone::Water, 1, "river"},
     {"bridge", ':', Tone::Road, 2, "bridge"},
     {"sign", '!', Tone::Prop, 5, "sign"},
     {"belt", '-', Tone::Prop, 5, "belt"},
     {"bird", 'v', Tone::Prop, 6, "bird"},
-    {"ring", '.', Tone::Marker, kZone, "pulse at a marker"},
+    {"ring", '\'', Tone::Marker, kZone, "pulse at a marker"},
     {"building", '%', Tone::Wall, 3, "building"},
     {"tree", 'Y', Tone::Plant, 4, "tree"},
     {"plant", '"', Tone::Plant, 4, "plant"},

@@ -4,6 +4,7 @@
 #include "app/view/SceneQueries.h"
 #include "levels/SimpleHUD.h"
 #include "platform/engine/Handle.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menu/LockCover.h"
 #include "scenes/menu/MenuLabels.h"
@@ -11,8 +12,10 @@
 #include <algorithm>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace fw::view {
@@ -39,6 +42,15 @@ bool hasActiveLock(const platform::SceneObject& object) {
             continue;
         }
         if (lowerCase(child->name()).find("lock") != std::string::npos || hasActiveLock(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasOwnCamera(const platform::SceneObject& object) {
+    for (platform::SceneObject* child : object.children()) {
+        if (child->isAlive() && child->activeInHierarchy() && child->getComponent<platform::Camera>()) {
             return true;
         }
     }
@@ -82,10 +94,23 @@ bool isWholeNumber(const std::string& text) {
     return at < text.size() && text.find_first_not_of("0123456789", at) == std::string::npos;
 }
 
+constexpr std::string_view kCoinsPrefix = "Coins: ";
+
+// The number a label shows ("  5000"), if it is one that fits a long.
+std::optional<long> numberIn(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 // What a bare label means to the player: a coin counter reads "Coins: 5000".
 std::string lineWords(const platform::SceneObject& object, const std::string& line) {
     if (lowerCase(object.name()).find("coin") != std::string::npos && isWholeNumber(line)) {
-        return "Coins: " + line.substr(line.find_first_not_of(' '));
+        return std::string(kCoinsPrefix) + line.substr(line.find_first_not_of(' '));
     }
     return line;
 }
@@ -146,8 +171,10 @@ public:
         const platform::Text* title = nullptr;
         if (endsWith(object.name(), "Panel")) {
             title = childText(object, "Title");
-            model.panels.push_back({title ? title->text : panelTitle(object.name()), true, {}, &object});
+            // A panel without a title of its own has none: its object's name is no word for the player.
+            model.panels.push_back({title ? title->text : std::string(), true, {}, &object});
             section = static_cast<int>(model.panels.size()) - 1;
+            model.panels.back().besideWorld = hasOwnCamera(object);
         }
         if (auto* button = object.getComponent<platform::Button>(); button && button->isActiveAndEnabled()) {
             addButton(object, *button, section);
@@ -196,8 +223,12 @@ public:
                          [&](const PendingChoice& a, const PendingChoice& b) {
                              return order(a.section) < order(b.section);
                          });
+        // Under a panel the HUD is not live: only the panel's buttons answer.
+        const bool panelUp = !model.panels.empty();
         for (auto& pending : m_pending) {
-            take(pending);
+            if (!panelUp || pending.section >= 0) {
+                take(pending);
+            }
         }
     }
 
@@ -271,15 +302,26 @@ private:
             {{words, {}, adjust, &slider, at(section).identity, {}}, section, at(section).items.size() - 1});
     }
 
-    // "Buy for 5000$?": the price is the section's line that reads as one.
+    // "Buy for 5000$?": the price is the section's line that reads as one. With
+    // fewer coins than that there is nothing to ask: the press says "Not enough
+    // coins!" at once.
     static std::string purchaseQuestion(const UiSection& section) {
+        std::optional<long> price, coins;
         for (const UiItem& item : section.items) {
-            if (item.kind == UiItem::Kind::Line && item.text.size() > 1 && item.text.back() == '$' &&
-                isWholeNumber(item.text.substr(0, item.text.size() - 1))) {
-                return "Buy for " + item.text + "?";
+            if (item.kind != UiItem::Kind::Line) {
+                continue;
+            }
+            const std::string_view text = item.text;
+            if (text.size() > 1 && text.back() == '$') {
+                price = price ? price : numberIn(text.substr(0, text.size() - 1));
+            } else if (text.starts_with(kCoinsPrefix)) {
+                coins = numberIn(text.substr(kCoinsPrefix.size()));
             }
         }
-        return "Buy this and spend your coins?";
+        if (price && coins && *coins < *price) {
+            return {};
+        }
+        return price ? "Buy for " + std::to_string(*price) + "$?" : "Buy this and spend your coins?";
     }
 
     void take(PendingChoice& pending) {

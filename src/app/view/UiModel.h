@@ -37,12 +37,17 @@ struct UiSection {
     bool panel = false;
     std::vector<UiItem> items;
     const void* identity = nullptr; // the panel's object; the same while it stays up
+    // A panel that brings its own camera (the garage's) shows the world beside
+    // it: a face puts it to one side, clear of what the camera looks at.
+    bool besideWorld = false;
 };
 
 struct UiModel {
     UiSection hud;
     std::vector<UiSection> panels;
-    std::vector<Choice> choices; // panel buttons first (the topmost panel's), then the HUD's
+    // Panel buttons first (the topmost panel's), then the HUD's; while a panel
+    // is up the HUD's buttons are shown but not live, and are no choices.
+    std::vector<Choice> choices;
     // The level's objective as the player was given it (the whole line, even
     // while it is still being typed out); empty when none is on screen.
     std::string objective;

@@ -127,6 +127,13 @@ WorldModel readWorld(const platform::Engine& engine) {
     forEachActiveObject(engine, [&](platform::SceneObject& object) {
         auto* renderer = object.getComponent<platform::Renderer>();
         if (!renderer || !renderer->isActiveAndEnabled()) {
+            // A light on a vehicle: its headlights, switched on by the scene.
+            if (auto* light = object.getComponent<platform::Light>(); light && light->isActiveAndEnabled() &&
+                                                                      object.parent() &&
+                                                                      object.parent()->getComponent<platform::VehicleController>()) {
+                world.lamps.push_back({object.position(), object.forward(), light->color, light->intensity});
+                return;
+            }
             if (!isTaskZone(object)) {
                 return;
             }

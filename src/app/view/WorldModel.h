@@ -60,8 +60,17 @@ struct WorldLight {
     bool thunder = false;
 };
 
+// A light a vehicle carries (its headlights), on while the scene has it on.
+struct Lamp {
+    platform::Vec3 position;
+    platform::Vec3 forward{0, 0, 1};
+    platform::Color color{1, 1, 1, 1};
+    float intensity = 1.0f;
+};
+
 struct WorldModel {
     std::vector<WorldThing> things;
+    std::vector<Lamp> lamps; // lit vehicle lights: a face draws their glow and beam
     ViewPose pose;
     WorldLight light;
     bool hasWorld = false;  // a scene with ground or vehicles: menus show a backdrop instead

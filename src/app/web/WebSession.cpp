@@ -88,7 +88,7 @@ const std::vector<float>& WebSession::sound(int frames, int sampleRate) {
         m_synth.emplace(sampleRate);
     }
     m_samples.resize(static_cast<size_t>(std::max(0, frames)));
-    m_synth->synthesise(m_sound.levels(), m_samples.data(), static_cast<int>(m_samples.size()));
+    m_synth->synthesise(m_sound.mix(), m_samples.data(), static_cast<int>(m_samples.size()));
     return m_samples;
 }
 

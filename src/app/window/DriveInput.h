@@ -34,6 +34,7 @@ public:
     void apply(double dtSeconds, platform::MobileInputMode mode, platform::VehicleController* vehicle);
 
     float wheel() const { return m_steering.wheel(); }
+    bool wheelHeld() const { return m_steering.wheelHeld(); }
     float tilt() const { return m_steering.tiltSide(); }
     float throttle() const { return m_throttle; }
     float steer() const { return m_steer; }

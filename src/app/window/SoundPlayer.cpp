@@ -63,15 +63,15 @@ void SoundPlayer::update(const platform::Engine& engine, const WindowFrontEnd& f
     if (m_device == 0) {
         return;
     }
-    const view::SoundLevels& levels = m_cue.listen(engine, frontEnd.taps(), frontEnd.hornHeld());
-    m_mix.engineSpeed = levels.engineSpeed;
-    m_mix.engineVolume = levels.engineVolume;
-    m_mix.hornVolume = levels.hornVolume;
-    m_mix.trainVolume = levels.trainVolume;
-    m_mix.musicVolume = levels.musicVolume;
-    m_mix.musicTrack = levels.musicTrack;
-    m_mix.tapVolume = levels.tapVolume;
-    m_mix.taps = levels.taps;
+    const view::SoundMix& heard = m_cue.listen(engine, frontEnd.taps(), frontEnd.hornHeld());
+    m_mix.engineSpeed = heard.engineSpeed;
+    m_mix.engineVolume = heard.engineVolume;
+    m_mix.hornVolume = heard.hornVolume;
+    m_mix.trainVolume = heard.trainVolume;
+    m_mix.musicVolume = heard.musicVolume;
+    m_mix.musicScore = heard.musicScore;
+    m_mix.tapVolume = heard.tapVolume;
+    m_mix.taps = heard.taps;
 }
 
 void SoundPlayer::fill(void* self, uint8_t* stream, int bytes) {
@@ -80,16 +80,16 @@ void SoundPlayer::fill(void* self, uint8_t* stream, int bytes) {
 }
 
 void SoundPlayer::synthesise(float* out, int frames) {
-    view::SoundLevels levels;
-    levels.engineSpeed = m_mix.engineSpeed;
-    levels.engineVolume = m_mix.engineVolume;
-    levels.hornVolume = m_mix.hornVolume;
-    levels.trainVolume = m_mix.trainVolume;
-    levels.musicVolume = m_mix.musicVolume;
-    levels.musicTrack = m_mix.musicTrack;
-    levels.taps = m_mix.taps;
-    levels.tapVolume = m_mix.tapVolume;
-    m_synth.synthesise(levels, out, frames);
+    view::SoundMix mix;
+    mix.engineSpeed = m_mix.engineSpeed;
+    mix.engineVolume = m_mix.engineVolume;
+    mix.hornVolume = m_mix.hornVolume;
+    mix.trainVolume = m_mix.trainVolume;
+    mix.musicVolume = m_mix.musicVolume;
+    mix.musicScore = m_mix.musicScore;
+    mix.taps = m_mix.taps;
+    mix.tapVolume = m_mix.tapVolume;
+    m_synth.synthesise(mix, out, frames);
 }
 
 } // namespace fw::window

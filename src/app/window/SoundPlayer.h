@@ -17,8 +17,8 @@ class WindowFrontEnd;
 
 // The game's sounds (view::SoundCue, view::SoundSynth) played through SDL audio:
 // an engine note that rises with the driven vehicle's speed, the horn, the train,
-// a tap for each button press and other short clips, and the music as short
-// loops, each at its audio source's volume. With no audio device it stays
+// a tap for each button press and other short clips, and the music's tune,
+// each at its audio source's volume. With no audio device it stays
 // silent; nothing about sound is ever an error to the player.
 class SoundPlayer {
 public:
@@ -38,7 +38,7 @@ public:
         std::atomic<float> hornVolume{0}; // 0: silent
         std::atomic<float> trainVolume{0};
         std::atomic<float> musicVolume{0};
-        std::atomic<int> musicTrack{0};
+        std::atomic<view::MusicScore> musicScore{view::MusicScore("")};
         std::atomic<int> taps{0}; // counts up by one per tap to play
         std::atomic<float> tapVolume{0.6f};
     };

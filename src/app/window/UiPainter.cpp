@@ -80,7 +80,8 @@ void UiPainter::triangle(float x0, float y0, float x1, float y1, float x2, float
     vertex(x2, y2, u, v, color);
 }
 
-float UiPainter::text(float x, float y, FontSize size, std::string_view text, const platform::Color& color) {
+float UiPainter::text(float x, float y, FontSize size, std::string_view text, const platform::Color& color,
+                      float textScale) {
     // Glyphs start on whole pixels, so text stays crisp at any scale.
     float pen = std::round(x * m_scale) / m_scale;
     y = std::round(y * m_scale) / m_scale;
@@ -90,19 +91,19 @@ float UiPainter::text(float x, float y, FontSize size, std::string_view text, co
         }
         const FontAtlas::Glyph& g = m_atlas.glyph(size, c);
         if (g.width > 0) {
-            quad(pen, y, pen + static_cast<float>(g.width), y + static_cast<float>(g.height), g.u0, g.v0,
-                 g.u1, g.v1, color);
+            quad(pen, y, pen + static_cast<float>(g.width) * textScale, y + static_cast<float>(g.height) * textScale,
+                 g.u0, g.v0, g.u1, g.v1, color);
         }
-        pen += static_cast<float>(g.advance);
+        pen += static_cast<float>(g.advance) * textScale;
     }
     return pen - x;
 }
 
-void UiPainter::textCentred(const Rect& r, FontSize size, std::string_view text,
-                            const platform::Color& color) {
-    float width = static_cast<float>(m_atlas.textWidth(size, text));
-    float height = static_cast<float>(m_atlas.lineHeight(size));
-    this->text(r.centreX() - width * 0.5f, r.centreY() - height * 0.5f, size, text, color);
+void UiPainter::textCentred(const Rect& r, FontSize size, std::string_view text, const platform::Color& color,
+                            float textScale) {
+    float width = static_cast<float>(m_atlas.textWidth(size, text)) * textScale;
+    float height = static_cast<float>(m_atlas.lineHeight(size)) * textScale;
+    this->text(r.centreX() - width * 0.5f, r.centreY() - height * 0.5f, size, text, color, textScale);
 }
 
 } // namespace fw::window

@@ -14,6 +14,7 @@ struct Rect {
     bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     float centreX() const { return x + w * 0.5f; }
     float centreY() const { return y + h * 0.5f; }
+    float right() const { return x + w; }
 };
 
 using render::UiVertex;
@@ -35,9 +36,11 @@ public:
     void circle(float cx, float cy, float radius, const platform::Color& color, int sides = 20);
     void ring(float cx, float cy, float radius, float width, const platform::Color& color, int sides = 28);
     void triangle(float x0, float y0, float x1, float y1, float x2, float y2, const platform::Color& color);
-    // Text from its top-left corner; returns its width.
-    float text(float x, float y, FontSize size, std::string_view text, const platform::Color& color);
-    void textCentred(const Rect& r, FontSize size, std::string_view text, const platform::Color& color);
+    // Text from its top-left corner, drawn `textScale` times its font's size; returns its width.
+    float text(float x, float y, FontSize size, std::string_view text, const platform::Color& color,
+               float textScale = 1.0f);
+    void textCentred(const Rect& r, FontSize size, std::string_view text, const platform::Color& color,
+                     float textScale = 1.0f);
 
     const FontAtlas& atlas() const { return m_atlas; }
     const std::vector<UiVertex>& vertices() const { return m_vertices; }

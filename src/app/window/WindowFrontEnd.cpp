@@ -2,6 +2,7 @@
 
 #include "app/view/HudValues.h"
 #include "app/view/SceneQueries.h"
+#include "app/view/ScreenLayout.h"
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
@@ -33,13 +34,11 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     m_screen.buttons.clear();
     // The interface is laid out for 1280x720 and scaled to the window, as a phone
     // game scales its canvas to the screen.
-    const float scale = std::clamp(
-        std::min(static_cast<float>(pixelWidth) / 1280.0f, static_cast<float>(pixelHeight) / 720.0f), 0.4f,
-        3.0f);
-    m_painter.setScale(scale);
-    m_screen.scale = scale;
-    const int width = static_cast<int>(std::lround(static_cast<float>(pixelWidth) / scale));
-    const int height = static_cast<int>(std::lround(static_cast<float>(pixelHeight) / scale));
+    const view::LayoutUnits units = view::layoutUnits(pixelWidth, pixelHeight);
+    m_painter.setScale(units.scale);
+    m_screen.scale = units.scale;
+    const int width = static_cast<int>(units.width);
+    const int height = static_cast<int>(units.height);
     m_screen.choices = m_dialogs.choices();
     Overlay shown = m_dialogs.overlay();
     view::WorldModel world = view::readWorld(m_engine);
@@ -56,51 +55,42 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
     if (shown == Overlay::None) {
         m_screen.choices = ui.choices;
     }
-    // The HUD keeps clear of a banner at the top; banners lie over the game, panels over them.
-    std::vector<Rect> banners = m_panels.bannerRects(width, height);
-    float top = 0, bottom = 0;
+    // Banners lie over the game at its edges; the guidance, the HUD and the
+    // panels keep to the area they leave, so no banner covers them.
+    std::vector<Rect> banners = m_panels.bannerRects(units);
+    std::vector<view::Box> bannerBoxes;
     for (const Rect& r : banners) {
-        if (r.y <= 0.0f) {
-            top = std::max(top, r.h);
-        } else if (r.y + r.h >= static_cast<float>(height)) {
-            bottom = std::max(bottom, r.h);
+        bannerBoxes.push_back({r.x, r.y, r.w, r.h});
+    }
+    const view::Box clear = view::clearOfBanners(units, bannerBoxes);
+    DrivingView driving{view::drivenVehicle(m_engine), m_camera.target(), m_drawList.projection * m_drawList.view,
+                        &world, m_camera.eye()};
+    m_panels.drawLamps(driving, units);
+    m_panels.drawBanners(banners);
+    const std::vector<view::PanelCard> cards =
+        view::arrangePanels(ui.panels, clear, view::panelCards(), view::panelStyle());
+    // Under a panel (paused, the level complete) the HUD is not live: only the
+    // panel answers, and the HUD's texts keep to the left of it.
+    if (cards.empty()) {
+        m_panels.drawDriving(driving, clear);
+        m_panels.drawHud(ui.hud, clear, true);
+    } else {
+        view::Box beside = clear;
+        for (const view::PanelCard& card : cards) {
+            beside.w = std::min(beside.w, card.card.x - beside.x);
+        }
+        if (beside.w > 2 * view::HudStyle{}.barWidth) {
+            m_panels.drawHud(ui.hud, beside, false);
         }
     }
-    DrivingView driving{view::drivenVehicle(m_engine), m_camera.target(),
-                        m_drawList.projection * m_drawList.view};
-    m_panels.drawDriving(world, driving, width, height, bottom);
-    m_panels.drawHud(ui.hud, width, top);
-    m_panels.drawBanners(banners);
-    m_panels.drawPanels(ui.panels, width, height);
-    drawNotice(width, height, bottom);
-    drawDialogs(width, height);
-}
-
-void WindowFrontEnd::drawNotice(int width, int height, float bottom) {
-    if (m_notice.empty()) {
-        return;
+    m_panels.drawPanels(ui.panels, cards);
+    m_screen.noticeLeft = std::max(0.0, m_screen.noticeLeft - realDtSeconds);
+    if (m_screen.noticeLeft > 0) {
+        m_panels.drawNotice(m_screen.notice, clear);
     }
-    constexpr float kLine = 26;
-    const Rect line{0, static_cast<float>(height) - bottom - kLine, static_cast<float>(width), kLine};
-    m_painter.rect(line, platform::Color{0.45f, 0.08f, 0.05f, 0.9f});
-    m_painter.text(line.x + 8, line.y + 4, FontSize::Small, m_notice, platform::Color{1, 1, 1, 1});
-}
-
-void WindowFrontEnd::drawDialogs(int width, int height) {
-    using Overlay = view::Dialogs::Overlay;
-    Overlay shown = m_dialogs.overlay();
     if (shown != Overlay::None) {
         m_screen.buttons.clear(); // the dialog's buttons are the only ones that answer now
-    }
-    if (shown == Overlay::Consent) {
-        m_panels.drawDialog(
-            "Privacy",
-            "This game shows ads. May our partners use data from this device to show ads that fit you?",
-            width, height);
-    } else if (shown == Overlay::Quit) {
-        m_panels.drawDialog("Quit", "Quit fieldwork? Your progress is saved.", width, height);
-    } else if (shown == Overlay::Confirm) {
-        m_panels.drawDialog("Are you sure?", m_dialogs.confirming()->confirm, width, height);
+        m_panels.drawDialog(m_dialogs.panel(), clear);
     }
 }
 

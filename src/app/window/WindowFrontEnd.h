@@ -38,13 +38,13 @@ public:
     void pointerDown(float x, float y) { m_input.pointerDown(x, y); }
     void pointerUp(float x, float y) { m_input.pointerUp(x, y); }
 
-    // A line along the bottom of the screen for what the player must know (a
-    // failure to keep the game, a file of theirs not used); the last one stays.
-    void showNotice(std::string text) { m_notice = std::move(text); }
-    const std::string& notice() const { return m_notice; }
-
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);
+    // A line over the game: a link opened or a locked button pressed, for a few
+    // seconds; what the player must know (a failure to keep the game, a file of
+    // theirs not used) stays until the next notice.
+    void showNotice(std::string text) { m_screen.showNotice(std::move(text)); }
+    const std::string& notice() const { return m_screen.notice; }
     // After a frame: what to draw into a view of this size.
     void compose(int width, int height, double realDtSeconds);
 
@@ -61,8 +61,6 @@ public:
     const DriveInput& drive() const { return m_drive; }
 
 private:
-    void drawDialogs(int width, int height);
-    void drawNotice(int width, int height, float bottom);
 
     platform::Engine& m_engine;
     // A purchase asked here stays on top of an ad that comes up meanwhile.
@@ -77,7 +75,6 @@ private:
     WindowScreen m_screen;
     WindowInput m_input;
     WindowPanels m_panels;
-    std::string m_notice;
 };
 
 } // namespace fw::window

@@ -82,13 +82,14 @@ void WindowInput::key(Key key, bool down) {
         m_commands.askToQuit();
         break;
     case Key::Yes:
-        if (shown == Overlay::Quit) {
-            m_commands.confirmQuit();
-        }
-        break;
     case Key::No:
-        if (shown == Overlay::Quit) {
-            m_commands.keepPlaying();
+        // Every question's buttons come yes first, no second: y and n answer each.
+        if (shown == Overlay::Quit || shown == Overlay::Confirm || shown == Overlay::Consent) {
+            const size_t answer = key == Key::Yes ? 0 : 1;
+            if (answer < m_screen.choices.size() && m_screen.choices[answer].press) {
+                view::Choice chosen = m_screen.choices[answer];
+                chosen.press();
+            }
         }
         break;
     case Key::CloseAd:
@@ -130,7 +131,7 @@ void WindowInput::sliderDrag(float x) {
             continue;
         }
         // A slider moves in tenths of its range: as many as lie between the knob and the mouse.
-        const float t = std::clamp((x - b.rect.x) / std::max(1.0f, b.rect.w), 0.0f, 1.0f);
+        const float t = std::clamp((x - b.trackX) / std::max(1.0f, b.trackWidth), 0.0f, 1.0f);
         const int steps = static_cast<int>(std::lround((t - b.fill) * 10.0f));
         if (steps != 0) {
             m_screen.choices[static_cast<size_t>(b.choice)].adjust(steps);
@@ -195,8 +196,13 @@ void WindowInput::pointerUp(float x, float y) {
         } else if (held.kind == DrawnButton::Kind::Horn) {
             setHorn(false);
         } else if (held.kind == DrawnButton::Kind::Choice && held.rect.contains(x, y)) {
-            // A click is a press and a release on the same button, as on a phone.
-            press(held);
+            // A click is a press and a release on the same button, as on a phone;
+            // a locked one says so.
+            if (held.locked) {
+                m_screen.showNotice(held.label + " is locked");
+            } else {
+                press(held);
+            }
         }
     }
     m_pressedButton = -1;

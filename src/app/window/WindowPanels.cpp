@@ -1,6 +1,7 @@
 #include "app/window/WindowPanels.h"
 
 #include "app/view/SceneQueries.h"
+#include "app/view/ScreenLayout.h"
 #include "app/window/AdView.h"
 #include "farming/Horn.h"
 #include "platform/ads_sdk/AdsNetwork.h"
@@ -32,17 +33,23 @@ Color shade(const Color& c, float by) {
             std::clamp(c.b * by, 0.0f, 1.0f), c.a};
 }
 
-bool bannerAtTop(const platform::ads::BannerState& banner) {
-    return banner.position == platform::ads::AdPosition::Top ||
-           banner.position == platform::ads::AdPosition::TopLeft ||
-           banner.position == platform::ads::AdPosition::TopRight;
-}
-
 void padlock(UiPainter& p, float x, float y, float size) {
     p.ring(x + size * 0.5f, y + size * 0.4f, size * 0.3f, size * 0.1f, {0.95f, 0.85f, 0.4f, 1}, 14);
     p.roundRect({x + size * 0.1f, y + size * 0.4f, size * 0.8f, size * 0.55f}, size * 0.1f,
                 {0.95f, 0.75f, 0.2f, 1});
     p.rect({x + size * 0.45f, y + size * 0.55f, size * 0.1f, size * 0.2f}, {0.3f, 0.2f, 0.05f, 1});
+}
+
+void tick(UiPainter& p, float cx, float cy, float size) {
+    p.circle(cx, cy, size, kGold, 14);
+    p.triangle(cx - size * 0.55f, cy, cx - size * 0.15f, cy + size * 0.45f, cx - size * 0.05f, cy + size * 0.1f,
+               kWhite);
+    p.triangle(cx - size * 0.15f, cy + size * 0.45f, cx + size * 0.6f, cy - size * 0.45f, cx - size * 0.05f,
+               cy + size * 0.1f, kWhite);
+}
+
+Rect rectOf(const view::Box& box, float dx = 0, float dy = 0) {
+    return {box.x + dx, box.y + dy, box.w, box.h};
 }
 
 void coin(UiPainter& p, float cx, float cy, float radius) {
@@ -62,6 +69,8 @@ WindowPanels::WindowPanels(platform::Engine& engine, platform::ads::AdsNetwork* 
 void WindowPanels::addButton(DrawnButton button) {
     const float s = m_screen.scale;
     button.rect = {button.rect.x * s, button.rect.y * s, button.rect.w * s, button.rect.h * s};
+    button.trackX *= s;
+    button.trackWidth *= s;
     m_screen.buttons.push_back(std::move(button));
 }
 
@@ -70,63 +79,50 @@ bool WindowPanels::hovered(const Rect& layoutRect) const {
     return layoutRect.contains(m_screen.pointerX / s, m_screen.pointerY / s);
 }
 
-float WindowPanels::wrapText(float x, float y, float width, FontSize size, const std::string& text,
-                             const Color& color, bool measureOnly) {
-    const FontAtlas& atlas = m_painter.atlas();
-    const float line = static_cast<float>(atlas.lineHeight(size));
-    std::string current;
-    float top = y;
-    auto flush = [&] {
-        if (!measureOnly) {
-            m_painter.text(x, y, size, current, color);
-        }
-        y += line;
-        current.clear();
-    };
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = text.find(' ', i);
-        std::string word = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
-        i = end == std::string::npos ? text.size() : end + 1;
-        std::string tried = current.empty() ? word : current + " " + word;
-        if (!current.empty() && static_cast<float>(atlas.textWidth(size, tried)) > width) {
-            flush();
-            current = word;
-        } else {
-            current = tried;
-        }
-    }
-    if (!current.empty()) {
-        flush();
-    }
-    return y - top;
-}
-
-void WindowPanels::drawButton(const Rect& r, const std::string& label, bool locked, const Color& color,
-                              FontSize size) {
-    bool hover = hovered(r);
-    bool pressed = hover && m_screen.pointerDown;
-    Color face = locked ? kLocked : color;
+// A button's face: locked ones grey with a padlock and no hover light (they
+// answer no press), the chosen option ringed in gold with a tick.
+void WindowPanels::drawButton(const Rect& r, const std::vector<std::string>& lines, float textScale,
+                              const ButtonLook& look, const Color& color) {
+    const bool hover = !look.locked && hovered(r);
+    const bool pressed = hover && m_screen.pointerDown;
+    Color face = look.locked ? kLocked : color;
     face = pressed ? shade(face, 0.75f) : hover ? shade(face, 1.18f) : face;
-    float sink = pressed ? 3.0f : 0.0f;
+    const float sink = pressed ? 3.0f : 0.0f;
+    if (look.selected) {
+        m_painter.roundRect({r.x - 4, r.y - 4, r.w + 8, r.h + 12}, 13, kGold);
+    }
     m_painter.roundRect({r.x, r.y + 4, r.w, r.h}, 10, shade(face, 0.55f));
     m_painter.roundRect({r.x, r.y + sink, r.w, r.h}, 10, face);
-    Rect label_area{r.x, r.y + sink, r.w, r.h};
-    if (locked) {
+    const view::LayoutStyle style = view::panelStyle();
+    Rect area{r.x + style.buttonPadding * 0.5f, r.y + sink, r.w - style.buttonPadding, r.h};
+    if (look.locked) {
+        // The padlock stands in the label's left margin and the room the layout kept for it.
         padlock(m_painter, r.x + 8, r.y + sink + (r.h - 24) * 0.5f, 24);
-        label_area.x += 24;
-        label_area.w -= 24;
+        area.x = r.x + 8 + 24 + 4;
+        area.w = r.right() - style.buttonPadding * 0.5f - area.x;
     }
-    m_painter.textCentred({label_area.x + 1, label_area.y + 2, label_area.w, label_area.h}, size, label,
-                          kShadow);
-    m_painter.textCentred(label_area, size, label, kWhite);
+    if (look.selected) {
+        tick(m_painter, r.right() - 4, r.y + sink + 4, 9); // on the ring, clear of the label
+    }
+    const float lineHeight = static_cast<float>(m_painter.atlas().lineHeight(FontSize::Normal)) * textScale;
+    float y = area.centreY() - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    for (const std::string& line : lines) {
+        m_painter.textCentred({area.x + 1, y + 2, area.w, lineHeight}, FontSize::Normal, line, kShadow, textScale);
+        m_painter.textCentred({area.x, y, area.w, lineHeight}, FontSize::Normal, line, kWhite, textScale);
+        y += lineHeight;
+    }
 }
 
-void WindowPanels::drawHud(const view::UiSection& hud, int width, float top) {
+void WindowPanels::placeButton(const view::UiItem& item, const Rect& r, const std::vector<std::string>& lines,
+                               float textScale, const Color& color) {
+    drawButton(r, lines, textScale, {item.locked, item.selected}, color);
+    DrawnButton button{DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked};
+    addButton(button);
+}
+
+void WindowPanels::drawHud(const view::UiSection& hud, const view::Box& area, bool live) {
     const FontAtlas& atlas = m_painter.atlas();
-    float lineY = top + 56;
-    float barY = top + 14;
-    float buttonY = top + 70;
+    const float top = area.y;
     // The level number as a badge at the top left, however the HUD words it.
     if (!m_hud.level.empty()) {
         std::string label = "Level " + m_hud.level;
@@ -134,194 +130,132 @@ void WindowPanels::drawHud(const view::UiSection& hud, int width, float top) {
         m_painter.roundRect({14, top + 12, w, 40}, 20, {0.96f, 0.55f, 0.12f, 0.95f});
         m_painter.text(30, top + 14, FontSize::Title, label, kWhite);
     }
+    // What is drawn as a badge or with the driving controls is left out of the HUD's layout.
+    view::UiSection laidOut;
     for (const view::UiItem& item : hud.items) {
+        const bool badge = item.kind == view::UiItem::Kind::Line && !item.text.empty() &&
+                           (item.text == m_hud.horn || item.text == m_hud.coins || item.text == m_hud.level ||
+                            item.text == "Level " + m_hud.level);
+        if (item.kind == view::UiItem::Kind::Line && !item.text.empty() && item.text == m_hud.coins) {
+            // The coin balance: a chip at the top left with its coin.
+            float w = static_cast<float>(atlas.textWidth(FontSize::Title, item.text)) + 64;
+            m_painter.roundRect({14, top + 12, w, 40}, 20, kShadow);
+            coin(m_painter, 34, top + 32, 15);
+            m_painter.text(56, top + 14, FontSize::Title, item.text, kWhite);
+        }
+        if (!badge && (live || item.kind != view::UiItem::Kind::Button)) {
+            laidOut.items.push_back(item);
+        }
+    }
+    const view::LayoutStyle style = view::panelStyle();
+    for (const view::PlacedItem& placed : view::arrangeHud(laidOut, area, {}, style)) {
+        const view::UiItem& item = laidOut.items[placed.item];
+        const Rect r = rectOf(placed.box);
         switch (item.kind) {
         case view::UiItem::Kind::Line: {
-            if (!item.text.empty() && item.text == m_hud.horn) {
-                break; // drawn with the driving controls
+            m_painter.roundRect(r, 8, kShadow);
+            float y = r.y + style.lineGap;
+            for (const std::string& line : placed.lines) {
+                m_painter.text(r.x + style.buttonPadding * 0.5f, y, FontSize::Normal, line, kWhite);
+                y += style.lineHeight;
             }
-            if (!item.text.empty() && item.text == m_hud.coins) {
-                // The coin balance: a chip at the top left with its coin.
-                float w = static_cast<float>(atlas.textWidth(FontSize::Title, item.text)) + 64;
-                m_painter.roundRect({14, top + 12, w, 40}, 20, kShadow);
-                coin(m_painter, 34, top + 32, 15);
-                m_painter.text(56, top + 14, FontSize::Title, item.text, kWhite);
-                break;
-            }
-            if (!item.text.empty() && (item.text == m_hud.level || item.text == "Level " + m_hud.level)) {
-                break; // the badge
-            }
-            float w = std::min(static_cast<float>(width) * 0.45f, 560.0f);
-            float h = wrapText(0, 0, w, FontSize::Normal, item.text, kWhite, true);
-            m_painter.roundRect({14, lineY - 2, w + 20, h + 6}, 8, kShadow);
-            wrapText(24, lineY, w, FontSize::Normal, item.text, kWhite);
-            lineY += h + 10;
             break;
         }
-        case view::UiItem::Kind::Bar: {
-            float w = 360;
-            float x = (static_cast<float>(width) - w) * 0.5f;
-            m_painter.roundRect({x - 8, barY - 4, w + 16, 50}, 10, kShadow);
-            m_painter.text(x, barY - 2, FontSize::Small, item.text, kWhite);
-            float vw = static_cast<float>(atlas.textWidth(FontSize::Small, item.value));
-            m_painter.text(x + w - vw, barY - 2, FontSize::Small, item.value, kWhite);
-            m_painter.roundRect({x, barY + 20, w, 18}, 9, kBarBack);
-            m_painter.roundRect({x, barY + 20, std::max(18.0f, w * std::clamp(item.fill, 0.0f, 1.0f)), 18}, 9,
-                                kBarFill);
-            barY += 58;
+        case view::UiItem::Kind::Bar:
+            m_painter.roundRect({r.x - 8, r.y - 4, r.w + 16, r.h}, 10, kShadow);
+            drawBar(item, r.x, r.y - 2, r.w, false);
             break;
-        }
-        case view::UiItem::Kind::Button: {
-            float w = std::max(120.0f, static_cast<float>(atlas.textWidth(FontSize::Normal, item.text)) + 36);
-            Rect r{static_cast<float>(width) - w - 16, buttonY, w, 46};
-            drawButton(r, item.text, item.locked, kHudButton);
-            addButton({DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked});
-            buttonY += 56;
+        case view::UiItem::Kind::Button:
+            placeButton(item, r, placed.lines, placed.textScale, kHudButton);
             break;
-        }
         }
     }
 }
 
-void WindowPanels::drawPanels(const std::vector<view::UiSection>& panels, int width, int height) {
-    if (panels.empty()) {
+// The panels as cards of the shared layout.
+void WindowPanels::drawPanels(const std::vector<view::UiSection>& panels, const std::vector<view::PanelCard>& cards) {
+    for (size_t i = 0; i < cards.size() && i < panels.size(); ++i) {
+        drawCard(panels[i], cards[i], kButton);
+    }
+}
+
+void WindowPanels::drawCard(const view::UiSection& panel, const view::PanelCard& card, const Color& buttonColor) {
+    const Rect r = rectOf(card.card);
+    m_painter.roundRect({r.x + 4, r.y + 6, r.w, r.h}, 16, {0, 0, 0, 0.4f});
+    m_painter.roundRect(r, 16, kPanel);
+    if (!panel.title.empty()) {
+        const float band = view::panelCards().titleHeight - 12;
+        m_painter.roundRect({r.x, r.y, r.w, band}, 16, kPanelTitle);
+        m_painter.rect({r.x, r.y + band - 16, r.w, 16}, kPanelTitle);
+        m_painter.textCentred({r.x, r.y, r.w, band}, FontSize::Title, panel.title, kWhite);
+    }
+    for (const view::PlacedItem& placed : card.layout.items) {
+        const view::UiItem& item = panel.items[placed.item];
+        const Rect box = rectOf(placed.box, card.content.x, card.content.y);
+        switch (item.kind) {
+        case view::UiItem::Kind::Button:
+            placeButton(item, box, placed.lines, placed.textScale, buttonColor);
+            break;
+        case view::UiItem::Kind::Line:
+            drawPanelLine(item, placed, box);
+            break;
+        case view::UiItem::Kind::Bar:
+            drawBar(item, box.x, box.y, box.w, true);
+            break;
+        }
+    }
+}
+
+void WindowPanels::drawPanelLine(const view::UiItem& item, const view::PlacedItem& placed, const Rect& box) {
+    if (!item.text.empty() && item.text == m_hud.coins) {
+        coin(m_painter, box.x + 12, box.y + 12, 12);
+        m_painter.text(box.x + 32, box.y, FontSize::Normal, item.text, kGold);
         return;
     }
-    // Side by side while they fit, the last read (the one on top) rightmost.
-    const float cardWidth =
-        std::min(520.0f, (static_cast<float>(width) - 40) / static_cast<float>(panels.size()) - 20);
-    float x = (static_cast<float>(width) - (cardWidth + 20) * static_cast<float>(panels.size()) + 20) * 0.5f;
-    for (const view::UiSection& panel : panels) {
-        drawPanel(panel, x, cardWidth, height);
-        x += cardWidth + 20;
-    }
-}
-
-float WindowPanels::measurePanel(const view::UiSection& panel, float inner, int perRow) {
-    float h = 0;
-    int inRow = 0;
-    for (const view::UiItem& item : panel.items) {
-        if (item.kind == view::UiItem::Kind::Button) {
-            if (inRow == 0) {
-                h += 62;
-            }
-            inRow = (inRow + 1) % perRow;
-            continue;
-        }
-        inRow = 0;
-        h += item.kind == view::UiItem::Kind::Line
-                 ? wrapText(0, 0, inner, FontSize::Normal, item.text, kWhite, true) + 4
-                 : 50;
-    }
-    return h;
-}
-
-// One panel as a card of the height it needs, centred: its title, then its lines, bars and buttons.
-void WindowPanels::drawPanel(const view::UiSection& panel, float x, float cardWidth, int height) {
-    const float inner = cardWidth - 40;
-    const int perRow = inner >= 420 ? 3 : 2;
-    const float buttonWidth = (inner - 12 * static_cast<float>(perRow - 1)) / static_cast<float>(perRow);
-    const float titleHeight = 54;
-    float cardHeight =
-        std::min(static_cast<float>(height) - 40, titleHeight + measurePanel(panel, inner, perRow) + 24);
-    float y = (static_cast<float>(height) - cardHeight) * 0.5f;
-    m_painter.roundRect({x + 4, y + 6, cardWidth, cardHeight}, 16, {0, 0, 0, 0.4f});
-    m_painter.roundRect({x, y, cardWidth, cardHeight}, 16, kPanel);
-    m_painter.roundRect({x, y, cardWidth, titleHeight}, 16, kPanelTitle);
-    m_painter.rect({x, y + titleHeight - 16, cardWidth, 16}, kPanelTitle);
-    m_painter.textCentred({x, y, cardWidth, titleHeight}, FontSize::Title, panel.title, kWhite);
-    float cy = y + titleHeight + 12;
-    const float bottom = y + cardHeight - 8;
-    int buttonsInRow = 0;
-    for (const view::UiItem& item : panel.items) {
-        if (cy > bottom) {
-            break;
-        }
-        if (item.kind == view::UiItem::Kind::Button) {
-            float bx = x + 20 + static_cast<float>(buttonsInRow) * (buttonWidth + 12);
-            Rect r{bx, cy, buttonWidth, 50};
-            drawButton(r, item.text, item.locked, kButton);
-            addButton({DrawnButton::Kind::Choice, r, item.text, item.choice, {}, item.locked});
-            buttonsInRow = (buttonsInRow + 1) % perRow;
-            if (buttonsInRow == 0) {
-                cy += 62;
-            }
-            continue;
-        }
-        if (buttonsInRow != 0) {
-            cy += 62;
-            buttonsInRow = 0;
-        }
-        cy += item.kind == view::UiItem::Kind::Line ? drawPanelLine(item, x, cy, inner)
-                                                    : drawPanelBar(item, x, cy, inner);
-    }
-}
-
-float WindowPanels::drawPanelLine(const view::UiItem& item, float x, float cy, float inner) {
-    const FontAtlas& atlas = m_painter.atlas();
-    if (!item.text.empty() && item.text == m_hud.coins) {
-        coin(m_painter, x + 32, cy + 12, 12);
-        m_painter.text(x + 52, cy, FontSize::Normal, item.text, kGold);
-        return static_cast<float>(atlas.lineHeight(FontSize::Normal)) + 6;
-    }
     if (item.locked) {
-        padlock(m_painter, x + 20, cy, 22);
-        m_painter.text(x + 48, cy, FontSize::Normal, "Locked", kGold);
-        return static_cast<float>(atlas.lineHeight(FontSize::Normal)) + 4;
+        padlock(m_painter, box.x, box.y, 22);
+        m_painter.text(box.x + 28, box.y, FontSize::Normal, "Locked", kGold);
+        return;
     }
-    return wrapText(x + 20, cy, inner, FontSize::Normal, item.text, kWhite) + 4;
+    const float line = view::panelStyle().lineHeight;
+    float y = box.y;
+    for (const std::string& text : placed.lines) {
+        m_painter.text(box.x, y, FontSize::Normal, text, kWhite);
+        y += line;
+    }
 }
 
-float WindowPanels::drawPanelBar(const view::UiItem& item, float x, float cy, float inner) {
+// A bar with its label and value above it; a slider the player moves has a knob
+// to drag, its hit area reaching past both ends so the knob is grabbed at 0% and 100% too.
+void WindowPanels::drawBar(const view::UiItem& item, float x, float y, float width, bool inPanel) {
     const FontAtlas& atlas = m_painter.atlas();
-    m_painter.text(x + 20, cy, FontSize::Small, item.text, kWhite);
+    m_painter.text(x, y, FontSize::Small, item.text, kWhite);
     float vw = static_cast<float>(atlas.textWidth(FontSize::Small, item.value));
-    m_painter.text(x + 20 + inner - vw, cy, FontSize::Small, item.value, kWhite);
-    m_painter.roundRect({x + 20, cy + 22, inner, 16}, 8, kBarBack);
-    m_painter.roundRect({x + 20, cy + 22, std::max(16.0f, inner * std::clamp(item.fill, 0.0f, 1.0f)), 16}, 8,
+    m_painter.text(x + width - vw, y, FontSize::Small, item.value, kWhite);
+    const float barY = y + 22.0f, barH = inPanel ? 16.0f : 18.0f;
+    m_painter.roundRect({x, barY, width, barH}, barH * 0.5f, kBarBack);
+    m_painter.roundRect({x, barY, std::max(barH, width * std::clamp(item.fill, 0.0f, 1.0f)), barH}, barH * 0.5f,
                         kBarFill);
     if (item.choice >= 0 && item.choice < static_cast<int>(m_screen.choices.size()) &&
         m_screen.choices[static_cast<size_t>(item.choice)].adjust) {
-        // A slider the player moves: a knob to drag along the bar.
-        const float knobX = x + 20 + inner * std::clamp(item.fill, 0.0f, 1.0f);
-        const Rect track{x + 20, cy + 14, inner, 32};
-        m_painter.circle(knobX, cy + 30, hovered(track) ? 15.0f : 13.0f, kWhite);
-        DrawnButton handle{DrawnButton::Kind::Slider, track, item.text, item.choice, {}, false};
+        constexpr float kKnob = 15.0f;
+        const float knobX = x + width * std::clamp(item.fill, 0.0f, 1.0f);
+        const Rect grab{x - kKnob, barY - 8, width + 2 * kKnob, 32};
+        m_painter.circle(knobX, barY + barH * 0.5f, hovered(grab) ? kKnob : kKnob - 2, kWhite);
+        DrawnButton handle{DrawnButton::Kind::Slider, grab, item.text, item.choice, {}, false};
         handle.fill = item.fill;
+        handle.trackX = x;
+        handle.trackWidth = width;
         addButton(handle);
     }
-    return 50;
 }
 
-std::vector<Rect> WindowPanels::bannerRects(int width, int height) const {
+std::vector<Rect> WindowPanels::bannerRects(const view::LayoutUnits& units) const {
     std::vector<Rect> rects;
-    if (!m_network) {
-        return rects;
-    }
-    // The phone's long side spans the window's width: banners keep their share of the screen.
-    const platform::ads::ScreenMetrics& screen = m_network->screen();
-    const float scale =
-        static_cast<float>(width) / static_cast<float>(std::max({screen.widthPx, screen.heightPx, 1}));
-    for (const platform::ads::BannerState& banner : m_network->banners()) {
-        if (!banner.visible) {
-            continue;
+    if (m_network) {
+        for (const view::Box& box : view::bannerBoxes(*m_network, units)) {
+            rects.push_back(rectOf(box));
         }
-        float w = std::min(static_cast<float>(width), static_cast<float>(banner.pixels.width) * scale);
-        float h =
-            std::min(static_cast<float>(height) * 0.3f, static_cast<float>(banner.pixels.height) * scale);
-        float x = (static_cast<float>(width) - w) * 0.5f;
-        if (banner.position == platform::ads::AdPosition::TopLeft ||
-            banner.position == platform::ads::AdPosition::BottomLeft) {
-            x = 0;
-        } else if (banner.position == platform::ads::AdPosition::TopRight ||
-                   banner.position == platform::ads::AdPosition::BottomRight) {
-            x = static_cast<float>(width) - w;
-        }
-        float y = bannerAtTop(banner) ? 0 : static_cast<float>(height) - h;
-        if (banner.position == platform::ads::AdPosition::Center) {
-            y = (static_cast<float>(height) - h) * 0.5f;
-        }
-        rects.push_back({x, y, w, h});
     }
     return rects;
 }
@@ -362,75 +296,164 @@ void WindowPanels::drawAd(int width, int height) {
     }
 }
 
-void WindowPanels::drawDialog(const std::string& title, const std::string& text, int width, int height) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    m_painter.rect({0, 0, w, h}, {0, 0, 0, 0.5f});
-    const float cardWidth = std::min(560.0f, w - 40);
-    const float inner = cardWidth - 48;
-    float textHeight = wrapText(0, 0, inner, FontSize::Normal, text, kWhite, true);
-    float cardHeight = 54 + textHeight + 24 + 62 + 10;
-    Rect card{(w - cardWidth) * 0.5f, (h - cardHeight) * 0.5f, cardWidth, cardHeight};
-    m_painter.roundRect({card.x + 4, card.y + 6, card.w, card.h}, 16, {0, 0, 0, 0.4f});
-    m_painter.roundRect(card, 16, kPanel);
-    m_painter.roundRect({card.x, card.y, card.w, 54}, 16, kPanelTitle);
-    m_painter.rect({card.x, card.y + 38, card.w, 16}, kPanelTitle);
-    m_painter.textCentred({card.x, card.y, card.w, 54}, FontSize::Title, title, kWhite);
-    wrapText(card.x + 24, card.y + 66, inner, FontSize::Normal, text, kWhite);
-    const float count = static_cast<float>(std::max<size_t>(1, m_screen.choices.size()));
-    const float buttonWidth = (inner - 12 * (count - 1)) / count;
-    for (size_t i = 0; i < m_screen.choices.size(); ++i) {
-        Rect r{card.x + 24 + static_cast<float>(i) * (buttonWidth + 12), card.y + card.h - 70, buttonWidth,
-               50};
-        drawButton(r, m_screen.choices[i].label, false, i == 0 ? kButton : kHudButton);
-        addButton({DrawnButton::Kind::Choice, r, m_screen.choices[i].label, static_cast<int>(i), {}, false});
+// The dialog up now as a card of the shared layout over the dimmed game; its
+// buttons are the dialog's choices, in order.
+void WindowPanels::drawDialog(view::UiSection dialog, const view::Box& area) {
+    m_painter.rect({0, 0, area.x * 2 + area.w, area.y * 2 + area.h}, {0, 0, 0, 0.5f});
+    std::vector<view::PanelCard> cards = view::arrangePanels({dialog}, area, view::panelCards(), view::panelStyle());
+    if (!cards.empty()) {
+        drawCard(dialog, cards[0], kHudButton);
     }
 }
 
-void WindowPanels::drawMinimap(const view::WorldModel& world, const platform::Vec3& centre,
-                               const Rect& area) {
+// The map turns with the vehicle: its nose points up the map. Roads, fields
+// (the one to work now brighter) and buildings, the worked ground of the fields
+// in play, the markers, and the vehicle as an arrow at the centre.
+void WindowPanels::drawLamps(const DrivingView& driving, const view::LayoutUnits& units) {
+    if (!driving.world) {
+        return;
+    }
+    // A world point on the layout's canvas; false behind the eye.
+    auto toScreen = [&](const platform::Vec3& p, float& x, float& y) {
+        const auto clip = driving.viewProjection.project(p);
+        if (clip[3] <= 0.1f) {
+            return false;
+        }
+        x = (clip[0] / clip[3] + 1) * 0.5f * units.width;
+        y = (1 - (clip[1] / clip[3] + 1) * 0.5f) * units.height;
+        return true;
+    };
+    for (const view::Lamp& lamp : driving.world->lamps) {
+        platform::Vec3 ahead{lamp.forward.x, 0, lamp.forward.z};
+        ahead = ahead.normalized();
+        const platform::Vec3 side{ahead.z, 0, -ahead.x};
+        const platform::Vec3 ground{lamp.position.x, 0.05f, lamp.position.z};
+        const Color beam{lamp.color.r, lamp.color.g, lamp.color.b, std::min(0.35f, 0.2f * lamp.intensity)};
+        // The beam on the ground ahead of the nose, where the chase camera sees it
+        // past the body: from 6 m to 22 m out, widening from 3 m to 10 m.
+        float x[4], y[4];
+        const platform::Vec3 corners[4] = {ground + ahead * 6.0f - side * 1.5f, ground + ahead * 6.0f + side * 1.5f,
+                                           ground + ahead * 22.0f + side * 5.0f, ground + ahead * 22.0f - side * 5.0f};
+        bool seen = true;
+        for (int i = 0; i < 4; ++i) {
+            seen = seen && toScreen(corners[i], x[i], y[i]);
+        }
+        if (seen) {
+            m_painter.triangle(x[0], y[0], x[1], y[1], x[2], y[2], beam);
+            m_painter.triangle(x[0], y[0], x[2], y[2], x[3], y[3], beam);
+        }
+        // The lamps themselves only when they face the eye: from behind the body hides them.
+        const platform::Vec3 toEye = driving.eye - lamp.position;
+        if (toEye.x * ahead.x + toEye.z * ahead.z <= 0) {
+            continue;
+        }
+        for (float across : {-0.8f, 0.8f}) {
+            float lx = 0, ly = 0;
+            if (toScreen(lamp.position + side * across, lx, ly)) {
+                m_painter.circle(lx, ly, 9, {lamp.color.r, lamp.color.g, lamp.color.b, 0.5f}, 12);
+                m_painter.circle(lx, ly, 4, {1, 1, 0.95f, 1}, 10);
+            }
+        }
+    }
+}
+
+// The notice line along the top of the area the banners leave, over the HUD.
+void WindowPanels::drawNotice(const std::string& text, const view::Box& area) {
+    const view::LayoutStyle style = view::panelStyle();
+    const std::vector<std::string> lines = view::wrapWords(text, area.w - 80, style.textWidth);
+    const float h = static_cast<float>(lines.size()) * style.lineHeight + 12;
+    m_painter.rect({area.x, area.y, area.w, h}, {0.1f, 0.1f, 0.12f, 0.9f});
+    float y = area.y + 6;
+    for (const std::string& line : lines) {
+        m_painter.textCentred({area.x, y, area.w, style.lineHeight}, FontSize::Normal, line, kGold);
+        y += style.lineHeight;
+    }
+}
+
+void WindowPanels::drawMinimap(const DrivingView& driving, const Rect& area) {
     constexpr float kMetres = 120.0f; // across the map
-    m_painter.roundRect(area, 12, {0.05f, 0.1f, 0.05f, 0.7f});
+    const view::AreaMap map = view::readAreaMap(m_engine);
+    m_painter.roundRect(area, 12, {0.05f, 0.1f, 0.05f, 0.75f});
+    const platform::Vec3 centre = map.vehicle.value_or(driving.mapCentre);
+    const platform::Vec3 forward = map.vehicle ? map.vehicleForward : platform::Vec3{0, 0, 1};
+    const float heading = std::atan2(forward.x, forward.z);
+    const float c = std::cos(heading), sn = std::sin(heading);
     const float scale = area.w / kMetres;
     auto toMap = [&](float x, float z) {
-        return std::pair<float, float>{area.centreX() + (x - centre.x) * scale,
-                                       area.centreY() - (z - centre.z) * scale};
+        const float dx = x - centre.x, dz = z - centre.z;
+        // Turned so that the vehicle's forward is up.
+        const float right = dx * c - dz * sn, ahead = dx * sn + dz * c;
+        return std::pair<float, float>{area.centreX() + right * scale, area.centreY() - ahead * scale};
     };
-    auto inside = [&](float mx, float my) { return area.contains(mx, my); };
-    for (const view::WorldThing& thing : world.things) {
-        if (thing.mesh == "ground") {
-            continue;
-        }
-        auto [mx, my] = toMap(thing.base.x, thing.base.z);
-        Color dot{0.7f, 0.7f, 0.7f, 1};
-        float size = 3;
-        if (thing.mesh == "field" || thing.mesh == "mud") {
-            float w = std::min(thing.size.x * scale, area.w), d = std::min(thing.size.z * scale, area.h);
-            float x0 = std::max(area.x, mx - w * 0.5f), y0 = std::max(area.y, my - d * 0.5f);
-            float x1 = std::min(area.x + area.w, mx + w * 0.5f),
-                  y1 = std::min(area.y + area.h, my + d * 0.5f);
-            if (x1 > x0 && y1 > y0) {
-                m_painter.rect({x0, y0, x1 - x0, y1 - y0}, {0.55f, 0.4f, 0.22f, 0.9f});
+    // A ground rectangle, clipped to the map by dropping what lies outside it.
+    auto quad = [&](float x0, float z0, float x1, float z1, const Color& color) {
+        auto [ax, ay] = toMap(x0, z0);
+        auto [bx, by] = toMap(x1, z0);
+        auto [cx, cy] = toMap(x1, z1);
+        auto [dx, dy] = toMap(x0, z1);
+        auto in = [&](float px, float py) { return area.contains(px, py); };
+        if (!in(ax, ay) && !in(bx, by) && !in(cx, cy) && !in(dx, dy)) {
+            const float mx = (ax + cx) * 0.5f, my = (ay + cy) * 0.5f;
+            if (!in(mx, my)) {
+                return;
             }
-            continue;
         }
-        if (!inside(mx, my)) {
-            continue;
+        auto clampX = [&](float v) { return std::clamp(v, area.x, area.x + area.w); };
+        auto clampY = [&](float v) { return std::clamp(v, area.y, area.y + area.h); };
+        m_painter.triangle(clampX(ax), clampY(ay), clampX(bx), clampY(by), clampX(cx), clampY(cy), color);
+        m_painter.triangle(clampX(ax), clampY(ay), clampX(cx), clampY(cy), clampX(dx), clampY(dy), color);
+    };
+    for (const view::AreaMap::Feature& f : map.features) {
+        Color color{0.2f, 0.35f, 0.15f, 0.9f};
+        switch (f.kind) {
+        case view::AreaMap::Kind::Ground:
+            continue; // the map's own green
+        case view::AreaMap::Kind::Road:
+            color = {0.55f, 0.52f, 0.45f, 0.95f};
+            break;
+        case view::AreaMap::Kind::Field:
+            color = f.current ? Color{0.7f, 0.5f, 0.25f, 1} : Color{0.45f, 0.33f, 0.18f, 0.95f};
+            break;
+        case view::AreaMap::Kind::Building:
+            color = {0.75f, 0.3f, 0.25f, 0.95f};
+            break;
         }
-        if (thing.mesh == "marker" || thing.mesh == "zone") {
-            dot = kGold;
-            size = 5;
-        } else if (thing.mesh == "tractor" || thing.mesh == "harvester") {
-            dot = {0.9f, 0.2f, 0.2f, 1};
-            size = 5;
-        } else if (thing.mesh == "wheat" || thing.mesh == "plant") {
-            continue; // thousands of spots would hide the map
-        }
-        m_painter.rect({mx - size * 0.5f, my - size * 0.5f, size, size}, dot);
+        quad(f.area.minX, f.area.minZ, f.area.maxX, f.area.maxZ, color);
     }
-    m_painter.circle(area.centreX(), area.centreY(), 4, kWhite, 10);
+    // The worked ground: each field's coverage, a few cells a side.
+    constexpr int kCells = 12;
+    for (const view::WorldThing& thing : driving.world ? driving.world->things : std::vector<view::WorldThing>{}) {
+        if (!thing.coverage) {
+            continue;
+        }
+        const platform::Texture2D& t = *thing.coverage;
+        const float w = thing.coverageScale.x, d = thing.coverageScale.z;
+        for (int i = 0; i < kCells; ++i) {
+            for (int j = 0; j < kCells; ++j) {
+                const platform::Color px = t.pixel((2 * i + 1) * t.width() / (2 * kCells),
+                                                   (2 * j + 1) * t.height() / (2 * kCells));
+                if (px.r < 0.5f) {
+                    continue;
+                }
+                const float x0 = thing.coverageOrigin.x - w * 0.5f + w * static_cast<float>(i) / kCells;
+                const float z0 = thing.coverageOrigin.z - d * 0.5f + d * static_cast<float>(j) / kCells;
+                quad(x0, z0, x0 + w / kCells, z0 + d / kCells, {0.3f, 0.75f, 0.3f, 0.9f});
+            }
+        }
+    }
+    for (const platform::Vec3& marker : map.markers) {
+        auto [mx, my] = toMap(marker.x, marker.z);
+        if (area.contains(mx, my)) {
+            m_painter.circle(mx, my, 5, kGold, 10);
+        }
+    }
+    // The vehicle, heading up.
+    const float vx = area.centreX(), vy = area.centreY();
+    m_painter.triangle(vx, vy - 9, vx - 6, vy + 6, vx + 6, vy + 6, kWhite);
 }
 
-void WindowPanels::drawMarkerArrow(const DrivingView& driving, int width, int height) {
+// An arrow at the edge of the area the banners leave, towards a marker off screen.
+void WindowPanels::drawMarkerArrow(const DrivingView& driving, const view::Box& area) {
     platform::VehicleController* vehicle = driving.vehicle;
     if (!vehicle) {
         return;
@@ -447,7 +470,9 @@ void WindowPanels::drawMarkerArrow(const DrivingView& driving, int width, int he
     auto clip = viewProjection.project(*marker + platform::Vec3{0, 1, 0});
     float nx = clip[0] / std::max(std::fabs(clip[3]), 1e-4f);
     float ny = clip[1] / std::max(std::fabs(clip[3]), 1e-4f);
-    bool onScreen = clip[3] > 0 && std::fabs(nx) < 1 && std::fabs(ny) < 1;
+    const float fullHeight = area.y * 2 + area.h; // the banners stand evenly at the top and bottom or not at all
+    const float screenY = (1 - (ny + 1) * 0.5f) * fullHeight;
+    bool onScreen = clip[3] > 0 && std::fabs(nx) < 1 && screenY > area.y && screenY < area.bottom();
     if (onScreen) {
         return;
     }
@@ -455,13 +480,13 @@ void WindowPanels::drawMarkerArrow(const DrivingView& driving, int width, int he
         nx = -nx;
         ny = -ny;
     }
-    // Onto the screen's edge, in the marker's direction from the centre.
+    // Onto the area's edge, in the marker's direction from its centre.
+    const float w = area.w, h = area.h;
     float len = std::max(std::fabs(nx), std::fabs(ny));
     nx /= len;
     ny /= len;
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    float cx = (nx * 0.9f + 1) * 0.5f * w;
-    float cy = (1 - (ny * 0.85f + 1) * 0.5f) * h;
+    float cx = area.x + (nx * 0.9f + 1) * 0.5f * w;
+    float cy = area.y + (1 - (ny * 0.8f + 1) * 0.5f) * h;
     float angle = std::atan2(-ny * h, nx * w);
     float ca = std::cos(angle), sa = std::sin(angle);
     auto at = [&](float fx, float fy) {
@@ -474,20 +499,38 @@ void WindowPanels::drawMarkerArrow(const DrivingView& driving, int width, int he
     m_painter.triangle(tx, ty, lx, ly, rx, ry, kGold);
 }
 
-void WindowPanels::drawDriving(const view::WorldModel& world, const DrivingView& driving, int width,
-                               int height, float bottomInset) {
+// The wheel on screen turns as the vehicle's wheels do, whatever steers them
+// (keys, a drag, the tilt); dragged, it follows the hand.
+void WindowPanels::drawWheel(const DrivingView& driving, float bottom) {
+    m_screen.wheelArea = {24, bottom - 214, 190, 190};
+    float cx = m_screen.wheelArea.centreX(), cy = m_screen.wheelArea.centreY();
+    const float steer = m_drive.wheelHeld() ? m_drive.wheel() : driving.vehicle->steerAngle();
+    float turn = steer * 2.2f; // radians at full lock
+    m_painter.ring(cx, cy, 92, 18, {0.12f, 0.12f, 0.14f, 0.85f});
+    for (float spoke : {0.0f, 2.094f, 4.189f}) {
+        float a = turn + spoke - platform::kPi * 0.5f;
+        for (float t = 0.15f; t < 0.95f; t += 0.12f) {
+            m_painter.circle(cx + std::cos(a) * 80 * t, cy + std::sin(a) * 80 * t, 7, {0.2f, 0.2f, 0.23f, 0.9f}, 8);
+        }
+    }
+    m_painter.circle(cx + std::cos(turn - platform::kPi * 0.5f) * 83, cy + std::sin(turn - platform::kPi * 0.5f) * 83,
+                     7, {0.95f, 0.3f, 0.2f, 1}, 10);
+    m_painter.circle(cx, cy, 22, {0.25f, 0.25f, 0.3f, 1});
+    addButton({DrawnButton::Kind::Wheel, m_screen.wheelArea, "wheel", -1, {}, false});
+}
+
+void WindowPanels::drawDriving(const DrivingView& driving, const view::Box& area) {
     platform::VehicleController* vehicle = driving.vehicle;
     if (!vehicle || m_dialogs.overlay() != view::Dialogs::Overlay::None) {
         return;
     }
     // The controls stand above a banner at the bottom, where a thumb can reach them.
-    const float w = static_cast<float>(width), h = static_cast<float>(height) - bottomInset;
+    const float w = area.w, h = area.bottom();
     // Speed readout, bottom centre.
     int kmh = static_cast<int>(std::lround(std::fabs(vehicle->speed()) * 3.6f));
     Rect speed{w * 0.5f - 70, h - 74, 140, 58};
     m_painter.roundRect(speed, 14, kShadow);
-    m_painter.textCentred({speed.x, speed.y - 6, speed.w, speed.h}, FontSize::Title, std::to_string(kmh),
-                          kWhite);
+    m_painter.textCentred({speed.x, speed.y - 6, speed.w, speed.h}, FontSize::Title, std::to_string(kmh), kWhite);
     m_painter.textCentred({speed.x, speed.y + 20, speed.w, speed.h}, FontSize::Small, "km/h", kWhite);
 
     if (!m_hud.leftToWork.empty()) {
@@ -496,8 +539,8 @@ void WindowPanels::drawDriving(const view::WorldModel& world, const DrivingView&
         m_painter.roundRect(left, 12, kShadow);
         m_painter.textCentred(left, FontSize::Small, m_hud.leftToWork, kGold);
     }
-    drawMinimap(world, driving.mapCentre, {w - 196, h - 196, 180, 180});
-    drawMarkerArrow(driving, width, height);
+    drawMinimap(driving, {w - 196, h - 196, 180, 180});
+    drawMarkerArrow(driving, area);
 
     auto touchButton = [&](const Rect& r, DriveKey key, const std::string& label, const Color& color) {
         bool held = m_drive.held(key);
@@ -510,24 +553,9 @@ void WindowPanels::drawDriving(const view::WorldModel& world, const DrivingView&
         touchButton({24, h - 130, 96, 96}, DriveKey::Left, "<", {0.2f, 0.2f, 0.25f, 0.7f});
         touchButton({136, h - 130, 96, 96}, DriveKey::Right, ">", {0.2f, 0.2f, 0.25f, 0.7f});
         break;
-    case platform::MobileInputMode::SteeringWheel: {
-        m_screen.wheelArea = {24, h - 214, 190, 190};
-        float cx = m_screen.wheelArea.centreX(), cy = m_screen.wheelArea.centreY();
-        float turn = m_drive.wheel() * 2.2f; // radians at full lock
-        m_painter.ring(cx, cy, 92, 18, {0.12f, 0.12f, 0.14f, 0.85f});
-        for (float spoke : {0.0f, 2.094f, 4.189f}) {
-            float a = turn + spoke - platform::kPi * 0.5f;
-            for (float t = 0.15f; t < 0.95f; t += 0.12f) {
-                m_painter.circle(cx + std::cos(a) * 80 * t, cy + std::sin(a) * 80 * t, 7,
-                                 {0.2f, 0.2f, 0.23f, 0.9f}, 8);
-            }
-        }
-        m_painter.circle(cx + std::cos(turn - platform::kPi * 0.5f) * 83,
-                         cy + std::sin(turn - platform::kPi * 0.5f) * 83, 7, {0.95f, 0.3f, 0.2f, 1}, 10);
-        m_painter.circle(cx, cy, 22, {0.25f, 0.25f, 0.3f, 1});
-        addButton({DrawnButton::Kind::Wheel, m_screen.wheelArea, "wheel", -1, {}, false});
+    case platform::MobileInputMode::SteeringWheel:
+        drawWheel(driving, h);
         break;
-    }
     case platform::MobileInputMode::Gyro: {
         Rect level{24, h - 70, 220, 40};
         m_painter.roundRect(level, 20, kShadow);
@@ -542,8 +570,7 @@ void WindowPanels::drawDriving(const view::WorldModel& world, const DrivingView&
     if (m_engine.findObjectOfType<Horn>()) {
         Rect horn{w - 440, h - 110, 76, 76};
         m_painter.circle(horn.centreX(), horn.centreY(), 38,
-                         m_commands.hornHeld() ? Color{0.7f, 0.55f, 0.1f, 0.9f}
-                                               : Color{0.95f, 0.75f, 0.15f, 0.85f});
+                         m_commands.hornHeld() ? Color{0.7f, 0.55f, 0.1f, 0.9f} : Color{0.95f, 0.75f, 0.15f, 0.85f});
         m_painter.textCentred(horn, FontSize::Small, "HORN", kWhite);
         addButton({DrawnButton::Kind::Horn, horn, "Horn", -1, {}, false});
     }

@@ -2,7 +2,9 @@
 
 #include "app/view/Dialogs.h"
 #include "app/view/HudValues.h"
+#include "app/view/PanelLayout.h"
 #include "app/view/PlayerCommands.h"
+#include "app/view/ScreenLayout.h"
 #include "app/view/UiModel.h"
 #include "app/view/WorldModel.h"
 #include "app/window/DriveInput.h"
@@ -32,6 +34,8 @@ struct DrivingView {
     platform::VehicleController* vehicle = nullptr; // the driven one, this frame only
     platform::Vec3 mapCentre;                       // where the camera looks: the minimap's centre
     Mat4 viewProjection;                            // the world's, for the arrow to an off-screen marker
+    const view::WorldModel* world = nullptr;        // what the minimap shows of the worked ground
+    platform::Vec3 eye;                             // where the camera stands
 };
 
 // Draws the window's interface over the world: the HUD, the panels, the
@@ -45,28 +49,36 @@ public:
 
     void setHudValues(view::HudValues hud) { m_hud = std::move(hud); }
 
-    void drawHud(const view::UiSection& hud, int width, float top);
-    void drawPanels(const std::vector<view::UiSection>& panels, int width, int height);
-    std::vector<Rect> bannerRects(int width, int height) const;
+    // Each in layout units: `area` is the screen less the banners at its edges.
+    // `live`: its buttons answer; under a panel only its texts and bars show.
+    void drawHud(const view::UiSection& hud, const view::Box& area, bool live);
+    void drawPanels(const std::vector<view::UiSection>& panels, const std::vector<view::PanelCard>& cards);
+    std::vector<Rect> bannerRects(const view::LayoutUnits& units) const;
     void drawBanners(const std::vector<Rect>& banners);
     void drawAd(int width, int height);
-    void drawDialog(const std::string& title, const std::string& text, int width, int height);
-    void drawDriving(const view::WorldModel& world, const DrivingView& driving, int width, int height,
-                     float bottomInset);
+    void drawDialog(view::UiSection dialog, const view::Box& area);
+    void drawNotice(const std::string& text, const view::Box& area);
+    void drawDriving(const DrivingView& driving, const view::Box& area);
+    // The glow and beam of the vehicles' lit headlights, over the world and under the interface.
+    void drawLamps(const DrivingView& driving, const view::LayoutUnits& units);
 
 private:
+    struct ButtonLook {
+        bool locked = false;
+        bool selected = false;
+    };
     void addButton(DrawnButton button); // given in layout units, kept in window pixels
     bool hovered(const Rect& layoutRect) const;
-    void drawButton(const Rect& r, const std::string& label, bool locked, const platform::Color& color,
-                    FontSize size = FontSize::Normal);
-    void drawPanel(const view::UiSection& panel, float x, float cardWidth, int height);
-    float measurePanel(const view::UiSection& panel, float inner, int perRow);
-    float drawPanelLine(const view::UiItem& item, float x, float cy, float inner);
-    float drawPanelBar(const view::UiItem& item, float x, float cy, float inner);
-    void drawMinimap(const view::WorldModel& world, const platform::Vec3& centre, const Rect& area);
-    void drawMarkerArrow(const DrivingView& driving, int width, int height);
-    float wrapText(float x, float y, float width, FontSize size, const std::string& text,
-                   const platform::Color& color, bool measureOnly = false);
+    void drawButton(const Rect& r, const std::vector<std::string>& lines, float textScale, const ButtonLook& look,
+                    const platform::Color& color);
+    void placeButton(const view::UiItem& item, const Rect& r, const std::vector<std::string>& lines,
+                     float textScale, const platform::Color& color);
+    void drawCard(const view::UiSection& panel, const view::PanelCard& card, const platform::Color& buttonColor);
+    void drawPanelLine(const view::UiItem& item, const view::PlacedItem& placed, const Rect& box);
+    void drawBar(const view::UiItem& item, float x, float y, float width, bool inPanel);
+    void drawMinimap(const DrivingView& driving, const Rect& area);
+    void drawMarkerArrow(const DrivingView& driving, const view::Box& area);
+    void drawWheel(const DrivingView& driving, float bottom);
 
     platform::Engine& m_engine;
     platform::ads::AdsNetwork* m_network;

@@ -5,6 +5,7 @@
 #include "app/window/UiPainter.h"
 #include "platform/vehicle/MobileInput.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct DrawnButton {
     DriveKey drive{}; // Drive: the touch button
     bool locked = false;
     float fill = 0.0f; // Slider: where its knob was drawn, 0..1
+    float trackX = 0, trackWidth = 0; // Slider: its bar, in window pixels (the rect reaches past both ends)
 };
 
 // What the drawing of a frame leaves for the input until the next one: where
@@ -35,6 +37,15 @@ struct WindowScreen {
     Rect wheelArea;     // the on-screen wheel, in layout units
     float pointerX = -1, pointerY = -1;
     bool pointerDown = false;
+    // The notice line: a link being opened, a failure to store, a locked button pressed.
+    std::string notice;
+    double noticeLeft = 0; // real seconds it stays up
+    static constexpr double kNoticeSeconds = 6.0;
+    // A problem ("! ...") stays up until another notice replaces it.
+    void showNotice(std::string text) {
+        noticeLeft = text.rfind("! ", 0) == 0 ? std::numeric_limits<double>::infinity() : kNoticeSeconds;
+        notice = std::move(text);
+    }
 };
 
 // The steering method the player chose (the wheel when the game has none).

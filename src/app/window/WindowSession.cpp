@@ -1,5 +1,7 @@
 #include "app/window/WindowSession.h"
 
+#include "app/GameNotices.h"
+
 #include "app/Game.h"
 #include "app/InteractiveGame.h"
 #include "app/StopSignals.h"
@@ -65,22 +67,10 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 
 WindowSession::WindowSession(Game& game, const WindowSettings& settings)
     : m_game(game), m_platform(settings), m_renderer(m_atlas.image()),
-      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()) {
-    // Problems met before the window opened (a damaged file set aside at load) are told as well.
-    auto heard = [this](const platform::LogEntry& entry) {
-        if (m_notices.tells(entry)) {
-            m_frontEnd.showNotice("! " + entry.text);
-        }
-    };
-    for (const platform::LogEntry& entry : game.log().entries()) {
-        heard(entry);
-    }
-    m_noticeListener = game.log().addListener(heard);
-}
+      m_frontEnd(game.engine(), &game.adsNetwork(), m_atlas), m_sound(std::make_unique<SoundPlayer>()),
+      m_notices(std::make_unique<GameNotices>(game, [this](const std::string& text) { m_frontEnd.showNotice(text); })) {}
 
-WindowSession::~WindowSession() {
-    m_game.log().removeListener(m_noticeListener);
-}
+WindowSession::~WindowSession() = default;
 
 void WindowSession::handle(const SDL_Event& event) {
     // Mouse positions arrive in window points; drawing is in drawable pixels.
@@ -147,6 +137,7 @@ bool WindowSession::frame(double dtSeconds) {
     }
     m_frontEnd.beforeFrame(dtSeconds);
     m_game.frame(dtSeconds);
+    m_notices->afterFrame();
     const int width = m_platform.width(), height = m_platform.height();
     m_frontEnd.compose(width, height, dtSeconds);
     m_sound->update(m_game.engine(), m_frontEnd);

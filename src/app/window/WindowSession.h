@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/render/GlRenderer.h"
-#include "app/view/NoticeFilter.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/WindowFrontEnd.h"
 #include "app/window/WindowPlatform.h"
@@ -15,6 +14,7 @@ union SDL_Event;
 
 namespace fw {
 class Game;
+class GameNotices;
 struct GameOptions;
 } // namespace fw
 
@@ -54,8 +54,7 @@ private:
     render::GlRenderer m_renderer;
     WindowFrontEnd m_frontEnd;
     std::unique_ptr<SoundPlayer> m_sound;
-    view::NoticeFilter m_notices;
-    int m_noticeListener = 0;
+    std::unique_ptr<GameNotices> m_notices;
     bool m_open = true;
     bool m_redraw = true;
     uint64_t m_lastSignature = 0;

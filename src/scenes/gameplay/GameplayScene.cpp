@@ -31,6 +31,8 @@
 #include "levels/RectangleControl.h"
 #include "levels/SquareOrbitSpawner.h"
 #include "levels/Timer.h"
+#include "menu/FarmingMusic.h"
+#include "menu/StoredVolumes.h"
 #include "menu/WeatherManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/FollowActiveVehicle.h"
+#include "scenes/gameplay/GameplayLabels.h"
 #include "scenes/gameplay/GameplayLevels.h"
 #include "scenes/gameplay/GameplayRig.h"
 #include "scenes/gameplay/TowedLoad.h"
@@ -303,6 +306,14 @@ constexpr float kHarvesterClearance = 1.3f;
 const TractorModel kHarvesterModel{"Harvester", 5.5f, 1.5f, 6.5f};
 const platform::Vec3 kCutterSize{6, 1.2f, 1.5f};
 
+// Sound: the engine's authored level, the music's, and the level's tunes.
+constexpr float kEngineVolume = 0.25f;
+constexpr float kMusicVolume = 0.6f;
+const std::vector<std::string> kLevelMusic = {"level_theme_morning", "level_theme_furrows", "level_theme_dusk"};
+
+const platform::Color kHeadLightColor{1.0f, 0.95f, 0.75f, 1};
+constexpr float kHeadLightIntensity = 1.5f;
+
 // What the weather manager switches.
 struct LightSetup {
     platform::Light* WeatherManager::*field;
@@ -526,6 +537,19 @@ Tractor& drivable(GameplayRig& rig, const std::string& tag, const std::string& m
     if (tag == "Tractor") {
         v.addComponent<ActivateSeedChild>();
     }
+    // The engine's note, heard while this vehicle is driven.
+    auto& engineSound = v.addComponent<platform::AudioSource>();
+    engineSound.clip = "engine";
+    engineSound.loop = true;
+    engineSound.playOnAwake = true;
+    engineSound.volume = kEngineVolume;
+    // Headlights, switched on by the weather in the dark.
+    platform::SceneObject& lights = rig.object("HeadLights", &v, false);
+    lights.setLocalPosition({0, size.y * 0.6f, size.z * 0.5f});
+    platform::Light& beam = lights.addComponent<platform::Light>();
+    beam.color = kHeadLightColor;
+    beam.intensity = kHeadLightIntensity;
+    rig.weatherManager->headLights.push_back(&lights);
     Tractor& t = v.addComponent<Tractor>();
     t.rccCamera = rig.gameplayCamera;
     t.Camera = rig.gameplayCamera;
@@ -631,7 +655,7 @@ void buildLevelRoots(GameplayRig& rig) {
         platform::SceneObject& skip = rig.object("Skip" + n, rig.uiRoot, false);
         auto& skipper = skip.addComponent<LevelOneSkip>();
         skipper.ADSNOTAVAILABLE = rig.adsNotAvailable;
-        rig.button("Skip", &skip, skipper, "SkipRewardBtn");
+        rig.button(gameplaylabels::SkipIntro, &skip, skipper, "SkipRewardBtn");
         rig.skips[i] = &skip;
         handler.Level.push_back(rig.levelRoots[i]);
         handler.SKIP.push_back(&skip);
@@ -641,6 +665,31 @@ void buildLevelRoots(GameplayRig& rig) {
 }
 
 } // namespace
+
+// The level's music, a few tunes in turn, and the volumes the player set in the
+// menu put back on every source of the scene: the music at the music volume,
+// everything else at the sound volume.
+void buildSound(GameplayRig& rig) {
+    platform::SceneObject& sound = rig.object("LevelAudio");
+    platform::SceneObject& musicObject = rig.object("LevelMusic", &sound);
+    auto& music = musicObject.addComponent<platform::AudioSource>();
+    music.loop = true;
+    music.volume = kMusicVolume;
+    musicObject.addComponent<FarmingMusic>().musicClips = kLevelMusic;
+    auto& stored = sound.addComponent<StoredVolumes>();
+    stored.musicSources = {&music};
+    std::vector<platform::SceneObject*> pending(rig.scene.roots().begin(), rig.scene.roots().end());
+    while (!pending.empty()) {
+        platform::SceneObject* object = pending.back();
+        pending.pop_back();
+        for (platform::AudioSource* source : object->getComponents<platform::AudioSource>()) {
+            if (source != &music) {
+                stored.effectSources.push_back(source);
+            }
+        }
+        pending.insert(pending.end(), object->children().begin(), object->children().end());
+    }
+}
 
 void buildGameplayScene(platform::Scene& scene) {
     GameplayRig rig(scene);
@@ -655,6 +704,7 @@ void buildGameplayScene(platform::Scene& scene) {
                         buildLevel7, buildLevel8, buildLevel9, buildLevel10}) {
         build(rig);
     }
+    buildSound(rig);
 }
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/WheelGauge.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
@@ -8,12 +9,22 @@
 
 namespace fw {
 
-std::string WheelGauge::describe(float steerAngle) {
-    long degrees = std::lround(std::fabs(steerAngle) * kLockDegrees);
-    if (degrees == 0) {
-        return "Wheel: centre";
+std::string WheelGauge::describe(float steerAngle, platform::MobileInputMode mode) {
+    struct Words {
+        const char* name;
+        float full; // what full lock reads as
+        const char* unit;
+        const char* straight;
+    };
+    const Words words = mode == platform::MobileInputMode::TouchScreen ? Words{"Steering", 100, "%", "straight"}
+                        : mode == platform::MobileInputMode::Gyro      ? Words{"Tilt", kTiltDegrees, " deg", "level"}
+                                                                       : Words{"Wheel", kLockDegrees, " deg", "centre"};
+    long amount = std::lround(std::fabs(steerAngle) * words.full);
+    if (amount == 0) {
+        return std::string(words.name) + ": " + words.straight;
     }
-    return "Wheel: " + std::to_string(degrees) + " deg " + (steerAngle < 0 ? "left" : "right");
+    return std::string(words.name) + ": " + std::to_string(amount) + words.unit + " " +
+           (steerAngle < 0 ? "left" : "right");
 }
 
 void WheelGauge::lateUpdate() {
@@ -25,7 +36,8 @@ void WheelGauge::lateUpdate() {
         float angle = drive->steerAngle();
         object().setLocalEulerAngles({0, 0, -angle * kLockDegrees});
         if (readout) {
-            readout->text = describe(angle);
+            const auto* input = engine().findSystem<platform::MobileInput>();
+            readout->text = describe(angle, input ? input->mode() : platform::MobileInputMode::SteeringWheel);
         }
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/vehicle/MobileInput.h"
 
 #include <string>
 #include <vector>
@@ -13,20 +14,24 @@ class Text;
 } // namespace platform
 
 // On the HUD's steering wheel: turns with the front wheels of whichever of the
-// player's vehicles is on screen, and says how far they are turned, so every
-// front end shows the wheel's angle.
+// player's vehicles is on screen, and says how far they are turned in the words
+// of the steering method in use (the wheel's angle, the buttons' side, the
+// phone's tilt), so every front end shows it.
 class WheelGauge : public platform::Behaviour {
 public:
     WheelGauge() : platform::Behaviour("WheelGauge") {}
 
-    // A steering wheel turns this far either way to full lock.
+    // A steering wheel turns this far either way to full lock; a phone tilts this far.
     static constexpr float kLockDegrees = 450.0f;
+    static constexpr float kTiltDegrees = 30.0f;
 
     std::vector<platform::SceneObject*> vehicles;
     platform::Text* readout = nullptr;
 
-    // "Wheel: centre", "Wheel: 225 deg left" for a wheel turned halfway to the left.
-    static std::string describe(float steerAngle);
+    // Halfway to the left: "Wheel: 225 deg left", "Steering: 50% left", "Tilt: 15 deg left";
+    // straight ahead: "Wheel: centre", "Steering: straight", "Tilt: level".
+    static std::string describe(float steerAngle,
+                                platform::MobileInputMode mode = platform::MobileInputMode::SteeringWheel);
 
     void lateUpdate() override;
 };

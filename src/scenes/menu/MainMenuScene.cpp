@@ -1,6 +1,7 @@
 #include "scenes/menu/MainMenuScene.h"
 
 #include "ads/RewardReadyCheck.h"
+#include "common/StoredKeys.h"
 #include "core/PlayerSelectionCamera.h"
 #include "menu/AlertMessage.h"
 #include "menu/AvatarSelection.h"
@@ -10,6 +11,8 @@
 #include "menu/LevelUnlockSystem.h"
 #include "menu/MainMenu.h"
 #include "menu/SettingManagerMenu.h"
+#include "menu/StoredChoiceMark.h"
+#include "menu/StoredVolumes.h"
 #include "menu/weatherselection.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -64,6 +67,9 @@ constexpr GarageTractor kGarageTractors[] = {
 };
 const platform::Vec3 kGarageModelPosition{0.0f, 0.0f, 6.0f};
 const platform::Vec3 kGarageCameraAt{5.0f, 3.0f, -2.0f};
+// The camera looks past the tractor to its right, so that the tractor stands in
+// the left of the screen, beside the garage's panel rather than under it.
+const platform::Vec3 kGarageCameraLooksAt{4.6f, 0.8f, 8.9f};
 const platform::Vec3 kTractorSize{2.4f, 2.8f, 4.2f};
 const platform::Vec3 kTurntableSize{6.0f, 0.2f, 6.0f};
 
@@ -171,7 +177,7 @@ void buildGaragePage(UiBuilder& ui, MainMenu& menu, platform::SceneObject& canva
     platform::SceneObject& camera = ui.object("GarageCamera", &page);
     camera.setTag("MainCamera");
     camera.setPosition(kGarageCameraAt);
-    camera.lookAt(kGarageModelPosition);
+    camera.lookAt(kGarageCameraLooksAt);
     camera.addComponent<platform::Camera>();
     platform::SceneObject& hint = ui.panel("PlayerData", &canvas);
     ui.text("Hint", &hint, "< and > show the other tractors; their power and top speed are listed.");
@@ -255,10 +261,20 @@ weatherselection& buildWeatherPage(UiBuilder& ui, MainMenu& menu, platform::Scen
     ui.text("Title", &page, "Choose the weather", 32);
     menu.CoinsWeatherSelection = &coinLabel(ui, &page);
 
-    ui.button("DayButton", &page, label::Day, menu, "WeatherSelection", std::string(label::Day));
+    // The weather last chosen is marked: the one the next level plays in unless another is picked.
+    auto markChosen = [&](platform::Button& choice, const char* weatherName) {
+        auto& mark = choice.object().addComponent<StoredChoiceMark>();
+        mark.key = keys::Weather.name;
+        mark.value = weatherName;
+        mark.fallback = label::Day;
+        mark.mark = &ui.image("Selected", &choice.object(), "frame_selected", false).object();
+    };
+    markChosen(ui.button("DayButton", &page, label::Day, menu, "WeatherSelection", std::string(label::Day)),
+               label::Day);
     for (const PaidWeather& w : kPaidWeathers) {
         platform::Button& choice = ui.button(std::string(w.weather) + "Button", &page, w.weather, menu,
                                              "WeatherSelection", std::string(w.weather));
+        markChosen(choice, w.weather);
         platform::SceneObject& lock = ui.object(w.lock, &page);
         ui.image("LockImage", &lock, "icon_lock");
         lock.addComponent<LockCover>().covered = &choice;
@@ -387,6 +403,9 @@ void buildMainMenuScene(platform::Scene& scene) {
     player.musicClips = kMenuMusic;
     auto& tap = ui.object("TapSound", &sounds).addComponent<platform::AudioSource>();
     tap.clip = "button_tap";
+    auto& stored = sounds.addComponent<StoredVolumes>();
+    stored.musicSources = {&music};
+    stored.effectSources = {&tap};
 
     auto& menu = ui.object("MainMenu", nullptr).addComponent<MainMenu>();
     menu.musicSource = &musicObject;

@@ -27,23 +27,28 @@ constexpr float kSplashWaitTime = 0.3f;
 // The game's own ad units, used when test mode is off (the publisher's ids go
 // here for a release); the scene runs in test mode, where every unit of a kind
 // loads the network's public test unit.
+// Banners keep to the screen's edges, away from what the player steers by: the
+// two shown in the menu and in a level share the top edge, half its width each,
+// so the driving controls, the speed and the map at the bottom stay clear and
+// the guidance sits below them; the one beside the level-complete panel lies
+// along the bottom, under the panel's buttons.
 const _bannerAd kBannerUnits[] = {
     // 0 and 1: shown while the menu and a level run.
     {"ca-app-pub-0000000000000000/1000000001",
      "",
-     platform::ads::AdPosition::Top,
-     BannerAdSize::adaptiveSize,
+     platform::ads::AdPosition::TopLeft,
+     BannerAdSize::Banner,
      {}},
     {"ca-app-pub-0000000000000000/1000000002",
      "",
-     platform::ads::AdPosition::BottomLeft,
+     platform::ads::AdPosition::TopRight,
      BannerAdSize::Banner,
      {}},
-    // 2: shown beside the level-complete panel.
+    // 2: shown with the level-complete panel.
     {"ca-app-pub-0000000000000000/1000000003",
      "",
-     platform::ads::AdPosition::BottomRight,
-     BannerAdSize::MediumRectangle,
+     platform::ads::AdPosition::Bottom,
+     BannerAdSize::Banner,
      {}},
 };
 const _InterstitialAd kInterstitialUnit = {"ca-app-pub-0000000000000000/2000000001", ""};

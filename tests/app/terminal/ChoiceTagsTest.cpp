@@ -102,5 +102,31 @@ TEST_F(ChoiceTagsTest, HudChoicesKeepTheirKeysOnlyWhileShownAndKeysRunOut) {
     EXPECT_EQ(key(many.back()), 0) << "past the last key: reached with Tab";
 }
 
+// A level's HUD: each button gets the key its label had in the level before,
+// whatever came first this time; a pressed one still on screen keeps its key.
+TEST_F(ChoiceTagsTest, TheHudKeepsItsKeysFromLevelToLevelAndALeavingButtonItsOwn) {
+    show({{"", {"Start"}}});
+    show({{"", {"Start", "Steering", "Pause"}}});
+    const char steering = key("Steering"), pause = key("Pause");
+    // The next level: a new scene, its intro's buttons first.
+    tags.clear();
+    show({{"", {"Skip: Watch Ad", "Start"}}});
+    view::UiModel leaving;
+    leaving.hud.items.push_back({view::UiItem::Kind::Button, "Start", 0, {}, -1, false, false});
+    for (const char* label : {"Pause", "Steering"}) {
+        view::Choice c;
+        c.label = label;
+        c.identity = id(std::string(label) + " 2");
+        leaving.choices.push_back(c);
+    }
+    const char start = key("Start");
+    tags.update(leaving); // Start pressed and on its way out, the HUD's buttons come
+    EXPECT_EQ(tags.keyOf(id("Pause 2")), pause) << "the same key as in the level before";
+    EXPECT_EQ(tags.keyOf(id("Steering 2")), steering);
+    EXPECT_EQ(tags.leavingKeyOf("Start"), start) << "the leaving button keeps its key, shown as pressed";
+    EXPECT_NE(tags.keyOf(id("Pause 2")), start);
+    EXPECT_NE(tags.keyOf(id("Steering 2")), start);
+}
+
 } // namespace
 } // namespace fw::terminal

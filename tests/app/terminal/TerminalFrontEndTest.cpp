@@ -591,6 +591,8 @@ TEST_F(TerminalFixture, TheHornShowsItsKeyAndIsSeenWhenItSounds) {
 TEST_F(TerminalFixture, QuitAsksFirst) {
     frontEnd.handle(letter('q'));
     EXPECT_NE(screenText().find("Quit fieldwork? Your progress is saved."), std::string::npos);
+    EXPECT_NE(screenText().find("[y] Quit"), std::string::npos) << "its answers show their keys";
+    EXPECT_NE(screenText().find("[n] Keep playing"), std::string::npos);
     frontEnd.handle(letter('n'));
     EXPECT_FALSE(frontEnd.askingToQuit());
     EXPECT_FALSE(frontEnd.quitConfirmed());

@@ -1,6 +1,7 @@
 // The terminal front end on the whole game, under keys a hostile player types:
 // the horn held through a restart, and a seeded flood of keys over several levels.
 #include "app/terminal/TerminalFrontEnd.h"
+#include "scenes/gameplay/GameplayLabels.h"
 
 #include "support/PlayedLevels.h"
 
@@ -69,7 +70,7 @@ protected:
 TEST_F(TerminalHostileKeys, HornPauseAndRestartWithinAMomentLeaveTheHornSilent) {
     game->start();
     startLevel(1);
-    pressLabelled("Skip"); // the introduction
+    pressLabelled(gameplaylabels::SkipIntro); // the introduction
     for (int i = 0; i < 1200 && !hasChoice("Pause"); ++i) {
         frame();
     }
@@ -83,7 +84,7 @@ TEST_F(TerminalHostileKeys, HornPauseAndRestartWithinAMomentLeaveTheHornSilent) 
     }
     EXPECT_EQ(game->engine().scenes().activeScene().name(), "Gameplay");
     frontEnd.draw(grid);
-    EXPECT_TRUE(hasChoice("Skip") || hasChoice("Pause")) << "the level starts again:\n" << screen();
+    EXPECT_TRUE(hasChoice(gameplaylabels::SkipIntro) || hasChoice("Pause")) << "the level starts again:\n" << screen();
 }
 
 TEST_F(TerminalHostileKeys, AFloodOfRandomKeysOverSeveralLevelsCrashesNothing) {

@@ -454,6 +454,19 @@ TEST_F(TerminalPlay, StorageFailuresAreShownOnScreenAndATerminationSignalEndsThe
 
 // A terminal that cannot place the cursor would show a blank screen; the
 // program says so instead and touches no data.
+// Below 80x24 the game says how big the terminal must be and waits; made
+// larger, it plays from where it waited.
+TEST_F(TerminalPlay, ATooSmallTerminalSaysWhatItNeedsAndTheGameWaits) {
+    tmuxRun({"new-session", "-d", "-x", "60", "-y", "20", "-s", "play",
+             playCommand() + "; echo \"fieldwork exited with $?\"; sleep 600"});
+    ASSERT_TRUE(waitFor("at least 80x24")) << screen();
+    EXPECT_NE(screen().find("this one is 60x20"), std::string::npos) << screen();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(screen().find("Privacy"), std::string::npos) << "nothing of the game, cut off:\n" << screen();
+    tmuxRun({"resize-window", "-t", "play", "-x", "80", "-y", "24"});
+    EXPECT_TRUE(waitFor("Privacy")) << "the consent question, once the terminal is large enough:\n" << screen();
+}
+
 TEST_F(TerminalPlay, ATerminalWithoutCursorAddressingIsAClearError) {
     tmuxRun({"new-session", "-d", "-x", "80", "-y", "24", "-s", "play",
              playCommand("dumb") + "; echo \"fieldwork exited with $?\"; sleep 600"});

@@ -93,3 +93,26 @@ TEST(MeshKinds, EveryKindOfTheTableHasAModelAndOneRowAndAnUnknownNameIsThePlainB
 
 } // namespace
 } // namespace fw
+
+namespace fw {
+namespace {
+
+// One glyph a thing: kinds that share a glyph are the same thing to the player
+// (of one tone: a bridge is road, a box a prop); mud and river, wall and fence differ.
+TEST(MeshKinds, KindsThatShareAGlyphAreOneThingToThePlayer) {
+    const std::vector<view::MeshKind>& kinds = view::MeshKinds::all();
+    for (size_t a = 0; a < kinds.size(); ++a) {
+        for (size_t b = a + 1; b < kinds.size(); ++b) {
+            if (kinds[a].glyph == kinds[b].glyph) {
+                EXPECT_EQ(kinds[a].tone, kinds[b].tone)
+                    << kinds[a].name << " and " << kinds[b].name << " share '" << kinds[a].glyph << "'";
+            }
+        }
+    }
+    auto glyph = [&](std::string_view name) { return kinds[view::MeshKinds::find(name)].glyph; };
+    EXPECT_NE(glyph("mud"), glyph("river"));
+    EXPECT_NE(glyph("wall"), glyph("fence"));
+}
+
+} // namespace
+} // namespace fw

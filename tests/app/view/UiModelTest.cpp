@@ -24,7 +24,7 @@ protected:
     void build(platform::Scene& scene) {
         platform::SceneObject& page = scene.createObject("PrivacyPanel");
         scene.createObject("Title", &page).addComponent<platform::Text>("Your profile");
-        scene.createObject("Coins", &page).addComponent<platform::Text>("  5000");
+        coins = &scene.createObject("Coins", &page).addComponent<platform::Text>("  5000");
         for (const char* name : {"Avatar 1", "Avatar 2"}) {
             platform::SceneObject& option = scene.createObject(name, &page);
             option.addComponent<platform::Button>();
@@ -62,6 +62,7 @@ protected:
 
     platform::Engine engine;
     platform::Slider* music = nullptr;
+    platform::Text* coins = nullptr;
     int bought = 0;
     int volumeChanges = 0;
 };
@@ -105,6 +106,36 @@ TEST_F(UiModelTest, ChoicesKnowTheirPanelAndAPurchaseAsksFirst) {
     EXPECT_EQ(readUi(engine).panels[0].identity, page) << "the same while the page stays up";
 }
 
+TEST_F(UiModelTest, APurchaseTheCoinsCannotPayForAsksNothing) {
+    struct Case {
+        const char* coins;
+        const char* question;
+    };
+    for (auto [balance, question] : {Case{"  5000", "Buy for 5000$?"}, Case{"  4999", ""}, Case{"  0", ""},
+                                     Case{"  99999999999999999999999", "Buy for 5000$?"}}) {
+        coins->text = balance;
+        UiModel ui = readUi(engine);
+        auto buy = std::find_if(ui.choices.begin(), ui.choices.end(), [](const Choice& c) { return c.label == "Buy"; });
+        ASSERT_NE(buy, ui.choices.end());
+        EXPECT_EQ(buy->confirm, question) << "with" << balance << " coins: the price and its notice at once";
+    }
+}
+
+TEST(UiModelTitles, APanelWithoutATitleOfItsOwnShowsNoObjectName) {
+    platform::Engine engine;
+    engine.scenes().registerScene(0, "Menu", [](platform::Scene& scene) {
+        platform::SceneObject& cover = scene.createObject("AssetsLoadPanel");
+        scene.createObject("Message", &cover).addComponent<platform::Text>("Loading...");
+    });
+    engine.scenes().loadScene(0);
+    engine.frame(1.0 / 60);
+    UiModel ui = readUi(engine);
+    ASSERT_EQ(ui.panels.size(), 1u);
+    EXPECT_EQ(ui.panels[0].title, "");
+    ASSERT_EQ(ui.panels[0].items.size(), 1u);
+    EXPECT_EQ(ui.panels[0].items[0].text, "Loading...");
+}
+
 TEST_F(UiModelTest, AMovableSliderStepsByTenthsAndStopsAtItsEnds) {
     struct Case {
         float from;
@@ -122,6 +153,42 @@ TEST_F(UiModelTest, AMovableSliderStepsByTenthsAndStopsAtItsEnds) {
         EXPECT_NEAR(music->value(), to, 1e-5f) << from << " by " << steps;
     }
     EXPECT_EQ(volumeChanges, 5) << "each move tells the listeners, but not a move past the end";
+}
+
+} // namespace
+} // namespace fw::view
+
+namespace fw::view {
+namespace {
+
+// Under a panel (the level complete, paused) the HUD's buttons show but are not live.
+TEST(UiModelHud, UnderAPanelTheHudsButtonsAreNoChoices) {
+    platform::Engine engine;
+    platform::SceneObject* panel = nullptr;
+    engine.scenes().registerScene(0, "Level", [&](platform::Scene& scene) {
+        platform::SceneObject& pause = scene.createObject("Pause");
+        pause.addComponent<platform::Button>();
+        pause.addComponent<platform::Text>("Pause");
+        panel = &scene.createObject("LevelCompletePanel");
+        platform::SceneObject& next = scene.createObject("Next", panel);
+        next.addComponent<platform::Button>();
+        next.addComponent<platform::Text>("Next");
+    });
+    engine.scenes().loadScene(0);
+    engine.frame(1.0 / 60);
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (const Choice& c : readUi(engine).choices) {
+            out.push_back(c.label);
+        }
+        return out;
+    };
+    EXPECT_EQ(labels(), std::vector<std::string>{"Next"});
+    UiModel ui = readUi(engine);
+    ASSERT_EQ(ui.hud.items.size(), 1u);
+    EXPECT_EQ(ui.hud.items[0].choice, -1) << "shown, not pressable";
+    panel->setActive(false);
+    EXPECT_EQ(labels(), std::vector<std::string>{"Pause"});
 }
 
 } // namespace

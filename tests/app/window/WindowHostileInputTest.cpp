@@ -5,6 +5,7 @@
 
 #include "app/window/FontAtlas.h"
 #include "app/window/WindowFrontEnd.h"
+#include "scenes/gameplay/GameplayLabels.h"
 #include "support/PlayedLevels.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ protected:
 
     // Past the level's introduction, to where its HUD has the pause button.
     void skipToPlay() {
-        if (const DrawnButton* skip = button("Skip")) {
+        if (const DrawnButton* skip = button(gameplaylabels::SkipIntro)) {
             click(skip->rect.centreX(), skip->rect.centreY());
         }
         for (int i = 0; i < 1200 && !button("Pause"); ++i) {

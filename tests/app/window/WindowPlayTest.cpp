@@ -2,6 +2,7 @@
 // the front end says it drew each button, the keyboard drives. From a fresh
 // data folder through the menus into level 1 and to its level-complete panel.
 #include "WindowFixture.h"
+#include "scenes/gameplay/GameplayLabels.h"
 
 #ifdef FIELDWORK_WINDOW
 
@@ -181,6 +182,69 @@ TEST_F(WindowPlay, FromAFreshDataFolderThroughTheMenusToTheEndOfLevelOne) {
 // Nothing the game does stops the window's frames: a full-screen ad counts
 // down and closes under the mouse, a link opens without a wait, and a resized
 // window lays its buttons out inside the new size at once.
+// The menu pages as a player meets them, kept as pictures: no two buttons
+// overlap, each lies inside the window, and the chosen options are marked.
+TEST_F(WindowPlay, TheMenuPagesLayTheirButtonsOutWhole) {
+    open(registerScenes);
+    if (IsSkipped()) {
+        return;
+    }
+    auto expectWhole = [&](const std::string& page) {
+        const std::vector<window::DrawnButton>& drawn = session->frontEnd().buttons();
+        const window::Rect screen{0, 0, static_cast<float>(session->width()), static_cast<float>(session->height())};
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const window::Rect& a = drawn[i].rect;
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= screen.w && a.y + a.h <= screen.h)
+                << page << ": '" << drawn[i].label << "' leaves the window";
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const window::Rect& b = drawn[j].rect;
+                const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+                EXPECT_FALSE(overlap) << page << ": '" << drawn[i].label << "' overlaps '" << drawn[j].label << "'";
+            }
+        }
+        save(page);
+    };
+    auto chosen = [&](const std::string& label) {
+        for (const view::UiSection& panel : view::readUi(game->engine()).panels) {
+            for (const view::UiItem& item : panel.items) {
+                if (item.text == label && item.selected) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(press("Consent"));
+    ASSERT_TRUE(press("Avatar 2"));
+    ASSERT_TRUE(press("United Kingdom"));
+    step(2);
+    EXPECT_TRUE(chosen("Avatar 2") && chosen("United Kingdom")) << "the choices show as chosen";
+    expectWhole("profile");
+    ASSERT_TRUE(press("Save"));
+    ASSERT_TRUE(playUntil([&] { return button("Play") != nullptr; }, 20));
+    ASSERT_TRUE(press("Play"));
+    ASSERT_TRUE(playUntil([&] { return button("Select") != nullptr; }, 10));
+    step(30); // the banners come in
+    expectWhole("garage");
+    ASSERT_TRUE(press(">"));
+    step(2);
+    expectWhole("garage-tractor-2");
+    ASSERT_TRUE(press("<"));
+    ASSERT_TRUE(press("Select"));
+    ASSERT_TRUE(playUntil([&] { return button("City Mode") != nullptr; }, 10));
+    expectWhole("mode-page");
+    ASSERT_TRUE(press("City Mode"));
+    ASSERT_TRUE(playUntil([&] { return textShown("Choose a level"); }, 20));
+    ASSERT_TRUE(press("Level 1"));
+    ASSERT_TRUE(playUntil([&] { return textShown("Choose the weather"); }, 20));
+    step(2);
+    EXPECT_TRUE(chosen("Day")) << "the weather the level would play in";
+    expectWhole("weather");
+    ASSERT_TRUE(click("Rain"));
+    EXPECT_EQ(session->frontEnd().notice(), "Rain is locked") << "a locked button says so when pressed";
+    EXPECT_TRUE(textShown("Choose the weather")) << "and does nothing more";
+}
+
 TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
     open(registerScenes);
     if (IsSkipped()) {
@@ -208,6 +272,8 @@ TEST_F(WindowPlay, AnAdALinkAndAResizeLeaveTheWindowAnswering) {
     ASSERT_TRUE(press("Rate Us"));
     ASSERT_EQ(game->device().openedLinks().size(), 1u);
     ASSERT_TRUE(step(5));
+    EXPECT_NE(session->frontEnd().notice().find(game->device().openedLinks()[0]), std::string::npos)
+        << "the notice line gives the address: " << session->frontEnd().notice();
 
     SDL_SetWindowSize(session->platform().window(), 960, 540);
     ASSERT_TRUE(step(3));
@@ -295,7 +361,7 @@ protected:
                 if (panelShown("Level Complete")) {
                     return true;
                 }
-                for (const char* label : {"Start", "Skip"}) {
+                for (const char* label : {"Start", gameplaylabels::SkipIntro}) {
                     if (button(label)) {
                         click(label);
                     }
@@ -362,6 +428,29 @@ TEST_F(WindowPlay, BuyingATractorAsksFirstAndCancelSpendsNothing) {
     EXPECT_EQ(button("Cancel"), nullptr);
     EXPECT_EQ(game->prefs().getInt("Coin"), 100000);
     EXPECT_NE(button("Buy"), nullptr) << "the garage is back";
+
+    // The question answers its keys: n says no, y buys.
+    auto answer = [&](SDL_Keycode code) {
+        key(code, true);
+        key(code, false);
+        step(2);
+    };
+    ASSERT_TRUE(press("Buy"));
+    answer(SDLK_n);
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_EQ(game->prefs().getInt("Coin"), 100000);
+    ASSERT_TRUE(press("Buy"));
+    answer(SDLK_y);
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_LT(game->prefs().getInt("Coin"), 100000) << "bought";
+
+    // With too few coins the price and "Not enough coins!" show at once, no question first.
+    game->prefs().setInt("Coin", 0);
+    ASSERT_TRUE(press(">"));
+    step(2);
+    ASSERT_TRUE(press("Buy"));
+    EXPECT_EQ(button("Cancel"), nullptr);
+    EXPECT_TRUE(textShown("Not enough coins!"));
 }
 
 // The settings' volume sliders are dragged like a phone's, and the music the
@@ -385,15 +474,36 @@ TEST_F(WindowPlay, TheVolumeSlidersMoveUnderTheMouseAndTheMusicFollows) {
         return nullptr;
     };
     ASSERT_TRUE(playUntil([&] { return musicSlider() != nullptr; }, 10));
-    const window::Rect track = musicSlider()->rect;
-    mouse(SDL_MOUSEMOTION, track.x + track.w * 0.9f, track.centreY());
-    mouse(SDL_MOUSEBUTTONDOWN, track.x + track.w * 0.9f, track.centreY());
-    step(2);
-    mouse(SDL_MOUSEMOTION, track.x + track.w * 0.3f, track.centreY());
-    step(2);
-    mouse(SDL_MOUSEBUTTONUP, track.x + track.w * 0.3f, track.centreY());
-    step(2);
+    auto drag = [&](const window::DrawnButton& slider, float fromX, float toShare) {
+        const float y = slider.rect.centreY(), toX = slider.trackX + slider.trackWidth * toShare;
+        mouse(SDL_MOUSEMOTION, fromX, y);
+        mouse(SDL_MOUSEBUTTONDOWN, fromX, y);
+        step(2);
+        mouse(SDL_MOUSEMOTION, toX, y);
+        step(2);
+        mouse(SDL_MOUSEBUTTONUP, toX, y);
+        step(2);
+    };
+    const window::DrawnButton music = *musicSlider();
+    drag(music, music.trackX + music.trackWidth * 0.9f, 0.3f);
     EXPECT_NEAR(musicSlider()->fill, 0.3f, 0.02f) << "dragged to three tenths";
+    // The sound slider stands at 100%: its knob is grabbed by its outer half too, past the bar's end.
+    const window::DrawnButton* sound = nullptr;
+    for (const window::DrawnButton& b : session->frontEnd().buttons()) {
+        if (b.kind == window::DrawnButton::Kind::Slider && view::lowerCase(b.label).find("sound") != std::string::npos) {
+            sound = &b;
+        }
+    }
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NEAR(sound->fill, 1.0f, 0.01f);
+    const window::DrawnButton full = *sound;
+    drag(full, full.trackX + full.trackWidth + 10 * session->frontEnd().painter().scale(), 0.5f);
+    for (const window::DrawnButton& b : session->frontEnd().buttons()) {
+        if (b.kind == window::DrawnButton::Kind::Slider && b.label == full.label) {
+            EXPECT_NEAR(b.fill, 0.5f, 0.02f) << "the knob at the end is grabbed and moved";
+        }
+    }
+    drag(full, full.trackX + full.trackWidth * 0.5f, 1.0f);
     save("settings");
     if (session->sound().open()) {
         EXPECT_NEAR(session->sound().mix().musicVolume.load(), 0.3f, 0.02f)
@@ -473,6 +583,7 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
     render::GlRenderer renderer(atlas.image());
     std::map<std::string, double> brightness;
     std::map<std::string, size_t> drops;
+    std::map<std::string, size_t> lamps;
     std::filesystem::create_directories(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures");
     for (const char* weather : {"Day", "Night", "Rain", "Thunder"}) {
         SCOPED_TRACE(weather);
@@ -497,6 +608,7 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
         }
         brightness[weather] = sum / static_cast<double>(image.size() / 4);
         drops[weather] = frontEnd.drawList().batches[render::MeshLibrary::drop()].size();
+        lamps[weather] = view::readWorld(game.engine()).lamps.size();
         const std::string name = "weather-" + view::lowerCase(weather) + ".png";
         EXPECT_EQ(window::writePng(std::filesystem::path(FIELDWORK_BINARY_DIR) / "window-pictures" / name,
                                    image, settings.width, settings.height),
@@ -508,6 +620,9 @@ TEST_F(WindowPlay, TheWeatherChangesWhatTheLevelLooksLike) {
     EXPECT_EQ(drops["Night"], 0u);
     EXPECT_GT(drops["Rain"], 0u);
     EXPECT_GT(drops["Thunder"], 0u);
+    EXPECT_EQ(lamps["Day"], 0u);
+    EXPECT_EQ(lamps["Night"], 1u) << "the driven tractor's headlights shine at night";
+    EXPECT_EQ(lamps["Thunder"], 1u);
 }
 
 } // namespace

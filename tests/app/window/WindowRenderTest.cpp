@@ -180,6 +180,9 @@ TEST_F(WindowRender, APanelShowsItsButtonLabelsWhereItSaysItDrewThem) {
     EXPECT_GT(whiteInLabel, 10);
     EXPECT_FALSE(white(static_cast<int>(buy->rect.x) + 12, static_cast<int>(buy->rect.y) + 6));
     // Hover lightens the face, as on a phone's pressed-state button.
+    // The mouse first away from the button: the display's pointer may rest anywhere.
+    mouse(SDL_MOUSEMOTION, 1, 1);
+    step();
     const double idle = brightness(static_cast<int>(buy->rect.x) + 14, static_cast<int>(buy->rect.y) + 10, 3);
     mouse(SDL_MOUSEMOTION, buy->rect.x + 14, buy->rect.y + 10);
     step();

@@ -6,6 +6,8 @@
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/Scenes.h"
 #include "scenes/menu/MenuLabels.h"
 #include "support/MenuScenePlayer.h"
@@ -129,6 +131,45 @@ TEST(SecondLaunch, EveryAdKindIsReadySoonAfterTheMenuAndTheRewardButtonsPay) {
     second.until([&] { return !second.network().showingAd(); }, 15);
     second.play(1);
     EXPECT_TRUE(second.player().canPress(label::Night));
+}
+
+// The volumes set on the settings page are the volumes of the next start: the
+// sliders show them, and the menu's and a level's sources play at them.
+TEST(SecondLaunch, TheVolumesSetInTheSettingsComeBackOnTheNextStart) {
+    TempFolder folder;
+    {
+        Launch first(folder.path());
+        ASSERT_TRUE(first.until([&] { return first.player().canPress(label::Save); }, 10));
+        first.player().press(label::Save);
+        ASSERT_TRUE(first.until([&] { return first.inMenu(); }, 15));
+        ASSERT_TRUE(first.player().press(label::Settings));
+        first.play(0.5);
+        first.player().object("MusicVolumeSlider")->getComponent<platform::Slider>()->setValue(0.3f);
+        first.player().object("SoundVolumeSlider")->getComponent<platform::Slider>()->setValue(0.4f);
+        first.play(0.5);
+    }
+
+    Launch second(folder.path());
+    ASSERT_TRUE(second.until([&] { return second.inMenu(); }, 10));
+    auto source = [&](const char* object) {
+        return second.player().object(object)->getComponent<platform::AudioSource>();
+    };
+    EXPECT_FLOAT_EQ(source("MenuMusic")->volume, 0.3f);
+    EXPECT_FLOAT_EQ(source("TapSound")->volume, 0.4f);
+    ASSERT_TRUE(second.player().press(label::Settings));
+    second.play(0.5);
+    EXPECT_FLOAT_EQ(second.player().object("MusicVolumeSlider")->getComponent<platform::Slider>()->value(), 0.3f);
+    EXPECT_FLOAT_EQ(second.player().object("SoundVolumeSlider")->getComponent<platform::Slider>()->value(), 0.4f);
+
+    // Into a level: its music at the music volume, its effects at the sound volume.
+    second.game().engine().scenes().loadScene(2);
+    second.play(1);
+    EXPECT_FLOAT_EQ(source("LevelMusic")->volume, 0.3f);
+    EXPECT_TRUE(source("LevelMusic")->isPlaying()) << "a level has music of its own";
+    EXPECT_FLOAT_EQ(second.player().object("Tractor1")->getComponent<platform::AudioSource>()->volume, 0.25f * 0.4f)
+        << "the engine";
+    EXPECT_FLOAT_EQ(source("HornSound")->volume, 0.4f);
+    EXPECT_FLOAT_EQ(source("TrainSoundZone")->volume, 0.4f);
 }
 
 // Next pressed while the level-done interstitial is up and cannot be closed

@@ -1,4 +1,5 @@
 #include "LevelPlay.h"
+#include "scenes/gameplay/GameplayLabels.h"
 
 namespace fw {
 
@@ -33,7 +34,7 @@ TEST_F(Level5PlayTest, FetchingTheSeederFromTheHandOverToTheNextLevel) {
 TEST_F(Level5PlayTest, ASkippedIntroductionHandsOverOnce) {
     game.startLevel(4);
     game.run(2);
-    ASSERT_TRUE(game.press("Skip"));
+    ASSERT_TRUE(game.press(gameplaylabels::SkipIntro));
     game.ads->grantReward();
     EXPECT_TRUE(game.shown("UI/Canvas"));
     EXPECT_TRUE(game.driving());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Render.h"
+#include "scenes/gameplay/GameplayLabels.h"
 #include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,12 @@ protected:
         game.startLevel(level - 1, tractor);
         game.frame();
         EXPECT_TRUE(game.textShown(firstCaption));
-        EXPECT_NE(game.button("Skip"), nullptr);
+        EXPECT_NE(game.button(gameplaylabels::SkipIntro), nullptr);
         EXPECT_EQ(game.marker(), nullptr);
         ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, handOver + 1));
         EXPECT_NEAR(game.sinceLoad(), handOver, 0.05) << "the hand-over delay";
         EXPECT_FALSE(game.shown("Level" + std::to_string(level) + "/StartScene"));
-        EXPECT_EQ(game.button("Skip"), nullptr) << "nothing left to skip";
+        EXPECT_EQ(game.button(gameplaylabels::SkipIntro), nullptr) << "nothing left to skip";
         EXPECT_TRUE(game.driving());
     }
 

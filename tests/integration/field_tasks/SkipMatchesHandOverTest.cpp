@@ -1,4 +1,5 @@
 #include "support/GameplayDriver.h"
+#include "scenes/gameplay/GameplayLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST_P(SkipMatchesHandOverTest, TheSkipShowsWhatTheHandOverShows) {
     test::GameplayDriver skipped;
     skipped.startLevel(level - 1);
     skipped.run(1);
-    ASSERT_TRUE(skipped.press("Skip"));
+    ASSERT_TRUE(skipped.press(gameplaylabels::SkipIntro));
     skipped.ads->grantReward();
     skipped.frame();
     EXPECT_EQ(onScreen(skipped), onScreen(handedOver));

@@ -75,6 +75,23 @@ TEST_F(GameplaySceneTest, TheStoredWeatherSetsTheLookOfTheFarm) {
     EXPECT_EQ(game.engine.system<platform::RenderSettings>().skybox.name, "RainSky");
 }
 
+// In the dark weathers every vehicle has its headlights on; by day and in the rain, off.
+TEST_F(GameplaySceneTest, TheVehiclesHeadlightsShineInTheDarkWeathersOnly) {
+    for (const auto& [weather, lit] :
+         {std::pair{"Night", true}, {"Thunder", true}, {"Day", false}, {"Rain", false}}) {
+        SCOPED_TRACE(weather);
+        game.store.setString("Weather", weather);
+        game.startLevel(1);
+        game.frame();
+        for (const char* vehicle : {"Tractor1", "Tractor2", "Tractor3", "Harvester"}) {
+            platform::SceneObject* lights = game.find("PlayerVehicles/" + std::string(vehicle) + "/HeadLights");
+            ASSERT_NE(lights, nullptr) << vehicle;
+            EXPECT_EQ(lights->activeSelf(), lit) << vehicle;
+            EXPECT_NE(lights->getComponent<platform::Light>(), nullptr);
+        }
+    }
+}
+
 // The pause panel stops the level's clock, offers the steering methods and
 // resumes where the level stood.
 TEST_F(GameplaySceneTest, PausingHoldsTheLevelAndOffersTheSteeringMethods) {
@@ -174,6 +191,33 @@ TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
     drive.steerInput = 0;
     game.run(0.5);
     EXPECT_TRUE(game.textShown("Wheel: centre"));
+}
+
+// The wheel's line speaks of the steering method in use.
+TEST_F(GameplaySceneTest, TheHudsSteeringLineNamesTheMethodInUse) {
+    using platform::MobileInputMode;
+    struct Case {
+        MobileInputMode mode;
+        const char* straight;
+        const char* fullRight;
+    };
+    for (auto [mode, straight, fullRight] :
+         {Case{MobileInputMode::TouchScreen, "Steering: straight", "Steering: 100% right"},
+          Case{MobileInputMode::Gyro, "Tilt: level", "Tilt: 30 deg right"},
+          Case{MobileInputMode::SteeringWheel, "Wheel: centre", "Wheel: 450 deg right"}}) {
+        SCOPED_TRACE(straight);
+        game.store.setString("Control", std::string(platform::mobileInputModeName(mode)));
+        game.startLevel(0);
+        ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 11));
+        game.frame();
+        EXPECT_TRUE(game.textShown(straight));
+        auto& drive = *game.vehicle()->getComponent<platform::VehicleController>();
+        drive.throttleInput = 0.3f;
+        drive.steerInput = 1;
+        game.run(0.7);
+        EXPECT_TRUE(game.textShown(fullRight));
+    }
+    EXPECT_EQ(WheelGauge::describe(-0.5f, MobileInputMode::Gyro), "Tilt: 15 deg left");
 }
 
 } // namespace fw

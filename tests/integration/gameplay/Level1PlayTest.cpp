@@ -1,4 +1,5 @@
 #include "support/GameplayDriver.h"
+#include "scenes/gameplay/GameplayLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
     game.startLevel(0);
     game.frame();
     EXPECT_TRUE(game.textShown("A new day on the farm."));
-    EXPECT_NE(game.button("Skip"), nullptr);
+    EXPECT_NE(game.button(gameplaylabels::SkipIntro), nullptr);
     EXPECT_FALSE(game.shown("UI/Canvas"));
     EXPECT_EQ(game.marker(), nullptr);
 
@@ -25,7 +26,7 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
     EXPECT_TRUE(game.textShown("The cultivator is waiting by the shed."));
     ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 7));
     EXPECT_NEAR(game.sinceLoad(), 10, 0.05) << "the hand-over delay";
-    EXPECT_EQ(game.button("Skip"), nullptr) << "nothing left to skip";
+    EXPECT_EQ(game.button(gameplaylabels::SkipIntro), nullptr) << "nothing left to skip";
     EXPECT_FALSE(game.shown("Level1/StartScene"));
     EXPECT_TRUE(tractor()->activeInHierarchy());
     EXPECT_NE(game.button("Pause"), nullptr);
@@ -63,11 +64,11 @@ TEST_F(Level1PlayTest, FromTheIntroductionToTheNextLevel) {
 TEST_F(Level1PlayTest, ASkipGrantedEarlyHandsOverOnceAndTheLevelStillEnds) {
     game.startLevel(0);
     game.run(1);
-    ASSERT_TRUE(game.press("Skip"));
+    ASSERT_TRUE(game.press(gameplaylabels::SkipIntro));
     game.ads->grantReward();
     EXPECT_TRUE(game.shown("UI/Canvas"));
     EXPECT_FALSE(game.shown("Level1/StartScene"));
-    EXPECT_EQ(game.button("Skip"), nullptr);
+    EXPECT_EQ(game.button(gameplaylabels::SkipIntro), nullptr);
     platform::SceneObject* marker = game.marker();
     ASSERT_NE(marker, nullptr);
     ASSERT_TRUE(game.driveTo(*marker, 30));

@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "scenes/gameplay/GameplayLabels.h"
 #include "support/GameplayDriver.h"
 
 #include <gtest/gtest.h>
@@ -112,13 +113,13 @@ TEST_F(Level3PlayTest, ASkipRefusedOfflineShowsTheNoticeAndTheIntroductionGoesOn
     game.engine.system<platform::Device>().reachability = platform::NetworkReachability::NotReachable;
     game.startLevel(2);
     game.run(1);
-    ASSERT_TRUE(game.press("Skip"));
+    ASSERT_TRUE(game.press(gameplaylabels::SkipIntro));
     game.ads->failReward();
     EXPECT_TRUE(game.textShown("Ads not available. Check your connection."));
     game.run(3.05);
     EXPECT_FALSE(game.textShown("Ads not available. Check your connection."));
     EXPECT_TRUE(game.shown("Level3/StartScene"));
-    EXPECT_NE(game.button("Skip"), nullptr) << "it can be tried again";
+    EXPECT_NE(game.button(gameplaylabels::SkipIntro), nullptr) << "it can be tried again";
     ASSERT_TRUE(game.runUntil([&] { return game.shown("UI/Canvas"); }, 7));
     EXPECT_NEAR(game.sinceLoad(), 10, 0.05);
 }
