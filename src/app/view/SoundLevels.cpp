@@ -46,7 +46,7 @@ SoundLevels readSoundLevels(const platform::Engine& engine) {
 namespace {
 
 // Note names as frequencies (Hz), 0 a rest.
-constexpr double R = 0, D3 = 146.83, E3 = 164.81, F3 = 174.61, G3 = 196.0, A3 = 220.0, B3 = 246.94,
+constexpr double R = 0, D3 = 146.83, E3 = 164.81, F3 = 174.61, G3 = 196.0, A3 = 220.0,
                  C4 = 261.63, D4 = 293.66, E4 = 329.63, F4 = 349.23, G4 = 392.0, A4 = 440.0, B4 = 493.88,
                  C5 = 523.25, D5 = 587.33, E5 = 659.25;
 

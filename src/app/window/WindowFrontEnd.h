@@ -43,7 +43,7 @@ public:
     // A line over the game: a link opened or a locked button pressed, for a few
     // seconds; what the player must know (a failure to keep the game, a file of
     // theirs not used) stays until the next notice.
-    void showNotice(std::string text) { m_screen.showNotice(std::move(text)); }
+    void showNotice(const std::string& text) { m_screen.showNotice(text); }
     const std::string& notice() const { return m_screen.notice; }
     // After a frame: what to draw into a view of this size.
     void compose(int width, int height, double realDtSeconds);

@@ -42,9 +42,9 @@ struct WindowScreen {
     double noticeLeft = 0; // real seconds it stays up
     static constexpr double kNoticeSeconds = 6.0;
     // A problem ("! ...") stays up until another notice replaces it.
-    void showNotice(std::string text) {
-        noticeLeft = text.rfind("! ", 0) == 0 ? std::numeric_limits<double>::infinity() : kNoticeSeconds;
-        notice = std::move(text);
+    void showNotice(const std::string& text) {
+        noticeLeft = text.starts_with("! ") ? std::numeric_limits<double>::infinity() : kNoticeSeconds;
+        notice = text;
     }
 };
 
