@@ -2,6 +2,7 @@
 
 #include "app/SceneView.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 
 #include <array>
 #include <string_view>
@@ -9,26 +10,41 @@
 namespace fw {
 
 namespace {
-// The kinds a look reads; a Renderer counts only beside a box collider.
-constexpr std::array<std::string_view, 5> kViewedKinds = {"Button", "Slider", "BoxCollider", "VehicleController",
+// The kinds a look takes as they are, whatever else the object carries.
+constexpr std::array<std::string_view, 4> kViewedKinds = {"Button", "Slider", "VehicleController",
                                                           "VehicleCamera"};
 
+// Whether a look can ever find something on the object, by the rules of its
+// look: a trigger counts where a marker is drawn or a task's zone is tagged, a
+// box where a field or mud is drawn. Tags and components are part of the
+// scenes' shape (a change moves its stamp, and the index is gathered again);
+// colliders' trigger flags are set when a scene is built. So a seed spot,
+// spent and untagged or not, is left out, and looks stay cheap however many
+// of them a field holds.
 bool showsAnything(const platform::SceneObject& object) {
     if (isPanelName(object.name())) {
         return true;
     }
+    bool trigger = false, box = false, drawn = false;
     for (const auto& component : object.components()) {
         const platform::Behaviour* behaviour = component->asBehaviour();
         if (!behaviour || !behaviour->isAlive()) {
             continue;
         }
+        const std::string_view type = behaviour->typeName();
         for (std::string_view kind : kViewedKinds) {
-            if (behaviour->typeName() == kind) {
+            if (type == kind) {
                 return true;
             }
         }
+        if (type == "BoxCollider") {
+            box = true;
+            trigger = trigger || static_cast<const platform::BoxCollider*>(behaviour)->isTrigger;
+        } else if (type == "Renderer") {
+            drawn = true; // its mesh, a marker's or a field's, may be set later
+        }
     }
-    return false;
+    return (trigger && (drawn || isTaskZoneTag(object.tag()))) || (box && drawn);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,6 +104,14 @@ TEST(SceneView, ALookThroughAKeptIndexSeesWhatAFreshLookSees) {
     EXPECT_EQ(last.targets.size(), 1u) << "the former spot, now a task zone";
     EXPECT_EQ(last.panels.size(), 2u);
     EXPECT_EQ(last.sliders.size(), 1u);
+
+    // A field of spots, sown and untagged or not, costs a look nothing: none of them is listed.
+    platform::SceneObject& sown = scene.createObject("Spot", &canvas);
+    sown.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
+    sown.setTag("Untagged");
+    const std::vector<platform::SceneObject*>& listed = index.objects(engine);
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), &sown), listed.end());
+    expectSame(SceneView::look(engine, index), SceneView::look(engine), "a spent spot");
 }
 
 } // namespace
