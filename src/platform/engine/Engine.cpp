@@ -208,6 +208,7 @@ void Engine::destroy(SceneObject& object) {
         return;
     }
     object.markDead();
+    ++m_activityStamp;
     m_destroyObjects.push_back(&object);
 }
 
@@ -216,6 +217,7 @@ void Engine::destroy(Behaviour& behaviour) {
         return;
     }
     behaviour.m_destroyed = true;
+    ++m_activityStamp;
     behaviour.refreshLive();
     // Dead from the call on: lookups on its object no longer find it, its
     // handles are stale and its pending work is gone.
