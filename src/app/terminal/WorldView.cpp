@@ -375,10 +375,10 @@ char WorldView::headingGlyph(const platform::Vec3& forward) {
 
 const WorldView::Gathered& WorldView::gathered(const platform::Engine& engine) const {
     Gathered& g = m_gathered;
-    if (g.engine == &engine && g.structure == engine.structureStamp() && g.activity == engine.activityStamp()) {
+    if (g.engine == engine.serial() && g.structure == engine.structureStamp() && g.activity == engine.activityStamp()) {
         return g;
     }
-    g.engine = &engine;
+    g.engine = engine.serial();
     g.structure = engine.structureStamp();
     g.activity = engine.activityStamp();
     g.others.clear();
@@ -392,7 +392,9 @@ const WorldView::Gathered& WorldView::gathered(const platform::Engine& engine) c
             }
             ears.push_back(view::footprintOf(object));
             earObjects.push_back(&object);
-        } else if (object.getComponent<platform::Renderer>() || object.getComponent<platform::BoxCollider>()) {
+        } else if (object.getComponent<platform::Renderer>() ||
+                   (object.getComponent<platform::BoxCollider>() && isTaskZoneTag(object.tag()))) {
+            // Seed spots without a renderer of their own show nothing: left out.
             g.others.push_back(&object);
         }
     });

@@ -49,7 +49,7 @@ private:
     // spots as one cover (they never move, and there are thousands), the
     // rest one by one in scene order, drawn afresh each frame.
     struct Gathered {
-        const platform::Engine* engine = nullptr;
+        uint64_t engine = 0; // its serial
         uint64_t structure = 0;
         uint64_t activity = 0;
         std::vector<const platform::SceneObject*> others;
