@@ -375,12 +375,9 @@ char WorldView::headingGlyph(const platform::Vec3& forward) {
 
 const WorldView::Gathered& WorldView::gathered(const platform::Engine& engine) const {
     Gathered& g = m_gathered;
-    if (g.engine == engine.serial() && g.structure == engine.structureStamp() && g.activity == engine.activityStamp()) {
+    if (!g.stamps.renew(engine)) {
         return g;
     }
-    g.engine = engine.serial();
-    g.structure = engine.structureStamp();
-    g.activity = engine.activityStamp();
     g.others.clear();
     g.earsAt = 0;
     std::vector<view::GroundRect> ears;

@@ -49,9 +49,7 @@ private:
     // spots as one cover (they never move, and there are thousands), the
     // rest one by one in scene order, drawn afresh each frame.
     struct Gathered {
-        uint64_t engine = 0; // its serial
-        uint64_t structure = 0;
-        uint64_t activity = 0;
+        view::KeptStamps stamps{true};
         std::vector<const platform::SceneObject*> others;
         size_t earsAt = 0; // where in `others` the first ear stood: the cover's place in scene order
         CoverGrid ears;

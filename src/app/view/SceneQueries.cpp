@@ -72,14 +72,11 @@ std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
 // Gathered again when the scenes' shape changes; each is checked live as read.
 const std::vector<platform::Renderer*>& mapRenderers(const platform::Engine& engine) {
     struct Kept {
-        uint64_t engine = 0;
-        uint64_t structure = 0;
+        KeptStamps stamps{false};
         std::vector<platform::Renderer*> renderers;
     };
     thread_local Kept kept;
-    if (kept.engine != engine.serial() || kept.structure != engine.structureStamp()) {
-        kept.engine = engine.serial();
-        kept.structure = engine.structureStamp();
+    if (kept.stamps.renew(engine)) {
         kept.renderers.clear();
         engine.scenes().forEachScene([&](const platform::Scene& scene) {
             for (platform::Component* component : scene.componentsMadeAs<platform::Renderer>()) {
@@ -106,17 +103,11 @@ void forEachActiveMapRenderer(const platform::Engine& engine, Fn&& fn) {
 // made, switched or enabled: thousands of spots, counted again only then.
 const std::map<const platform::SceneObject*, int>& activeSpotsByField(const platform::Engine& engine) {
     struct Kept {
-        uint64_t engine = 0;
-        uint64_t structure = 0;
-        uint64_t activity = 0;
+        KeptStamps stamps{true};
         std::map<const platform::SceneObject*, int> left;
     };
     thread_local Kept kept;
-    if (kept.engine != engine.serial() || kept.structure != engine.structureStamp() ||
-        kept.activity != engine.activityStamp()) {
-        kept.engine = engine.serial();
-        kept.structure = engine.structureStamp();
-        kept.activity = engine.activityStamp();
+    if (kept.stamps.renew(engine)) {
         kept.left.clear();
         engine.scenes().forEachScene([&](const platform::Scene& scene) {
             const std::vector<platform::SceneObject*>* spots = scene.taggedWith("SunFlowerSeed");

@@ -144,5 +144,37 @@ TEST(ComponentLookup, TheStructureStampMovesWithTheShapeOfTheScenesOnly) {
     }
 }
 
+// What a reader gathers about which objects are live is keyed on the
+// activity stamp besides: it moves whenever an object or a component is
+// switched, and not for a switch to what already holds, nor for a move.
+TEST(ComponentLookup, TheActivityStampMovesWhenAnythingIsSwitched) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& yard = scene.createObject("yard");
+    SceneObject& tractor = scene.createObject("tractor", &yard);
+    Tool& tool = tractor.addComponent<Tool>();
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Step> steps = {
+        {"a parent deactivated", [&] { yard.setActive(false); }, true},
+        {"deactivated again", [&] { yard.setActive(false); }, false},
+        {"a child deactivated under it", [&] { tractor.setActive(false); }, true},
+        {"both activated", [&] { yard.setActive(true); tractor.setActive(true); }, true},
+        {"a component disabled", [&] { tool.setEnabled(false); }, true},
+        {"disabled again", [&] { tool.setEnabled(false); }, false},
+        {"a move", [&] { tractor.setPosition({1, 0, 0}); }, false},
+        {"a component destroyed", [&] { engine.destroy(tool); }, true},
+        {"an object destroyed", [&] { engine.destroy(yard); }, true},
+    };
+    for (const Step& step : steps) {
+        const uint64_t before = engine.activityStamp();
+        step.change();
+        EXPECT_EQ(engine.activityStamp() != before, step.moves) << step.what;
+    }
+}
+
 } // namespace
 } // namespace fw::platform
