@@ -226,6 +226,20 @@ void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::ve
     } else {
         glClearColor(0.16f, 0.42f, 0.3f, 1);
     }
+    if (drawWorldPass && m_backdrop.unchanged(world, width, height)) {
+        // The second frame alike keeps the world; later ones only copy it.
+        if (!m_backdrop.holds()) {
+            m_backdrop.beginKeeping(width, height);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            drawWorld(world);
+            m_backdrop.kept();
+        }
+        if (m_backdrop.holds()) {
+            m_backdrop.show();
+            drawUi(ui, width, height);
+            return;
+        }
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (drawWorldPass) {
         drawWorld(world);

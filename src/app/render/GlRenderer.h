@@ -2,6 +2,7 @@
 
 #include "app/render/AtlasImage.h"
 #include "app/render/DrawList.h"
+#include "app/render/KeptBackdrop.h"
 #include "app/render/UiVertex.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ private:
     std::unordered_map<uint64_t, MudTexture> m_mudTextures;
     int m_drawCalls = 0;
     size_t m_triangles = 0;
+    KeptBackdrop m_backdrop; // after the meshes and programs: freed first, while the context lives
 };
 
 } // namespace fw::render

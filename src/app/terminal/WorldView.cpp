@@ -194,6 +194,51 @@ const MeshLook& lookOfObject(const platform::SceneObject& object, const platform
     return look;
 }
 
+// What an object shows from above: its renderer, else the outline of its task zone.
+void gatherOne(const platform::SceneObject& object, std::vector<Drawable>& drawables) {
+    auto* renderer = object.getComponent<platform::Renderer>();
+    if (renderer && renderer->enabled()) {
+        const MeshLook& look = lookOfObject(object, *renderer);
+        auto* mud = object.getComponent<MudArea>();
+        bool vehicle = look.layer == kVehicleLayer;
+        drawables.push_back({&object, view::footprintOf(object), &look, mud && mud->enabled() ? mud : nullptr,
+                             false, vehicle});
+        return;
+    }
+    auto* box = object.getComponent<platform::BoxCollider>();
+    if (box && box->enabled() && box->isTrigger && isTaskZoneTag(object.tag())) {
+        platform::Bounds b = box->worldBounds();
+        drawables.push_back({&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
+    }
+}
+
+// An ear of a seed spot: a wheat renderer on a child of a spot. Spots stay
+// where the level lays them out, so their ears never move.
+bool isStandingEar(const platform::SceneObject& object) {
+    auto* renderer = object.getComponent<platform::Renderer>();
+    return renderer && renderer->enabled() && renderer->mesh == "wheat" && object.parent() &&
+           object.parent()->compareTag("SunFlowerSeed");
+}
+
+// Every view cell the cover reaches into, as drawing each rectangle over its cells would.
+void drawCover(CellGrid& grid, const Projection& view, const CoverGrid& cover, const MeshLook& look) {
+    auto [c0, c1, r0, r1] = view.cellsUnder(cover.bounds());
+    const float halfWidth = static_cast<float>(view.area.width) * 0.5f;
+    const float halfHeight = static_cast<float>(view.area.height) * 0.5f;
+    auto square = [](float metres) { return static_cast<int>(std::lround(metres / CoverGrid::kStep)); };
+    for (int r = r0; r <= r1; ++r) {
+        const float top = view.centre.z - (static_cast<float>(r - view.area.y) - halfHeight) * view.perRow;
+        const int z1 = square(top);
+        const int z0 = square(top - view.perRow);
+        for (int c = c0; c <= c1; ++c) {
+            const float left = view.centre.x + (static_cast<float>(c - view.area.x) - halfWidth) * view.perColumn;
+            if (cover.anyIn(square(left), square(left + view.perColumn), z0, z1)) {
+                grid.put(c, r, look.glyph, look.ink);
+            }
+        }
+    }
+}
+
 bool isOpenGround(Ink ink) {
     return ink == Ink::Ground || ink == Ink::Field || ink == Ink::Mud || ink == Ink::Worked ||
            ink == Ink::Road;
@@ -328,6 +373,36 @@ char WorldView::headingGlyph(const platform::Vec3& forward) {
     return arrows[sector];
 }
 
+const WorldView::Gathered& WorldView::gathered(const platform::Engine& engine) const {
+    Gathered& g = m_gathered;
+    if (!g.stamps.renew(engine)) {
+        return g;
+    }
+    g.others.clear();
+    g.earsAt = 0;
+    std::vector<view::GroundRect> ears;
+    std::vector<const platform::SceneObject*> earObjects;
+    view::forEachActiveObject(engine, [&](const platform::SceneObject& object) {
+        if (isStandingEar(object)) {
+            if (earObjects.empty()) {
+                g.earsAt = g.others.size();
+            }
+            ears.push_back(view::footprintOf(object));
+            earObjects.push_back(&object);
+        } else if (object.getComponent<platform::Renderer>() ||
+                   (object.getComponent<platform::BoxCollider>() && isTaskZoneTag(object.tag()))) {
+            // Seed spots without a renderer of their own show nothing: left out.
+            g.others.push_back(&object);
+        }
+    });
+    if (!g.ears.build(ears)) {
+        // Too wide a spread for the cover: drawn one by one like the rest.
+        g.others.insert(g.others.begin() + static_cast<std::ptrdiff_t>(g.earsAt), earObjects.begin(),
+                        earObjects.end());
+    }
+    return g;
+}
+
 void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect& area,
                      const view::Weather& weather, double clockSeconds) const {
     const float perRow = metresPerColumn * 2.0f;
@@ -336,24 +411,17 @@ void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect&
     grid.fill(area, Cell{' ', Ink::Ground});
     platform::VehicleController* driven = view::drivenVehicle(engine);
 
+    const Gathered& scene = gathered(engine);
+    const MeshLook& earLook = lookOf("wheat");
     std::vector<Drawable> drawables;
-    view::forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        auto* renderer = object.getComponent<platform::Renderer>();
-        if (renderer && renderer->enabled()) {
-            const MeshLook& look = lookOfObject(object, *renderer);
-            auto* mud = object.getComponent<MudArea>();
-            bool vehicle = look.layer == kVehicleLayer;
-            drawables.push_back({&object, view::footprintOf(object), &look,
-                                 mud && mud->enabled() ? mud : nullptr, false, vehicle});
-            return;
+    for (size_t i = 0; i <= scene.others.size(); ++i) {
+        if (i == scene.earsAt && !scene.ears.empty()) {
+            drawables.push_back({nullptr, scene.ears.bounds(), &earLook, nullptr, false, false});
         }
-        auto* box = object.getComponent<platform::BoxCollider>();
-        if (box && box->enabled() && box->isTrigger && isTaskZoneTag(object.tag())) {
-            platform::Bounds b = box->worldBounds();
-            drawables.push_back(
-                {&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
+        if (i < scene.others.size()) {
+            gatherOne(*scene.others[i], drawables);
         }
-    });
+    }
     // Lower layers first; the driven vehicle last of all, so nothing hides it.
     std::stable_sort(drawables.begin(), drawables.end(), [&](const Drawable& a, const Drawable& b) {
         bool aDriven = driven && a.object == &driven->object();
@@ -380,7 +448,9 @@ void WorldView::draw(const platform::Engine& engine, CellGrid& grid, const Rect&
             playerLook.ink = Ink::Player;
             shown.look = &playerLook;
         }
-        if (shown.vehicle) {
+        if (!d.object) {
+            drawCover(grid, view, scene.ears, *d.look);
+        } else if (shown.vehicle) {
             drawVehicle(grid, view, shown);
         } else {
             drawOne(grid, view, shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/terminal/CellGrid.h"
+#include "app/terminal/CoverGrid.h"
 #include "app/view/SceneQueries.h"
 
 #include <string>
@@ -41,6 +42,20 @@ public:
 
     // The arrow glyph of a heading (a forward direction in the ground plane).
     static char headingGlyph(const platform::Vec3& forward);
+
+private:
+    // What the scenes hold to draw, gathered again only when which objects
+    // and components exist or are live changes: the standing ears of the seed
+    // spots as one cover (they never move, and there are thousands), the
+    // rest one by one in scene order, drawn afresh each frame.
+    struct Gathered {
+        view::KeptStamps stamps{true};
+        std::vector<const platform::SceneObject*> others;
+        size_t earsAt = 0; // where in `others` the first ear stood: the cover's place in scene order
+        CoverGrid ears;
+    };
+    const Gathered& gathered(const platform::Engine& engine) const;
+    mutable Gathered m_gathered;
 };
 
 } // namespace fw::terminal

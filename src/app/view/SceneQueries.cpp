@@ -27,6 +27,12 @@ std::string lowerCase(std::string_view text) {
 
 namespace {
 
+// An object a walk takes as a mud field being worked rather than as a seed spot.
+bool hasLiveMud(const platform::SceneObject& object) {
+    const auto* mud = object.getComponent<MudArea>();
+    return mud && mud->isActiveAndEnabled() && mud->totalCells > 0;
+}
+
 platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
     platform::Camera* camera = platform::Camera::main(engine);
     if (!camera) {
@@ -40,6 +46,81 @@ platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
     return nullptr;
 }
 
+
+std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
+    if (mesh == "ground") {
+        return AreaMap::Kind::Ground;
+    }
+    if (mesh == "road") {
+        return AreaMap::Kind::Road;
+    }
+    // Wheat stands as one plant per spot: the field plot under it is what the map shows.
+    if (mesh == "field" || mesh == "mud") {
+        return AreaMap::Kind::Field;
+    }
+    // Walls are fences round the fields: at the map's scale they would cover them.
+    if (mesh == "building") {
+        return AreaMap::Kind::Building;
+    }
+    return std::nullopt;
+}
+
+
+// The renderers the map and the markers read (guidance markers and the
+// ground, roads, fields and buildings), in the order of every scene's list of
+// renderers: a few hundred out of the thousands the ears of a field add.
+// Gathered again when the scenes' shape changes; each is checked live as read.
+const std::vector<platform::Renderer*>& mapRenderers(const platform::Engine& engine) {
+    struct Kept {
+        KeptStamps stamps{false};
+        std::vector<platform::Renderer*> renderers;
+    };
+    thread_local Kept kept;
+    if (kept.stamps.renew(engine)) {
+        kept.renderers.clear();
+        engine.scenes().forEachScene([&](const platform::Scene& scene) {
+            for (platform::Component* component : scene.componentsMadeAs<platform::Renderer>()) {
+                auto* renderer = static_cast<platform::Renderer*>(component);
+                if (renderer->mesh == "marker" || mapKindOf(renderer->mesh)) {
+                    kept.renderers.push_back(renderer);
+                }
+            }
+        });
+    }
+    return kept.renderers;
+}
+
+template <class Fn>
+void forEachActiveMapRenderer(const platform::Engine& engine, Fn&& fn) {
+    for (platform::Renderer* renderer : mapRenderers(engine)) {
+        if (isActiveFirst<platform::Renderer>(*renderer)) {
+            fn(*renderer);
+        }
+    }
+}
+
+// The seed spots active in each field (their parent), kept while no object is
+// made, switched or enabled: thousands of spots, counted again only then.
+const std::map<const platform::SceneObject*, int>& activeSpotsByField(const platform::Engine& engine) {
+    struct Kept {
+        KeptStamps stamps{true};
+        std::map<const platform::SceneObject*, int> left;
+    };
+    thread_local Kept kept;
+    if (kept.stamps.renew(engine)) {
+        kept.left.clear();
+        engine.scenes().forEachScene([&](const platform::Scene& scene) {
+            const std::vector<platform::SceneObject*>* spots = scene.taggedWith("SunFlowerSeed");
+            for (const platform::SceneObject* spot : spots ? *spots : std::vector<platform::SceneObject*>{}) {
+                if (&spot->scene() == &scene && spot->isAlive() && spot->activeInHierarchy() &&
+                    spot->compareTag("SunFlowerSeed") && spot->parent() && !hasLiveMud(*spot)) {
+                    ++kept.left[spot->parent()];
+                }
+            }
+        });
+    }
+    return kept.left;
+}
 } // namespace
 
 platform::Button* buttonBoundTo(const platform::Engine& engine, std::string_view first,
@@ -109,7 +190,7 @@ platform::Vec3 viewCentre(const platform::Engine& engine) {
 std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, const platform::Vec3& from) {
     std::optional<platform::Vec3> best;
     float bestDistance = 0.0f;
-    forEachActive<platform::Renderer>(engine, [&](platform::Renderer& renderer) {
+    forEachActiveMapRenderer(engine, [&](platform::Renderer& renderer) {
         if (!renderer.enabled() || renderer.mesh != "marker") {
             return;
         }
@@ -156,21 +237,19 @@ std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, co
             best = at;
         }
     };
-    // Spots left, counted per field (their parent holds all of that field's spots).
-    std::map<const platform::SceneObject*, int> left;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        if (auto* mud = object.getComponent<MudArea>(); mud && mud->isActiveAndEnabled() && mud->totalCells > 0) {
-            const float bar = mud->fillFactor * static_cast<float>(mud->coveredCount) /
-                              static_cast<float>(mud->totalCells);
+    forEachActive<MudArea>(engine, [&](MudArea& mud) {
+        if (mud.isActiveAndEnabled() && mud.totalCells > 0) {
+            const float bar =
+                mud.fillFactor * static_cast<float>(mud.coveredCount) / static_cast<float>(mud.totalCells);
             if (bar >= kNearTheEnd) {
-                if (std::optional<platform::Vec3> cell = mud->nearestUncovered(from)) {
+                if (std::optional<platform::Vec3> cell = mud.nearestUncovered(from)) {
                     consider(*cell);
                 }
             }
-        } else if (object.compareTag("SunFlowerSeed") && object.parent()) {
-            ++left[object.parent()];
         }
     });
+    // Spots left, counted per field (their parent holds all of that field's spots).
+    const std::map<const platform::SceneObject*, int>& left = activeSpotsByField(engine);
     for (const auto& [field, remaining] : left) {
         if (static_cast<float>(remaining) > (1 - kNearTheEnd) * static_cast<float>(field->childCount())) {
             continue;
@@ -204,27 +283,6 @@ GroundRect footprintOf(const platform::SceneObject& object) {
             p.z + std::fabs(half.z)};
 }
 
-namespace {
-
-std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
-    if (mesh == "ground") {
-        return AreaMap::Kind::Ground;
-    }
-    if (mesh == "road") {
-        return AreaMap::Kind::Road;
-    }
-    // Wheat stands as one plant per spot: the field plot under it is what the map shows.
-    if (mesh == "field" || mesh == "mud") {
-        return AreaMap::Kind::Field;
-    }
-    // Walls are fences round the fields: at the map's scale they would cover them.
-    if (mesh == "building") {
-        return AreaMap::Kind::Building;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 AreaMap readAreaMap(const platform::Engine& engine) {
     AreaMap map;
@@ -242,7 +300,7 @@ AreaMap readAreaMap(const platform::Engine& engine) {
     platform::Vec3 at = shown->position();
     map.vehicle = at;
     map.vehicleForward = shown->forward();
-    forEachActive<platform::Renderer>(engine, [&](platform::Renderer& renderer) {
+    forEachActiveMapRenderer(engine, [&](platform::Renderer& renderer) {
         if (!renderer.enabled()) {
             return;
         }

@@ -6,6 +6,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/gameplay/CountedSeedSpot.h"
 #include "scenes/menu/LockCover.h"
 #include "scenes/menu/MenuLabels.h"
 
@@ -17,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace fw::view {
 
@@ -152,8 +154,42 @@ struct PendingChoice {
     size_t item;
 };
 
+// The objects every child of which is a seed spot (a field's thousands), still
+// to be worked or spent: the reader skips their children, none of which shows
+// anything of the interface.
+const std::vector<const platform::SceneObject*>& fieldsOfSpots(const platform::Engine& engine) {
+    struct Kept {
+        KeptStamps stamps{false};
+        std::vector<const platform::SceneObject*> fields; // sorted, for a binary search
+    };
+    thread_local Kept kept;
+    if (kept.stamps.renew(engine)) {
+        kept.fields.clear();
+        engine.scenes().forEachScene([&](const platform::Scene& scene) {
+            const std::vector<platform::SceneObject*>* spots = scene.taggedWith("SunFlowerSeed");
+            std::unordered_set<const platform::SceneObject*> seen;
+            for (const platform::SceneObject* spot : spots ? *spots : std::vector<platform::SceneObject*>{}) {
+                const platform::SceneObject* field = spot->parent();
+                if (field && spot->compareTag("SunFlowerSeed") && seen.insert(field).second) {
+                    const auto& children = field->children();
+                    if (std::all_of(children.begin(), children.end(), [](const platform::SceneObject* child) {
+                            return child->getComponent<CountedSeedSpot>() != nullptr;
+                        })) {
+                        kept.fields.push_back(field);
+                    }
+                }
+            }
+        });
+        std::sort(kept.fields.begin(), kept.fields.end());
+        kept.fields.erase(std::unique(kept.fields.begin(), kept.fields.end()), kept.fields.end());
+    }
+    return kept.fields;
+}
+
 class Reader {
 public:
+    explicit Reader(const std::vector<const platform::SceneObject*>& fieldsOfSpots)
+        : m_fieldsOfSpots(fieldsOfSpots) {}
     UiModel model;
 
     // Buttons under an active lock cover: shown locked.
@@ -208,6 +244,9 @@ public:
             at(section).items.push_back({UiItem::Kind::Bar, sliderWords(object), image->fillAmount(),
                                          barValue(image->fillAmount(), 0, 1), -1, false, false});
         }
+        if (std::binary_search(m_fieldsOfSpots.begin(), m_fieldsOfSpots.end(), &object)) {
+            return;
+        }
         for (platform::SceneObject* child : object.children()) {
             if (!title || child->getComponent<platform::Text>() != title) {
                 visit(*child, section, inCover);
@@ -233,6 +272,8 @@ public:
     }
 
 private:
+    const std::vector<const platform::SceneObject*>& m_fieldsOfSpots;
+
     bool isCovered(const platform::Button& button) const {
         return std::find(covered.begin(), covered.end(), &button) != covered.end();
     }
@@ -354,7 +395,7 @@ std::string panelTitle(const std::string& objectName) {
 }
 
 UiModel readUi(const platform::Engine& engine) {
-    Reader reader;
+    Reader reader(fieldsOfSpots(engine));
     forEachActive<LockCover>(engine, [&](LockCover& cover) {
         if (cover.isActiveAndEnabled() && cover.covered) {
             reader.covered.push_back(cover.covered);

@@ -56,6 +56,7 @@ void Behaviour::setEnabled(bool enabled) {
         return;
     }
     m_enabled = enabled;
+    engine().activityChanged({});
     refreshLive();
 }
 

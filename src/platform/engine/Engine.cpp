@@ -4,6 +4,7 @@
 #include "platform/engine/CurrentEngine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -16,9 +17,14 @@ namespace {
 // A frame runs at most this many physics steps; the rest of a long frame is dropped
 // rather than letting the simulation fall further and further behind.
 constexpr int kMaxPhysicsStepsPerFrame = 20;
+
+uint64_t nextSerial() {
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
 } // namespace
 
-Engine::Engine() : m_scenes(*this) {
+Engine::Engine() : m_serial(nextSerial()), m_scenes(*this) {
     detail::EngineValueStore::push(m_values);
 }
 
@@ -208,6 +214,7 @@ void Engine::destroy(SceneObject& object) {
         return;
     }
     object.markDead();
+    ++m_activityStamp;
     m_destroyObjects.push_back(&object);
 }
 
@@ -216,6 +223,7 @@ void Engine::destroy(Behaviour& behaviour) {
         return;
     }
     behaviour.m_destroyed = true;
+    ++m_activityStamp;
     behaviour.refreshLive();
     // Dead from the call on: lookups on its object no longer find it, its
     // handles are stale and its pending work is gone.

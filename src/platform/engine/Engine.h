@@ -108,6 +108,14 @@ public:
     // what order (their state it reads afresh).
     uint64_t structureStamp() const { return m_structureStamp; }
     void structureChanged(detail::EngineKey) { ++m_structureStamp; }
+    // Grows whenever an object is switched on or off (setActive) or a
+    // behaviour enabled or disabled: with the structure stamp, a key for what a
+    // reader gathers about which objects and components are live.
+    uint64_t activityStamp() const { return m_activityStamp; }
+    // Which engine this is, never the same for two engines of one process: with
+    // the stamps, a key that an engine made later at the same address cannot match.
+    uint64_t serial() const { return m_serial; }
+    void activityChanged(detail::EngineKey) { ++m_activityStamp; }
 
     // Finding: first live match in the persistent scene, then the active one, in creation order.
     SceneObject* findWithTag(std::string_view tag) const;
@@ -169,6 +177,8 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     mutable std::vector<EngineSystem*> m_systemOfKind;
     uint64_t m_structureStamp = 1; // by detail::typeKind of the type asked for
+    uint64_t m_activityStamp = 1;
+    uint64_t m_serial;
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;
 

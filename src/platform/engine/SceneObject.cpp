@@ -26,6 +26,7 @@ void SceneObject::setActive(bool active) {
         return;
     }
     m_activeSelf = active;
+    engine().activityChanged({});
     bool parentActive = m_parent ? m_parent->m_activeInHierarchy : m_scene->isLive();
     if (parentActive) {
         propagateActivation(active);

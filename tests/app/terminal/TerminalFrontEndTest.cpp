@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <unistd.h>
 
 namespace fw::terminal {
@@ -191,6 +192,83 @@ TEST_F(TerminalFixture, GrownPlantsLookDifferentFromSprouts) {
 
     frontEnd.handle(letter('?'));
     EXPECT_NE(screenText().find("& grown plant"), std::string::npos) << "the help explains the glyph";
+}
+
+// A wheat field of seed spots west of the tractor, each with its ear, at
+// uneven spacing so ears straddle cell edges: every cell any standing ear
+// reaches shows wheat at every zoom, whatever the width of the view, and an
+// ear cut (or grown again) shows so in the very next drawing.
+TEST_F(TerminalFixture, TheWheatShowsWhereverAStandingEarReaches) {
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& field = scene.createObject("WheatField");
+    std::vector<platform::SceneObject*> ears;
+    for (int i = 0; i < 12; ++i) {
+        for (int k = 0; k < 10; ++k) {
+            platform::SceneObject& spot = scene.createObject("Spot", &field);
+            spot.setTag("SunFlowerSeed");
+            spot.setPosition({-33.0f + 1.07f * static_cast<float>(i), 0, -6.0f + 1.31f * static_cast<float>(k)});
+            spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
+            platform::SceneObject& ear = scene.createObject("Plant", &spot);
+            ear.setLocalScale({0.4f, 1.0f, 0.4f});
+            ear.addComponent<platform::Renderer>().mesh = "wheat";
+            ears.push_back(&ear);
+        }
+    }
+    // The cells each standing ear covers, as drawing it alone over the view would.
+    auto expected = [&](const Rect& area, float perColumn) {
+        std::set<std::pair<int, int>> cells;
+        const float perRow = perColumn * 2.0f;
+        for (const platform::SceneObject* ear : ears) {
+            if (!ear->activeInHierarchy()) {
+                continue;
+            }
+            const platform::Vec3 p = ear->position();
+            auto column = [&](float x) {
+                return area.x + static_cast<int>(std::floor(x / perColumn + area.width * 0.5f));
+            };
+            auto row = [&](float z) {
+                return area.y + static_cast<int>(std::floor(-z / perRow + area.height * 0.5f));
+            };
+            for (int r = std::max(row(p.z + 0.2f), area.y); r <= std::min(row(p.z - 0.2f), area.y + area.height - 1);
+                 ++r) {
+                for (int c = std::max(column(p.x - 0.2f), area.x);
+                     c <= std::min(column(p.x + 0.2f), area.x + area.width - 1); ++c) {
+                    cells.insert({c, r});
+                }
+            }
+        }
+        return cells;
+    };
+    auto shown = [&](const Rect& area) {
+        std::set<std::pair<int, int>> cells;
+        for (int r = area.y; r < area.y + area.height; ++r) {
+            for (int c = area.x; c < area.x + area.width; ++c) {
+                if (grid.at(c, r).glyph == 'w') {
+                    cells.insert({c, r});
+                }
+            }
+        }
+        return cells;
+    };
+    WorldView view;
+    for (int round = 0; round < 3; ++round) {
+        if (round == 1) {
+            for (size_t i = 0; i < ears.size(); i += 3) {
+                ears[i]->setActive(false);
+            }
+        } else if (round == 2) {
+            ears[0]->setActive(true);
+        }
+        for (float perColumn : {0.25f, 0.5f, 1.0f, 2.0f, 8.0f}) {
+            view.metresPerColumn = perColumn;
+            for (const Rect& area : {Rect{0, 1, 80, 20}, Rect{3, 2, 61, 17}}) {
+                grid.fill({0, 0, grid.width(), grid.height()}, Cell{' ', Ink::Ground});
+                view.draw(engine, grid, area, view::Weather{}, 0.0);
+                EXPECT_EQ(shown(area), expected(area, perColumn))
+                    << "round " << round << ", " << perColumn << " m a column, " << area.width << " wide";
+            }
+        }
+    }
 }
 
 // The program's ad network on a fresh data folder, with a banner at the top.

@@ -158,6 +158,32 @@ TEST_F(WindowRender, NightIsDarkerThanDay) {
     EXPECT_LT(night, day * 0.6) << "day " << day << ", night " << night;
 }
 
+// A world that stays the same from frame to frame is kept as a picture and
+// copied to the screen after (the renderer draws nothing of the world then):
+// the copy shows what drawing the world showed, and a change of light shows
+// in the very next frame.
+TEST_F(WindowRender, AStillWorldIsCopiedAsItWasDrawnAndAChangeShowsAtOnce) {
+    std::vector<std::vector<uint8_t>> last;
+    bool copied = false;
+    for (int frame = 0; frame < 900 && !copied; ++frame) {
+        step();
+        last.push_back(pixels());
+        if (last.size() > 3) {
+            last.erase(last.begin());
+        }
+        copied = session->renderer().lastDrawCalls() <= 1 && last.size() == 3;
+    }
+    ASSERT_TRUE(copied) << "the yard at rest keeps its world";
+    EXPECT_TRUE(last[2] == last[0]) << "the copy is the picture drawn two frames before, of the same world";
+
+    const double before = brightness(session->width() / 2, session->height() / 2, session->height() / 2);
+    yard.sun->intensity = 0.2f;
+    step();
+    EXPECT_GT(session->renderer().lastDrawCalls(), 1) << "a changed world is drawn again";
+    const double after = brightness(session->width() / 2, session->height() / 2, session->height() / 2);
+    EXPECT_LT(after, before - 5.0) << "before " << before << ", after " << after;
+}
+
 TEST_F(WindowRender, APanelShowsItsButtonLabelsWhereItSaysItDrewThem) {
     yard.panel->setActive(true);
     step();

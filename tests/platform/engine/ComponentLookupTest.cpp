@@ -107,6 +107,21 @@ TEST(ComponentLookup, ASceneListsItsComponentsByClassInTheOrderOfItsObjects) {
     EXPECT_EQ(namesOf<Tool>(engine.scenes().persistentScene()), (std::vector<std::string>{"field"}));
 }
 
+// A change to the scenes, and whether a stamp moves with it.
+struct Step {
+    std::string what;
+    std::function<void()> change;
+    bool moves;
+};
+
+void expectMoves(const std::vector<Step>& steps, const std::function<uint64_t()>& stamp) {
+    for (const Step& step : steps) {
+        const uint64_t before = stamp();
+        step.change();
+        EXPECT_EQ(stamp() != before, step.moves) << step.what;
+    }
+}
+
 // What a reader gathers about which objects exist and how they hang together
 // is keyed on the structure stamp: it must move with every such change, and
 // stand still for what a reader reads afresh (moves, activation, enabling).
@@ -117,11 +132,6 @@ TEST(ComponentLookup, TheStructureStampMovesWithTheShapeOfTheScenesOnly) {
     SceneObject& shed = scene.createObject("shed");
     SceneObject& tractor = scene.createObject("tractor", &yard);
     Tool& tool = tractor.addComponent<Tool>();
-    struct Step {
-        std::string what;
-        std::function<void()> change;
-        bool moves;
-    };
     const std::vector<Step> steps = {
         {"an object made", [&] { scene.createObject("bale"); }, true},
         {"a copy made", [&] { scene.instantiate(tractor); }, true},
@@ -137,11 +147,30 @@ TEST(ComponentLookup, TheStructureStampMovesWithTheShapeOfTheScenesOnly) {
         {"a deactivation", [&] { yard.setActive(false); }, false},
         {"a component disabled", [&] { tool.setEnabled(false); }, false},
     };
-    for (const Step& step : steps) {
-        const uint64_t before = engine.structureStamp();
-        step.change();
-        EXPECT_EQ(engine.structureStamp() != before, step.moves) << step.what;
-    }
+    expectMoves(steps, [&] { return engine.structureStamp(); });
+}
+
+// What a reader gathers about which objects are live is keyed on the
+// activity stamp besides: it moves whenever an object or a component is
+// switched, and not for a switch to what already holds, nor for a move.
+TEST(ComponentLookup, TheActivityStampMovesWhenAnythingIsSwitched) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& yard = scene.createObject("yard");
+    SceneObject& tractor = scene.createObject("tractor", &yard);
+    Tool& tool = tractor.addComponent<Tool>();
+    const std::vector<Step> steps = {
+        {"a parent deactivated", [&] { yard.setActive(false); }, true},
+        {"deactivated again", [&] { yard.setActive(false); }, false},
+        {"a child deactivated under it", [&] { tractor.setActive(false); }, true},
+        {"both activated", [&] { yard.setActive(true); tractor.setActive(true); }, true},
+        {"a component disabled", [&] { tool.setEnabled(false); }, true},
+        {"disabled again", [&] { tool.setEnabled(false); }, false},
+        {"a move", [&] { tractor.setPosition({1, 0, 0}); }, false},
+        {"a component destroyed", [&] { engine.destroy(tool); }, true},
+        {"an object destroyed", [&] { engine.destroy(yard); }, true},
+    };
+    expectMoves(steps, [&] { return engine.activityStamp(); });
 }
 
 } // namespace
