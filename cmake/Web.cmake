@@ -3,10 +3,16 @@
 # face, the game for the browser. Included from CMakeLists.txt after the layers
 # the web programs share with the native ones.
 
+# A word-at-a-time memcmp in place of the C library's bytewise one, for both
+# programs (see the source). An object library, so it is always linked in.
+add_library(platform_wasm_memcmp OBJECT ${CMAKE_SOURCE_DIR}/src/platform/wasm/Memcmp.cpp)
+target_compile_options(platform_wasm_memcmp PRIVATE -fno-lto -fno-builtin)
+
 # node build/web/fieldwork-autoplay.js --autoplay [--seed N] [--data-dir D] ...
 fieldwork_program(fieldwork-autoplay app/web/autoplay/main.cpp USES fieldwork_scenes fieldwork_app)
 target_link_options(fieldwork-autoplay PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
                     -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+target_link_libraries(fieldwork-autoplay PRIVATE platform_wasm_memcmp)
 set_target_properties(fieldwork-autoplay PROPERTIES SUFFIX ".js")
 
 # The renderer on emscripten's OpenGL ES 3.0 (WebGL2) headers.
@@ -35,6 +41,7 @@ fieldwork_layer(app_web app/web
 # The page's program: build/web/fieldwork.js and fieldwork.wasm, run by index.html.
 fieldwork_program(fieldwork-web app/web/main.cpp USES app_web platform_engine platform_ads_sdk)
 set_target_properties(fieldwork-web PROPERTIES OUTPUT_NAME fieldwork SUFFIX ".js")
+target_link_libraries(fieldwork-web PRIVATE platform_wasm_memcmp)
 target_link_options(fieldwork-web PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lidbfs.js
                     "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"

@@ -152,11 +152,20 @@ describe("a fresh phone", () => {
     await phone.walk(page, ["Resume"], (s) => s.panels.length === 0);
     const lean = (beta) => page.evaluate((b) => window.dispatchEvent(
       new DeviceOrientationEvent("deviceorientation", { alpha: 0, beta: b, gamma: 0 })), beta);
-    // Held sideways, leaning the phone's top edge away steers right; level again, the tilt settles.
+    // Held sideways, leaning the phone's top edge away steers right, a little lean a
+    // little and a larger one more; level again, the tilt settles.
+    await lean(10);
+    await phone.sleep(1200);
+    const slight = (await phone.state(page)).vehicle.steer;
+    assert.ok(slight > 0.1 && slight < 0.45, `a 10 degree lean steers ${slight}`);
     await lean(25);
     await phone.sleep(1200);
     const leaning = await phone.state(page);
-    assert.ok(leaning.vehicle.steer > 0.5, JSON.stringify(leaning.vehicle));
+    assert.ok(leaning.vehicle.steer > 0.6 && leaning.vehicle.steer > slight + 0.3, JSON.stringify(leaning.vehicle));
+    // Within a few degrees of level, the hand's shake does not steer.
+    await lean(-2);
+    await phone.sleep(1200);
+    assert.ok(Math.abs((await phone.state(page)).vehicle.steer) < 0.05);
     await lean(0);
     await phone.sleep(1200);
     assert.ok(Math.abs((await phone.state(page)).vehicle.steer) < 0.1);

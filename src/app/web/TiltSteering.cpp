@@ -1,5 +1,8 @@
 #include "app/web/TiltSteering.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fw::web {
 
 void TiltSteering::sensed(double beta, double gamma, int screenAngle, bool tiltSteering) {
@@ -17,26 +20,13 @@ void TiltSteering::sensed(double beta, double gamma, int screenAngle, bool tiltS
     default:
         break;
     }
-    int side = 0;
-    if (tiltSteering && steer > kDeadZoneDegrees) {
-        side = 1;
-    } else if (tiltSteering && steer < -kDeadZoneDegrees) {
-        side = -1;
+    double side = 0.0;
+    // A sensor may report no angle (NaN); that reads as level.
+    if (tiltSteering && std::isfinite(steer) && std::abs(steer) > kDeadZoneDegrees) {
+        const double beyond = (std::abs(steer) - kDeadZoneDegrees) / (kFullLeanDegrees - kDeadZoneDegrees);
+        side = std::copysign(std::min(beyond, 1.0), steer);
     }
-    lean(side);
-}
-
-void TiltSteering::lean(int side) {
-    if (side == m_leaning) {
-        return;
-    }
-    if (m_leaning != 0) {
-        m_frontEnd.key(m_leaning > 0 ? window::Key::Right : window::Key::Left, false);
-    }
-    m_leaning = side;
-    if (side != 0) {
-        m_frontEnd.key(side > 0 ? window::Key::Right : window::Key::Left, true);
-    }
+    m_frontEnd.senseTilt(static_cast<float>(side));
 }
 
 } // namespace fw::web

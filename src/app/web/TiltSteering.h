@@ -5,12 +5,13 @@
 namespace fw::web {
 
 // The phone's lean, from its orientation sensor, as the tilt steering's input:
-// leaning past a few degrees either way holds that way's steering key, which the
-// front end turns into a tilt that builds up and levels out as a held key does.
-// Only in the tilt steering method; the other methods leave the keys alone.
+// past a few degrees either way, the further it leans the harder it steers, up
+// to a full turn at kFullLeanDegrees. Only in the tilt steering method; in the
+// others the sensed lean is level.
 class TiltSteering {
 public:
-    static constexpr double kDeadZoneDegrees = 8.0;
+    static constexpr double kDeadZoneDegrees = 3.0;
+    static constexpr double kFullLeanDegrees = 30.0;
 
     explicit TiltSteering(window::WindowFrontEnd& frontEnd) : m_frontEnd(frontEnd) {}
 
@@ -18,13 +19,8 @@ public:
     // screen's turn from upright (0, 90, 180 or 270): sideways, the lean that steers is beta.
     void sensed(double beta, double gamma, int screenAngle, bool tiltSteering);
 
-    int leaning() const { return m_leaning; }
-
 private:
-    void lean(int side);
-
     window::WindowFrontEnd& m_frontEnd;
-    int m_leaning = 0; // -1 left, 0 level, 1 right
 };
 
 } // namespace fw::web

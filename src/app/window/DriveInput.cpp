@@ -30,8 +30,9 @@ void DriveInput::apply(double dtSeconds, platform::MobileInputMode mode,
         m_steer = keySteer != 0.0f ? keySteer : m_steering.wheel();
         break;
     case platform::MobileInputMode::Gyro:
-        // A held key leans the device, which levels out when let go.
-        m_steering.tilt(platform::moveTowards(m_steering.tiltSide(), keySteer, kTiltPerSecond * dt));
+        // A held key leans the device, which levels out when let go (to the sensed lean, if any).
+        m_steering.tilt(platform::moveTowards(m_steering.tiltSide(), keySteer != 0.0f ? keySteer : m_sensedTilt,
+                                              kTiltPerSecond * dt));
         m_steer = m_steering.tiltSide();
         break;
     }

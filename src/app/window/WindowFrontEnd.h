@@ -37,6 +37,8 @@ public:
     void pointerMoved(float x, float y) { m_input.pointerMoved(x, y); }
     void pointerDown(float x, float y) { m_input.pointerDown(x, y); }
     void pointerUp(float x, float y) { m_input.pointerUp(x, y); }
+    // A device's sensed sideways lean (-1..1), which tilt steering follows.
+    void senseTilt(float side) { m_drive.senseTilt(side); }
 
     // Before each frame, with the real time since the last one.
     void beforeFrame(double realDtSeconds);

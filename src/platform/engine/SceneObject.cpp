@@ -242,10 +242,6 @@ void SceneObject::markWorldStale() {
     }
 }
 
-const SceneObject::WorldCache& SceneObject::world() const {
-    refreshWorld();
-    return m_world;
-}
 
 void SceneObject::setPosition(const Vec3& world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;

@@ -136,7 +136,7 @@ public:
     Vec3 up() const { return rotation() * Vec3::up(); }
 
     // Grows whenever the world transform changes: a key for values derived from it.
-    uint64_t worldStamp() const { return refreshWorld(); }
+    uint64_t worldStamp() const { return m_worldStale ? refreshWorld() : m_worldStamp; }
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
     Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
@@ -169,7 +169,13 @@ private:
         Quat rotation;
         Vec3 scale;
     };
-    const WorldCache& world() const;
+    // Read far more often than moved: the fresh case is checked here, inline.
+    const WorldCache& world() const {
+        if (m_worldStale) {
+            refreshWorld();
+        }
+        return m_world;
+    }
     // Brings the cache up to date; returns the stamp of the world transform.
     uint64_t refreshWorld() const;
     void localChanged() {

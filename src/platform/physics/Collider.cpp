@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace fw::platform {
@@ -48,9 +49,16 @@ Bounds BoxCollider::worldBounds() const {
 namespace {
 // Equal to the bit, so a cache keyed on it gives what a fresh computation
 // would, signed zeros and NaNs included.
-bool sameBits(const Vec3& a, const Vec3& b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+// Field by field rather than one memcmp, which wasm's C library does a byte at a
+// time; a 4-byte copy compiles to a plain load everywhere.
+bool sameBits(float a, float b) {
+    std::uint32_t bitsA = 0;
+    std::uint32_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
 }
+bool sameBits(const Vec3& a, const Vec3& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
 } // namespace
 
 const BoxCollider::Reach& BoxCollider::reach() const {
