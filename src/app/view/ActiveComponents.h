@@ -27,4 +27,19 @@ void forEachActive(const platform::Engine& engine, Fn&& fn) {
     });
 }
 
+// Calls fn(T&) for every live T (made as exactly a T) of every live object
+// active in the hierarchy, in the scenes' list order: all of an object's Ts,
+// not only its first (a vehicle carries an engine's sound and a horn's).
+template <class T, class Fn>
+void forEachLiveOnActive(const platform::Engine& engine, Fn&& fn) {
+    engine.scenes().forEachScene([&](const platform::Scene& scene) {
+        for (platform::Component* component : scene.componentsMadeAs<T>()) {
+            const platform::SceneObject& object = component->object();
+            if (component->isAlive() && object.isAlive() && object.activeInHierarchy()) {
+                fn(*static_cast<T*>(component));
+            }
+        }
+    });
+}
+
 } // namespace fw::view

@@ -1,6 +1,6 @@
 #include "app/view/SoundCue.h"
 
-#include "app/view/SceneQueries.h"
+#include "app/view/ActiveComponents.h"
 #include "platform/render/Render.h"
 
 #include <algorithm>
@@ -23,16 +23,14 @@ const SoundMix& SoundCue::listen(const platform::Engine& engine, int frontEndTap
     m_frontEndTaps = frontEndTaps;
     float tapVolume = levels.tapVolume;
     std::unordered_map<const void*, int> seen;
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        for (platform::AudioSource* source : object.getComponents<platform::AudioSource>()) {
-            seen[source] = source->playCount();
-            if (source->loop || !source->isPlaying() || source->clip == "button_tap") {
-                continue;
-            }
-            if (auto it = m_plays.find(source); it == m_plays.end() || it->second != source->playCount()) {
-                tap = true; // a one-shot clip played this frame
-                tapVolume = source->mute ? 0.0f : source->volume;
-            }
+    forEachLiveOnActive<platform::AudioSource>(engine, [&](platform::AudioSource& source) {
+        seen[&source] = source.playCount();
+        if (source.loop || !source.isPlaying() || source.clip == "button_tap") {
+            return;
+        }
+        if (auto it = m_plays.find(&source); it == m_plays.end() || it->second != source.playCount()) {
+            tap = true; // a one-shot clip played this frame
+            tapVolume = source.mute ? 0.0f : source.volume;
         }
     });
     m_plays = std::move(seen);

@@ -1,5 +1,6 @@
 #include "app/view/SoundLevels.h"
 
+#include "app/view/ActiveComponents.h"
 #include "app/view/SceneQueries.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Render.h"
@@ -18,26 +19,26 @@ SoundLevels readSoundLevels(const platform::Engine& engine) {
     if (vehicle) {
         levels.engineSpeed = std::fabs(groundSpeed(*vehicle));
     }
-    forEachActiveObject(engine, [&](platform::SceneObject& object) {
-        for (platform::AudioSource* source : object.getComponents<platform::AudioSource>()) {
-            const float volume = source->mute ? 0.0f : source->volume;
-            if (source->clip == "button_tap") {
-                levels.tapVolume = volume;
-            } else if (source->clip == "engine") {
-                if (vehicle && &object == &vehicle->object() && source->isPlaying()) {
-                    levels.engineVolume = volume;
-                }
-            } else if (source->clip == "horn") {
-                levels.hornVolume = volume;
-                levels.hornPlaying = levels.hornPlaying || source->isPlaying();
-            } else if (!source->isPlaying()) {
-                continue;
-            } else if (source->clip == "train") {
-                levels.trainVolume = volume;
-            } else if (source->loop) {
-                levels.musicVolume = volume;
-                levels.musicClip = source->clip;
+    // The scenes' list of audio sources: a few dozen, where a walk over every
+    // object would meet the thousands of a field's spots each frame.
+    forEachLiveOnActive<platform::AudioSource>(engine, [&](platform::AudioSource& source) {
+        const float volume = source.mute ? 0.0f : source.volume;
+        if (source.clip == "button_tap") {
+            levels.tapVolume = volume;
+        } else if (source.clip == "engine") {
+            if (vehicle && &source.object() == &vehicle->object() && source.isPlaying()) {
+                levels.engineVolume = volume;
             }
+        } else if (source.clip == "horn") {
+            levels.hornVolume = volume;
+            levels.hornPlaying = levels.hornPlaying || source.isPlaying();
+        } else if (!source.isPlaying()) {
+            return;
+        } else if (source.clip == "train") {
+            levels.trainVolume = volume;
+        } else if (source.loop) {
+            levels.musicVolume = volume;
+            levels.musicClip = source.clip;
         }
     });
     return levels;
