@@ -120,6 +120,13 @@ TEST_F(Program, ALockFileThatCannotBeOpenedRefusesTheGame) {
     const std::vector<std::string> before = listing(dataDir);
     ProgramRun other = in({"--autoplay", "--data-dir", dataDir.string(), "--levels", "1"});
     other.asOtherUser = true;
+    // The build may sit in a folder only its owner can enter (a checkout made
+    // with mktemp -d): the other user runs a copy from the test's own folder.
+    const fs::path copy = work.path() / "fieldwork";
+    fs::copy_file(other.program, copy);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    other.program = copy.string();
     ProgramRun::Result refused = other.run();
     EXPECT_EQ(refused.exitCode, 2) << refused.out;
     EXPECT_EQ(refused.errLines(), std::vector<std::string>{"fieldwork: cannot lock the data folder " +
