@@ -292,11 +292,18 @@ std::string FilePreferenceBackend::replaceFile(const std::string& text) {
         fd.close() != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
+        if (m_folderIdentity && !m_folderIdentity->stillAt(m_folder)) {
+            return FolderIdentity::takenAway(m_folder);
+        }
         return "cannot write " + quotedPath(temporary) + ": " + errnoText(error);
     }
     if (::rename(temporary.c_str(), m_file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
+        // The folder may have been taken away while the file was written.
+        if (m_folderIdentity && !m_folderIdentity->stillAt(m_folder)) {
+            return FolderIdentity::takenAway(m_folder);
+        }
         return "cannot replace " + quotedPath(m_file) + ": " + errnoText(error);
     }
     // Until the folder is synced the rename itself may not survive a crash.

@@ -8,13 +8,16 @@
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -247,6 +250,26 @@ TEST_F(Program, ADisplayThatDoesNotAnswerOpensNoWindow) {
 
 // The X server going away under a game (killed, the session ended) is said in
 // the game's words, after the game was saved, rather than in Xlib's alone.
+// Whether an X server listens at the socket and accepts a connection: the
+// set-up request of the protocol (little-endian, version 11.0, no
+// authorisation) answered with success.
+bool xServerAnswers(const fs::path& socket) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) {
+        return false;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char reply = 0;
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                          ::write(fd, setup, sizeof setup) == static_cast<ssize_t>(sizeof setup) &&
+                          ::read(fd, &reply, 1) == 1 && reply == 1;
+    ::close(fd);
+    return answered;
+}
+
 TEST_F(Program, ALostDisplayIsSaidInTheGamesWordsAfterSaving) {
     if (!fs::exists("/usr/bin/Xvfb")) {
         GTEST_SKIP() << "no Xvfb to start a display with";
@@ -268,6 +291,15 @@ TEST_F(Program, ALostDisplayIsSaidInTheGamesWordsAfterSaving) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start on " << display;
+    // Its socket comes before it answers: wait for the reply to a connection's set-up.
+    bool answers = false;
+    for (int i = 0; i < 300 && !answers; ++i) {
+        answers = xServerAnswers(socket);
+        if (!answers) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ASSERT_TRUE(answers) << "Xvfb on " << display << " does not answer";
     const fs::path dataDir = work.path() / "data";
     ProgramRun run = in({"--window", "--data-dir", dataDir.string()});
     run.env["DISPLAY"] = display;
