@@ -120,7 +120,8 @@ void TerminalPainter::drawStatus(CellGrid& grid, const view::Weather& weather, c
             way("*", *marker);
         } else if (std::optional<platform::Vec3> field = view::fieldOutside(m_engine, body.position())) {
             way("field", *field);
-        } else if (std::optional<platform::Vec3> left = view::nearestUnworked(m_engine, m_kept, body.position())) {
+        } else if (std::optional<platform::Vec3> left =
+                       view::nearestUnworked(m_engine, m_kept, body.position())) {
             way("left to work", *left);
         }
     }

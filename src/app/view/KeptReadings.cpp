@@ -45,7 +45,8 @@ const std::vector<platform::Renderer*>& KeptReadings::mapRenderers(const platfor
     return m_mapRenderers;
 }
 
-const std::map<const platform::SceneObject*, int>& KeptReadings::activeSpotsByField(const platform::Engine& engine) {
+const std::map<const platform::SceneObject*, int>&
+KeptReadings::activeSpotsByField(const platform::Engine& engine) {
     if (m_activeSpotsAt.renew(engine)) {
         m_activeSpotsByField.clear();
         forEachSeedSpot(engine, [&](const platform::Scene& scene, const platform::SceneObject& spot) {

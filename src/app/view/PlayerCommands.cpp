@@ -23,8 +23,8 @@ platform::PointerEvents* hornEvents(platform::Engine& engine, Horn& horn) {
 
 } // namespace
 
-PlayerCommands::PlayerCommands(platform::Engine& engine, KeptReadings& kept, platform::ads::AdsNetwork* network,
-                               Dialogs& dialogs)
+PlayerCommands::PlayerCommands(platform::Engine& engine, KeptReadings& kept,
+                               platform::ads::AdsNetwork* network, Dialogs& dialogs)
     : m_engine(engine), m_kept(kept), m_network(network), m_dialogs(dialogs) {}
 
 bool PlayerCommands::pauseOrResume() {

@@ -40,6 +40,15 @@ platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
     return nullptr;
 }
 
+template <class Fn>
+void forEachActiveMapRenderer(const platform::Engine& engine, KeptReadings& kept, Fn&& fn) {
+    for (platform::Renderer* renderer : kept.mapRenderers(engine)) {
+        if (isActiveFirst<platform::Renderer>(*renderer)) {
+            fn(*renderer);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
@@ -59,18 +68,6 @@ std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
     }
     return std::nullopt;
 }
-
-namespace {
-
-template <class Fn>
-void forEachActiveMapRenderer(const platform::Engine& engine, KeptReadings& kept, Fn&& fn) {
-    for (platform::Renderer* renderer : kept.mapRenderers(engine)) {
-        if (isActiveFirst<platform::Renderer>(*renderer)) {
-            fn(*renderer);
-        }
-    }
-}
-} // namespace
 
 platform::Button* buttonBoundTo(const platform::Engine& engine, std::string_view first,
                                 std::string_view second) {

@@ -62,10 +62,10 @@ void coin(UiPainter& p, float cx, float cy, float radius) {
 
 WindowPanels::WindowPanels(platform::Engine& engine, view::KeptReadings& kept,
                            platform::ads::AdsNetwork* network, const view::Dialogs& dialogs,
-                           const view::PlayerCommands& commands, const DriveInput& drive, WindowScreen& screen,
-                           UiPainter& painter)
-    : m_engine(engine), m_kept(kept), m_network(network), m_dialogs(dialogs), m_commands(commands), m_drive(drive),
-      m_screen(screen), m_painter(painter) {}
+                           const view::PlayerCommands& commands, const DriveInput& drive,
+                           WindowScreen& screen, UiPainter& painter)
+    : m_engine(engine), m_kept(kept), m_network(network), m_dialogs(dialogs), m_commands(commands),
+      m_drive(drive), m_screen(screen), m_painter(painter) {}
 
 void WindowPanels::addButton(DrawnButton button) {
     const float s = m_screen.scale;
@@ -460,7 +460,8 @@ void WindowPanels::drawMarkerArrow(const DrivingView& driving, const view::Box& 
         return;
     }
     // The way to a marker, else, near the end of a field task, to what is left to work.
-    std::optional<platform::Vec3> marker = view::nearestMarker(m_engine, m_kept, vehicle->object().position());
+    std::optional<platform::Vec3> marker =
+        view::nearestMarker(m_engine, m_kept, vehicle->object().position());
     if (!marker) {
         marker = view::nearestUnworked(m_engine, m_kept, vehicle->object().position());
     }

@@ -137,8 +137,8 @@ TEST(KeptReadings, StayWhatAFreshReadingSeesWhateverTheSceneDoes) {
     for (const Step& step : steps) {
         step.change();
         KeptReadings fresh;
-        const Seen kept1 = seen(farm, kept);
-        EXPECT_EQ(kept1, step.expected) << step.what << ": " << shown(kept1);
+        const Seen read = seen(farm, kept);
+        EXPECT_EQ(read, step.expected) << step.what << ": " << shown(read);
         EXPECT_EQ(seen(farm, kept), seen(farm, fresh)) << step.what << ", read again";
     }
 }

@@ -47,7 +47,7 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowSession> session;
-    view::KeptReadings readings; // the test's own, apart from the session's
+    view::KeptReadings readings;       // the test's own, apart from the session's
     std::string audioDriver = "dummy"; // SDL's silent device
 
     void open(const Game::SceneRegistration& scenes, int width = 1280, int height = 720) {

@@ -267,7 +267,8 @@ private:
             return;
         }
         const std::string line = view::readHudValues(game.engine, hudReadings).leftToWork;
-        std::optional<platform::Vec3> left = view::nearestUnworked(game.engine, hudReadings, vehicle->position());
+        std::optional<platform::Vec3> left =
+            view::nearestUnworked(game.engine, hudReadings, vehicle->position());
         if (line.empty() != !left.has_value()) {
             hudPointedRight = false;
         }
