@@ -11,8 +11,8 @@ constexpr const char* kBackLabel = "Back";
 using Overlay = view::Dialogs::Overlay;
 } // namespace
 
-TerminalChoices::TerminalChoices(platform::Engine& engine, view::Dialogs& dialogs)
-    : m_engine(engine), m_dialogs(dialogs) {}
+TerminalChoices::TerminalChoices(platform::Engine& engine, view::KeptReadings& kept, view::Dialogs& dialogs)
+    : m_engine(engine), m_kept(kept), m_dialogs(dialogs) {}
 
 void TerminalChoices::refresh(const view::UiModel* ui) {
     m_stale = false;
@@ -23,7 +23,7 @@ void TerminalChoices::refresh(const view::UiModel* ui) {
     noticeSceneLoad();
     // The frame's own read of the UI when the caller has one, so it is read once.
     view::UiModel fresh;
-    const view::UiModel& read = ui ? *ui : (fresh = view::readUi(m_engine));
+    const view::UiModel& read = ui ? *ui : (fresh = view::readUi(m_engine, m_kept));
     m_tags.update(read);
     if (!read.objective.empty()) {
         m_objective = read.objective;

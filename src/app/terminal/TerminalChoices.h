@@ -19,7 +19,7 @@ namespace fw::terminal {
 // else the scene's. Read again when stale, as a press may change the screen.
 class TerminalChoices {
 public:
-    TerminalChoices(platform::Engine& engine, view::Dialogs& dialogs);
+    TerminalChoices(platform::Engine& engine, view::KeptReadings& kept, view::Dialogs& dialogs);
 
     // The choices on screen now; `ui` is the UI model when this frame has read it already.
     void refresh(const view::UiModel* ui = nullptr);
@@ -52,6 +52,7 @@ private:
     void noticeSceneLoad();
 
     platform::Engine& m_engine;
+    view::KeptReadings& m_kept;
     view::Dialogs& m_dialogs;
     std::vector<view::Choice> m_choices;
     bool m_stale = true;

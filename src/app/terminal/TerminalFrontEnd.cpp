@@ -23,8 +23,8 @@ TerminalFrontEnd::TerminalFrontEnd(platform::Engine& engine, platform::ads::AdsN
                                                               m_choices.focus(pending.identity);
                                                           }
                                                       }),
-      m_commands(engine, network, m_dialogs), m_choices(engine, m_dialogs),
-      m_painter(engine, network, m_choices) {}
+      m_commands(engine, m_kept, network, m_dialogs), m_choices(engine, m_kept, m_dialogs),
+      m_painter(engine, m_kept, network, m_choices) {}
 
 void TerminalFrontEnd::handle(const Key& key) {
     KeyCommand command = commandOf(key);
@@ -215,7 +215,7 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
         return;
     }
     // One read of the UI serves the choices and the drawing.
-    view::UiModel ui = view::readUi(m_engine);
+    view::UiModel ui = view::readUi(m_engine, m_kept);
     m_choices.refresh(&ui);
     view::Weather weather = view::readWeather(m_engine);
     m_painter.drawStatus(grid, weather, m_drive);
@@ -231,7 +231,7 @@ void TerminalFrontEnd::draw(CellGrid& grid) {
         m_world.draw(m_engine, grid, worldArea, weather, m_engine.time().unscaledTime());
     }
     if (m_showMap) {
-        MiniMap::draw(grid, worldArea, view::readAreaMap(m_engine));
+        MiniMap::draw(grid, worldArea, view::readAreaMap(m_engine, m_kept));
     }
     if (m_commands.hornHeld() && view::drivenVehicle(m_engine)) {
         // Over the vehicle, which the view centres on.

@@ -7,6 +7,7 @@
 #include "app/terminal/TerminalPainter.h"
 #include "app/terminal/WorldView.h"
 #include "app/view/Dialogs.h"
+#include "app/view/KeptReadings.h"
 #include "app/view/PlayerCommands.h"
 #include "app/view/UiModel.h"
 
@@ -67,6 +68,8 @@ private:
 
     platform::Engine& m_engine;
     platform::ads::AdsNetwork* m_network;
+    // What this face's readers of the scenes keep from frame to frame.
+    view::KeptReadings m_kept;
     // An ad that comes up while a purchase is asked covers the question until closed.
     view::Dialogs m_dialogs;
     view::PlayerCommands m_commands;

@@ -83,9 +83,9 @@ struct Chip {
 
 } // namespace
 
-TerminalPainter::TerminalPainter(platform::Engine& engine, platform::ads::AdsNetwork* network,
-                                 const TerminalChoices& choices)
-    : m_engine(engine), m_network(network), m_choices(choices) {}
+TerminalPainter::TerminalPainter(platform::Engine& engine, view::KeptReadings& kept,
+                                 platform::ads::AdsNetwork* network, const TerminalChoices& choices)
+    : m_engine(engine), m_kept(kept), m_network(network), m_choices(choices) {}
 
 void TerminalPainter::drawStatus(CellGrid& grid, const view::Weather& weather, const DriveControls& drive) {
     std::vector<std::string> parts = {m_engine.scenes().activeScene().name()};
@@ -116,11 +116,12 @@ void TerminalPainter::drawStatus(CellGrid& grid, const view::Weather& weather, c
                             "m at " + std::to_string(bearing) + " " +
                             std::string(view::compassPoint(bearing)));
         };
-        if (std::optional<platform::Vec3> marker = view::nearestMarker(m_engine, body.position())) {
+        if (std::optional<platform::Vec3> marker = view::nearestMarker(m_engine, m_kept, body.position())) {
             way("*", *marker);
         } else if (std::optional<platform::Vec3> field = view::fieldOutside(m_engine, body.position())) {
             way("field", *field);
-        } else if (std::optional<platform::Vec3> left = view::nearestUnworked(m_engine, body.position())) {
+        } else if (std::optional<platform::Vec3> left =
+                       view::nearestUnworked(m_engine, m_kept, body.position())) {
             way("left to work", *left);
         }
     }

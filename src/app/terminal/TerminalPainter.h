@@ -25,7 +25,7 @@ namespace fw::terminal {
 // the keys that press the choices shown beside them.
 class TerminalPainter {
 public:
-    TerminalPainter(platform::Engine& engine, platform::ads::AdsNetwork* network,
+    TerminalPainter(platform::Engine& engine, view::KeptReadings& kept, platform::ads::AdsNetwork* network,
                     const TerminalChoices& choices);
 
     void drawStatus(CellGrid& grid, const view::Weather& weather, const DriveControls& drive);
@@ -49,6 +49,7 @@ private:
     std::string barLine(const view::UiModel& ui, const view::UiItem& item, int width) const;
 
     platform::Engine& m_engine;
+    view::KeptReadings& m_kept;
     platform::ads::AdsNetwork* m_network;
     const TerminalChoices& m_choices;
 };

@@ -22,7 +22,7 @@ bool number(const std::string& text) {
 
 } // namespace
 
-HudValues readHudValues(const platform::Engine& engine) {
+HudValues readHudValues(const platform::Engine& engine, KeptReadings& kept) {
     HudValues values;
     if (Horn* horn = engine.findObjectOfType<Horn>()) {
         if (auto* label = horn->object().getComponentInChildren<platform::Text>()) {
@@ -43,7 +43,7 @@ HudValues readHudValues(const platform::Engine& engine) {
     });
     if (platform::VehicleController* vehicle = drivenVehicle(engine)) {
         const platform::Vec3 at = vehicle->object().position();
-        if (std::optional<platform::Vec3> left = nearestUnworked(engine, at)) {
+        if (std::optional<platform::Vec3> left = nearestUnworked(engine, kept, at)) {
             platform::Vec3 way = *left - at;
             way.y = 0;
             values.leftToWork = "Left to work: " + std::to_string(static_cast<int>(std::lround(way.length()))) +

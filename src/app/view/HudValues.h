@@ -6,6 +6,8 @@
 
 namespace fw::view {
 
+class KeptReadings;
+
 // The HUD texts a front end shows as badges rather than lines: the coin balance
 // (a text on an object named for coins) and the level number (one named for
 // the level). Empty when the screen shows none.
@@ -18,6 +20,6 @@ struct HudValues {
     std::string leftToWork;
 };
 
-HudValues readHudValues(const platform::Engine& engine);
+HudValues readHudValues(const platform::Engine& engine, KeptReadings& kept);
 
 } // namespace fw::view

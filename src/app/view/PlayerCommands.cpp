@@ -23,8 +23,9 @@ platform::PointerEvents* hornEvents(platform::Engine& engine, Horn& horn) {
 
 } // namespace
 
-PlayerCommands::PlayerCommands(platform::Engine& engine, platform::ads::AdsNetwork* network, Dialogs& dialogs)
-    : m_engine(engine), m_network(network), m_dialogs(dialogs) {}
+PlayerCommands::PlayerCommands(platform::Engine& engine, KeptReadings& kept,
+                               platform::ads::AdsNetwork* network, Dialogs& dialogs)
+    : m_engine(engine), m_kept(kept), m_network(network), m_dialogs(dialogs) {}
 
 bool PlayerCommands::pauseOrResume() {
     platform::Button* found = buttonBoundTo(m_engine, "resume", "pause");
@@ -66,7 +67,7 @@ bool PlayerCommands::closeAd() {
 }
 
 bool PlayerCommands::makeConfirmedPurchase(const Choice& purchase) {
-    for (Choice& choice : readUi(m_engine).choices) {
+    for (Choice& choice : readUi(m_engine, m_kept).choices) {
         if (choice.identity == purchase.identity && choice.press) {
             choice.press();
             return true;

@@ -16,13 +16,17 @@ class AdsNetwork;
 
 namespace fw::view {
 
+class KeptReadings;
+
 // What the player asks of the game, one operation a command, the same from
 // every front end: a face maps its keys, mouse or touches to these and draws.
 // Nothing here is held across frames as a pointer into a scene: the horn being
 // held and the last driven vehicle are handles, stale once their scene unloads.
 class PlayerCommands {
 public:
-    PlayerCommands(platform::Engine& engine, platform::ads::AdsNetwork* network, Dialogs& dialogs);
+    // `kept`: the front end's readings, for the screen read before a purchase.
+    PlayerCommands(platform::Engine& engine, KeptReadings& kept, platform::ads::AdsNetwork* network,
+                   Dialogs& dialogs);
 
     // Pause in a level, resume when paused: the resume button is looked for
     // first, as the pause button stays on screen under the pause panel.
@@ -60,6 +64,7 @@ public:
 
 private:
     platform::Engine& m_engine;
+    KeptReadings& m_kept;
     platform::ads::AdsNetwork* m_network;
     Dialogs& m_dialogs;
     platform::Handle<Horn> m_horn;

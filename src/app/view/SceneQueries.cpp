@@ -1,6 +1,7 @@
 #include "app/view/SceneQueries.h"
 
 #include "app/view/ActiveComponents.h"
+#include "app/view/KeptReadings.h"
 #include "farming/MudArea.h"
 #include "farming/TyreTracker.h"
 #include "platform/physics/Collider.h"
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-#include <map>
 
 namespace fw::view {
 
@@ -26,12 +26,6 @@ std::string lowerCase(std::string_view text) {
 }
 
 namespace {
-
-// An object a walk takes as a mud field being worked rather than as a seed spot.
-bool hasLiveMud(const platform::SceneObject& object) {
-    const auto* mud = object.getComponent<MudArea>();
-    return mud && mud->isActiveAndEnabled() && mud->totalCells > 0;
-}
 
 platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
     platform::Camera* camera = platform::Camera::main(engine);
@@ -46,6 +40,16 @@ platform::VehicleCamera* followingCamera(const platform::Engine& engine) {
     return nullptr;
 }
 
+template <class Fn>
+void forEachActiveMapRenderer(const platform::Engine& engine, KeptReadings& kept, Fn&& fn) {
+    for (platform::Renderer* renderer : kept.mapRenderers(engine)) {
+        if (isActiveFirst<platform::Renderer>(*renderer)) {
+            fn(*renderer);
+        }
+    }
+}
+
+} // namespace
 
 std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
     if (mesh == "ground") {
@@ -64,64 +68,6 @@ std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh) {
     }
     return std::nullopt;
 }
-
-
-// The renderers the map and the markers read (guidance markers and the
-// ground, roads, fields and buildings), in the order of every scene's list of
-// renderers: a few hundred out of the thousands the ears of a field add.
-// Gathered again when the scenes' shape changes; each is checked live as read.
-const std::vector<platform::Renderer*>& mapRenderers(const platform::Engine& engine) {
-    struct Kept {
-        KeptStamps stamps{false};
-        std::vector<platform::Renderer*> renderers;
-    };
-    thread_local Kept kept;
-    if (kept.stamps.renew(engine)) {
-        kept.renderers.clear();
-        engine.scenes().forEachScene([&](const platform::Scene& scene) {
-            for (platform::Component* component : scene.componentsMadeAs<platform::Renderer>()) {
-                auto* renderer = static_cast<platform::Renderer*>(component);
-                if (renderer->mesh == "marker" || mapKindOf(renderer->mesh)) {
-                    kept.renderers.push_back(renderer);
-                }
-            }
-        });
-    }
-    return kept.renderers;
-}
-
-template <class Fn>
-void forEachActiveMapRenderer(const platform::Engine& engine, Fn&& fn) {
-    for (platform::Renderer* renderer : mapRenderers(engine)) {
-        if (isActiveFirst<platform::Renderer>(*renderer)) {
-            fn(*renderer);
-        }
-    }
-}
-
-// The seed spots active in each field (their parent), kept while no object is
-// made, switched or enabled: thousands of spots, counted again only then.
-const std::map<const platform::SceneObject*, int>& activeSpotsByField(const platform::Engine& engine) {
-    struct Kept {
-        KeptStamps stamps{true};
-        std::map<const platform::SceneObject*, int> left;
-    };
-    thread_local Kept kept;
-    if (kept.stamps.renew(engine)) {
-        kept.left.clear();
-        engine.scenes().forEachScene([&](const platform::Scene& scene) {
-            const std::vector<platform::SceneObject*>* spots = scene.taggedWith("SunFlowerSeed");
-            for (const platform::SceneObject* spot : spots ? *spots : std::vector<platform::SceneObject*>{}) {
-                if (&spot->scene() == &scene && spot->isAlive() && spot->activeInHierarchy() &&
-                    spot->compareTag("SunFlowerSeed") && spot->parent() && !hasLiveMud(*spot)) {
-                    ++kept.left[spot->parent()];
-                }
-            }
-        });
-    }
-    return kept.left;
-}
-} // namespace
 
 platform::Button* buttonBoundTo(const platform::Engine& engine, std::string_view first,
                                 std::string_view second) {
@@ -187,10 +133,11 @@ platform::Vec3 viewCentre(const platform::Engine& engine) {
     return {ground.x, 0.0f, ground.z};
 }
 
-std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, const platform::Vec3& from) {
+std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, KeptReadings& kept,
+                                            const platform::Vec3& from) {
     std::optional<platform::Vec3> best;
     float bestDistance = 0.0f;
-    forEachActiveMapRenderer(engine, [&](platform::Renderer& renderer) {
+    forEachActiveMapRenderer(engine, kept, [&](platform::Renderer& renderer) {
         if (!renderer.enabled() || renderer.mesh != "marker") {
             return;
         }
@@ -229,7 +176,8 @@ std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const
     return best;
 }
 
-std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, const platform::Vec3& from) {
+std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, KeptReadings& kept,
+                                              const platform::Vec3& from) {
     constexpr float kNearTheEnd = 0.75f;
     std::optional<platform::Vec3> best;
     auto consider = [&](platform::Vec3 at) {
@@ -249,8 +197,7 @@ std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, co
         }
     });
     // Spots left, counted per field (their parent holds all of that field's spots).
-    const std::map<const platform::SceneObject*, int>& left = activeSpotsByField(engine);
-    for (const auto& [field, remaining] : left) {
+    for (const auto& [field, remaining] : kept.activeSpotsByField(engine)) {
         if (static_cast<float>(remaining) > (1 - kNearTheEnd) * static_cast<float>(field->childCount())) {
             continue;
         }
@@ -284,7 +231,7 @@ GroundRect footprintOf(const platform::SceneObject& object) {
 }
 
 
-AreaMap readAreaMap(const platform::Engine& engine) {
+AreaMap readAreaMap(const platform::Engine& engine, KeptReadings& kept) {
     AreaMap map;
     // The vehicle driven, or the one the camera stays on while it is held still
     // (lowering a tool at the field).
@@ -300,7 +247,7 @@ AreaMap readAreaMap(const platform::Engine& engine) {
     platform::Vec3 at = shown->position();
     map.vehicle = at;
     map.vehicleForward = shown->forward();
-    forEachActiveMapRenderer(engine, [&](platform::Renderer& renderer) {
+    forEachActiveMapRenderer(engine, kept, [&](platform::Renderer& renderer) {
         if (!renderer.enabled()) {
             return;
         }
@@ -313,7 +260,7 @@ AreaMap readAreaMap(const platform::Engine& engine) {
     std::stable_sort(map.features.begin(), map.features.end(),
                      [](const AreaMap::Feature& a, const AreaMap::Feature& b) { return a.kind < b.kind; });
 
-    std::optional<platform::Vec3> goal = nearestMarker(engine, at);
+    std::optional<platform::Vec3> goal = nearestMarker(engine, kept, at);
     if (!goal) {
         goal = fieldOutside(engine, at);
     }

@@ -18,6 +18,8 @@ class VehicleController;
 
 namespace fw::view {
 
+class KeptReadings;
+
 // Calls fn(SceneObject&) for every live object active in the hierarchy, the
 // surviving objects first, each scene in creation order.
 template <class Fn>
@@ -75,7 +77,8 @@ float groundSpeed(const platform::VehicleController& vehicle);
 platform::Vec3 viewCentre(const platform::Engine& engine);
 
 // The active guidance marker (a "marker" renderer) nearest to a ground point.
-std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, const platform::Vec3& from);
+std::optional<platform::Vec3> nearestMarker(const platform::Engine& engine, KeptReadings& kept,
+                                            const platform::Vec3& from);
 
 // The centre of the nearest mud field being worked that `from` lies outside
 // of: where to head back to once off the field, as no marker shows the way then.
@@ -85,7 +88,8 @@ std::optional<platform::Vec3> fieldOutside(const platform::Engine& engine, const
 // worked: the middle of an unworked cell of a mud field whose bar is three
 // quarters full, or a seed spot still to be sown, sprayed or cut once three
 // quarters of its field's spots are. Nothing earlier, or with nothing left.
-std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, const platform::Vec3& from);
+std::optional<platform::Vec3> nearestUnworked(const platform::Engine& engine, KeptReadings& kept,
+                                              const platform::Vec3& from);
 
 // A rectangle of the ground plane, in metres.
 struct GroundRect {
@@ -116,7 +120,10 @@ struct AreaMap {
     platform::Vec3 vehicleForward;
 };
 // Empty (no features, no vehicle) when no vehicle is driven or followed.
-AreaMap readAreaMap(const platform::Engine& engine);
+AreaMap readAreaMap(const platform::Engine& engine, KeptReadings& kept);
+
+// What a renderer's mesh is on the map, if the map shows it.
+std::optional<AreaMap::Kind> mapKindOf(std::string_view mesh);
 
 // The width a vehicle works in one pass: across the trackers of the tool it
 // pulls (a cultivator's tines), else a little less than its own body.

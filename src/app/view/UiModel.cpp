@@ -1,12 +1,12 @@
 #include "app/view/UiModel.h"
 
 #include "app/view/ActiveComponents.h"
+#include "app/view/KeptReadings.h"
 #include "app/view/SceneQueries.h"
 #include "levels/SimpleHUD.h"
 #include "platform/engine/Handle.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/gameplay/CountedSeedSpot.h"
 #include "scenes/menu/LockCover.h"
 #include "scenes/menu/MenuLabels.h"
 
@@ -18,7 +18,6 @@
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <unordered_set>
 
 namespace fw::view {
 
@@ -154,38 +153,8 @@ struct PendingChoice {
     size_t item;
 };
 
-// The objects every child of which is a seed spot (a field's thousands), still
-// to be worked or spent: the reader skips their children, none of which shows
-// anything of the interface.
-const std::vector<const platform::SceneObject*>& fieldsOfSpots(const platform::Engine& engine) {
-    struct Kept {
-        KeptStamps stamps{false};
-        std::vector<const platform::SceneObject*> fields; // sorted, for a binary search
-    };
-    thread_local Kept kept;
-    if (kept.stamps.renew(engine)) {
-        kept.fields.clear();
-        engine.scenes().forEachScene([&](const platform::Scene& scene) {
-            const std::vector<platform::SceneObject*>* spots = scene.taggedWith("SunFlowerSeed");
-            std::unordered_set<const platform::SceneObject*> seen;
-            for (const platform::SceneObject* spot : spots ? *spots : std::vector<platform::SceneObject*>{}) {
-                const platform::SceneObject* field = spot->parent();
-                if (field && spot->compareTag("SunFlowerSeed") && seen.insert(field).second) {
-                    const auto& children = field->children();
-                    if (std::all_of(children.begin(), children.end(), [](const platform::SceneObject* child) {
-                            return child->getComponent<CountedSeedSpot>() != nullptr;
-                        })) {
-                        kept.fields.push_back(field);
-                    }
-                }
-            }
-        });
-        std::sort(kept.fields.begin(), kept.fields.end());
-        kept.fields.erase(std::unique(kept.fields.begin(), kept.fields.end()), kept.fields.end());
-    }
-    return kept.fields;
-}
-
+// Reads the objects it visits and their children, but not the children of a
+// field of seed spots: thousands, none of which shows anything of the interface.
 class Reader {
 public:
     explicit Reader(const std::vector<const platform::SceneObject*>& fieldsOfSpots)
@@ -394,8 +363,8 @@ std::string panelTitle(const std::string& objectName) {
     return out;
 }
 
-UiModel readUi(const platform::Engine& engine) {
-    Reader reader(fieldsOfSpots(engine));
+UiModel readUi(const platform::Engine& engine, KeptReadings& kept) {
+    Reader reader(kept.fieldsOfSpots(engine));
     forEachActive<LockCover>(engine, [&](LockCover& cover) {
         if (cover.isActiveAndEnabled() && cover.covered) {
             reader.covered.push_back(cover.covered);

@@ -8,6 +8,8 @@
 
 namespace fw::view {
 
+class KeptReadings;
+
 // Something the player can press (a button) or move (a slider) now, in the
 // order shown on screen.
 struct Choice {
@@ -55,7 +57,7 @@ struct UiModel {
 
 // Reads what the scene's user interface shows: texts, sliders, fill images and
 // buttons, grouped by the panel they sit in, in the words a player reads.
-UiModel readUi(const platform::Engine& engine);
+UiModel readUi(const platform::Engine& engine, KeptReadings& kept);
 
 // "LevelCompletePanel" -> "Level Complete".
 std::string panelTitle(const std::string& objectName);

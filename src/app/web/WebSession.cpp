@@ -120,7 +120,7 @@ std::string WebSession::buttonsJson() const {
 std::string WebSession::stateJson() {
     const platform::Engine& engine = m_game.engine();
     std::string out = "{\"scene\":" + std::to_string(m_game.activeScene()) + ",\"panels\":[";
-    const view::UiModel ui = view::readUi(engine);
+    const view::UiModel ui = view::readUi(engine, m_stateKept);
     for (size_t i = 0; i < ui.panels.size(); ++i) {
         out += (i ? "," : "") + quoted(ui.panels[i].title);
     }
@@ -134,7 +134,7 @@ std::string WebSession::stateJson() {
                ",\"speed\":" + number(view::groundSpeed(*vehicle)) +
                ",\"steer\":" + number(vehicle->steerInput) + ",\"throttle\":" + number(vehicle->throttleInput) +
                "}";
-        if (auto marker = view::nearestMarker(engine, body.position())) {
+        if (auto marker = view::nearestMarker(engine, m_stateKept, body.position())) {
             out += ",\"marker\":" + point(*marker);
         }
         if (auto field = view::fieldOutside(engine, body.position())) {

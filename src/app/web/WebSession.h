@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/render/GlRenderer.h"
+#include "app/view/KeptReadings.h"
 #include "app/view/SoundCue.h"
 #include "app/web/TiltSteering.h"
 #include "app/web/TouchRouter.h"
@@ -47,6 +48,7 @@ private:
     TouchRouter m_touches;
     TiltSteering m_tilt;
     view::SoundCue m_sound;
+    view::KeptReadings m_stateKept;          // the readings of the state the page's tests ask for
     std::optional<view::SoundSynth> m_synth; // made at the audio rate the page asks for first
     std::vector<float> m_samples;
     uint64_t m_savedWrites = 0;

@@ -15,9 +15,9 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, platform::ads::AdsNetwo
     : m_engine(engine),
       m_dialogs(network, false,
                 [this](view::Choice confirmed) { m_commands.makeConfirmedPurchase(confirmed); }),
-      m_commands(engine, network, m_dialogs), m_painter(atlas),
+      m_commands(engine, m_kept, network, m_dialogs), m_painter(atlas),
       m_input(engine, m_dialogs, m_commands, m_drive, m_screen),
-      m_panels(engine, network, m_dialogs, m_commands, m_drive, m_screen, m_painter) {}
+      m_panels(engine, m_kept, network, m_dialogs, m_commands, m_drive, m_screen, m_painter) {}
 
 void WindowFrontEnd::beforeFrame(double realDtSeconds) {
     // Nobody drives while an ad, the consent form or the quit question covers the game.
@@ -50,8 +50,8 @@ void WindowFrontEnd::compose(int pixelWidth, int pixelHeight, double realDtSecon
         m_panels.drawAd(width, height);
         return;
     }
-    view::UiModel ui = view::readUi(m_engine);
-    m_panels.setHudValues(view::readHudValues(m_engine));
+    view::UiModel ui = view::readUi(m_engine, m_kept);
+    m_panels.setHudValues(view::readHudValues(m_engine, m_kept));
     if (shown == Overlay::None) {
         m_screen.choices = ui.choices;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/Dialogs.h"
+#include "app/view/KeptReadings.h"
 #include "app/view/PlayerCommands.h"
 #include "app/view/UiModel.h"
 #include "app/view/WorldModel.h"
@@ -65,6 +66,8 @@ public:
 private:
 
     platform::Engine& m_engine;
+    // What this face's readers of the scenes keep from frame to frame.
+    view::KeptReadings m_kept;
     // A purchase asked here stays on top of an ad that comes up meanwhile.
     view::Dialogs m_dialogs;
     view::PlayerCommands m_commands;

@@ -60,11 +60,12 @@ void coin(UiPainter& p, float cx, float cy, float radius) {
 
 } // namespace
 
-WindowPanels::WindowPanels(platform::Engine& engine, platform::ads::AdsNetwork* network,
-                           const view::Dialogs& dialogs, const view::PlayerCommands& commands,
-                           const DriveInput& drive, WindowScreen& screen, UiPainter& painter)
-    : m_engine(engine), m_network(network), m_dialogs(dialogs), m_commands(commands), m_drive(drive),
-      m_screen(screen), m_painter(painter) {}
+WindowPanels::WindowPanels(platform::Engine& engine, view::KeptReadings& kept,
+                           platform::ads::AdsNetwork* network, const view::Dialogs& dialogs,
+                           const view::PlayerCommands& commands, const DriveInput& drive,
+                           WindowScreen& screen, UiPainter& painter)
+    : m_engine(engine), m_kept(kept), m_network(network), m_dialogs(dialogs), m_commands(commands),
+      m_drive(drive), m_screen(screen), m_painter(painter) {}
 
 void WindowPanels::addButton(DrawnButton button) {
     const float s = m_screen.scale;
@@ -372,7 +373,7 @@ void WindowPanels::drawNotice(const std::string& text, const view::Box& area) {
 
 void WindowPanels::drawMinimap(const DrivingView& driving, const Rect& area) {
     constexpr float kMetres = 120.0f; // across the map
-    const view::AreaMap map = view::readAreaMap(m_engine);
+    const view::AreaMap map = view::readAreaMap(m_engine, m_kept);
     m_painter.roundRect(area, 12, {0.05f, 0.1f, 0.05f, 0.75f});
     const platform::Vec3 centre = map.vehicle.value_or(driving.mapCentre);
     const platform::Vec3 forward = map.vehicle ? map.vehicleForward : platform::Vec3{0, 0, 1};
@@ -459,9 +460,10 @@ void WindowPanels::drawMarkerArrow(const DrivingView& driving, const view::Box& 
         return;
     }
     // The way to a marker, else, near the end of a field task, to what is left to work.
-    std::optional<platform::Vec3> marker = view::nearestMarker(m_engine, vehicle->object().position());
+    std::optional<platform::Vec3> marker =
+        view::nearestMarker(m_engine, m_kept, vehicle->object().position());
     if (!marker) {
-        marker = view::nearestUnworked(m_engine, vehicle->object().position());
+        marker = view::nearestUnworked(m_engine, m_kept, vehicle->object().position());
     }
     if (!marker) {
         return;

@@ -43,9 +43,9 @@ struct DrivingView {
 // kept in the screen where it was drawn for the mouse to find.
 class WindowPanels {
 public:
-    WindowPanels(platform::Engine& engine, platform::ads::AdsNetwork* network, const view::Dialogs& dialogs,
-                 const view::PlayerCommands& commands, const DriveInput& drive, WindowScreen& screen,
-                 UiPainter& painter);
+    WindowPanels(platform::Engine& engine, view::KeptReadings& kept, platform::ads::AdsNetwork* network,
+                 const view::Dialogs& dialogs, const view::PlayerCommands& commands, const DriveInput& drive,
+                 WindowScreen& screen, UiPainter& painter);
 
     void setHudValues(view::HudValues hud) { m_hud = std::move(hud); }
 
@@ -81,6 +81,7 @@ private:
     void drawWheel(const DrivingView& driving, float bottom);
 
     platform::Engine& m_engine;
+    view::KeptReadings& m_kept;
     platform::ads::AdsNetwork* m_network;
     const view::Dialogs& m_dialogs;
     const view::PlayerCommands& m_commands;

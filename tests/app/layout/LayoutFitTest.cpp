@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/terminal/TerminalLayout.h"
 #include "app/view/Dialogs.h"
+#include "app/view/KeptReadings.h"
 #include "app/view/ScreenLayout.h"
 #include "app/view/UiModel.h"
 #include "common/StoredKeys.h"
@@ -114,7 +115,7 @@ protected:
 
     // The screen now, with the dialog a face would put over it.
     void check(const std::string& what, const view::UiSection* dialog = nullptr) {
-        view::UiModel ui = view::readUi(game.engine());
+        view::UiModel ui = view::readUi(game.engine(), readings);
         if (!dialog && ui.panels.empty()) {
             checkHud(what, ui.hud);
         }
@@ -178,7 +179,7 @@ protected:
     }
 
     bool press(const std::string& label) {
-        for (const view::Choice& c : view::readUi(game.engine()).choices) {
+        for (const view::Choice& c : view::readUi(game.engine(), readings).choices) {
             if (c.label == label && c.press) {
                 c.press();
                 return true;
@@ -188,7 +189,7 @@ protected:
     }
 
     bool hasChoice(const std::string& label) {
-        for (const view::Choice& c : view::readUi(game.engine()).choices) {
+        for (const view::Choice& c : view::readUi(game.engine(), readings).choices) {
             if (c.label == label) {
                 return true;
             }
@@ -220,6 +221,7 @@ protected:
 
     TempFolder folder;
     Game game;
+    view::KeptReadings readings;
 };
 
 TEST_F(LayoutFit, EveryPanelOfTheMenusFitsItsScreen) {

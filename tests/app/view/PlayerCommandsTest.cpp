@@ -1,5 +1,6 @@
 #include "app/view/PlayerCommands.h"
 
+#include "app/view/KeptReadings.h"
 #include "farming/Horn.h"
 #include "platform/ads_sdk/AdsNetwork.h"
 #include "platform/ads_sdk/FullScreenAd.h"
@@ -84,7 +85,8 @@ protected:
     test::TestEngine world{test::Physics::Without};
     platform::Engine& engine = world.engine;
     Dialogs dialogs{nullptr, true, [](Choice) {}};
-    PlayerCommands commands{engine, nullptr, dialogs};
+    KeptReadings readings;
+    PlayerCommands commands{engine, readings, nullptr, dialogs};
     PauseControl* pauseControl = nullptr;
     platform::SceneObject* pausePanel = nullptr;
     Horn* horn = nullptr;
@@ -160,7 +162,7 @@ TEST_F(PlayerCommandsTest, AConfirmedPurchaseIsMadeOnlyWhileItsButtonIsOnScreen)
     platform::SceneObject& panel = engine.scenes().activeScene().createObject("GaragePanel");
     platform::SceneObject& buy = engine.scenes().activeScene().createObject("BuyButton", &panel);
     buy.addComponent<platform::Button>().onClick.addListener([&] { ++bought; });
-    std::vector<Choice> choices = readUi(engine).choices;
+    std::vector<Choice> choices = readUi(engine, readings).choices;
     ASSERT_FALSE(choices.empty());
     Choice asked = choices.front();
     EXPECT_TRUE(commands.makeConfirmedPurchase(asked));
@@ -170,7 +172,7 @@ TEST_F(PlayerCommandsTest, AConfirmedPurchaseIsMadeOnlyWhileItsButtonIsOnScreen)
 }
 
 TEST_F(PlayerCommandsTest, AKeptChoiceOfAnUnloadedSceneIsANoOp) {
-    std::vector<Choice> kept = readUi(engine).choices;
+    std::vector<Choice> kept = readUi(engine, readings).choices;
     ASSERT_FALSE(kept.empty());
     restart();
     for (Choice& choice : kept) {
@@ -202,7 +204,8 @@ protected:
         std::make_unique<platform::ads::AdsNetwork>(folder, 7);
     test::TestEngine world;
     Dialogs dialogs{network.get(), true, [](Choice) {}};
-    PlayerCommands commands{world.engine, network.get(), dialogs};
+    KeptReadings readings;
+    PlayerCommands commands{world.engine, readings, network.get(), dialogs};
 };
 
 TEST_F(PlayerCommandsAdTest, AnAdClosesOnlyOnceItsCloseDelayHasRun) {

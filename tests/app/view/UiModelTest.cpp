@@ -1,5 +1,6 @@
 #include "app/view/UiModel.h"
 
+#include "app/view/KeptReadings.h"
 #include "levels/SimpleHUD.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Widgets.h"
@@ -61,6 +62,7 @@ protected:
     }
 
     platform::Engine engine;
+    KeptReadings readings;
     platform::Slider* music = nullptr;
     platform::Text* coins = nullptr;
     int bought = 0;
@@ -69,7 +71,7 @@ protected:
 
 TEST_F(UiModelTest, ThePlayerReadsWordsNotObjectNames) {
     engine.frame(test::kFrame); // the objective has begun to type out
-    UiModel ui = readUi(engine);
+    UiModel ui = readUi(engine, readings);
     ASSERT_EQ(ui.panels.size(), 1u);
     const UiSection& page = ui.panels[0];
     EXPECT_EQ(page.title, "Your profile") << "the page's own title, not its object's name";
@@ -91,7 +93,7 @@ TEST_F(UiModelTest, ThePlayerReadsWordsNotObjectNames) {
 }
 
 TEST_F(UiModelTest, ChoicesKnowTheirPanelAndAPurchaseAsksFirst) {
-    UiModel ui = readUi(engine);
+    UiModel ui = readUi(engine, readings);
     const void* page = ui.panels[0].identity;
     ASSERT_NE(page, nullptr);
     std::vector<std::string> labels;
@@ -103,7 +105,7 @@ TEST_F(UiModelTest, ChoicesKnowTheirPanelAndAPurchaseAsksFirst) {
         << "the progress bar is no choice";
     EXPECT_EQ(ui.choices[2].confirm, "Buy for 5000$?");
     EXPECT_TRUE(ui.choices[0].confirm.empty());
-    EXPECT_EQ(readUi(engine).panels[0].identity, page) << "the same while the page stays up";
+    EXPECT_EQ(readUi(engine, readings).panels[0].identity, page) << "the same while the page stays up";
 }
 
 TEST_F(UiModelTest, APurchaseTheCoinsCannotPayForAsksNothing) {
@@ -114,7 +116,7 @@ TEST_F(UiModelTest, APurchaseTheCoinsCannotPayForAsksNothing) {
     for (auto [balance, question] : {Case{"  5000", "Buy for 5000$?"}, Case{"  4999", ""}, Case{"  0", ""},
                                      Case{"  99999999999999999999999", "Buy for 5000$?"}}) {
         coins->text = balance;
-        UiModel ui = readUi(engine);
+        UiModel ui = readUi(engine, readings);
         auto buy = std::find_if(ui.choices.begin(), ui.choices.end(), [](const Choice& c) { return c.label == "Buy"; });
         ASSERT_NE(buy, ui.choices.end());
         EXPECT_EQ(buy->confirm, question) << "with" << balance << " coins: the price and its notice at once";
@@ -123,13 +125,14 @@ TEST_F(UiModelTest, APurchaseTheCoinsCannotPayForAsksNothing) {
 
 TEST(UiModelTitles, APanelWithoutATitleOfItsOwnShowsNoObjectName) {
     platform::Engine engine;
+    KeptReadings readings;
     engine.scenes().registerScene(0, "Menu", [](platform::Scene& scene) {
         platform::SceneObject& cover = scene.createObject("AssetsLoadPanel");
         scene.createObject("Message", &cover).addComponent<platform::Text>("Loading...");
     });
     engine.scenes().loadScene(0);
     engine.frame(1.0 / 60);
-    UiModel ui = readUi(engine);
+    UiModel ui = readUi(engine, readings);
     ASSERT_EQ(ui.panels.size(), 1u);
     EXPECT_EQ(ui.panels[0].title, "");
     ASSERT_EQ(ui.panels[0].items.size(), 1u);
@@ -145,7 +148,7 @@ TEST_F(UiModelTest, AMovableSliderStepsByTenthsAndStopsAtItsEnds) {
     for (auto [from, steps, to] : {Case{0.8f, 1, 0.9f}, Case{0.8f, -3, 0.5f}, Case{0.95f, 1, 1.0f},
                                    Case{0.05f, -1, 0.0f}, Case{0.33f, 1, 0.4f}, Case{1.0f, 5, 1.0f}}) {
         music->setValueWithoutNotify(from);
-        UiModel ui = readUi(engine);
+        UiModel ui = readUi(engine, readings);
         const Choice& slider = ui.choices.back();
         ASSERT_TRUE(slider.adjust);
         EXPECT_FALSE(slider.press);
@@ -164,6 +167,7 @@ namespace {
 // Under a panel (the level complete, paused) the HUD's buttons show but are not live.
 TEST(UiModelHud, UnderAPanelTheHudsButtonsAreNoChoices) {
     platform::Engine engine;
+    KeptReadings readings;
     platform::SceneObject* panel = nullptr;
     engine.scenes().registerScene(0, "Level", [&](platform::Scene& scene) {
         platform::SceneObject& pause = scene.createObject("Pause");
@@ -178,13 +182,13 @@ TEST(UiModelHud, UnderAPanelTheHudsButtonsAreNoChoices) {
     engine.frame(1.0 / 60);
     auto labels = [&] {
         std::vector<std::string> out;
-        for (const Choice& c : readUi(engine).choices) {
+        for (const Choice& c : readUi(engine, readings).choices) {
             out.push_back(c.label);
         }
         return out;
     };
     EXPECT_EQ(labels(), std::vector<std::string>{"Next"});
-    UiModel ui = readUi(engine);
+    UiModel ui = readUi(engine, readings);
     ASSERT_EQ(ui.hud.items.size(), 1u);
     EXPECT_EQ(ui.hud.items[0].choice, -1) << "shown, not pressable";
     panel->setActive(false);

@@ -70,7 +70,7 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return game->activeScene() == 1; }, 20));
         game->engine().scenes().loadScene(2);
         auto driving = [&] {
-            for (const view::Choice& c : view::readUi(game->engine()).choices) {
+            for (const view::Choice& c : view::readUi(game->engine(), readings).choices) {
                 if (c.label == "Start" && c.press) {
                     c.press();
                 }

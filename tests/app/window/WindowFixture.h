@@ -3,6 +3,7 @@
 #ifdef FIELDWORK_WINDOW
 
 #include "app/Game.h"
+#include "app/view/KeptReadings.h"
 #include "app/window/PngWriter.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowSession.h"
@@ -46,6 +47,7 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowSession> session;
+    view::KeptReadings readings;       // the test's own, apart from the session's
     std::string audioDriver = "dummy"; // SDL's silent device
 
     void open(const Game::SceneRegistration& scenes, int width = 1280, int height = 720) {

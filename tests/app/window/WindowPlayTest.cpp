@@ -32,8 +32,8 @@ namespace {
 
 class WindowPlay : public WindowFixture {
 protected:
-    bool panelShown(const std::string& title) const {
-        for (const view::UiSection& panel : view::readUi(game->engine()).panels) {
+    bool panelShown(const std::string& title) {
+        for (const view::UiSection& panel : view::readUi(game->engine(), readings).panels) {
             if (panel.title.find(title) != std::string::npos) { // "Level Complete!"
                 return true;
             }
@@ -41,8 +41,8 @@ protected:
         return false;
     }
 
-    bool textShown(const std::string& text) const {
-        view::UiModel ui = view::readUi(game->engine());
+    bool textShown(const std::string& text) {
+        view::UiModel ui = view::readUi(game->engine(), readings);
         for (const view::UiSection& panel : ui.panels) {
             if (panel.title.find(text) != std::string::npos) {
                 return true;
@@ -102,7 +102,7 @@ protected:
                 }
                 platform::VehicleController* vehicle = view::drivenVehicle(game->engine());
                 std::optional<platform::Vec3> marker =
-                    vehicle ? view::nearestMarker(game->engine(), vehicle->object().position())
+                    vehicle ? view::nearestMarker(game->engine(), readings, vehicle->object().position())
                             : std::nullopt;
                 if (!marker) {
                     hold(SDLK_UP, up, false);
@@ -151,7 +151,7 @@ TEST_F(WindowPlay, FromAFreshDataFolderThroughTheMenusToTheEndOfLevelOne) {
     ASSERT_TRUE(playUntil([&] { return view::drivenVehicle(game->engine()) != nullptr; }, 60))
         << "the introduction hands the tractor over";
     save("level-1-start");
-    EXPECT_EQ(view::readHudValues(game->engine()).level, "1");
+    EXPECT_EQ(view::readHudValues(game->engine(), readings).level, "1");
     // The steering button cycles the steering method: the wheel gives way to touch buttons.
     ASSERT_NE(button("wheel"), nullptr);
     ASSERT_TRUE(press("Steering"));
@@ -205,7 +205,7 @@ TEST_F(WindowPlay, TheMenuPagesLayTheirButtonsOutWhole) {
         save(page);
     };
     auto chosen = [&](const std::string& label) {
-        for (const view::UiSection& panel : view::readUi(game->engine()).panels) {
+        for (const view::UiSection& panel : view::readUi(game->engine(), readings).panels) {
             for (const view::UiItem& item : panel.items) {
                 if (item.text == label && item.selected) {
                     return true;
@@ -545,7 +545,7 @@ TEST_F(WindowPlay, APictureOfEachLevelsStartShowsItsTractor) {
     for (int frame = 0; frame < 60 * 60 * 30 && pictured.size() < 10; ++frame) {
         autopilot.act(headless.engine(), &headless.adsNetwork());
         headless.step();
-        const std::string level = view::readHudValues(headless.engine()).level;
+        const std::string level = view::readHudValues(headless.engine(), readings).level;
         if (headless.activeScene() != 2 || level.empty() || pictured.count(level) ||
             !view::drivenVehicle(headless.engine())) {
             continue;

@@ -2,6 +2,7 @@
 
 #include "app/FieldSweep.h"
 #include "app/view/HudValues.h"
+#include "app/view/KeptReadings.h"
 #include "app/view/SceneQueries.h"
 #include "farming/MudArea.h"
 #include "farming/TyreTracker.h"
@@ -212,6 +213,7 @@ public:
     // (-1 while it has not), and whether it pointed at unworked ground each time.
     float hudPointedAt = -1;
     bool hudPointedRight = true;
+    view::KeptReadings hudReadings; // what the HUD's reader keeps between looks
 
     platform::SceneObject* vehicle = nullptr;
     platform::Bounds field{};
@@ -264,8 +266,9 @@ private:
         if (!vehicle->activeInHierarchy()) {
             return;
         }
-        const std::string line = view::readHudValues(game.engine).leftToWork;
-        std::optional<platform::Vec3> left = view::nearestUnworked(game.engine, vehicle->position());
+        const std::string line = view::readHudValues(game.engine, hudReadings).leftToWork;
+        std::optional<platform::Vec3> left =
+            view::nearestUnworked(game.engine, hudReadings, vehicle->position());
         if (line.empty() != !left.has_value()) {
             hudPointedRight = false;
         }
