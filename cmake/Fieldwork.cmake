@@ -72,6 +72,8 @@ set(FIELDWORK_SLOW_SUITES "TerminalPlay|WindowPlay|WindowFieldWork|SoundVolume")
 
 function(fieldwork_tests root)
   include(GoogleTest)
+  find_file(FIELDWORK_SOFTWARE_GL_DRIVER swrast_dri.so
+            PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
   file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
   set(dirs)
   foreach(source ${all_tests})
@@ -90,7 +92,17 @@ function(fieldwork_tests root)
                                                  FIELDWORK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     # Tests that open windows run in a virtual X display of their own.
     if(rel MATCHES "window" AND FIELDWORK_XVFB_RUN)
-      set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${FIELDWORK_XVFB_RUN} -a -s "-screen 0 1920x1080x24")
+      set(emulator ${FIELDWORK_XVFB_RUN} -a -s "-screen 0 1920x1080x24")
+      # Under the sanitizers they load Mesa's software driver at start. Loaded later,
+      # as the GL library does it, its thread-local block is one the leak checker
+      # misreads at exit and crashes on (the tests themselves pass). The sanitizer's
+      # runtime must still come first.
+      if(FIELDWORK_SANITIZE AND FIELDWORK_SOFTWARE_GL_DRIVER)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                        OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+        list(APPEND emulator env "LD_PRELOAD=${asan_runtime}:${FIELDWORK_SOFTWARE_GL_DRIVER}")
+      endif()
+      set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})
     endif()
     # Suites that drive the real program in a terminal multiplexer take tens of
     # seconds: they carry the label "slow", so `ctest -LE slow` is a quick loop.
