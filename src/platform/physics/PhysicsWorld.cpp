@@ -361,19 +361,26 @@ const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point)
     return out;
 }
 
-bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
+void PhysicsWorld::gatherSolidsAbove(const Bounds& area, float height, bool first) {
     if (m_gridDirty) {
         rebuildGrid();
     }
+    m_tallLarge.clear();
+    m_tallSmall.clear();
     auto stands = [&](int32_t si) {
         const Collider* c = m_slots[static_cast<size_t>(si)].collider;
         return c && !c->isTrigger && c->mayStandAbove(area, height);
     };
-    if (std::any_of(m_large.begin(), m_large.end(), stands)) {
-        return true;
+    for (int32_t si : m_large) {
+        if (stands(si)) {
+            m_tallLarge.push_back(si);
+            if (first) {
+                return;
+            }
+        }
     }
     if (m_fine.empty()) {
-        return false;
+        return;
     }
     // Every cell a point of the area is looked up in.
     if (m_seenStamp.size() < m_slots.size()) {
@@ -387,13 +394,87 @@ bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
                     if (stands(si)) {
-                        return true;
+                        m_tallSmall.push_back(si);
+                        if (first) {
+                            return;
+                        }
                     }
                 }
             }
         }
     }
-    return false;
+    // A stamp of their own tells the gathered ones from those only looked at.
+    ++m_stamp;
+    for (int32_t si : m_tallSmall) {
+        m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+    }
+}
+
+bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
+    gatherSolidsAbove(area, height, true);
+    return !m_tallLarge.empty() || !m_tallSmall.empty();
+}
+
+const Collider* PhysicsWorld::gatheredSolidAboveAt(const Vec3& point, float height) {
+    auto standsAbove = [&](int32_t si) -> const Collider* {
+        const Collider* c = m_slots[static_cast<size_t>(si)].collider;
+        return c->containsXZ(point) && c->topAt(point) > height ? c : nullptr;
+    };
+    std::span<const int32_t> small;
+    if (!m_tallSmall.empty()) {
+        detail::CellIndex::CellRange r = m_fine.cellsCovering(Bounds{point, point});
+        small = m_fine.cell(r.x0, r.z0);
+    }
+    auto large = m_tallLarge.begin();
+    for (int32_t si : small) {
+        if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+            continue;
+        }
+        for (; large != m_tallLarge.end() && *large < si; ++large) {
+            if (const Collider* c = standsAbove(*large)) {
+                return c;
+            }
+        }
+        if (const Collider* c = standsAbove(si)) {
+            return c;
+        }
+    }
+    for (; large != m_tallLarge.end(); ++large) {
+        if (const Collider* c = standsAbove(*large)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+PhysicsWorld::SolidAbove PhysicsWorld::firstSolidAbove(std::span<const Vec3> points, float height) {
+    if (points.empty()) {
+        return {};
+    }
+    Bounds area{points.front(), points.front()};
+    for (const Vec3& p : points) {
+        area.encapsulate(Bounds{p, p});
+    }
+    gatherSolidsAbove(area, height, false);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3& p = points[i];
+        const Collider* found = nullptr;
+        if (area.containsXZ(p)) {
+            found = gatheredSolidAboveAt(p, height);
+        } else {
+            // Only a point the bounds lost (a NaN) lands here.
+            for (const Collider* c : staticCollidersAt(p)) {
+                if (c->topAt(p) > height) {
+                    found = c;
+                    break;
+                }
+            }
+        }
+        if (found) {
+            return {found, i};
+        }
+    }
+    return {nullptr, points.size()};
 }
 
 std::optional<WheelCollider::Hit> WheelCollider::groundHit() const {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
     // False only when no solid static collider that staticCollidersAt() gives
     // for a point of `area` stands there higher than `height`.
     bool maySolidStandAbove(const Bounds& area, float height);
+    // The first of `points`, in order, where a collider staticCollidersAt() gives
+    // for it stands higher than `height`, and the first such collider there in
+    // that order: asking point by point, but looking only at the colliders that
+    // may stand that high somewhere among the points. Nothing found: no collider,
+    // the point index is points.size().
+    struct SolidAbove {
+        const Collider* collider = nullptr;
+        size_t point = 0;
+    };
+    SolidAbove firstSolidAbove(std::span<const Vec3> points, float height);
     // Brute force instead of the grid: for comparison in benchmarks.
     void setUseGrid(bool useGrid) { m_useGrid = useGrid; }
     size_t contactCount() const { return m_contacts.size(); }
@@ -66,6 +77,13 @@ private:
     static constexpr float kLargeCellSize = kCoarseCellSize * 4;
 
     void rebuildGrid();
+    // Gathers the solid static colliders that may stand higher than `height`
+    // somewhere in `area`: the large ones into m_tallLarge in slot order, the
+    // small ones into m_tallSmall, marked with m_stamp; with `first`, stops at one.
+    void gatherSolidsAbove(const Bounds& area, float height, bool first);
+    // The first of the gathered colliders that staticCollidersAt() gives for the
+    // point, in its order, standing higher than `height` there.
+    const Collider* gatheredSolidAboveAt(const Vec3& point, float height);
     void refreshBodies();
     void findContacts();
     void findNear(int32_t dynamicIndex);
@@ -104,6 +122,8 @@ private:
     std::vector<Pair> m_deliverEntered;
     std::vector<Pair> m_deliverExited;
     std::vector<Collider*> m_query;
+    std::vector<int32_t> m_tallLarge;
+    std::vector<int32_t> m_tallSmall;
     std::vector<uint32_t> m_seenStamp;
     uint32_t m_stamp = 0;
     uint32_t m_nextId = 1;
