@@ -23,7 +23,8 @@ void PhysicsWorld::add(Collider& collider) {
     collider.m_index = index;
     collider.m_physicsId = m_nextId++;
     Rigidbody* attached = collider.attachedRigidbody();
-    m_slots[static_cast<size_t>(index)] = Slot{&collider, attached, attached, collider.worldBounds()};
+    m_slots[static_cast<size_t>(index)] =
+        Slot{&collider, attached, attached, collider.worldBounds(), collider.m_physicsId};
     m_slotOfId[collider.m_physicsId] = index;
     if (m_slots[static_cast<size_t>(index)].body) {
         m_dynamic.push_back(index);
@@ -132,16 +133,17 @@ void PhysicsWorld::rebuildGrid() {
 void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
     const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
-    if (!o.collider || o.body == d.body) {
+    // The bounds first: they are at hand in the slots, the colliders' flags are not.
+    if (!o.collider || !d.bounds.intersects(o.bounds)) {
+        return;
+    }
+    if (o.body == d.body) {
         return; // a body's own colliders are never its triggers
     }
     if (!d.collider->isTrigger && !o.collider->isTrigger) {
         return;
     }
-    if (!d.bounds.intersects(o.bounds)) {
-        return;
-    }
-    uint32_t a = d.collider->m_physicsId, b = o.collider->m_physicsId;
+    uint32_t a = d.id, b = o.id;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
     // A contact usually lasts many steps, and the list moves only when one
     // begins or ends: where the other side's contact stood last is checked first.

@@ -65,6 +65,7 @@ private:
         Rigidbody* attached = nullptr; // the collider's attached body, active or not
         Rigidbody* body = nullptr;     // that body while it is active: the collider moves
         Bounds bounds;                 // cached for static colliders
+        uint32_t id = 0;               // the collider's physics id
     };
 
     // A static collider spanning more fine cells than this (the ground, a
