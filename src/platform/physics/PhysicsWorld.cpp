@@ -128,6 +128,7 @@ void PhysicsWorld::rebuildGrid() {
     m_coarse.build(area, m_smallItems);
     m_largeGrid.build(largeArea, m_largeItems);
     m_gridDirty = false;
+    ++m_gridBuild;
 }
 
 void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
@@ -165,9 +166,59 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
 // it in the grid of large ones, then in the fine or coarse grid by its size.
 void PhysicsWorld::findNear(int32_t dynamicIndex) {
     const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
+    if (detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells) {
+        findNearLarge(dynamicIndex);
+        return;
+    }
     ++m_stamp; // the grids hold different colliders: one stamp serves both
     considerCells(dynamicIndex, m_largeGrid);
-    considerCells(dynamicIndex, detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine);
+    considerCells(dynamicIndex, m_fine);
+}
+
+namespace {
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
+}
+} // namespace
+
+// A static collider whose bounds meet the moving one's meets its grown bounds
+// too, so those kept hold every one the cells would give that it can meet,
+// whichever collider holds the slot now.
+void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
+    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
+    Near& near = m_near[static_cast<size_t>(dynamicIndex)];
+    if (near.gridBuild != m_gridBuild || !holds(near.reach, d.bounds)) {
+        const Vec3 grow{kNearMargin, kNearMargin, kNearMargin};
+        near.gridBuild = m_gridBuild;
+        near.reach = Bounds{d.bounds.min - grow, d.bounds.max + grow};
+        near.statics.clear();
+        ++m_stamp;
+        for (const detail::CellIndex* grid : {&m_largeGrid, &m_coarse}) {
+            if (grid->empty()) {
+                continue;
+            }
+            detail::CellIndex::CellRange r = grid->cellsCovering(near.reach);
+            for (int32_t x = r.x0; x <= r.x1; ++x) {
+                for (int32_t z = r.z0; z <= r.z1; ++z) {
+                    if (!grid->mayMeet(x, z, near.reach)) {
+                        continue;
+                    }
+                    for (int32_t si : grid->cell(x, z)) {
+                        if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+                            m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+                            if (m_slots[static_cast<size_t>(si)].bounds.intersects(near.reach)) {
+                                near.statics.push_back(si);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (int32_t si : near.statics) {
+        consider(dynamicIndex, si);
+    }
 }
 
 void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& grid) {
@@ -204,6 +255,9 @@ void PhysicsWorld::findContacts() {
     }
     if (m_contactHint.size() < m_slots.size()) {
         m_contactHint.resize(m_slots.size(), kNoContact);
+    }
+    if (m_near.size() < m_slots.size()) {
+        m_near.resize(m_slots.size());
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
         int32_t di = m_dynamic[n];

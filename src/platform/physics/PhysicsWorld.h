@@ -76,6 +76,15 @@ private:
     static constexpr float kCoarseCellSize = kCellSize * 8;
     // Large static colliders sit in a grid of their own, of cells larger still.
     static constexpr float kLargeCellSize = kCoarseCellSize * 4;
+    // A moving collider that searches the coarse grid keeps the static ones
+    // whose bounds meet its own grown by this much, and meets only those until
+    // it leaves the grown bounds or the grids are rebuilt.
+    static constexpr float kNearMargin = 8.0f;
+    struct Near {
+        uint32_t gridBuild = 0;
+        Bounds reach;
+        std::vector<int32_t> statics;
+    };
 
     void rebuildGrid();
     // Gathers the solid static colliders that may stand higher than `height`
@@ -88,6 +97,7 @@ private:
     void refreshBodies();
     void findContacts();
     void findNear(int32_t dynamicIndex);
+    void findNearLarge(int32_t dynamicIndex);
     void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
     void consider(int32_t dynamicIndex, int32_t otherIndex);
     void updateContacts();
@@ -126,6 +136,8 @@ private:
     std::vector<int32_t> m_tallLarge;
     std::vector<int32_t> m_tallSmall;
     std::vector<uint32_t> m_seenStamp;
+    std::vector<Near> m_near; // by slot
+    uint32_t m_gridBuild = 0;
     uint32_t m_stamp = 0;
     uint32_t m_nextId = 1;
     bool m_gridDirty = true;

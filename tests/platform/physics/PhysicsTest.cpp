@@ -77,6 +77,38 @@ TEST_F(PhysicsTest, DeactivationEndsAContactSilentlyAndReactivationBeginsItAnew)
     EXPECT_EQ(contacts.size(), 4u);
 }
 
+// A moving collider as large as a train's sound zone keeps the static ones
+// around it between steps; one added, moved or taken away meanwhile, and the
+// zone's slot taken by another collider, count at once.
+TEST_F(PhysicsTest, ALargeMoverMeetsStaticCollidersAddedMovedAndRemovedAroundIt) {
+    tractor.getComponent<BoxCollider>()->size = {60, 6, 40};
+    body.velocity = {0.5f, 0, 0};
+    frames(2);
+    SceneObject& near = zone("near", {20, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter near", "near enter tractor"}));
+    SceneObject& far = zone("far", {40, 0, 0}); // beyond the zone, inside what it keeps around it
+    frames(2);
+    EXPECT_EQ(contacts.size(), 2u);
+    far.getComponent<BoxCollider>()->setEnabled(false);
+    far.setPosition({25, 0, 5});
+    far.getComponent<BoxCollider>()->setEnabled(true);
+    frames(2);
+    ASSERT_EQ(contacts.size(), 4u);
+    EXPECT_EQ(contacts[2], "tractor enter far");
+    near.setActive(false);
+    frames(2);
+    EXPECT_EQ(contacts.size(), 4u) << "no exit for a zone that left";
+    tractor.getComponent<BoxCollider>()->setEnabled(false);
+    SceneObject& other = scene.createObject("other");
+    other.addComponent<Rigidbody>();
+    other.setPosition({200, 0, 0});
+    other.addComponent<BoxCollider>(Vec3{}, Vec3{60, 6, 40}, false);
+    other.addComponent<ContactLog>(contacts);
+    frames(2);
+    EXPECT_EQ(contacts.size(), 4u) << "another in the zone's slot, far from it";
+}
+
 TEST_F(PhysicsTest, ABodysOwnTriggersAndDisabledBehavioursHearNothing) {
     SceneObject& hitch = scene.createObject("hitch", &tractor);
     hitch.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
@@ -131,6 +163,12 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
     std::vector<std::string> withGrid = contactsOfAFieldAndATrain(true);
     std::vector<std::string> bruteForce = contactsOfAFieldAndATrain(false);
     EXPECT_EQ(withGrid, bruteForce);
+    // Each passes over the others once: a contact lost and found again while it
+    // lasts would be heard as an exit and an entry more.
+    std::vector<std::string> sorted = withGrid;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_GT(withGrid.size(), 1000u);
     auto heard = [&](const std::string& line) {
         return std::find(withGrid.begin(), withGrid.end(), line) != withGrid.end();
     };
