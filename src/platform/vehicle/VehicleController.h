@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace fw::platform {
@@ -61,6 +62,11 @@ private:
     // The solid shapes and probe points of this step, kept so probing allocates nothing.
     std::vector<const BoxCollider*> m_shapes;
     std::vector<Vec3> m_probes;
+    // The live box colliders of the vehicle and its children, and the engine's
+    // stamps they were gathered at.
+    std::vector<const BoxCollider*> m_boxes;
+    uint64_t m_boxesStructure = 0;
+    uint64_t m_boxesActivity = 0;
 };
 
 // The camera that follows a vehicle from behind and above.
