@@ -131,6 +131,26 @@ void PhysicsWorld::rebuildGrid() {
     ++m_gridBuild;
 }
 
+namespace {
+// Where std::lower_bound would find the pair, halving the range by a choice of
+// place rather than a branch: a missed hint lands anywhere in the list, and a
+// branch there is a guess the processor loses half the time.
+template <typename T>
+size_t lowerBound(const std::vector<T>& sorted, const T& value) {
+    if (sorted.empty()) {
+        return 0;
+    }
+    const T* base = sorted.data();
+    size_t n = sorted.size();
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] < value ? base + half : base;
+        n -= half;
+    }
+    return static_cast<size_t>(base - sorted.data()) + (*base < value ? 1 : 0);
+}
+} // namespace
+
 void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
     const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
@@ -153,9 +173,9 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
         m_contactSeen[hint] = m_step;
         return;
     }
-    auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), pair);
-    if (it != m_contacts.end() && *it == pair) {
-        hint = static_cast<uint32_t>(it - m_contacts.begin());
+    const size_t at = lowerBound(m_contacts, pair);
+    if (at < m_contacts.size() && m_contacts[at] == pair) {
+        hint = static_cast<uint32_t>(at);
         m_contactSeen[hint] = m_step;
     } else {
         m_entered.push_back(pair);
