@@ -209,7 +209,7 @@ void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
     const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
     Near& near = m_near[static_cast<size_t>(dynamicIndex)];
     if (near.gridBuild != m_gridBuild || !holds(near.reach, d.bounds)) {
-        const Vec3 grow{kNearMargin, kNearMargin, kNearMargin};
+        const Vec3 grow{kNearMargin, 0, kNearMargin};
         near.gridBuild = m_gridBuild;
         near.reach = Bounds{d.bounds.min - grow, d.bounds.max + grow};
         near.statics.clear();

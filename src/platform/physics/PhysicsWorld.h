@@ -77,8 +77,9 @@ private:
     // Large static colliders sit in a grid of their own, of cells larger still.
     static constexpr float kLargeCellSize = kCoarseCellSize * 4;
     // A moving collider that searches the coarse grid keeps the static ones
-    // whose bounds meet its own grown by this much, and meets only those until
-    // it leaves the grown bounds or the grids are rebuilt.
+    // whose bounds meet its own grown by this much on the ground (a sound zone
+    // passing over a field must not keep the seed spots under it), and meets
+    // only those until it leaves the grown bounds or the grids are rebuilt.
     static constexpr float kNearMargin = 8.0f;
     struct Near {
         uint32_t gridBuild = 0;
