@@ -170,13 +170,13 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     // begins or ends: where the other side's contact stood last is checked first.
     uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
     if (hint < m_contacts.size() && m_contacts[hint] == pair) {
-        m_contactSeen[hint] = m_step;
+        markSeen(hint);
         return;
     }
     const size_t at = lowerBound(m_contacts, pair);
     if (at < m_contacts.size() && m_contacts[at] == pair) {
         hint = static_cast<uint32_t>(at);
-        m_contactSeen[hint] = m_step;
+        markSeen(hint);
     } else {
         m_entered.push_back(pair);
     }
@@ -265,6 +265,7 @@ void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& 
 
 void PhysicsWorld::findContacts() {
     ++m_step;
+    m_seenCount = 0;
     m_entered.clear();
     m_contactSeen.resize(m_contacts.size());
     for (int32_t di : m_dynamic) {
@@ -298,10 +299,20 @@ void PhysicsWorld::findContacts() {
 }
 
 // Contacts not found again have ended; the new ones join in order.
+void PhysicsWorld::markSeen(uint32_t contact) {
+    if (m_contactSeen[contact] != m_step) {
+        m_contactSeen[contact] = m_step;
+        ++m_seenCount;
+    }
+}
+
 void PhysicsWorld::updateContacts() {
+    m_exited.clear();
+    if (m_entered.empty() && m_seenCount == m_contacts.size()) {
+        return; // every contact found again, none new: the list stays
+    }
     std::sort(m_entered.begin(), m_entered.end());
     m_entered.erase(std::unique(m_entered.begin(), m_entered.end()), m_entered.end());
-    m_exited.clear();
     m_merged.clear();
     auto entered = m_entered.begin();
     for (size_t i = 0; i < m_contacts.size(); ++i) {

@@ -101,6 +101,7 @@ private:
     void findNearLarge(int32_t dynamicIndex);
     void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
     void consider(int32_t dynamicIndex, int32_t otherIndex);
+    void markSeen(uint32_t contact);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
     void tellSide(int32_t selfSlot, Collider& other, bool enter);
@@ -124,6 +125,7 @@ private:
     // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
     std::vector<uint32_t> m_contactSeen;
+    size_t m_seenCount = 0; // contacts found again this step
     // By slot: the place in m_contacts of the last contact found with it as the other side.
     static constexpr uint32_t kNoContact = UINT32_MAX;
     std::vector<uint32_t> m_contactHint;
