@@ -534,9 +534,10 @@ const Collider* PhysicsWorld::gatheredSolidAboveAt(const Vec3& point, float heig
     return nullptr;
 }
 
-PhysicsWorld::SolidAbove PhysicsWorld::firstSolidAbove(std::span<const Vec3> points, float height) {
+template <typename KeepOn>
+void PhysicsWorld::solidsAboveEach(std::span<const Vec3> points, float height, KeepOn keepOn) {
     if (points.empty()) {
-        return {};
+        return;
     }
     Bounds area{points.front(), points.front()};
     for (const Vec3& p : points) {
@@ -557,11 +558,30 @@ PhysicsWorld::SolidAbove PhysicsWorld::firstSolidAbove(std::span<const Vec3> poi
                 }
             }
         }
-        if (found) {
-            return {found, i};
+        if (!keepOn(i, found)) {
+            return;
         }
     }
-    return {nullptr, points.size()};
+}
+
+PhysicsWorld::SolidAbove PhysicsWorld::firstSolidAbove(std::span<const Vec3> points, float height) {
+    SolidAbove first{nullptr, points.size()};
+    solidsAboveEach(points, height, [&](size_t i, const Collider* found) {
+        if (found) {
+            first = {found, i};
+        }
+        return !found;
+    });
+    return first;
+}
+
+size_t PhysicsWorld::countUnderSolidsAbove(std::span<const Vec3> points, float height) {
+    size_t count = 0;
+    solidsAboveEach(points, height, [&](size_t, const Collider* found) {
+        count += found ? 1 : 0;
+        return true;
+    });
+    return count;
 }
 
 std::optional<WheelCollider::Hit> WheelCollider::groundHit() const {

@@ -49,6 +49,8 @@ public:
         size_t point = 0;
     };
     SolidAbove firstSolidAbove(std::span<const Vec3> points, float height);
+    // How many of `points` have such a collider standing higher than `height`.
+    size_t countUnderSolidsAbove(std::span<const Vec3> points, float height);
     // Brute force instead of the grid: for comparison in benchmarks.
     void setUseGrid(bool useGrid) { m_useGrid = useGrid; }
     size_t contactCount() const { return m_contacts.size(); }
@@ -95,6 +97,10 @@ private:
     // The first of the gathered colliders that staticCollidersAt() gives for the
     // point, in its order, standing higher than `height` there.
     const Collider* gatheredSolidAboveAt(const Vec3& point, float height);
+    // Gathers for the bounds of the points, then answers for each point as
+    // staticCollidersAt() would, while `keepOn` says so.
+    template <typename KeepOn>
+    void solidsAboveEach(std::span<const Vec3> points, float height, KeepOn keepOn);
     void refreshBodies();
     void findContacts();
     void findNear(int32_t dynamicIndex);

@@ -102,30 +102,12 @@ void VehicleController::placeProbes() {
     }
 }
 
-int VehicleController::pointsInObstacles(PhysicsWorld& world, const Vec3& step) const {
-    if (m_probes.empty()) {
-        return 0;
-    }
-    const float climbable = object().position().y + maxClimb;
-    Bounds area{m_probes.front() + step, m_probes.front() + step};
+int VehicleController::pointsInObstacles(PhysicsWorld& world, const Vec3& step) {
+    m_moved.clear();
     for (const Vec3& p : m_probes) {
-        area.encapsulate(Bounds{p + step, p + step});
+        m_moved.push_back(p + step);
     }
-    // Most steps meet nothing higher than the ground underfoot.
-    if (!world.maySolidStandAbove(area, climbable)) {
-        return 0;
-    }
-    int inside = 0;
-    for (const Vec3& p : m_probes) {
-        const Vec3 at = p + step;
-        for (const Collider* c : world.staticCollidersAt(at)) {
-            if (c->topAt(at) > climbable) {
-                ++inside;
-                break;
-            }
-        }
-    }
-    return inside;
+    return static_cast<int>(world.countUnderSolidsAbove(m_moved, object().position().y + maxClimb));
 }
 
 void VehicleController::clearInputs() {
