@@ -544,11 +544,12 @@ void PhysicsWorld::solidsAboveEach(std::span<const Vec3> points, float height, K
         area.encapsulate(Bounds{p, p});
     }
     gatherSolidsAbove(area, height, false);
+    const bool gathered = !m_tallLarge.empty() || !m_tallSmall.empty();
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec3& p = points[i];
         const Collider* found = nullptr;
         if (area.containsXZ(p)) {
-            found = gatheredSolidAboveAt(p, height);
+            found = gathered ? gatheredSolidAboveAt(p, height) : nullptr;
         } else {
             // Only a point the bounds lost (a NaN) lands here.
             for (const Collider* c : staticCollidersAt(p)) {
