@@ -1,7 +1,9 @@
 // One physics step over a field of 1,600 seed-spot triggers, the grid
 // broad-phase against brute force: a vehicle driving over the field, and a
 // train's 260 x 6 x 60 m sound trigger sweeping across it next to the vehicle;
-// and a vehicle driving a pen of fences and walls, probing them each step.
+// and a vehicle driving a pen of fences and walls, probing them each step; and
+// the autopilot's detour looking for the way round a farm's barns and trees.
+#include "app/Detour.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw {
 namespace {
@@ -145,6 +148,50 @@ void BM_DriveAmongFences(benchmark::State& state) {
     state.counters["stopped_share"] = static_cast<double>(stopped) / std::max(steps, 1);
 }
 BENCHMARK(BM_DriveAmongFences);
+
+// A farm of 400 x 400 m: ground, eight fields and two roads underfoot (all
+// large), a seed field, and twelve barns and forty trees standing. The tractor
+// stands at one of nine places and asks the way to one of twenty goals on a
+// ring 120 m out, as the autopilot does each frame it drives to a marker.
+void BM_DetourAcrossAFarm(benchmark::State& state) {
+    test::TestEngine bench{test::Physics::With};
+    platform::Engine& engine = bench.engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    addSolid(scene, {0, -0.5f, 0}, 0, {400, 1, 400});
+    for (int i = 0; i < 8; ++i) {
+        const float x = -150.0f + 40.0f * static_cast<float>(i);
+        addSolid(scene, {x, -0.45f, 60}, 0, {30, 1, 30});
+    }
+    addSolid(scene, {0, -0.4f, 0}, 0, {6, 1, 400});
+    addSolid(scene, {0, -0.4f, -30}, 0, {400, 1, 6});
+    addSeedField(scene);
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 0.52f;
+        addSolid(scene, {70 * std::cos(a), 3, 70 * std::sin(a)}, 15.0f * static_cast<float>(i), {12, 6, 8});
+    }
+    for (int i = 0; i < 40; ++i) {
+        const float a = static_cast<float>(i) * 0.157f;
+        const float r = 30.0f + 2.0f * static_cast<float>(i);
+        addSolid(scene, {r * std::cos(a), 2, r * std::sin(a)}, 0, {1, 4, 1});
+    }
+    platform::SceneObject& tractor = scene.createObject("tractor");
+    tractor.addComponent<platform::Rigidbody>();
+    auto& vehicle = tractor.addComponent<platform::VehicleController>();
+    engine.frame(0.02);
+    auto& world = engine.system<platform::PhysicsWorld>();
+    int asked = 0;
+    int detours = 0;
+    for (auto _ : state) {
+        const int from = asked % 9;
+        tractor.setPosition({-40.0f + 10.0f * static_cast<float>(from), 0, -20.0f + 5.0f * static_cast<float>(from)});
+        const float a = static_cast<float>(asked % 20) * 0.314f;
+        const platform::Vec3 goal{120 * std::cos(a), 0, 120 * std::sin(a)};
+        detours += Detour::around(world, vehicle, goal) ? 1 : 0;
+        ++asked;
+    }
+    state.counters["detour_share"] = static_cast<double>(detours) / std::max(asked, 1);
+}
+BENCHMARK(BM_DetourAcrossAFarm);
 
 } // namespace
 } // namespace fw

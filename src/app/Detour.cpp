@@ -6,6 +6,7 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include <array>
+#include <span>
 
 namespace fw {
 
@@ -19,17 +20,16 @@ constexpr float kReachedMetres = 4.0f;
 // Counted against a corner from which the obstacle still hides the goal.
 constexpr float kBlockedPenalty = 1000.0f;
 
+// The distances along the way looked at together: the colliders that may
+// stand in the way are sorted out once for each run of them.
+constexpr int kStepsAtOnce = 8;
+
 const platform::Collider* obstacleAt(platform::PhysicsWorld& world, platform::Vec3 at, float climbable) {
-    for (const platform::Collider* c : world.staticCollidersAt(at)) {
-        if (c->topAt(at) > climbable) {
-            return c;
-        }
-    }
-    return nullptr;
+    return world.firstSolidAbove(std::span{&at, 1}, climbable).collider;
 }
 
 // The first obstacle on the ground a vehicle would meet between two points,
-// the ends left out.
+// the ends left out: by distance, then the middle of the way before either side.
 const platform::Collider* firstObstacle(platform::PhysicsWorld& world, platform::Vec3 from, platform::Vec3 to,
                                         float climbable) {
     const float length = groundDistance(from, to);
@@ -37,15 +37,21 @@ const platform::Collider* firstObstacle(platform::PhysicsWorld& world, platform:
     along.y = 0;
     along = along.normalized();
     const platform::Vec3 side = platform::Vec3{along.z, 0, -along.x} * kHalfWidthMetres;
+    std::array<platform::Vec3, 3 * kStepsAtOnce> points;
+    size_t count = 0;
     for (float d = kStepMetres; d < length - kStepMetres; d += kStepMetres) {
         const platform::Vec3 at = from + along * d;
-        for (const platform::Vec3& p : {at, at + side, at - side}) {
-            if (const platform::Collider* c = obstacleAt(world, p, climbable)) {
+        points[count++] = at;
+        points[count++] = at + side;
+        points[count++] = at - side;
+        if (count == points.size()) {
+            if (const platform::Collider* c = world.firstSolidAbove(points, climbable).collider) {
                 return c;
             }
+            count = 0;
         }
     }
-    return nullptr;
+    return world.firstSolidAbove(std::span{points.data(), count}, climbable).collider;
 }
 } // namespace
 

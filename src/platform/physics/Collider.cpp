@@ -30,22 +30,6 @@ void Collider::onDisable() {
     }
 }
 
-Bounds BoxCollider::worldBounds() const {
-    const SceneObject& o = object();
-    Vec3 half = size.scaled(o.lossyScale()) * 0.5f;
-    half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
-    Vec3 c = o.transformPoint(center);
-    Quat r = o.rotation();
-    // Extent of the rotated box along each world axis.
-    Vec3 ax = r * Vec3{half.x, 0, 0};
-    Vec3 ay = r * Vec3{0, half.y, 0};
-    Vec3 az = r * Vec3{0, 0, half.z};
-    Vec3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
-           std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
-           std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
-    return {c - e, c + e};
-}
-
 namespace {
 // Equal to the bit, so a cache keyed on it gives what a fresh computation
 // would, signed zeros and NaNs included.
@@ -60,6 +44,30 @@ bool sameBits(float a, float b) {
 }
 bool sameBits(const Vec3& a, const Vec3& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
 } // namespace
+
+Bounds BoxCollider::worldBounds() const {
+    const uint64_t stamp = object().worldStamp();
+    if (stamp != m_bounds.worldStamp || !sameBits(center, m_bounds.center) || !sameBits(size, m_bounds.size)) {
+        m_bounds = {stamp, center, size, computeWorldBounds()};
+    }
+    return m_bounds.bounds;
+}
+
+Bounds BoxCollider::computeWorldBounds() const {
+    const SceneObject& o = object();
+    Vec3 half = size.scaled(o.lossyScale()) * 0.5f;
+    half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+    Vec3 c = o.transformPoint(center);
+    Quat r = o.rotation();
+    // Extent of the rotated box along each world axis.
+    Vec3 ax = r * Vec3{half.x, 0, 0};
+    Vec3 ay = r * Vec3{0, half.y, 0};
+    Vec3 az = r * Vec3{0, 0, half.z};
+    Vec3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+           std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+           std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+    return {c - e, c + e};
+}
 
 const BoxCollider::Reach& BoxCollider::reach() const {
     const SceneObject& o = object();

@@ -74,6 +74,7 @@ public:
     Vec3 center;
     Vec3 size = Vec3::one();
 
+    // Kept while the world transform, centre and size stay.
     Bounds worldBounds() const override;
     bool containsXZ(const Vec3& world) const override;
     // The top of the world bounds, as worldBounds() gives it.
@@ -94,9 +95,18 @@ private:
         bool bounded = false;
         float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
     };
+    // The world bounds, kept on the same terms.
+    struct KeptBounds {
+        uint64_t worldStamp = 0;
+        Vec3 center;
+        Vec3 size;
+        Bounds bounds;
+    };
     const Reach& reach() const;
+    Bounds computeWorldBounds() const;
     bool mayContainXZ(const Vec3& world) const;
 
+    mutable KeptBounds m_bounds;
     mutable Reach m_reach;
 };
 

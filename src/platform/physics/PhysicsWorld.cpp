@@ -23,7 +23,8 @@ void PhysicsWorld::add(Collider& collider) {
     collider.m_index = index;
     collider.m_physicsId = m_nextId++;
     Rigidbody* attached = collider.attachedRigidbody();
-    m_slots[static_cast<size_t>(index)] = Slot{&collider, attached, attached, collider.worldBounds()};
+    m_slots[static_cast<size_t>(index)] =
+        Slot{&collider, attached, attached, collider.worldBounds(), collider.m_physicsId};
     m_slotOfId[collider.m_physicsId] = index;
     if (m_slots[static_cast<size_t>(index)].body) {
         m_dynamic.push_back(index);
@@ -127,33 +128,55 @@ void PhysicsWorld::rebuildGrid() {
     m_coarse.build(area, m_smallItems);
     m_largeGrid.build(largeArea, m_largeItems);
     m_gridDirty = false;
+    ++m_gridBuild;
 }
+
+namespace {
+// Where std::lower_bound would find the pair, halving the range by a choice of
+// place rather than a branch: a missed hint lands anywhere in the list, and a
+// branch there is a guess the processor loses half the time.
+template <typename T>
+size_t lowerBound(const std::vector<T>& sorted, const T& value) {
+    if (sorted.empty()) {
+        return 0;
+    }
+    const T* base = sorted.data();
+    size_t n = sorted.size();
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] < value ? base + half : base;
+        n -= half;
+    }
+    return static_cast<size_t>(base - sorted.data()) + (*base < value ? 1 : 0);
+}
+} // namespace
 
 void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
     const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
-    if (!o.collider || o.body == d.body) {
+    // The bounds first: they are at hand in the slots, the colliders' flags are not.
+    if (!o.collider || !d.bounds.intersects(o.bounds)) {
+        return;
+    }
+    if (o.body == d.body) {
         return; // a body's own colliders are never its triggers
     }
     if (!d.collider->isTrigger && !o.collider->isTrigger) {
         return;
     }
-    if (!d.bounds.intersects(o.bounds)) {
-        return;
-    }
-    uint32_t a = d.collider->m_physicsId, b = o.collider->m_physicsId;
+    uint32_t a = d.id, b = o.id;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
     // A contact usually lasts many steps, and the list moves only when one
     // begins or ends: where the other side's contact stood last is checked first.
     uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
     if (hint < m_contacts.size() && m_contacts[hint] == pair) {
-        m_contactSeen[hint] = m_step;
+        markSeen(hint);
         return;
     }
-    auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), pair);
-    if (it != m_contacts.end() && *it == pair) {
-        hint = static_cast<uint32_t>(it - m_contacts.begin());
-        m_contactSeen[hint] = m_step;
+    const size_t at = lowerBound(m_contacts, pair);
+    if (at < m_contacts.size() && m_contacts[at] == pair) {
+        hint = static_cast<uint32_t>(at);
+        markSeen(hint);
     } else {
         m_entered.push_back(pair);
     }
@@ -163,9 +186,59 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
 // it in the grid of large ones, then in the fine or coarse grid by its size.
 void PhysicsWorld::findNear(int32_t dynamicIndex) {
     const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
+    if (detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells) {
+        findNearLarge(dynamicIndex);
+        return;
+    }
     ++m_stamp; // the grids hold different colliders: one stamp serves both
     considerCells(dynamicIndex, m_largeGrid);
-    considerCells(dynamicIndex, detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells ? m_coarse : m_fine);
+    considerCells(dynamicIndex, m_fine);
+}
+
+namespace {
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
+}
+} // namespace
+
+// A static collider whose bounds meet the moving one's meets its grown bounds
+// too, so those kept hold every one the cells would give that it can meet,
+// whichever collider holds the slot now.
+void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
+    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
+    Near& near = m_near[static_cast<size_t>(dynamicIndex)];
+    if (near.gridBuild != m_gridBuild || !holds(near.reach, d.bounds)) {
+        const Vec3 grow{kNearMargin, 0, kNearMargin};
+        near.gridBuild = m_gridBuild;
+        near.reach = Bounds{d.bounds.min - grow, d.bounds.max + grow};
+        near.statics.clear();
+        ++m_stamp;
+        for (const detail::CellIndex* grid : {&m_largeGrid, &m_coarse}) {
+            if (grid->empty()) {
+                continue;
+            }
+            detail::CellIndex::CellRange r = grid->cellsCovering(near.reach);
+            for (int32_t x = r.x0; x <= r.x1; ++x) {
+                for (int32_t z = r.z0; z <= r.z1; ++z) {
+                    if (!grid->mayMeet(x, z, near.reach)) {
+                        continue;
+                    }
+                    for (int32_t si : grid->cell(x, z)) {
+                        if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+                            m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+                            if (m_slots[static_cast<size_t>(si)].bounds.intersects(near.reach)) {
+                                near.statics.push_back(si);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (int32_t si : near.statics) {
+        consider(dynamicIndex, si);
+    }
 }
 
 void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& grid) {
@@ -192,6 +265,7 @@ void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& 
 
 void PhysicsWorld::findContacts() {
     ++m_step;
+    m_seenCount = 0;
     m_entered.clear();
     m_contactSeen.resize(m_contacts.size());
     for (int32_t di : m_dynamic) {
@@ -202,6 +276,9 @@ void PhysicsWorld::findContacts() {
     }
     if (m_contactHint.size() < m_slots.size()) {
         m_contactHint.resize(m_slots.size(), kNoContact);
+    }
+    if (m_near.size() < m_slots.size()) {
+        m_near.resize(m_slots.size());
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
         int32_t di = m_dynamic[n];
@@ -222,10 +299,20 @@ void PhysicsWorld::findContacts() {
 }
 
 // Contacts not found again have ended; the new ones join in order.
+void PhysicsWorld::markSeen(uint32_t contact) {
+    if (m_contactSeen[contact] != m_step) {
+        m_contactSeen[contact] = m_step;
+        ++m_seenCount;
+    }
+}
+
 void PhysicsWorld::updateContacts() {
+    m_exited.clear();
+    if (m_entered.empty() && m_seenCount == m_contacts.size()) {
+        return; // every contact found again, none new: the list stays
+    }
     std::sort(m_entered.begin(), m_entered.end());
     m_entered.erase(std::unique(m_entered.begin(), m_entered.end()), m_entered.end());
-    m_exited.clear();
     m_merged.clear();
     auto entered = m_entered.begin();
     for (size_t i = 0; i < m_contacts.size(); ++i) {
@@ -361,19 +448,26 @@ const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point)
     return out;
 }
 
-bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
+void PhysicsWorld::gatherSolidsAbove(const Bounds& area, float height, bool first) {
     if (m_gridDirty) {
         rebuildGrid();
     }
+    m_tallLarge.clear();
+    m_tallSmall.clear();
     auto stands = [&](int32_t si) {
         const Collider* c = m_slots[static_cast<size_t>(si)].collider;
         return c && !c->isTrigger && c->mayStandAbove(area, height);
     };
-    if (std::any_of(m_large.begin(), m_large.end(), stands)) {
-        return true;
+    for (int32_t si : m_large) {
+        if (stands(si)) {
+            m_tallLarge.push_back(si);
+            if (first) {
+                return;
+            }
+        }
     }
     if (m_fine.empty()) {
-        return false;
+        return;
     }
     // Every cell a point of the area is looked up in.
     if (m_seenStamp.size() < m_slots.size()) {
@@ -387,13 +481,108 @@ bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
                     if (stands(si)) {
-                        return true;
+                        m_tallSmall.push_back(si);
+                        if (first) {
+                            return;
+                        }
                     }
                 }
             }
         }
     }
-    return false;
+    // A stamp of their own tells the gathered ones from those only looked at.
+    ++m_stamp;
+    for (int32_t si : m_tallSmall) {
+        m_seenStamp[static_cast<size_t>(si)] = m_stamp;
+    }
+}
+
+bool PhysicsWorld::maySolidStandAbove(const Bounds& area, float height) {
+    gatherSolidsAbove(area, height, true);
+    return !m_tallLarge.empty() || !m_tallSmall.empty();
+}
+
+const Collider* PhysicsWorld::gatheredSolidAboveAt(const Vec3& point, float height) {
+    auto standsAbove = [&](int32_t si) -> const Collider* {
+        const Collider* c = m_slots[static_cast<size_t>(si)].collider;
+        return c->containsXZ(point) && c->topAt(point) > height ? c : nullptr;
+    };
+    std::span<const int32_t> small;
+    if (!m_tallSmall.empty()) {
+        detail::CellIndex::CellRange r = m_fine.cellsCovering(Bounds{point, point});
+        small = m_fine.cell(r.x0, r.z0);
+    }
+    auto large = m_tallLarge.begin();
+    for (int32_t si : small) {
+        if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
+            continue;
+        }
+        for (; large != m_tallLarge.end() && *large < si; ++large) {
+            if (const Collider* c = standsAbove(*large)) {
+                return c;
+            }
+        }
+        if (const Collider* c = standsAbove(si)) {
+            return c;
+        }
+    }
+    for (; large != m_tallLarge.end(); ++large) {
+        if (const Collider* c = standsAbove(*large)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+template <typename KeepOn>
+void PhysicsWorld::solidsAboveEach(std::span<const Vec3> points, float height, KeepOn keepOn) {
+    if (points.empty()) {
+        return;
+    }
+    Bounds area{points.front(), points.front()};
+    for (const Vec3& p : points) {
+        area.encapsulate(Bounds{p, p});
+    }
+    gatherSolidsAbove(area, height, false);
+    const bool gathered = !m_tallLarge.empty() || !m_tallSmall.empty();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3& p = points[i];
+        const Collider* found = nullptr;
+        if (area.containsXZ(p)) {
+            found = gathered ? gatheredSolidAboveAt(p, height) : nullptr;
+        } else {
+            // Only a point the bounds lost (a NaN) lands here.
+            for (const Collider* c : staticCollidersAt(p)) {
+                if (c->topAt(p) > height) {
+                    found = c;
+                    break;
+                }
+            }
+        }
+        if (!keepOn(i, found)) {
+            return;
+        }
+    }
+}
+
+PhysicsWorld::SolidAbove PhysicsWorld::firstSolidAbove(std::span<const Vec3> points, float height) {
+    SolidAbove first{nullptr, points.size()};
+    solidsAboveEach(points, height, [&](size_t i, const Collider* found) {
+        if (found) {
+            first = {found, i};
+        }
+        return !found;
+    });
+    return first;
+}
+
+size_t PhysicsWorld::countUnderSolidsAbove(std::span<const Vec3> points, float height) {
+    size_t count = 0;
+    solidsAboveEach(points, height, [&](size_t, const Collider* found) {
+        count += found ? 1 : 0;
+        return true;
+    });
+    return count;
 }
 
 std::optional<WheelCollider::Hit> WheelCollider::groundHit() const {

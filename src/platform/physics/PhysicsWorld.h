@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,18 @@ public:
     // False only when no solid static collider that staticCollidersAt() gives
     // for a point of `area` stands there higher than `height`.
     bool maySolidStandAbove(const Bounds& area, float height);
+    // The first of `points`, in order, where a collider staticCollidersAt() gives
+    // for it stands higher than `height`, and the first such collider there in
+    // that order: asking point by point, but looking only at the colliders that
+    // may stand that high somewhere among the points. Nothing found: no collider,
+    // the point index is points.size().
+    struct SolidAbove {
+        const Collider* collider = nullptr;
+        size_t point = 0;
+    };
+    SolidAbove firstSolidAbove(std::span<const Vec3> points, float height);
+    // How many of `points` have such a collider standing higher than `height`.
+    size_t countUnderSolidsAbove(std::span<const Vec3> points, float height);
     // Brute force instead of the grid: for comparison in benchmarks.
     void setUseGrid(bool useGrid) { m_useGrid = useGrid; }
     size_t contactCount() const { return m_contacts.size(); }
@@ -54,6 +67,7 @@ private:
         Rigidbody* attached = nullptr; // the collider's attached body, active or not
         Rigidbody* body = nullptr;     // that body while it is active: the collider moves
         Bounds bounds;                 // cached for static colliders
+        uint32_t id = 0;               // the collider's physics id
     };
 
     // A static collider spanning more fine cells than this (the ground, a
@@ -64,13 +78,36 @@ private:
     static constexpr float kCoarseCellSize = kCellSize * 8;
     // Large static colliders sit in a grid of their own, of cells larger still.
     static constexpr float kLargeCellSize = kCoarseCellSize * 4;
+    // A moving collider that searches the coarse grid keeps the static ones
+    // whose bounds meet its own grown by this much on the ground (a sound zone
+    // passing over a field must not keep the seed spots under it), and meets
+    // only those until it leaves the grown bounds or the grids are rebuilt.
+    static constexpr float kNearMargin = 8.0f;
+    struct Near {
+        uint32_t gridBuild = 0;
+        Bounds reach;
+        std::vector<int32_t> statics;
+    };
 
     void rebuildGrid();
+    // Gathers the solid static colliders that may stand higher than `height`
+    // somewhere in `area`: the large ones into m_tallLarge in slot order, the
+    // small ones into m_tallSmall, marked with m_stamp; with `first`, stops at one.
+    void gatherSolidsAbove(const Bounds& area, float height, bool first);
+    // The first of the gathered colliders that staticCollidersAt() gives for the
+    // point, in its order, standing higher than `height` there.
+    const Collider* gatheredSolidAboveAt(const Vec3& point, float height);
+    // Gathers for the bounds of the points, then answers for each point as
+    // staticCollidersAt() would, while `keepOn` says so.
+    template <typename KeepOn>
+    void solidsAboveEach(std::span<const Vec3> points, float height, KeepOn keepOn);
     void refreshBodies();
     void findContacts();
     void findNear(int32_t dynamicIndex);
+    void findNearLarge(int32_t dynamicIndex);
     void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
     void consider(int32_t dynamicIndex, int32_t otherIndex);
+    void markSeen(uint32_t contact);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
     void tellSide(int32_t selfSlot, Collider& other, bool enter);
@@ -94,6 +131,7 @@ private:
     // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
     std::vector<uint32_t> m_contactSeen;
+    size_t m_seenCount = 0; // contacts found again this step
     // By slot: the place in m_contacts of the last contact found with it as the other side.
     static constexpr uint32_t kNoContact = UINT32_MAX;
     std::vector<uint32_t> m_contactHint;
@@ -104,7 +142,11 @@ private:
     std::vector<Pair> m_deliverEntered;
     std::vector<Pair> m_deliverExited;
     std::vector<Collider*> m_query;
+    std::vector<int32_t> m_tallLarge;
+    std::vector<int32_t> m_tallSmall;
     std::vector<uint32_t> m_seenStamp;
+    std::vector<Near> m_near; // by slot
+    uint32_t m_gridBuild = 0;
     uint32_t m_stamp = 0;
     uint32_t m_nextId = 1;
     bool m_gridDirty = true;

@@ -19,25 +19,38 @@ float clampInput(float v) {
     return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
 }
 
-void solidShapes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
+void liveBoxes(const SceneObject& o, std::vector<const BoxCollider*>& out) {
     if (!o.activeInHierarchy()) {
         return;
     }
     for (const auto& component : o.components()) {
         const auto* box = component->as<const BoxCollider>();
-        if (box && box->isAlive() && box->enabled() && !box->isTrigger) {
+        if (box && box->isAlive() && box->enabled()) {
             out.push_back(box);
         }
     }
     for (size_t i = 0; i < o.childCount(); ++i) {
-        solidShapes(*o.child(i), out);
+        liveBoxes(*o.child(i), out);
     }
 }
 } // namespace
 
+// Which boxes are live changes only when something is made, moved in the
+// hierarchy, switched on or off, or destroyed; whether one is solid is read each step.
 void VehicleController::findShapes() {
+    const Engine& e = engine();
+    if (e.structureStamp() != m_boxesStructure || e.activityStamp() != m_boxesActivity) {
+        m_boxes.clear();
+        liveBoxes(object(), m_boxes);
+        m_boxesStructure = e.structureStamp();
+        m_boxesActivity = e.activityStamp();
+    }
     m_shapes.clear();
-    solidShapes(object(), m_shapes);
+    for (const BoxCollider* box : m_boxes) {
+        if (!box->isTrigger) {
+            m_shapes.push_back(box);
+        }
+    }
 }
 
 // The probes lie on the shapes' edges, inside their world bounds: when nothing
@@ -89,30 +102,12 @@ void VehicleController::placeProbes() {
     }
 }
 
-int VehicleController::pointsInObstacles(PhysicsWorld& world, const Vec3& step) const {
-    if (m_probes.empty()) {
-        return 0;
-    }
-    const float climbable = object().position().y + maxClimb;
-    Bounds area{m_probes.front() + step, m_probes.front() + step};
+int VehicleController::pointsInObstacles(PhysicsWorld& world, const Vec3& step) {
+    m_moved.clear();
     for (const Vec3& p : m_probes) {
-        area.encapsulate(Bounds{p + step, p + step});
+        m_moved.push_back(p + step);
     }
-    // Most steps meet nothing higher than the ground underfoot.
-    if (!world.maySolidStandAbove(area, climbable)) {
-        return 0;
-    }
-    int inside = 0;
-    for (const Vec3& p : m_probes) {
-        const Vec3 at = p + step;
-        for (const Collider* c : world.staticCollidersAt(at)) {
-            if (c->topAt(at) > climbable) {
-                ++inside;
-                break;
-            }
-        }
-    }
-    return inside;
+    return static_cast<int>(world.countUnderSolidsAbove(m_moved, object().position().y + maxClimb));
 }
 
 void VehicleController::clearInputs() {

@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace fw::platform {
@@ -54,13 +55,19 @@ private:
     // False when no probe can stand in an obstacle once the body has moved by `step`.
     bool mayMeetObstacle(PhysicsWorld& world, const Vec3& step) const;
     // How many probe points stand in an obstacle once the body has moved by `step`.
-    int pointsInObstacles(PhysicsWorld& world, const Vec3& step) const;
+    int pointsInObstacles(PhysicsWorld& world, const Vec3& step);
 
     float m_speed = 0.0f;
     float m_steerAngle = 0.0f;
     // The solid shapes and probe points of this step, kept so probing allocates nothing.
     std::vector<const BoxCollider*> m_shapes;
     std::vector<Vec3> m_probes;
+    std::vector<Vec3> m_moved; // the probes moved by a step
+    // The live box colliders of the vehicle and its children, and the engine's
+    // stamps they were gathered at.
+    std::vector<const BoxCollider*> m_boxes;
+    uint64_t m_boxesStructure = 0;
+    uint64_t m_boxesActivity = 0;
 };
 
 // The camera that follows a vehicle from behind and above.

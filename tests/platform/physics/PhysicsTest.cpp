@@ -77,6 +77,38 @@ TEST_F(PhysicsTest, DeactivationEndsAContactSilentlyAndReactivationBeginsItAnew)
     EXPECT_EQ(contacts.size(), 4u);
 }
 
+// A moving collider as large as a train's sound zone keeps the static ones
+// around it between steps; one added, moved or taken away meanwhile, and the
+// zone's slot taken by another collider, count at once.
+TEST_F(PhysicsTest, ALargeMoverMeetsStaticCollidersAddedMovedAndRemovedAroundIt) {
+    tractor.getComponent<BoxCollider>()->size = {60, 6, 40};
+    body.velocity = {0.5f, 0, 0};
+    frames(2);
+    SceneObject& near = zone("near", {20, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter near", "near enter tractor"}));
+    SceneObject& far = zone("far", {40, 0, 0}); // beyond the zone, inside what it keeps around it
+    frames(2);
+    EXPECT_EQ(contacts.size(), 2u);
+    far.getComponent<BoxCollider>()->setEnabled(false);
+    far.setPosition({25, 0, 5});
+    far.getComponent<BoxCollider>()->setEnabled(true);
+    frames(2);
+    ASSERT_EQ(contacts.size(), 4u);
+    EXPECT_EQ(contacts[2], "tractor enter far");
+    near.setActive(false);
+    frames(2);
+    EXPECT_EQ(contacts.size(), 4u) << "no exit for a zone that left";
+    tractor.getComponent<BoxCollider>()->setEnabled(false);
+    SceneObject& other = scene.createObject("other");
+    other.addComponent<Rigidbody>();
+    other.setPosition({200, 0, 0});
+    other.addComponent<BoxCollider>(Vec3{}, Vec3{60, 6, 40}, false);
+    other.addComponent<ContactLog>(contacts);
+    frames(2);
+    EXPECT_EQ(contacts.size(), 4u) << "another in the zone's slot, far from it";
+}
+
 TEST_F(PhysicsTest, ABodysOwnTriggersAndDisabledBehavioursHearNothing) {
     SceneObject& hitch = scene.createObject("hitch", &tractor);
     hitch.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
@@ -131,6 +163,12 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
     std::vector<std::string> withGrid = contactsOfAFieldAndATrain(true);
     std::vector<std::string> bruteForce = contactsOfAFieldAndATrain(false);
     EXPECT_EQ(withGrid, bruteForce);
+    // Each passes over the others once: a contact lost and found again while it
+    // lasts would be heard as an exit and an entry more.
+    std::vector<std::string> sorted = withGrid;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_GT(withGrid.size(), 1000u);
     auto heard = [&](const std::string& line) {
         return std::find(withGrid.begin(), withGrid.end(), line) != withGrid.end();
     };
@@ -238,9 +276,10 @@ TEST(BoxContainment, AnswersAsTheExactTestDoesOnAndAroundEveryEdge) {
 // The quick answer for an area may only say "nothing there" when probing its
 // points would find nothing standing higher; over open ground and low kerbs it
 // says so, by fences, walls and a tilted box it does not.
-TEST(PhysicsSolidAbove, RulesOutOnlyAreasWhereNoPointMeetsAnythingHigher) {
-    test::TestEngine world{test::Physics::With};
-    Scene& scene = world.engine.scenes().activeScene();
+namespace {
+// Open ground with a low kerb, fences and walls (in the grid and in the large
+// list), a tilted box and a trigger.
+void addObstacles(Scene& scene) {
     auto solid = [&](Vec3 at, Vec3 degrees, Vec3 size, bool trigger = false) {
         SceneObject& o = scene.createObject("solid");
         o.setPosition(at);
@@ -253,6 +292,12 @@ TEST(PhysicsSolidAbove, RulesOutOnlyAreasWhereNoPointMeetsAnythingHigher) {
     solid({-20, 1, 0}, {}, {0.5f, 2, 300});            // a long wall, in the large list
     solid({20, 0.5f, 20}, {30, 0, 0}, {2, 1, 2});      // tilted
     solid({0, 1, -10}, {}, {30, 2, 0.5f}, true);       // a trigger stops nothing
+}
+} // namespace
+
+TEST(PhysicsSolidAbove, RulesOutOnlyAreasWhereNoPointMeetsAnythingHigher) {
+    test::TestEngine world{test::Physics::With};
+    addObstacles(world.engine.scenes().activeScene());
     auto& physics = world.engine.system<PhysicsWorld>();
     const float height = 0.3f;
     int ruledOut = 0, areas = 0;
@@ -277,6 +322,63 @@ TEST(PhysicsSolidAbove, RulesOutOnlyAreasWhereNoPointMeetsAnythingHigher) {
     EXPECT_GT(ruledOut, areas / 2) << "open ground must be ruled out";
     EXPECT_FALSE(physics.maySolidStandAbove({{-2, 0, 4}, {2, 0, 6}}, height)) << "over the kerb";
     EXPECT_TRUE(physics.maySolidStandAbove({{-2, 0, 4}, {2, 0, 6}}, 0.1f)) << "the kerb, for a lower climb";
+}
+
+// Asking for a run of points at once finds the point and the collider that
+// asking point by point finds: the first point, and there the first collider in
+// the order staticCollidersAt() gives, where colliders overlap (a tree on the
+// ground, a wall through a barn, a box tilted out of its bounds) and where a
+// point is lost to the bounds (NaN).
+TEST(PhysicsSolidAbove, ARunOfPointsMeetsWhatItsPointsMeetOneByOne) {
+    test::TestEngine world{test::Physics::With};
+    Scene& scene = world.engine.scenes().activeScene();
+    addObstacles(scene);
+    auto box = [&](Vec3 at, float heading, Vec3 size) {
+        SceneObject& o = scene.createObject("box");
+        o.setPosition(at);
+        o.setEulerAngles({0, heading, 0});
+        o.addComponent<BoxCollider>(Vec3{}, size, false);
+    };
+    box({-20, 1.5f, 10}, 0, {6, 3, 6});    // a barn the long wall, added before, runs through
+    box({3, 2, 3}, 40, {1, 4, 1});          // trees
+    box({3.4f, 1, 3.4f}, 0, {3, 0.5f, 3}); // a low deck under the tree, added after it
+    box({12, 3, -6}, 10, {4, 6, 4});
+    box({12.5f, 1, -6.5f}, 0, {1, 2, 1}); // inside the box before it
+    auto& physics = world.engine.system<PhysicsWorld>();
+    const float heights[] = {-1.0f, 0.3f, 0.45f, 2.5f};
+    const float nan = std::nanf("");
+    int hits = 0, runs = 0;
+    for (float height : heights) {
+        for (float heading = 0; heading < 360; heading += 17) {
+            const Vec3 along{std::sin(heading * 0.01745f), 0, std::cos(heading * 0.01745f)};
+            for (float start = -30; start <= 30; start += 7.5f) {
+                std::vector<Vec3> points;
+                for (int i = 0; i < 24; ++i) {
+                    points.push_back(Vec3{start, 0.2f, -start * 0.5f} + along * (1.5f * static_cast<float>(i)));
+                }
+                if (runs % 5 == 0) {
+                    points.insert(points.begin() + runs % 24, Vec3{nan, 0, 3});
+                }
+                PhysicsWorld::SolidAbove expected{nullptr, points.size()};
+                for (size_t i = 0; i < points.size() && !expected.collider; ++i) {
+                    for (const Collider* c : physics.staticCollidersAt(points[i])) {
+                        if (c->topAt(points[i]) > height) {
+                            expected = {c, i};
+                            break;
+                        }
+                    }
+                }
+                const PhysicsWorld::SolidAbove found = physics.firstSolidAbove(points, height);
+                ++runs;
+                hits += expected.collider ? 1 : 0;
+                ASSERT_EQ(found.point, expected.point) << "run " << runs << " at height " << height;
+                ASSERT_EQ(found.collider, expected.collider) << "run " << runs << " at height " << height;
+            }
+        }
+    }
+    EXPECT_GT(hits, runs / 4) << "the runs must meet obstacles, not only miss them";
+    EXPECT_LT(hits, runs) << "and miss them too";
+    EXPECT_EQ(physics.firstSolidAbove({}, 0.3f).point, 0u);
 }
 
 TEST_F(PhysicsTest, ABodyFarOffTheGridMeetsNothingAndBreaksNothing) {

@@ -106,4 +106,29 @@ TEST_F(VehicleControllerTest, AWallStopsTheVehicleWhichCanBackAwayWhileLowGround
     EXPECT_LT(tractor.position().z, stopped - 1) << "it backs away";
 }
 
+// What the vehicle tows stops it too: a trailer hitched while it drives, until
+// its box is made a trigger or the trailer is switched off.
+TEST_F(VehicleControllerTest, ATrailerHitchedOnTheWayStopsItUntilMadeATriggerOrSwitchedOff) {
+    wall({0, 0, -12}, {20, 1.5f, 0.5f}); // its near face at z -11.75
+    drive->throttleInput = 1;
+    seconds(0.5);
+    SceneObject& trailer = scene.createObject("trailer", &tractor);
+    trailer.setLocalPosition({0, 0, -4});
+    auto& box = trailer.addComponent<BoxCollider>(Vec3{0, 1, 0}, Vec3{2.2f, 2, 3}, false);
+    drive->throttleInput = -1;
+    seconds(8);
+    EXPECT_EQ(drive->speed(), 0.0f);
+    EXPECT_NEAR(tractor.position().z - 5.5f, -11.4f, 0.35f) << "the trailer's end stops short of the wall";
+
+    box.isTrigger = true;
+    seconds(3);
+    EXPECT_NEAR(tractor.position().z - 2, -11.4f, 0.35f) << "the tractor's own end stops short of it";
+
+    box.isTrigger = false;
+    trailer.setActive(false);
+    tractor.setPosition({0, 0, 0});
+    seconds(8);
+    EXPECT_NEAR(tractor.position().z - 2, -11.4f, 0.35f) << "a trailer switched off stops nothing";
+}
+
 } // namespace fw::platform
