@@ -94,6 +94,10 @@ bool isSeedSpot(const platform::SceneObject& object) {
     return object.compareTag(kSeedSpotTag);
 }
 
+bool isSeedSpotTag(std::string_view tag) {
+    return tag == kSeedSpotTag;
+}
+
 bool isPanelName(std::string_view name) {
     return endsWith(name, "Panel");
 }

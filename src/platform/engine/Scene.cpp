@@ -93,12 +93,12 @@ SceneObject* Scene::find(std::string_view path) const {
 }
 
 void Scene::enlist(SceneObject& object) {
+    structureChanged();
     object.m_serial = m_nextSerial++;
     indexTag(object);
 }
 
 void Scene::indexTag(SceneObject& object) {
-    structureChanged();
     auto& list = m_tagged[object.tag()];
     auto at = std::lower_bound(list.begin(), list.end(), object.m_serial,
                                [](const SceneObject* o, uint64_t serial) { return o->m_serial < serial; });

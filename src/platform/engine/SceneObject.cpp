@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fw::platform {
 
@@ -151,8 +152,12 @@ void SceneObject::markDead() {
 }
 
 void SceneObject::setTag(std::string tag) {
-    m_tag = std::move(tag);
+    if (tag == m_tag) {
+        return;
+    }
+    std::string previous = std::exchange(m_tag, std::move(tag));
     m_scene->indexTag(*this);
+    engine().tagChanged(*this, std::move(previous), {});
 }
 
 void SceneObject::setScene(Scene& scene) {
