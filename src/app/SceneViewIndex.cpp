@@ -62,7 +62,23 @@ const std::vector<platform::SceneObject*>& SceneViewIndex::objects(const platfor
     return m_objects;
 }
 
+const std::vector<platform::SceneObject*>& SceneViewIndex::activeObjects(const platform::Engine& engine) {
+    objects(engine);
+    if (m_activeFrom != m_gathered || m_activityStamp != engine.activityStamp()) {
+        m_activeFrom = m_gathered;
+        m_activityStamp = engine.activityStamp();
+        m_active.clear();
+        for (platform::SceneObject* object : m_objects) {
+            if (object->isAlive() && object->activeInHierarchy()) {
+                m_active.push_back(object);
+            }
+        }
+    }
+    return m_active;
+}
+
 void SceneViewIndex::rebuild(const platform::Engine& engine) {
+    ++m_gathered;
     m_engine = engine.serial();
     m_stamp = engine.structureStamp();
     m_tagStamp = engine.tagStamp();

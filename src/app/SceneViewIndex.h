@@ -21,6 +21,10 @@ class SceneObject;
 class SceneViewIndex {
 public:
     const std::vector<platform::SceneObject*>& objects(const platform::Engine& engine);
+    // Those of them alive and active in the hierarchy, in the same order: kept
+    // while no object or component is switched, made or destroyed (the
+    // engine's activity stamp), as most of the list lies in levels not played.
+    const std::vector<platform::SceneObject*>& activeObjects(const platform::Engine& engine);
 
 private:
     void rebuild(const platform::Engine& engine);
@@ -33,6 +37,10 @@ private:
     uint64_t m_tagStamp = 0;
     size_t m_retagsRead = 0;
     std::vector<platform::SceneObject*> m_objects;
+    uint64_t m_gathered = 0; // walks made, so the active ones know which list they come from
+    uint64_t m_activeFrom = 0;
+    uint64_t m_activityStamp = 0;
+    std::vector<platform::SceneObject*> m_active;
 };
 
 } // namespace fw
