@@ -1,7 +1,10 @@
 // Costs of the gameplay scene: building it with all ten levels, one frame of
-// play after the hand-over with the player's vehicle driving, and one frame of
-// the busiest level, the harvest, with the harvester cutting the wheat.
+// play after the hand-over with the player's vehicle driving, the autopilot's
+// look while a field's spots are worked, and one frame of the busiest level,
+// the harvest, with the harvester cutting the wheat.
 #include "HarvestUnderWay.h"
+#include "app/SceneView.h"
+#include "app/SceneViewIndex.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -80,6 +84,44 @@ void BM_GameplayFrame(benchmark::State& state) {
     state.counters["driving"] = driving ? 1 : 0;
 }
 BENCHMARK(BM_GameplayFrame)->Arg(2)->Arg(4)->ArgName("level");
+
+// The autopilot's look while a field is worked: each worked seed spot is
+// untagged, one between two looks (a busy stretch of sowing). The look's
+// index must follow without walking the thousands of spots again.
+void BM_LookWhileSpotsAreWorked(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    game.load();
+    std::vector<platform::SceneObject*> spots;
+    if (const auto* tagged = game.engine.scenes().activeScene().taggedWith("SunFlowerSeed")) {
+        for (platform::SceneObject* spot : *tagged) {
+            if (spot->compareTag("SunFlowerSeed")) {
+                spots.push_back(spot);
+            }
+        }
+    }
+    if (spots.empty()) {
+        state.SkipWithError("the level has no seed spots");
+        return;
+    }
+    SceneViewIndex index;
+    SceneView::look(game.engine, index);
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == spots.size()) {
+            state.PauseTiming();
+            for (platform::SceneObject* spot : spots) {
+                spot->setTag("SunFlowerSeed");
+            }
+            SceneView::look(game.engine, index);
+            next = 0;
+            state.ResumeTiming();
+        }
+        spots[next++]->setTag("Untagged");
+        benchmark::DoNotOptimize(SceneView::look(game.engine, index).buttons.size());
+    }
+    state.counters["spots"] = static_cast<double>(spots.size());
+}
+BENCHMARK(BM_LookWhileSpotsAreWorked)->Arg(6)->ArgName("level")->Unit(benchmark::kMicrosecond);
 
 // One frame of the harvest under way: the harvester drives round inside the
 // wheat field, its cutter cutting ears as it goes among all the field's seed

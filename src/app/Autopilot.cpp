@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace fw {
 
@@ -101,11 +102,19 @@ std::vector<std::string> Autopilot::takeEvents() {
     return out;
 }
 
+void Autopilot::takeView(SceneView view) {
+    m_view = std::move(view);
+    m_panelsTaken = false;
+    m_buttonsTaken = false;
+}
+
 void Autopilot::enterScene(platform::Scene& scene) {
     m_scene = &scene;
     m_firstSeen.clear();
     m_pressed.clear();
     m_panels.clear();
+    m_panelsTaken = false;
+    m_buttonsTaken = false;
     m_hudButtons.clear();
     m_handedOver = false;
     m_driving = nullptr;
@@ -126,7 +135,7 @@ void Autopilot::act(platform::Engine& engine, platform::ads::AdsNetwork* network
     if (++m_framesSinceLook >= kFramesBetweenLooks) {
         // Zones vanish with the step they start: keep the last look's for a while.
         m_lastTargets = m_view.targets;
-        m_view = SceneView::look(engine, m_viewIndex);
+        takeView(SceneView::look(engine, m_viewIndex));
         m_framesSinceLook = 0;
     }
     if (network && handleAds(*network, now)) {
@@ -141,7 +150,7 @@ void Autopilot::act(platform::Engine& engine, platform::ads::AdsNetwork* network
     // nothing seen here may be touched afterwards.
     if (engine.scenes().loadPending()) {
         m_scene = nullptr;
-        m_view = SceneView();
+        takeView(SceneView());
         m_lastTargets.clear();
     }
 }
@@ -189,20 +198,28 @@ const platform::SceneObject* Autopilot::panelOf(const platform::Button& button) 
     return nullptr;
 }
 
+// What a look saw is taken in once: until the next look the panels' order and
+// when each button came on screen stay as they are.
 void Autopilot::pressButtons(double now) {
-    stackPanels();
+    if (!m_panelsTaken) {
+        stackPanels();
+        m_panelsTaken = true;
+    }
     if (!m_pressing) {
         return;
     }
-    // Remember when each button came on screen; forget those that left.
-    std::map<const platform::Button*, double> seen;
-    for (platform::Button* button : m_view.buttons) {
-        auto found = m_firstSeen.find(button);
-        seen[button] = found != m_firstSeen.end() ? found->second : now;
-    }
-    m_firstSeen.swap(seen);
-    for (auto it = m_pressed.begin(); it != m_pressed.end();) {
-        it = m_firstSeen.count(*it) ? std::next(it) : m_pressed.erase(it);
+    if (!m_buttonsTaken) {
+        // Remember when each button came on screen; forget those that left.
+        std::map<const platform::Button*, double> seen;
+        for (platform::Button* button : m_view.buttons) {
+            auto found = m_firstSeen.find(button);
+            seen[button] = found != m_firstSeen.end() ? found->second : now;
+        }
+        m_firstSeen.swap(seen);
+        for (auto it = m_pressed.begin(); it != m_pressed.end();) {
+            it = m_firstSeen.count(*it) ? std::next(it) : m_pressed.erase(it);
+        }
+        m_buttonsTaken = true;
     }
     if (now - m_lastPress < kBetweenPresses) {
         return;

@@ -62,6 +62,7 @@ private:
     platform::Slider* unfinishedSlider() const;
     platform::BoxCollider* fieldNear(const platform::VehicleController& vehicle) const;
     void enterScene(platform::Scene& scene);
+    void takeView(SceneView view);
     void event(std::string text) { m_events.push_back(std::move(text)); }
 
     SceneView m_view;
@@ -82,6 +83,9 @@ private:
     std::set<const platform::Button*> m_hudButtons; // on screen when the player got control: the HUD's own
     bool m_handedOver = false;
     double m_lastPress = -1e9;
+    // Whether the last look's panels and buttons are taken into the above yet.
+    bool m_panelsTaken = false;
+    bool m_buttonsTaken = false;
 
     // Driving.
     platform::VehicleController* m_driving = nullptr;

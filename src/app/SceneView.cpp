@@ -82,16 +82,18 @@ SceneView SceneView::look(const platform::Engine& engine) {
 // hierarchy, which it is only while every object above it is.
 SceneView SceneView::look(const platform::Engine& engine, SceneViewIndex& index) {
     SceneView view;
-    for (platform::SceneObject* object : index.objects(engine)) {
-        if (object->isAlive() && object->activeInHierarchy()) {
-            see(view, *object);
-        }
+    for (platform::SceneObject* object : index.activeObjects(engine)) {
+        see(view, *object);
     }
     return view;
 }
 
 bool isSeedSpot(const platform::SceneObject& object) {
     return object.compareTag(kSeedSpotTag);
+}
+
+bool isSeedSpotTag(std::string_view tag) {
+    return tag == kSeedSpotTag;
 }
 
 bool isPanelName(std::string_view name) {

@@ -70,6 +70,7 @@ std::string buttonLabel(const platform::Button& button);
 
 // A seed spot: a look leaves it and what stands on it out.
 bool isSeedSpot(const platform::SceneObject& object);
+bool isSeedSpotTag(std::string_view tag);
 // An object of this name is a panel the player sees while it is active.
 bool isPanelName(std::string_view name);
 

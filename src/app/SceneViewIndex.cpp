@@ -49,33 +49,98 @@ bool showsAnything(const platform::SceneObject& object) {
 } // namespace
 
 const std::vector<platform::SceneObject*>& SceneViewIndex::objects(const platform::Engine& engine) {
-    if (m_engine != &engine || m_stamp != engine.structureStamp()) {
+    if (m_engine != engine.serial() || m_stamp != engine.structureStamp()) {
         rebuild(engine);
+    } else if (m_tagStamp != engine.tagStamp()) {
+        if (retagsKeepObjects(engine)) {
+            m_tagStamp = engine.tagStamp();
+            m_retagsRead = engine.retagsSinceStructureMoved().size();
+        } else {
+            rebuild(engine);
+        }
     }
     return m_objects;
 }
 
+const std::vector<platform::SceneObject*>& SceneViewIndex::activeObjects(const platform::Engine& engine) {
+    objects(engine);
+    if (m_activeFrom != m_gathered || m_activityStamp != engine.activityStamp()) {
+        m_activeFrom = m_gathered;
+        m_activityStamp = engine.activityStamp();
+        m_active.clear();
+        for (platform::SceneObject* object : m_objects) {
+            if (object->isAlive() && object->activeInHierarchy()) {
+                m_active.push_back(object);
+            }
+        }
+    }
+    return m_active;
+}
+
 void SceneViewIndex::rebuild(const platform::Engine& engine) {
-    m_engine = &engine;
+    ++m_gathered;
+    m_engine = engine.serial();
     m_stamp = engine.structureStamp();
+    m_tagStamp = engine.tagStamp();
+    m_retagsRead = engine.retagsSinceStructureMoved().size();
     m_objects.clear();
     engine.scenes().forEachScene([&](const platform::Scene& scene) {
         for (platform::SceneObject* root : scene.roots()) {
-            gather(*root);
+            gather(*root, m_objects);
         }
     });
 }
 
-void SceneViewIndex::gather(platform::SceneObject& object) {
+void SceneViewIndex::gather(platform::SceneObject& object, std::vector<platform::SceneObject*>& into) const {
     if (!object.isAlive() || isSeedSpot(object)) {
         return;
     }
     if (showsAnything(object)) {
-        m_objects.push_back(&object);
+        into.push_back(&object);
     }
     for (platform::SceneObject* child : object.children()) {
-        gather(*child);
+        gather(*child, into);
     }
+}
+
+namespace {
+// What a tag decides for the walk: a seed spot is left out with all below it,
+// a task zone's trigger may be listed, any other tag is like any other.
+enum class TagRole { SeedSpot, TaskZone, Other };
+
+TagRole roleOf(const std::string& tag) {
+    if (isSeedSpotTag(tag)) {
+        return TagRole::SeedSpot;
+    }
+    return isTaskZoneTag(tag) ? TagRole::TaskZone : TagRole::Other;
+}
+} // namespace
+
+// The walk reads a tag only for its role. A tag set to another of the same
+// role changes nothing; a seed spot untagged once worked (hundreds of them
+// in a field) changes nothing either when nothing on or below it would be
+// listed now. Anything else is walked again. Every tag an object held since
+// the last walk is weighed against the one it holds now, so the first of its
+// records, the one that matters, is among them.
+bool SceneViewIndex::retagsKeepObjects(const platform::Engine& engine) const {
+    const std::vector<platform::Engine::Retag>& retags = engine.retagsSinceStructureMoved();
+    std::vector<platform::SceneObject*> found;
+    for (size_t i = m_retagsRead; i < retags.size(); ++i) {
+        platform::SceneObject& object = *retags[i].object;
+        const TagRole was = roleOf(retags[i].previous);
+        const TagRole now = roleOf(object.tag());
+        if (was == now) {
+            continue;
+        }
+        if (was != TagRole::SeedSpot || now != TagRole::Other) {
+            return false;
+        }
+        gather(object, found);
+        if (!found.empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace fw

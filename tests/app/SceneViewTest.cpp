@@ -66,6 +66,15 @@ TEST(SceneView, ALookThroughAKeptIndexSeesWhatAFreshLookSees) {
     platform::SceneObject& spot = scene.createObject("Spot", &field);
     spot.setTag("SunFlowerSeed");
     spot.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
+    // Spots are untagged one by one as a field is worked: most have nothing
+    // on them a look shows, but a tag's role can still change what it finds.
+    platform::SceneObject& worked = scene.createObject("Spot", &field);
+    worked.setTag("SunFlowerSeed");
+    worked.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
+    scene.createObject("Plant", &worked).addComponent<platform::Renderer>().mesh = "plant";
+    platform::SceneObject& gated = scene.createObject("Spot", &field);
+    gated.setTag("SunFlowerSeed");
+    scene.createObject("Gate", &gated).addComponent<platform::Button>();
     platform::SceneObject& marker = scene.createObject("Marker");
     auto& markerLook = marker.addComponent<platform::Renderer>();
     marker.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{2, 2, 2}, true);
@@ -88,6 +97,18 @@ TEST(SceneView, ALookThroughAKeptIndexSeesWhatAFreshLookSees) {
          }},
         {"the tractor moved under the canvas", [&] { tractor.setParent(&canvas); }},
         {"a vehicle disabled", [&] { controller.setEnabled(false); }},
+        {"a spot worked, nothing on it shown", [&] { worked.setTag("Untagged"); }},
+        {"a spot untagged, a button on it", [&] { gated.setTag("Untagged"); }},
+        {"an object tagged a spot, its button hidden", [&] { gated.setTag("SunFlowerSeed"); }},
+        {"tags set and set back between looks", [&] {
+             gated.setTag("Untagged");
+             gated.setTag("SunFlowerSeed");
+             worked.setTag("Pick");
+             worked.setTag("Untagged");
+         }},
+        {"a worked spot tagged a task zone", [&] { worked.setTag("Seeding"); }},
+        {"the zone's tag set to another zone's", [&] { worked.setTag("Spray"); }},
+        {"the zone untagged again", [&] { worked.setTag("Untagged"); }},
         {"a spot no longer a spot", [&] { spot.setTag("Pick"); }},
         {"an object renamed into a panel", [&] { field.setName("FieldPanel"); }},
         {"the marker destroyed", [&] { engine.destroy(marker); }},

@@ -35,19 +35,22 @@ void forEachActiveObject(const platform::Engine& engine, Fn&& fn) {
 
 // The engine and stamps a reading of the scenes was gathered at: a reader
 // keeps what it gathered and gathers again only once `renew` says the scenes
-// changed. Which objects exist (the structure stamp) always counts; which of
-// them are live (the activity stamp) when `activity` is set.
+// changed. Which objects exist and how they are tagged (the structure and tag
+// stamps) always count; which of them are live (the activity stamp) when
+// `activity` is set.
 class KeptStamps {
 public:
     explicit KeptStamps(bool activity) : m_activity(activity) {}
     // True (and the stamps taken) when what was gathered no longer holds.
     bool renew(const platform::Engine& engine) {
         const uint64_t activity = m_activity ? engine.activityStamp() : 0;
-        if (m_engine == engine.serial() && m_structure == engine.structureStamp() && m_activityStamp == activity) {
+        if (m_engine == engine.serial() && m_structure == engine.structureStamp() &&
+            m_tags == engine.tagStamp() && m_activityStamp == activity) {
             return false;
         }
         m_engine = engine.serial();
         m_structure = engine.structureStamp();
+        m_tags = engine.tagStamp();
         m_activityStamp = activity;
         return true;
     }
@@ -56,6 +59,7 @@ private:
     bool m_activity;
     uint64_t m_engine = 0;
     uint64_t m_structure = 0;
+    uint64_t m_tags = 0;
     uint64_t m_activityStamp = 0;
 };
 

@@ -273,7 +273,7 @@ void Engine::destroyDeferred() {
 }
 
 void Engine::forgetScene(Scene& scene) {
-    ++m_structureStamp;
+    moveStructureStamp();
     for (auto& s : m_systems) {
         s->sceneUnloading(scene);
     }
@@ -293,6 +293,18 @@ void Engine::forgetScene(Scene& scene) {
     }
     std::erase_if(m_destroyObjects, [&](SceneObject* o) { return &o->scene() == &scene; });
     std::erase_if(m_destroyBehaviours, [&](Behaviour* b) { return &b->object().scene() == &scene; });
+}
+
+void Engine::tagChanged(SceneObject& object, std::string previous, detail::EngineKey) {
+    // A reader far behind would rather gather afresh than go through a long
+    // record, and the record stays small.
+    constexpr size_t kMostRetagsKept = 4096;
+    ++m_tagStamp;
+    if (m_retags.size() >= kMostRetagsKept) {
+        moveStructureStamp();
+    } else {
+        m_retags.push_back({&object, std::move(previous)});
+    }
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {

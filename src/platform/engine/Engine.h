@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -103,11 +104,24 @@ public:
     void destroy(Behaviour& behaviour);
 
     // Grows whenever the shape of any scene changes: an object made, freed,
-    // moved to another parent or renamed, a tag set, a component added. A key
-    // for what a reader gathers about which objects and components exist and in
-    // what order (their state it reads afresh).
+    // moved to another parent or renamed, a component added. A key for what a
+    // reader gathers about which objects and components exist and in what order
+    // (their state it reads afresh).
     uint64_t structureStamp() const { return m_structureStamp; }
-    void structureChanged(detail::EngineKey) { ++m_structureStamp; }
+    void structureChanged(detail::EngineKey) { moveStructureStamp(); }
+    // Grows whenever an object's tag is set to another one: with the structure
+    // stamp, a key for what a reader gathers by tag. Apart from it, since a
+    // field's seed spots change their tag one by one as they are worked.
+    uint64_t tagStamp() const { return m_tagStamp; }
+    // The tags set since the structure stamp last moved, in order: a reader
+    // that gathered at this structure can bring what it gathered up to date
+    // from these alone instead of walking the scenes again.
+    struct Retag {
+        SceneObject* object;
+        std::string previous; // the tag it had before
+    };
+    const std::vector<Retag>& retagsSinceStructureMoved() const { return m_retags; }
+    void tagChanged(SceneObject& object, std::string previous, detail::EngineKey);
     // Grows whenever an object is switched on or off (setActive) or a
     // behaviour enabled or disabled: with the structure stamp, a key for what a
     // reader gathers about which objects and components are live.
@@ -163,6 +177,10 @@ private:
     void leaveList(Behaviour& b, detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
+    void moveStructureStamp() {
+        ++m_structureStamp;
+        m_retags.clear();
+    }
     friend class SceneManager;
     friend class CurrentEngine;
 
@@ -178,6 +196,8 @@ private:
     mutable std::vector<EngineSystem*> m_systemOfKind;
     uint64_t m_structureStamp = 1; // by detail::typeKind of the type asked for
     uint64_t m_activityStamp = 1;
+    uint64_t m_tagStamp = 1;
+    std::vector<Retag> m_retags;
     uint64_t m_serial;
     SceneManager m_scenes;
     PreferenceStore* m_prefs = nullptr;

@@ -93,13 +93,18 @@ SceneObject* Scene::find(std::string_view path) const {
 }
 
 void Scene::enlist(SceneObject& object) {
+    structureChanged();
     object.m_serial = m_nextSerial++;
     indexTag(object);
 }
 
 void Scene::indexTag(SceneObject& object) {
-    structureChanged();
     auto& list = m_tagged[object.tag()];
+    // An object being made is the newest of its scene: its place is at the end.
+    if (list.empty() || list.back()->m_serial < object.m_serial) {
+        list.push_back(&object);
+        return;
+    }
     auto at = std::lower_bound(list.begin(), list.end(), object.m_serial,
                                [](const SceneObject* o, uint64_t serial) { return o->m_serial < serial; });
     if (at == list.end() || *at != &object) {
@@ -139,6 +144,10 @@ void Scene::listComponent(Component& component) {
     // component is the last of its object.
     auto& list = m_byKind[kind];
     const uint64_t serial = component.object().m_serial;
+    if (list.empty() || list.back()->object().m_serial <= serial) {
+        list.push_back(&component);
+        return;
+    }
     auto at = std::upper_bound(list.begin(), list.end(), serial,
                                [](uint64_t s, const Component* c) { return s < c->object().m_serial; });
     list.insert(at, &component);

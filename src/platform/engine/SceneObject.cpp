@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fw::platform {
 
@@ -151,8 +152,12 @@ void SceneObject::markDead() {
 }
 
 void SceneObject::setTag(std::string tag) {
-    m_tag = std::move(tag);
+    if (tag == m_tag) {
+        return;
+    }
+    std::string previous = std::exchange(m_tag, std::move(tag));
     m_scene->indexTag(*this);
+    engine().tagChanged(*this, std::move(previous), {});
 }
 
 void SceneObject::setScene(Scene& scene) {
@@ -221,23 +226,31 @@ uint64_t SceneObject::refreshWorld() const {
     if (m_parent) {
         m_parent->refreshWorld();
         const WorldCache& up = m_parent->m_world;
-        m_world.position = up.position + up.rotation * m_localPosition.scaled(up.scale);
-        m_world.rotation = (up.rotation * m_localRotation).normalized();
-        m_world.scale = up.scale.scaled(m_localScale);
+        if (m_worldStale & kWorldPosition) {
+            m_world.position = up.position + up.rotation * m_localPosition.scaled(up.scale);
+        }
+        if (m_worldStale & kWorldRotation) {
+            m_world.rotation = (up.rotation * m_localRotation).normalized();
+        }
+        if (m_worldStale & kWorldScale) {
+            m_world.scale = up.scale.scaled(m_localScale);
+        }
     } else {
         m_world.position = m_localPosition;
         m_world.rotation = m_localRotation;
         m_world.scale = m_localScale;
     }
-    m_worldStale = false;
+    m_worldStale = 0;
     return ++m_worldStamp;
 }
 
-void SceneObject::markWorldStale() {
-    m_worldStale = true;
+void SceneObject::markWorldStale(uint8_t parts) {
+    m_worldStale |= parts;
+    // Below, a position follows every part of this transform; a rotation or a scale only its own kind.
+    const uint8_t below = kWorldPosition | (parts & (kWorldRotation | kWorldScale));
     for (SceneObject* c : m_children) {
-        if (!c->m_worldStale) {
-            c->markWorldStale();
+        if ((c->m_worldStale & below) != below) {
+            c->markWorldStale(below);
         }
     }
 }
@@ -245,12 +258,12 @@ void SceneObject::markWorldStale() {
 
 void SceneObject::setPosition(const Vec3& world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
-    localChanged();
+    localChanged(kWorldPosition);
 }
 
 void SceneObject::setRotation(const Quat& world) {
     m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
-    localChanged();
+    localChanged(kWorldRotation);
 }
 
 Vec3 SceneObject::transformPoint(const Vec3& local) const {

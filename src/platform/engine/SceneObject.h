@@ -105,22 +105,22 @@ public:
     Vec3 localPosition() const { return m_localPosition; }
     void setLocalPosition(const Vec3& p) {
         m_localPosition = p;
-        localChanged();
+        localChanged(kWorldPosition);
     }
     Quat localRotation() const { return m_localRotation; }
     void setLocalRotation(const Quat& q) {
         m_localRotation = q.normalized();
-        localChanged();
+        localChanged(kWorldRotation);
     }
     Vec3 localScale() const { return m_localScale; }
     void setLocalScale(const Vec3& s) {
         m_localScale = s;
-        localChanged();
+        localChanged(kWorldScale);
     }
     Vec3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void setLocalEulerAngles(const Vec3& degrees) {
         m_localRotation = Quat::euler(degrees);
-        localChanged();
+        localChanged(kWorldRotation);
     }
 
     Vec3 position() const { return world().position; }
@@ -145,7 +145,7 @@ public:
     // Rotate by Euler angles about the object's own axes.
     void rotate(const Vec3& degrees) {
         m_localRotation = (m_localRotation * Quat::euler(degrees)).normalized();
-        localChanged();
+        localChanged(kWorldRotation);
     }
     // Rotate about a world axis through the object's position.
     void rotateWorld(const Quat& q) { setRotation(q * rotation()); }
@@ -159,11 +159,21 @@ private:
     friend detail::IssuedHandle detail::issueHandle(SceneObject& target);
 
     // The world transform, kept until the object's local values, its parent or
-    // the parent's world transform change. A change marks the object and its
-    // subtree stale (a stale object's descendants are all stale, so marking
-    // stops at the first stale one); reading a stale value recomputes it from
-    // the parent's, exactly as from scratch. Objects that did not move keep
-    // their cache whatever moves elsewhere.
+    // the parent's world transform change. A change marks the parts it makes
+    // stale in the object and in its subtree: a world position follows the
+    // parent's whole transform and the own local position, a world rotation
+    // only the parent's rotation and the own one, a scale only scales. A part
+    // stale in an object is stale in all below it that follow it, so marking
+    // stops where it is already. Reading recomputes the stale parts from the
+    // parent's, exactly as from scratch, and keeps the others, whose inputs
+    // are as they were. Objects that did not move keep their cache whatever
+    // moves elsewhere.
+    enum WorldPart : uint8_t {
+        kWorldPosition = 1,
+        kWorldRotation = 2,
+        kWorldScale = 4,
+        kWorldAll = kWorldPosition | kWorldRotation | kWorldScale,
+    };
     struct WorldCache {
         Vec3 position;
         Quat rotation;
@@ -178,12 +188,12 @@ private:
     }
     // Brings the cache up to date; returns the stamp of the world transform.
     uint64_t refreshWorld() const;
-    void localChanged() {
-        if (!m_worldStale) {
-            markWorldStale();
+    void localChanged(uint8_t parts = kWorldAll) {
+        if ((m_worldStale & parts) != parts) {
+            markWorldStale(parts);
         }
     }
-    void markWorldStale();
+    void markWorldStale(uint8_t parts);
 
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool activating);
@@ -206,7 +216,7 @@ private:
     Vec3 m_localScale = Vec3::one();
     mutable uint64_t m_worldStamp = 0; // counts recomputations of m_world
     mutable WorldCache m_world;
-    mutable bool m_worldStale = true;
+    mutable uint8_t m_worldStale = kWorldAll; // the WorldParts out of date
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_alive = true;

@@ -682,8 +682,10 @@ void buildSound(GameplayRig& rig) {
     while (!pending.empty()) {
         platform::SceneObject* object = pending.back();
         pending.pop_back();
-        for (platform::AudioSource* source : object->getComponents<platform::AudioSource>()) {
-            if (source != &music) {
+        // Read in place: most of the thousands of objects have no source at all.
+        for (const auto& component : object->components()) {
+            auto* source = component->as<platform::AudioSource>();
+            if (source && component->isAlive() && source != &music) {
                 stored.effectSources.push_back(source);
             }
         }

@@ -6,6 +6,7 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace fw {
 
@@ -27,18 +28,40 @@ std::string WheelGauge::describe(float steerAngle, platform::MobileInputMode mod
            (steerAngle < 0 ? "left" : "right");
 }
 
+namespace {
+// Alike to the bit: a zero's sign or a NaN counts as it would in what is worked out from it.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
 void WheelGauge::lateUpdate() {
     for (platform::SceneObject* v : vehicles) {
         auto* drive = v && v->activeInHierarchy() ? v->getComponent<platform::VehicleController>() : nullptr;
         if (!drive) {
             continue;
         }
-        float angle = drive->steerAngle();
-        object().setLocalEulerAngles({0, 0, -angle * kLockDegrees});
+        const float angle = drive->steerAngle();
+        const bool sameAngle = m_turned && sameBits(angle, m_turnedAngle);
+        // Turned to the same angle, the wheel would come to the rotation it has.
+        if (!sameAngle || !sameBits(object().localRotation(), m_turnedTo)) {
+            object().setLocalEulerAngles({0, 0, -angle * kLockDegrees});
+            m_turnedTo = object().localRotation();
+        }
         if (readout) {
             const auto* input = engine().findSystem<platform::MobileInput>();
-            readout->text = describe(angle, input ? input->mode() : platform::MobileInputMode::SteeringWheel);
+            const platform::MobileInputMode mode = input ? input->mode() : platform::MobileInputMode::SteeringWheel;
+            if (!sameAngle || mode != m_describedMode || m_described.empty()) {
+                m_described = describe(angle, mode);
+                m_describedMode = mode;
+            }
+            if (readout->text != m_described) {
+                readout->text = m_described;
+            }
         }
+        m_turned = true;
+        m_turnedAngle = angle;
         return;
     }
 }

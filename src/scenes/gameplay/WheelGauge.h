@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
 #include "platform/vehicle/MobileInput.h"
 
 #include <string>
@@ -34,6 +35,15 @@ public:
                                 platform::MobileInputMode mode = platform::MobileInputMode::SteeringWheel);
 
     void lateUpdate() override;
+
+private:
+    // The last turn and reading worked out: while the wheels keep their angle
+    // (most frames) neither the rotation nor the words are worked out again.
+    bool m_turned = false;
+    float m_turnedAngle = 0;
+    platform::Quat m_turnedTo;
+    platform::MobileInputMode m_describedMode = platform::MobileInputMode::SteeringWheel;
+    std::string m_described; // empty until the first reading
 };
 
 } // namespace fw

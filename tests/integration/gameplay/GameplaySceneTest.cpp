@@ -191,6 +191,21 @@ TEST_F(GameplaySceneTest, TheHudWheelShowsTheFrontWheelsAngle) {
     drive.steerInput = 0;
     game.run(0.5);
     EXPECT_TRUE(game.textShown("Wheel: centre"));
+
+    // While the front wheels keep their angle the gauge still follows what
+    // else changes: the steering method, a hand on its words or its turn.
+    game.engine.system<platform::MobileInput>().setMode(platform::MobileInputMode::Gyro);
+    game.frame();
+    EXPECT_TRUE(game.textShown("Tilt: level"));
+    platform::SceneObject* words = game.find("UI/Canvas/MobileControl/SteeringWheel/Angle");
+    ASSERT_TRUE(words);
+    const platform::Quat centred = wheel->localRotation();
+    wheel->setLocalEulerAngles({0, 0, 90});
+    words->getComponent<platform::Text>()->text = "Wheel: 450 deg right";
+    game.frame();
+    EXPECT_EQ(wheel->localRotation(), centred);
+    EXPECT_TRUE(game.textShown("Tilt: level"));
+    EXPECT_FALSE(game.textShown("Wheel: 450 deg right"));
 }
 
 // The wheel's line speaks of the steering method in use.

@@ -137,7 +137,7 @@ TEST(ComponentLookup, TheStructureStampMovesWithTheShapeOfTheScenesOnly) {
         {"a copy made", [&] { scene.instantiate(tractor); }, true},
         {"a component added", [&] { tractor.addComponent<Tag>(); }, true},
         {"a new parent", [&] { tractor.setParent(&shed); }, true},
-        {"a new tag", [&] { tractor.setTag("Player"); }, true},
+        {"a new tag", [&] { tractor.setTag("Player"); }, false},
         {"a new name", [&] { tractor.setName("TractorPanel"); }, true},
         {"a destroyed child leaves its parent", [&] {
              engine.destroy(tractor);
@@ -148,6 +148,43 @@ TEST(ComponentLookup, TheStructureStampMovesWithTheShapeOfTheScenesOnly) {
         {"a component disabled", [&] { tool.setEnabled(false); }, false},
     };
     expectMoves(steps, [&] { return engine.structureStamp(); });
+}
+
+// What a reader gathers by tag is keyed on the tag stamp besides; the tags set
+// since the structure last changed are kept in order with the tag each object
+// had, so a reader can follow them one by one, and are dropped once it changes.
+TEST(ComponentLookup, TheTagStampMovesWithEveryNewTagAndTheRetagsAreKeptInOrder) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& spot = scene.createObject("spot");
+    SceneObject& other = scene.createObject("other");
+    const std::vector<Step> steps = {
+        {"a new tag", [&] { spot.setTag("SunFlowerSeed"); }, true},
+        {"the same tag again", [&] { spot.setTag("SunFlowerSeed"); }, false},
+        {"another object's tag", [&] { other.setTag("Pick"); }, true},
+        {"a tag set back", [&] { spot.setTag("Untagged"); }, true},
+        {"a move", [&] { spot.setPosition({1, 0, 0}); }, false},
+    };
+    expectMoves(steps, [&] { return engine.tagStamp(); });
+    const std::vector<Engine::Retag>& retags = engine.retagsSinceStructureMoved();
+    ASSERT_EQ(retags.size(), 3u);
+    EXPECT_EQ(retags[0].object, &spot);
+    EXPECT_EQ(retags[0].previous, "Untagged");
+    EXPECT_EQ(retags[1].object, &other);
+    EXPECT_EQ(retags[2].previous, "SunFlowerSeed");
+    EXPECT_EQ(scene.taggedWith("Pick")->front(), &other);
+
+    scene.createObject("bale");
+    EXPECT_TRUE(engine.retagsSinceStructureMoved().empty());
+
+    // A reader that never looks cannot make the record grow without end: past
+    // a few thousand tags the structure stamp moves, and readers gather afresh.
+    const uint64_t structure = engine.structureStamp();
+    for (int i = 0; i < 10000; ++i) {
+        spot.setTag(i % 2 ? "Untagged" : "SunFlowerSeed");
+    }
+    EXPECT_NE(engine.structureStamp(), structure);
+    EXPECT_LT(engine.retagsSinceStructureMoved().size(), 10000u);
 }
 
 // What a reader gathers about which objects are live is keyed on the

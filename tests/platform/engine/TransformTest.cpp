@@ -90,6 +90,77 @@ TEST(Transform, AChildsWorldPlaceFollowsEveryChangeUpItsChain) {
     }
 }
 
+// The cache recomputes only the parts of a world transform that a change can
+// reach (a move leaves rotations and scales as they were): whatever was read
+// in between, each answer is the one worked out from scratch down the chain,
+// to the bit.
+TEST(Transform, ACachedWorldTransformIsTheOneWorkedOutFromScratch) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    SceneObject& farm = scene.createObject("farm");
+    SceneObject& tractor = scene.createObject("tractor", &farm);
+    SceneObject& hitch = scene.createObject("hitch", &tractor);
+    SceneObject& tine = scene.createObject("tine", &hitch);
+    SceneObject& shed = scene.createObject("shed");
+    const std::vector<SceneObject*> all = {&farm, &tractor, &hitch, &tine, &shed};
+    struct World {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::function<World(const SceneObject&)> fromScratch = [&](const SceneObject& o) -> World {
+        if (!o.parent()) {
+            return {o.localPosition(), o.localRotation(), o.localScale()};
+        }
+        const World up = fromScratch(*o.parent());
+        return {up.position + up.rotation * o.localPosition().scaled(up.scale),
+                (up.rotation * o.localRotation()).normalized(), up.scale.scaled(o.localScale())};
+    };
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"the tine placed", [&] { tine.setLocalPosition({0.3f, -0.2f, 0.1f}); }},
+        {"the hitch turned", [&] { hitch.setLocalEulerAngles({5, 33, 0}); }},
+        {"the farm moved", [&] { farm.setPosition({10.5f, 0, -3.25f}); }},
+        {"the tractor moved, then the farm turned", [&] {
+             tractor.setLocalPosition({1, 0, 7});
+             farm.setLocalEulerAngles({0, 71, 0});
+         }},
+        {"the farm scaled", [&] { farm.setLocalScale({1.5f, 1, 0.75f}); }},
+        {"the tractor moved and turned in the world", [&] {
+             tractor.setPosition({-4, 0.5f, 12});
+             tractor.setRotation(Quat::euler({0, -17, 3}));
+         }},
+        {"the hitch scaled after the farm moved", [&] {
+             farm.translate({0.1f, 0, 0.2f});
+             hitch.setLocalScale({1.1f, 1.1f, 1.1f});
+         }},
+        {"the tine turned to look at the shed", [&] { tine.lookAt(shed.position()); }},
+        {"the hitch taken into the shed", [&] { hitch.setParent(&shed); }},
+        {"the shed turned, the tine moved", [&] {
+             shed.rotate({0, 45, 0});
+             tine.setPosition({2, 0, 2});
+         }},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        // Read some of the objects before each change, a different few each time.
+        for (size_t k = 0; k < all.size(); ++k) {
+            if ((k + i) % 2 == 0) {
+                all[k]->position();
+            }
+        }
+        steps[i].change();
+        for (const SceneObject* o : all) {
+            const World want = fromScratch(*o);
+            EXPECT_EQ(o->position(), want.position) << steps[i].what << ": " << o->name();
+            EXPECT_EQ(o->rotation(), want.rotation) << steps[i].what << ": " << o->name();
+            EXPECT_EQ(o->lossyScale(), want.scale) << steps[i].what << ": " << o->name();
+        }
+    }
+}
+
 // The cached world transform of a subtree holds while only other objects move;
 // a move anywhere up its chain, a new parent or a change of its own makes it new.
 TEST(Transform, AWorldStampStandsStillUntilItsOwnChainMoves) {

@@ -1,0 +1,42 @@
+#include "app/view/SceneQueries.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace fw::view {
+namespace {
+
+// The HUD points to what is left of a field once three quarters of its spots
+// are worked. A worked spot is untagged and nothing else about the scenes
+// changes, so the count of spots left, kept between frames, must follow the
+// tags alone.
+TEST(SceneQueries, WhatIsLeftToWorkFollowsTheSpotsUntaggedOneByOne) {
+    platform::Engine engine;
+    platform::Scene& scene = engine.scenes().activeScene();
+    platform::SceneObject& field = scene.createObject("Seeds");
+    std::vector<platform::SceneObject*> spots;
+    for (int i = 0; i < 4; ++i) {
+        platform::SceneObject& spot = scene.createObject("Spot", &field);
+        spot.setTag("SunFlowerSeed");
+        spot.setPosition({static_cast<float>(10 * i), 0, 0});
+        spots.push_back(&spot);
+    }
+    const platform::Vec3 from{-5, 0, 0};
+    EXPECT_FALSE(nearestUnworked(engine, from)) << "all four left";
+    spots[0]->setTag("Untagged");
+    spots[1]->setTag("Untagged");
+    EXPECT_FALSE(nearestUnworked(engine, from)) << "two of four left";
+    spots[2]->setTag("Untagged");
+    std::optional<platform::Vec3> left = nearestUnworked(engine, from);
+    ASSERT_TRUE(left) << "one of four left";
+    EXPECT_EQ(left->x, 30);
+    spots[3]->setTag("Untagged");
+    EXPECT_FALSE(nearestUnworked(engine, from)) << "none left";
+}
+
+} // namespace
+} // namespace fw::view
