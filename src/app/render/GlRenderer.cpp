@@ -10,6 +10,12 @@ namespace fw::render {
 
 namespace {
 
+// The world's shaders, compiled twice: as they are for solid things, and with
+// WORKED_GROUND defined for the worked ground, which paints the mud colour where
+// its coverage says and leaves the rest out. Only that second program discards,
+// so the software renderer can test depth before shading everything else.
+// Every face is flat (one normal and one colour for its three corners), so the
+// light is worked out once a corner; a fragment only fades it into the fog.
 const char* kWorldVertex = R"(precision highp float;
 precision highp int;
 layout(location = 0) in vec3 aPosition;
@@ -18,16 +24,27 @@ layout(location = 2) in vec3 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iTint;
 uniform mat4 uViewProjection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uFlash;
 out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColor;
+out vec3 vLit;
+#ifdef WORKED_GROUND
 out vec2 vGround;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(mat3(transpose(inverse(mat3(iModel)))) * aNormal);
-    vColor = aColor * iTint.rgb;
+#ifdef WORKED_GROUND
+    vec3 color = vec3(0.28, 0.18, 0.1);
     vGround = aPosition.xz + 0.5;
+#else
+    vec3 color = aColor * iTint.rgb;
+#endif
+    vec3 normal = normalize(mat3(transpose(inverse(mat3(iModel)))) * aNormal);
+    vec3 sunDirection = normalize(vec3(0.35, 0.85, -0.4));
+    float diffuse = max(dot(normal, sunDirection), 0.0);
+    vLit = color * (uAmbient + uSunColor * diffuse * 0.7) + color * uFlash * 0.8;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -35,31 +52,23 @@ void main() {
 const char* kWorldFragment = R"(precision highp float;
 precision highp int;
 in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vColor;
-in vec2 vGround;
+in vec3 vLit;
 uniform vec3 uEye;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform float uFlash;
-uniform int uMask;
+#ifdef WORKED_GROUND
+in vec2 vGround;
 uniform sampler2D uCoverage;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 color = vColor;
-    if (uMask == 1) {
-        if (texture(uCoverage, vGround).r < 0.5) discard;
-        color = vec3(0.28, 0.18, 0.1);
-    }
-    vec3 sunDirection = normalize(vec3(0.35, 0.85, -0.4));
-    float diffuse = max(dot(normalize(vNormal), sunDirection), 0.0);
-    vec3 lit = color * (uAmbient + uSunColor * diffuse * 0.7) + color * uFlash * 0.8;
+#ifdef WORKED_GROUND
+    if (texture(uCoverage, vGround).r < 0.5) discard;
+#endif
     float distance = length(vWorld - uEye);
     float thickness = uFogDensity * distance;
     float fog = exp(-thickness * thickness);
-    fragColor = vec4(mix(uFogColor, lit, clamp(fog, 0.0, 1.0)), 1.0);
+    fragColor = vec4(mix(uFogColor, vLit, clamp(fog, 0.0, 1.0)), 1.0);
 }
 )";
 
@@ -90,10 +99,10 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum kind, const char* body) {
+unsigned compile(GLenum kind, const char* defines, const char* body) {
     unsigned shader = glCreateShader(kind);
-    const char* sources[] = {shaderVersionLine(), body};
-    glShaderSource(shader, 2, sources, nullptr);
+    const char* sources[] = {shaderVersionLine(), defines, body};
+    glShaderSource(shader, 3, sources, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -106,9 +115,9 @@ unsigned compile(GLenum kind, const char* body) {
     return shader;
 }
 
-unsigned link(const char* vertexSource, const char* fragmentSource) {
-    unsigned vertex = compile(GL_VERTEX_SHADER, vertexSource);
-    unsigned fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+unsigned link(const char* vertexSource, const char* fragmentSource, const char* defines = "") {
+    unsigned vertex = compile(GL_VERTEX_SHADER, defines, vertexSource);
+    unsigned fragment = compile(GL_FRAGMENT_SHADER, defines, fragmentSource);
     unsigned program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -133,18 +142,30 @@ int uniform(unsigned program, const char* name) {
 } // namespace
 
 GlRenderer::GlRenderer(const AtlasImage& atlas) {
-    m_worldProgram = link(kWorldVertex, kWorldFragment);
-    m_world = {uniform(m_worldProgram, "uViewProjection"), uniform(m_worldProgram, "uEye"),
-               uniform(m_worldProgram, "uSunColor"),       uniform(m_worldProgram, "uAmbient"),
-               uniform(m_worldProgram, "uFogColor"),       uniform(m_worldProgram, "uFogDensity"),
-               uniform(m_worldProgram, "uFlash"),          uniform(m_worldProgram, "uMask"),
-               uniform(m_worldProgram, "uCoverage")};
+    m_solid = linkWorld("");
+    m_workedGround = linkWorld("#define WORKED_GROUND\n");
     m_uiProgram = link(kUiVertex, kUiFragment);
     m_ui = {uniform(m_uiProgram, "uProjection"), uniform(m_uiProgram, "uAtlas")};
 
     m_meshes.resize(MeshLibrary::count());
+    std::vector<std::pair<float, MeshId>> flat; // by the height of their top, highest first
     for (MeshId id = 0; id < m_meshes.size(); ++id) {
-        uploadMesh(m_meshes[id], MeshLibrary::mesh(id));
+        const MeshData data = MeshLibrary::mesh(id);
+        uploadMesh(m_meshes[id], data);
+        if (id < MeshLibrary::models().size() && MeshLibrary::models()[id].flat) {
+            float top = 0.0f;
+            for (const Vertex& v : data.vertices) {
+                top = std::max(top, v.position[1]);
+            }
+            flat.emplace_back(-top, id);
+        } else {
+            m_solidOrder.push_back(id);
+        }
+    }
+    std::stable_sort(flat.begin(), flat.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [height, id] : flat) {
+        m_flatOrder.push_back(id);
     }
 
     glGenTextures(1, &m_fontTexture);
@@ -180,7 +201,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m_uiBuffer);
     glDeleteVertexArrays(1, &m_uiVao);
     glDeleteTextures(1, &m_fontTexture);
-    glDeleteProgram(m_worldProgram);
+    glDeleteProgram(m_solid.program);
+    glDeleteProgram(m_workedGround.program);
     glDeleteProgram(m_uiProgram);
 }
 
@@ -247,30 +269,56 @@ void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::ve
     drawUi(ui, width, height);
 }
 
+GlRenderer::WorldProgram GlRenderer::linkWorld(const char* defines) {
+    WorldProgram p;
+    p.program = link(kWorldVertex, kWorldFragment, defines);
+    p.viewProjection = uniform(p.program, "uViewProjection");
+    p.eye = uniform(p.program, "uEye");
+    p.sunColor = uniform(p.program, "uSunColor");
+    p.ambient = uniform(p.program, "uAmbient");
+    p.fogColor = uniform(p.program, "uFogColor");
+    p.fogDensity = uniform(p.program, "uFogDensity");
+    p.flash = uniform(p.program, "uFlash");
+    p.coverage = uniform(p.program, "uCoverage");
+    return p;
+}
+
+void GlRenderer::useWorld(const WorldProgram& p, const DrawList& world) {
+    glUseProgram(p.program);
+    Mat4 viewProjection = world.projection * world.view;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+    const Lighting& light = world.light;
+    glUniform3f(p.eye, world.eye.x, world.eye.y, world.eye.z);
+    glUniform3f(p.sunColor, light.sun.r, light.sun.g, light.sun.b);
+    glUniform3f(p.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform3f(p.fogColor, light.fog.r, light.fog.g, light.fog.b);
+    glUniform1f(p.fogDensity, light.fogDensity);
+    glUniform1f(p.flash, world.flash);
+    glUniform1i(p.coverage, 0);
+}
+
 void GlRenderer::drawWorld(const DrawList& world) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE); // the view flips the world's handedness, and low-poly parts are open anyway
     glDisable(GL_BLEND);
-    glUseProgram(m_worldProgram);
-    Mat4 viewProjection = world.projection * world.view;
-    glUniformMatrix4fv(m_world.viewProjection, 1, GL_FALSE, viewProjection.m.data());
-    const Lighting& light = world.light;
-    glUniform3f(m_world.eye, world.eye.x, world.eye.y, world.eye.z);
-    glUniform3f(m_world.sunColor, light.sun.r, light.sun.g, light.sun.b);
-    glUniform3f(m_world.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-    glUniform3f(m_world.fogColor, light.fog.r, light.fog.g, light.fog.b);
-    glUniform1f(m_world.fogDensity, light.fogDensity);
-    glUniform1f(m_world.flash, world.flash);
-    glUniform1i(m_world.mask, 0);
-    glUniform1i(m_world.coverage, 0);
-    for (size_t i = 0; i < world.batches.size() && i < m_meshes.size(); ++i) {
-        const std::vector<Instance>& batch = world.batches[i];
-        if (!batch.empty()) {
-            drawBatch(m_meshes[i], batch.data(), batch.size());
+    // Solid things first (the list has each kind nearest first), then the
+    // worked ground, then the flat layers from the top one down: what is
+    // hidden fails the depth test before it is shaded, and where two layers
+    // are too far away to tell apart, the upper one shows.
+    useWorld(m_solid, world);
+    drawBatches(world, m_solidOrder);
+    drawMud(world);
+    useWorld(m_solid, world);
+    drawBatches(world, m_flatOrder);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawBatches(const DrawList& world, const std::vector<MeshId>& order) {
+    for (MeshId id : order) {
+        if (id < world.batches.size() && !world.batches[id].empty()) {
+            drawBatch(m_meshes[id], world.batches[id].data(), world.batches[id].size());
         }
     }
-    drawMud(world);
-    glBindVertexArray(0);
 }
 
 void GlRenderer::drawBatch(const GpuMesh& mesh, const Instance* instances, size_t count) {
@@ -287,7 +335,7 @@ void GlRenderer::drawMud(const DrawList& world) {
     for (auto& [id, texture] : m_mudTextures) {
         texture.used = false;
     }
-    glUniform1i(m_world.mask, 1);
+    useWorld(m_workedGround, world);
     glActiveTexture(GL_TEXTURE0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const MudPatch& patch : world.mud) {
@@ -314,7 +362,6 @@ void GlRenderer::drawMud(const DrawList& world) {
         Instance one{patch.model, {1, 1, 1, 1}};
         drawBatch(m_meshes[MeshLibrary::ground()], &one, 1);
     }
-    glUniform1i(m_world.mask, 0);
     // Coverage that left the list (its scene unloaded) takes its texture with it.
     for (auto it = m_mudTextures.begin(); it != m_mudTextures.end();) {
         if (!it->second.used) {

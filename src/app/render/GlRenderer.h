@@ -43,25 +43,31 @@ private:
         bool uploaded = false;
         bool used = false;
     };
-    // Uniform locations, looked up once when the programs link.
-    struct WorldUniforms {
-        int viewProjection, eye, sunColor, ambient, fogColor, fogDensity, flash, mask, coverage;
+    // A world program and its uniforms' locations, looked up once when it links.
+    struct WorldProgram {
+        unsigned program = 0;
+        int viewProjection = -1, eye = -1, sunColor = -1, ambient = -1, fogColor = -1, fogDensity = -1,
+            flash = -1, coverage = -1;
     };
     struct UiUniforms {
         int projection, atlas;
     };
     void uploadMesh(GpuMesh& mesh, const MeshData& data);
+    static WorldProgram linkWorld(const char* defines);
+    static void useWorld(const WorldProgram& program, const DrawList& world);
     void drawWorld(const DrawList& world);
+    void drawBatches(const DrawList& world, const std::vector<MeshId>& order);
     void drawBatch(const GpuMesh& mesh, const Instance* instances, size_t count);
     void drawMud(const DrawList& world);
     void drawUi(const std::vector<UiVertex>& ui, int width, int height);
 
-    unsigned m_worldProgram = 0, m_uiProgram = 0;
-    WorldUniforms m_world{};
+    WorldProgram m_solid, m_workedGround;
+    unsigned m_uiProgram = 0;
     UiUniforms m_ui{};
     unsigned m_fontTexture = 0;
     unsigned m_uiVao = 0, m_uiBuffer = 0;
     std::vector<GpuMesh> m_meshes;
+    std::vector<MeshId> m_solidOrder, m_flatOrder; // the meshes in the order they are drawn
     std::unordered_map<uint64_t, MudTexture> m_mudTextures;
     int m_drawCalls = 0;
     size_t m_triangles = 0;
