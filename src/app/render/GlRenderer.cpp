@@ -152,7 +152,9 @@ GlRenderer::GlRenderer(const AtlasImage& atlas) {
     for (MeshId id = 0; id < m_meshes.size(); ++id) {
         const MeshData data = MeshLibrary::mesh(id);
         uploadMesh(m_meshes[id], data);
-        if (id < MeshLibrary::models().size() && MeshLibrary::models()[id].flat) {
+        const bool model = id < MeshLibrary::models().size();
+        m_meshes[id].cullBack = model && MeshLibrary::models()[id].standsClosed;
+        if (model && MeshLibrary::models()[id].flat) {
             float top = 0.0f;
             for (const Vertex& v : data.vertices) {
                 top = std::max(top, v.position[1]);
@@ -299,7 +301,11 @@ void GlRenderer::useWorld(const WorldProgram& p, const DrawList& world) {
 
 void GlRenderer::drawWorld(const DrawList& world) {
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE); // the view flips the world's handedness, and low-poly parts are open anyway
+    // Faces are culled only for meshes closed to every view (see drawBatch):
+    // low-poly parts are open, and the view flips the world's handedness, so
+    // the builders' winding reads counter-clockwise on the screen from outside.
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     // Solid things first (the list has each kind nearest first), then the
     // worked ground, then the flat layers from the top one down: what is
@@ -322,6 +328,11 @@ void GlRenderer::drawBatches(const DrawList& world, const std::vector<MeshId>& o
 }
 
 void GlRenderer::drawBatch(const GpuMesh& mesh, const Instance* instances, size_t count) {
+    if (mesh.cullBack) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), instances,
@@ -375,6 +386,7 @@ void GlRenderer::drawMud(const DrawList& world) {
 
 void GlRenderer::drawUi(const std::vector<UiVertex>& ui, int width, int height) {
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (ui.empty()) {

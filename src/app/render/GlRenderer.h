@@ -36,6 +36,7 @@ private:
     struct GpuMesh {
         unsigned vao = 0, vertices = 0, instances = 0;
         int count = 0;
+        bool cullBack = false; // its faces turned away from the eye never show
     };
     struct MudTexture {
         unsigned texture = 0;
