@@ -15,7 +15,9 @@ namespace {
 // its coverage says and leaves the rest out. Only that second program discards,
 // so the software renderer can test depth before shading everything else.
 // Every face is flat (one normal and one colour for its three corners), so the
-// light is worked out once a corner; a fragment only fades it into the fog.
+// light is worked out once a corner; a fragment only fades it into the fog,
+// exp(-(density * distance)^2), from its squared distance (no square root):
+// uFogFalloff is density^2 * log2(e), for exp2.
 const char* kWorldVertex = R"(precision highp float;
 precision highp int;
 layout(location = 0) in vec3 aPosition;
@@ -24,17 +26,18 @@ layout(location = 2) in vec3 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iTint;
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform float uFlash;
-out vec3 vWorld;
+out vec3 vFromEye;
 out vec3 vLit;
 #ifdef WORKED_GROUND
 out vec2 vGround;
 #endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vFromEye = world.xyz - uEye;
 #ifdef WORKED_GROUND
     vec3 color = vec3(0.28, 0.18, 0.1);
     vGround = aPosition.xz + 0.5;
@@ -51,11 +54,10 @@ void main() {
 
 const char* kWorldFragment = R"(precision highp float;
 precision highp int;
-in vec3 vWorld;
+in vec3 vFromEye;
 in vec3 vLit;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
+uniform float uFogFalloff;
 #ifdef WORKED_GROUND
 in vec2 vGround;
 uniform sampler2D uCoverage;
@@ -65,9 +67,7 @@ void main() {
 #ifdef WORKED_GROUND
     if (texture(uCoverage, vGround).r < 0.5) discard;
 #endif
-    float distance = length(vWorld - uEye);
-    float thickness = uFogDensity * distance;
-    float fog = exp(-thickness * thickness);
+    float fog = exp2(-uFogFalloff * dot(vFromEye, vFromEye));
     fragColor = vec4(mix(uFogColor, vLit, clamp(fog, 0.0, 1.0)), 1.0);
 }
 )";
@@ -279,7 +279,7 @@ GlRenderer::WorldProgram GlRenderer::linkWorld(const char* defines) {
     p.sunColor = uniform(p.program, "uSunColor");
     p.ambient = uniform(p.program, "uAmbient");
     p.fogColor = uniform(p.program, "uFogColor");
-    p.fogDensity = uniform(p.program, "uFogDensity");
+    p.fogFalloff = uniform(p.program, "uFogFalloff");
     p.flash = uniform(p.program, "uFlash");
     p.coverage = uniform(p.program, "uCoverage");
     return p;
@@ -294,7 +294,8 @@ void GlRenderer::useWorld(const WorldProgram& p, const DrawList& world) {
     glUniform3f(p.sunColor, light.sun.r, light.sun.g, light.sun.b);
     glUniform3f(p.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
     glUniform3f(p.fogColor, light.fog.r, light.fog.g, light.fog.b);
-    glUniform1f(p.fogDensity, light.fogDensity);
+    constexpr float kLog2E = 1.44269504f;
+    glUniform1f(p.fogFalloff, light.fogDensity * light.fogDensity * kLog2E);
     glUniform1f(p.flash, world.flash);
     glUniform1i(p.coverage, 0);
 }

@@ -47,7 +47,7 @@ private:
     // A world program and its uniforms' locations, looked up once when it links.
     struct WorldProgram {
         unsigned program = 0;
-        int viewProjection = -1, eye = -1, sunColor = -1, ambient = -1, fogColor = -1, fogDensity = -1,
+        int viewProjection = -1, eye = -1, sunColor = -1, ambient = -1, fogColor = -1, fogFalloff = -1,
             flash = -1, coverage = -1;
     };
     struct UiUniforms {
