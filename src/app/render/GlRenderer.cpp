@@ -17,7 +17,8 @@ namespace {
 // Every face is flat (one normal and one colour for its three corners), so the
 // light is worked out once a corner; a fragment only fades it into the fog,
 // exp(-(density * distance)^2), from its squared distance (no square root):
-// uFogFalloff is density^2 * log2(e), for exp2.
+// uFogFalloff is density^2 * log2(e), for exp2. With CORNER_FOG defined, for
+// small things, the fog too is worked out at the corners (see drawBatches).
 const char* kWorldVertex = R"(precision highp float;
 precision highp int;
 layout(location = 0) in vec3 aPosition;
@@ -30,6 +31,8 @@ uniform vec3 uEye;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform float uFlash;
+uniform vec3 uFogColor;
+uniform float uFogFalloff;
 out vec3 vFromEye;
 out vec3 vLit;
 #ifdef WORKED_GROUND
@@ -48,6 +51,9 @@ void main() {
     vec3 sunDirection = normalize(vec3(0.35, 0.85, -0.4));
     float diffuse = max(dot(normal, sunDirection), 0.0);
     vLit = color * (uAmbient + uSunColor * diffuse * 0.7) + color * uFlash * 0.8;
+#ifdef CORNER_FOG
+    vLit = mix(uFogColor, vLit, clamp(exp2(-uFogFalloff * dot(vFromEye, vFromEye)), 0.0, 1.0));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -56,8 +62,10 @@ const char* kWorldFragment = R"(precision highp float;
 precision highp int;
 in vec3 vFromEye;
 in vec3 vLit;
+#ifndef CORNER_FOG
 uniform vec3 uFogColor;
 uniform float uFogFalloff;
+#endif
 #ifdef WORKED_GROUND
 in vec2 vGround;
 uniform sampler2D uCoverage;
@@ -67,8 +75,12 @@ void main() {
 #ifdef WORKED_GROUND
     if (texture(uCoverage, vGround).r < 0.5) discard;
 #endif
+#ifdef CORNER_FOG
+    fragColor = vec4(vLit, 1.0);
+#else
     float fog = exp2(-uFogFalloff * dot(vFromEye, vFromEye));
     fragColor = vec4(mix(uFogColor, vLit, clamp(fog, 0.0, 1.0)), 1.0);
+#endif
 }
 )";
 
@@ -144,6 +156,7 @@ int uniform(unsigned program, const char* name) {
 GlRenderer::GlRenderer(const AtlasImage& atlas) {
     m_solid = linkWorld("");
     m_workedGround = linkWorld("#define WORKED_GROUND\n");
+    m_cornerFog = linkWorld("#define CORNER_FOG\n");
     m_uiProgram = link(kUiVertex, kUiFragment);
     m_ui = {uniform(m_uiProgram, "uProjection"), uniform(m_uiProgram, "uAtlas")};
 
@@ -205,6 +218,7 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &m_fontTexture);
     glDeleteProgram(m_solid.program);
     glDeleteProgram(m_workedGround.program);
+    glDeleteProgram(m_cornerFog.program);
     glDeleteProgram(m_uiProgram);
 }
 
@@ -312,19 +326,47 @@ void GlRenderer::drawWorld(const DrawList& world) {
     // worked ground, then the flat layers from the top one down: what is
     // hidden fails the depth test before it is shaded, and where two layers
     // are too far away to tell apart, the upper one shows.
-    useWorld(m_solid, world);
-    drawBatches(world, m_solidOrder);
+    drawBatches(world, m_solidOrder, true);
     drawMud(world);
-    useWorld(m_solid, world);
-    drawBatches(world, m_flatOrder);
+    drawBatches(world, m_flatOrder, false);
     glBindVertexArray(0);
 }
 
-void GlRenderer::drawBatches(const DrawList& world, const std::vector<MeshId>& order) {
-    for (MeshId id : order) {
-        if (id < world.batches.size() && !world.batches[id].empty()) {
-            drawBatch(m_meshes[id], world.batches[id].data(), world.batches[id].size());
+namespace {
+
+// Across a face no wider than this the fog changes too little to be worked out
+// for each pixel: in the thickest fog (density 0.02) a corner's fog carried
+// across it is off by under a level of 255.
+constexpr float kCornerFogMetres = 4.0f;
+
+bool smallThings(const std::vector<Instance>& batch) {
+    constexpr float kLimit = kCornerFogMetres * kCornerFogMetres; // a model stands in its unit box
+    return std::all_of(batch.begin(), batch.end(), [](const Instance& i) {
+        for (int column = 0; column < 3; ++column) {
+            const float* c = &i.model.m[static_cast<size_t>(column * 4)];
+            if (c[0] * c[0] + c[1] * c[1] + c[2] * c[2] > kLimit) {
+                return false;
+            }
         }
+        return true;
+    });
+}
+
+} // namespace
+
+void GlRenderer::drawBatches(const DrawList& world, const std::vector<MeshId>& order, bool fogAtCorners) {
+    const WorldProgram* used = nullptr;
+    for (MeshId id : order) {
+        if (id >= world.batches.size() || world.batches[id].empty()) {
+            continue;
+        }
+        const std::vector<Instance>& batch = world.batches[id];
+        const WorldProgram* program = fogAtCorners && smallThings(batch) ? &m_cornerFog : &m_solid;
+        if (program != used) {
+            useWorld(*program, world);
+            used = program;
+        }
+        drawBatch(m_meshes[id], batch.data(), batch.size());
     }
 }
 

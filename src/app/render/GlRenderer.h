@@ -57,12 +57,13 @@ private:
     static WorldProgram linkWorld(const char* defines);
     static void useWorld(const WorldProgram& program, const DrawList& world);
     void drawWorld(const DrawList& world);
-    void drawBatches(const DrawList& world, const std::vector<MeshId>& order);
+    // Small things get the fog at their corners when `fogAtCorners`.
+    void drawBatches(const DrawList& world, const std::vector<MeshId>& order, bool fogAtCorners);
     void drawBatch(const GpuMesh& mesh, const Instance* instances, size_t count);
     void drawMud(const DrawList& world);
     void drawUi(const std::vector<UiVertex>& ui, int width, int height);
 
-    WorldProgram m_solid, m_workedGround;
+    WorldProgram m_solid, m_workedGround, m_cornerFog;
     unsigned m_uiProgram = 0;
     UiUniforms m_ui{};
     unsigned m_fontTexture = 0;
