@@ -2,7 +2,8 @@
 // driver, Mesa's software renderer): the busiest case, the harvest under way
 // with the wheat in view, the main menu, and a PNG of one frame.
 // Each repetition is one frame, so the median and the 95th percentile are
-// frame times; counters give draw calls, triangles and page faults per frame.
+// frame times; counters give draw calls, triangles and page faults per frame,
+// and the wheat standing in the scene and drawn in the last frame.
 #ifdef FIELDWORK_WINDOW
 
 #include "HarvestUnderWay.h"
@@ -68,7 +69,8 @@ struct Screen {
     }
 };
 
-size_t wheatOnScreen(platform::Engine& engine) {
+// The ears standing in the whole scene, in view or not.
+size_t wheatStanding(platform::Engine& engine) {
     const view::MeshKindId wheat = view::MeshKinds::find("wheat");
     size_t n = 0;
     for (const view::WorldThing& thing : view::readWorld(engine).things) {
@@ -153,7 +155,10 @@ void frameOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
     }
     const render::GlRenderer& renderer = *stage.screen.renderer;
     state.counters["ears_cut"] = static_cast<double>(cut) / static_cast<double>(state.iterations());
-    state.counters["wheat_in_view"] = static_cast<double>(wheatOnScreen(h.harvest.engine()));
+    state.counters["wheat_standing"] = static_cast<double>(wheatStanding(h.harvest.engine()));
+    // Those the camera sees: the last frame's wheat batch.
+    state.counters["wheat_drawn"] =
+        static_cast<double>(h.frontEnd.drawList().batches[*render::MeshLibrary::find("wheat")].size());
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
     state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());

@@ -256,6 +256,37 @@ void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::ve
     m_drawCalls = 0;
     m_triangles = 0;
     glViewport(0, 0, width, height);
+    bool stillWorld = false;
+    if (drawWorldPass) {
+        world.describe(m_description);
+        stillWorld = m_backdrop.unchanged(m_description, width, height);
+        m_worldChanges += stillWorld ? 0 : 1;
+    }
+    // The screen is the same when the world is (by its count of changes) and
+    // so is every vertex of the interface.
+    m_description.clear();
+    const auto* flags = reinterpret_cast<const uint8_t*>(&m_worldChanges);
+    m_description.insert(m_description.end(), flags, flags + sizeof m_worldChanges);
+    m_description.push_back(drawWorldPass ? 1 : 0);
+    const auto* vertices = reinterpret_cast<const uint8_t*>(ui.data());
+    m_description.insert(m_description.end(), vertices, vertices + ui.size() * sizeof(UiVertex));
+    // The second frame alike keeps the picture; later ones only copy it.
+    if (m_screen.unchanged(m_description, width, height)) {
+        if (!m_screen.holds()) {
+            m_screen.beginKeeping(width, height);
+            drawScreen(world, drawWorldPass, stillWorld, ui, width, height);
+            m_screen.kept();
+        }
+        if (m_screen.holds()) {
+            m_screen.show();
+            return;
+        }
+    }
+    drawScreen(world, drawWorldPass, stillWorld, ui, width, height);
+}
+
+void GlRenderer::drawScreen(const DrawList& world, bool drawWorldPass, bool stillWorld,
+                            const std::vector<UiVertex>& ui, int width, int height) {
     const Color sky = world.light.sky;
     float flash = world.flash * 0.6f;
     if (drawWorldPass) {
@@ -264,8 +295,7 @@ void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::ve
     } else {
         glClearColor(0.16f, 0.42f, 0.3f, 1);
     }
-    if (drawWorldPass && m_backdrop.unchanged(world, width, height)) {
-        // The second frame alike keeps the world; later ones only copy it.
+    if (stillWorld) {
         if (!m_backdrop.holds()) {
             m_backdrop.beginKeeping(width, height);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -2,7 +2,7 @@
 
 #include "app/render/AtlasImage.h"
 #include "app/render/DrawList.h"
-#include "app/render/KeptBackdrop.h"
+#include "app/render/KeptPicture.h"
 #include "app/render/UiVertex.h"
 
 #include <cstdint>
@@ -14,8 +14,10 @@ namespace fw::render {
 // Draws a frame with what OpenGL 3.3 core and OpenGL ES 3.0 share: the world's
 // instanced batches, the worked ground, then the user interface in one draw
 // call. Meshes and the atlas texture are made once; a frame uploads only
-// instances, coverage whose stamp changed and the interface's vertices. Needs a
-// current GL context for its whole life.
+// instances, coverage whose stamp changed and the interface's vertices. A world
+// that stands still is kept as a picture, and so is the whole screen while its
+// interface stands still too: such a frame is one copy. Needs a current GL
+// context for its whole life.
 class GlRenderer {
 public:
     explicit GlRenderer(const AtlasImage& atlas);
@@ -54,6 +56,9 @@ private:
         int projection, atlas;
     };
     void uploadMesh(GpuMesh& mesh, const MeshData& data);
+    // The world (copied when `stillWorld` and kept) and the interface over it.
+    void drawScreen(const DrawList& world, bool drawWorldPass, bool stillWorld, const std::vector<UiVertex>& ui,
+                    int width, int height);
     static WorldProgram linkWorld(const char* defines);
     static void useWorld(const WorldProgram& program, const DrawList& world);
     void drawWorld(const DrawList& world);
@@ -73,7 +78,11 @@ private:
     std::unordered_map<uint64_t, MudTexture> m_mudTextures;
     int m_drawCalls = 0;
     size_t m_triangles = 0;
-    KeptBackdrop m_backdrop; // after the meshes and programs: freed first, while the context lives
+    std::vector<uint8_t> m_description; // of this frame's world, then of its screen
+    uint64_t m_worldChanges = 0;
+    // After the meshes and programs: freed first, while the context lives.
+    KeptPicture m_backdrop; // the world alone
+    KeptPicture m_screen;   // the world and the interface
 };
 
 } // namespace fw::render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace fw::render {
+
+// A picture drawn once into a framebuffer of its own and copied to the screen
+// while what it is drawn from stays the same from frame to frame: the world
+// behind a menu or a paused game, or the whole screen while its interface
+// stands still too. The caller describes what the picture is drawn from in
+// bytes; a frame whose description changed is drawn as before and costs
+// nothing more.
+class KeptPicture {
+public:
+    KeptPicture() = default;
+    ~KeptPicture();
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+
+    // Whether this frame's description is the last frame's, at the same size.
+    // Takes the description's bytes (the caller's vector gets the old ones).
+    bool unchanged(std::vector<uint8_t>& description, int width, int height);
+    // True when the kept picture holds what was described: copy it with show().
+    bool holds() const { return m_holds; }
+    // Binds the kept picture (made at the size asked) to draw into; the caller
+    // draws, then calls kept().
+    void beginKeeping(int width, int height);
+    void kept();
+    // Copies the kept picture onto the framebuffer bound now.
+    void show() const;
+
+private:
+    std::vector<uint8_t> m_last;
+    int m_width = 0, m_height = 0;
+    int m_storedWidth = 0, m_storedHeight = 0; // of the picture's storage
+    bool m_holds = false;
+    unsigned m_framebuffer = 0, m_color = 0, m_depth = 0;
+    int m_bound = 0; // the framebuffer bound when keeping began
+};
+
+} // namespace fw::render
