@@ -1,6 +1,7 @@
 // Frames of the window front end drawn off screen at 1280x720 (SDL's offscreen
 // driver, Mesa's software renderer): the busiest case, the harvest under way
-// with the wheat in view, the main menu, and a PNG of one frame.
+// with the wheat in view, the main menu still and under a moving pointer, and
+// a PNG of one frame.
 // Each repetition is one frame, so the median and the 95th percentile are
 // frame times; counters give draw calls, triangles and page faults per frame,
 // and the wheat standing in the scene and drawn in the last frame.
@@ -93,6 +94,7 @@ struct DrawnHarvest {
 struct DrawnGame {
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowFrontEnd> frontEnd;
+    bool pointerOnAButton = false;
 
     DrawnGame(std::unique_ptr<Game> played, const window::FontAtlas& atlas)
         : game(std::move(played)),
@@ -184,6 +186,27 @@ void mainMenuFrame(benchmark::State& state, Stage& stage) {
     state.counters["draw_calls"] = stage.screen.renderer->lastDrawCalls();
 }
 
+// A main menu frame the window draws: the pointer moves on and off a button,
+// so the interface changes every frame over the still world (a still screen
+// the window does not draw again at all).
+void mainMenuFrameUnderAMovingPointer(benchmark::State& state, Stage& stage) {
+    DrawnGame& menu = stage.menu();
+    stage.screen.draw(*menu.frontEnd);
+    if (menu.frontEnd->buttons().empty()) {
+        state.SkipWithError("the main menu shows no button");
+        return;
+    }
+    const window::Rect over = menu.frontEnd->buttons().front().rect;
+    for (auto _ : state) {
+        bool& on = menu.pointerOnAButton; // each repetition is one frame
+        on = !on;
+        menu.frontEnd->pointerMoved(on ? over.centreX() : 1.0f, on ? over.centreY() : 1.0f);
+        menu.game->step();
+        stage.screen.draw(*menu.frontEnd);
+    }
+    state.counters["draw_calls"] = stage.screen.renderer->lastDrawCalls();
+}
+
 void writePngOfOneFrame(benchmark::State& state, Stage& stage) {
     stage.screen.draw(stage.harvest().frontEnd);
     std::vector<uint8_t> pixels = stage.screen.renderer->readPixels(kWidth, kHeight);
@@ -218,6 +241,9 @@ void registerBenchmarks(Stage& stage) {
     benchmark::RegisterBenchmark("BM_ComposeOfTheHarvestUnderWay", with(composeOfTheHarvestUnderWay))
         ->Unit(benchmark::kMicrosecond);
     timeFrames(benchmark::RegisterBenchmark("BM_MainMenuFrame", with(mainMenuFrame)), 200);
+    timeFrames(
+        benchmark::RegisterBenchmark("BM_MainMenuFrameUnderAMovingPointer", with(mainMenuFrameUnderAMovingPointer)),
+        200);
     benchmark::RegisterBenchmark("BM_WritePngOfOneFrame", with(writePngOfOneFrame))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);
