@@ -3,6 +3,10 @@
 #include "app/render/Gl.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -251,6 +255,48 @@ void GlRenderer::uploadMesh(GpuMesh& mesh, const MeshData& data) {
     mesh.count = static_cast<int>(data.vertices.size());
 }
 
+namespace {
+
+// The part of a window of this height, in its pixels from the bottom left,
+// where an interface drawn as `now` differs from one drawn as `before`: the
+// triangles between the first and last that differ, as they were and as they
+// are (an edge's pixel more around them). None when the two are the same.
+std::optional<std::array<int, 4>> changedRegion(const std::vector<UiVertex>& before,
+                                                const std::vector<UiVertex>& now, int width, int height) {
+    auto same = [](const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const size_t shorter = std::min(before.size(), now.size());
+    size_t head = 0;
+    while (head < shorter && same(before[head], now[head])) {
+        ++head;
+    }
+    if (head == shorter && before.size() == now.size()) {
+        return std::nullopt;
+    }
+    size_t tail = 0;
+    while (tail < shorter - head && same(before[before.size() - 1 - tail], now[now.size() - 1 - tail])) {
+        ++tail;
+    }
+    head -= head % 3; // whole triangles
+    tail -= tail % 3;
+    float left = static_cast<float>(width), top = static_cast<float>(height), right = 0, bottom = 0;
+    for (const std::vector<UiVertex>* drawn : {&before, &now}) {
+        for (size_t i = head; i + tail < drawn->size(); ++i) {
+            const UiVertex& v = (*drawn)[i];
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+    }
+    const int x0 = std::clamp(static_cast<int>(std::floor(left)) - 1, 0, width);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(right)) + 1, 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(top)) - 1, 0, height);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(bottom)) + 1, 0, height);
+    return std::array<int, 4>{x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+} // namespace
+
 void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::vector<UiVertex>& ui, int width,
                         int height) {
     m_drawCalls = 0;
@@ -262,27 +308,33 @@ void GlRenderer::render(const DrawList& world, bool drawWorldPass, const std::ve
         stillWorld = m_backdrop.unchanged(m_description, width, height);
         m_worldChanges += stillWorld ? 0 : 1;
     }
-    // The screen is the same when the world is (by its count of changes) and
-    // so is every vertex of the interface.
-    m_description.clear();
-    const auto* flags = reinterpret_cast<const uint8_t*>(&m_worldChanges);
-    m_description.insert(m_description.end(), flags, flags + sizeof m_worldChanges);
-    m_description.push_back(drawWorldPass ? 1 : 0);
-    const auto* vertices = reinterpret_cast<const uint8_t*>(ui.data());
-    m_description.insert(m_description.end(), vertices, vertices + ui.size() * sizeof(UiVertex));
-    // The second frame alike keeps the picture; later ones only copy it.
-    if (m_screen.unchanged(m_description, width, height)) {
-        if (!m_screen.holds()) {
-            m_screen.beginKeeping(width, height);
-            drawScreen(world, drawWorldPass, stillWorld, ui, width, height);
-            m_screen.kept();
-        }
-        if (m_screen.holds()) {
-            m_screen.show();
-            return;
-        }
+    if (drawWorldPass && !stillWorld) {
+        drawScreen(world, drawWorldPass, stillWorld, ui, width, height);
+        return;
     }
-    drawScreen(world, drawWorldPass, stillWorld, ui, width, height);
+    // Over a still world the screen is kept: a frame draws again only where
+    // its interface changed (all of it when the world or the size did), then
+    // copies the kept screen.
+    const ScreenBasis basis{m_worldChanges, drawWorldPass, width, height};
+    std::optional<std::array<int, 4>> region = std::array<int, 4>{0, 0, width, height};
+    if (m_screen.holds() && basis == m_screenBasis) {
+        region = changedRegion(m_screenUi, ui, width, height);
+    }
+    if (region) {
+        m_screen.beginKeeping(width, height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor((*region)[0], (*region)[1], (*region)[2], (*region)[3]);
+        drawScreen(world, drawWorldPass, stillWorld, ui, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        m_screen.kept();
+        m_screenBasis = basis;
+        m_screenUi = ui;
+    }
+    if (m_screen.holds()) {
+        m_screen.show();
+        return;
+    }
+    drawScreen(world, drawWorldPass, stillWorld, ui, width, height); // no picture could be kept
 }
 
 void GlRenderer::drawScreen(const DrawList& world, bool drawWorldPass, bool stillWorld,

@@ -15,9 +15,9 @@ namespace fw::render {
 // instanced batches, the worked ground, then the user interface in one draw
 // call. Meshes and the atlas texture are made once; a frame uploads only
 // instances, coverage whose stamp changed and the interface's vertices. A world
-// that stands still is kept as a picture, and so is the whole screen while its
-// interface stands still too: such a frame is one copy. Needs a current GL
-// context for its whole life.
+// that stands still is kept as a picture, and so is the whole screen over it:
+// a frame then draws only the part where its interface changed and copies the
+// screen. Needs a current GL context for its whole life.
 class GlRenderer {
 public:
     explicit GlRenderer(const AtlasImage& atlas);
@@ -78,8 +78,17 @@ private:
     std::unordered_map<uint64_t, MudTexture> m_mudTextures;
     int m_drawCalls = 0;
     size_t m_triangles = 0;
-    std::vector<uint8_t> m_description; // of this frame's world, then of its screen
+    // What a kept screen was drawn over: the world (by its count of changes) and the size.
+    struct ScreenBasis {
+        uint64_t worldChanges = 0;
+        bool world = false;
+        int width = 0, height = 0;
+        bool operator==(const ScreenBasis&) const = default;
+    };
+    std::vector<uint8_t> m_description; // of this frame's world
     uint64_t m_worldChanges = 0;
+    ScreenBasis m_screenBasis;
+    std::vector<UiVertex> m_screenUi; // the interface the kept screen shows
     // After the meshes and programs: freed first, while the context lives.
     KeptPicture m_backdrop; // the world alone
     KeptPicture m_screen;   // the world and the interface

@@ -25,6 +25,8 @@ bool KeptPicture::unchanged(std::vector<uint8_t>& description, int width, int he
 
 void KeptPicture::beginKeeping(int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_bound);
+    m_width = width;
+    m_height = height;
     if (!m_framebuffer) {
         glGenFramebuffers(1, &m_framebuffer);
         glGenRenderbuffers(1, &m_color);

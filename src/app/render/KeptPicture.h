@@ -7,10 +7,9 @@ namespace fw::render {
 
 // A picture drawn once into a framebuffer of its own and copied to the screen
 // while what it is drawn from stays the same from frame to frame: the world
-// behind a menu or a paused game, or the whole screen while its interface
-// stands still too. The caller describes what the picture is drawn from in
-// bytes; a frame whose description changed is drawn as before and costs
-// nothing more.
+// behind a menu or a paused game, or the whole screen over such a world. The
+// caller says when it changed: by a description in bytes, or by drawing the
+// changed part into it again.
 class KeptPicture {
 public:
     KeptPicture() = default;
@@ -23,8 +22,8 @@ public:
     bool unchanged(std::vector<uint8_t>& description, int width, int height);
     // True when the kept picture holds what was described: copy it with show().
     bool holds() const { return m_holds; }
-    // Binds the kept picture (made at the size asked) to draw into; the caller
-    // draws, then calls kept().
+    // Binds the kept picture (made at the size asked; what it held stays) to
+    // draw into; the caller draws, then calls kept().
     void beginKeeping(int width, int height);
     void kept();
     // Copies the kept picture onto the framebuffer bound now.

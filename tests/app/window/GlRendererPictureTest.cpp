@@ -1,6 +1,7 @@
 // What the renderer's shortcuts must not change in the picture: faces it leaves
-// out are never ones an eye could see, and the fog worked out at a small thing's
-// corners is the fog a large one gets per pixel.
+// out are never ones an eye could see, the fog worked out at a small thing's
+// corners is the fog a large one gets per pixel, and a kept screen drawn again
+// only where its interface changed is the screen drawn whole.
 #include "GlContext.h"
 #include "WindowFixture.h"
 
@@ -58,21 +59,33 @@ protected:
         }
     }
 
-    Picture draw(const view::WorldModel& world) {
+    Picture draw(const view::WorldModel& world, const std::vector<render::UiVertex>& ui = {}) {
+        return draw(m_renderer, world, ui);
+    }
+    Picture draw(render::GlRenderer& renderer, const view::WorldModel& world,
+                 const std::vector<render::UiVertex>& ui) {
         window::ChaseCamera camera;
         camera.follow(world.pose, kFrame);
         Picture picture;
         picture.list = window::DrawListBuilder().build(world, camera, static_cast<float>(kWidth) / kHeight, 0.0);
-        m_renderer.render(picture.list, true, {}, kWidth, kHeight);
-        picture.rgba = m_renderer.readPixels(kWidth, kHeight);
+        renderer.render(picture.list, true, ui, kWidth, kHeight);
+        picture.rgba = renderer.readPixels(kWidth, kHeight);
         return picture;
     }
+    render::AtlasImage atlas() const { return {2, 2, m_atlas.data()}; }
+    int lastDrawCalls() const { return m_renderer.lastDrawCalls(); }
 
 private:
     GlContext m_context{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, kWidth, kHeight};
     std::vector<uint32_t> m_atlas = std::vector<uint32_t>(4, 0xffffffffu);
-    render::GlRenderer m_renderer{{2, 2, m_atlas.data()}};
+    render::GlRenderer m_renderer{atlas()};
 };
+
+void quad(std::vector<render::UiVertex>& ui, float x0, float y0, float x1, float y1, float u, platform::Color c) {
+    for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}}) {
+        ui.push_back({x, y, u, 0.5f, c.r, c.g, c.b, c.a});
+    }
+}
 
 size_t redPixels(const Picture& picture) {
     size_t n = 0;
@@ -126,6 +139,49 @@ TEST_F(GlRendererPicture, FogFadesASmallThingAsItFadesAWideOneAtTheSameDistance)
         EXPECT_NEAR(small[c], wide[c], 2) << "channel " << c;
     }
     EXPECT_GT(small[1] - clear[1], 30) << "the fog's grey shows over the red";
+}
+
+// Over a still world the kept screen is drawn again only where the interface
+// changed: a button lit by hover, one corner of it shaded (the whole triangle
+// changes), a panel gone (every later vertex moves up the list), one come.
+// Each frame shows what a renderer drawing it whole shows.
+TEST_F(GlRendererPicture, AScreenDrawnAgainWhereItsInterfaceChangedIsTheScreenDrawnWhole) {
+    view::WorldModel world;
+    world.hasWorld = true;
+    world.pose.eye = {0, 4, -8};
+    world.pose.target = {0, 0, 0};
+    world.things = {thing("ground", {0, 0, 0}, {100, 1, 100}), thing("box", {0, 0, 0}, {2, 2, 2})};
+    std::vector<render::UiVertex> panel, lit, corner, gone, come;
+    quad(panel, 10, 10, 150, 90, -1, {0.1f, 0.1f, 0.2f, 0.9f});
+    quad(panel, 20, 20, 80, 50, -1, {0.2f, 0.6f, 0.2f, 1});
+    quad(panel, 200, 100, 300, 170, 0.5f, {1, 1, 1, 0.5f});
+    lit = panel;
+    for (size_t i = 6; i < 12; ++i) {
+        lit[i].g = 0.8f;
+    }
+    corner = lit;
+    corner[8].r = 0.9f; // the far corner of the button's first triangle
+    gone.assign(corner.begin() + 6, corner.end());
+    come = gone;
+    quad(come, 140, 60, 220, 120, -1, {0.9f, 0.3f, 0.1f, 0.7f});
+    for (int frame = 0; frame < 3; ++frame) {
+        draw(world, panel);
+    }
+    EXPECT_EQ(lastDrawCalls(), 0) << "a still screen is copied";
+    for (const auto* ui : {&lit, &corner, &gone, &come}) {
+        SCOPED_TRACE(ui == &lit ? "lit" : ui == &corner ? "corner" : ui == &gone ? "gone" : "come");
+        const Picture kept = draw(world, *ui);
+        EXPECT_EQ(lastDrawCalls(), 1) << "only the interface is drawn";
+        render::GlRenderer whole(atlas());
+        const Picture fresh = draw(whole, world, *ui);
+        size_t differing = 0;
+        for (size_t i = 0; i < kept.rgba.size(); i += 4) {
+            for (size_t c = 0; c < 3; ++c) {
+                differing += std::abs(kept.rgba[i + c] - fresh.rgba[i + c]) > 1;
+            }
+        }
+        EXPECT_EQ(differing, 0u);
+    }
 }
 
 } // namespace
