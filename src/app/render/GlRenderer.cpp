@@ -14,15 +14,15 @@ namespace fw::render {
 
 namespace {
 
-// The world's shaders, compiled twice: as they are for solid things, and with
+// The world's shaders, compiled three ways: as they are for solid things; with
 // WORKED_GROUND defined for the worked ground, which paints the mud colour where
-// its coverage says and leaves the rest out. Only that second program discards,
-// so the software renderer can test depth before shading everything else.
-// Every face is flat (one normal and one colour for its three corners), so the
-// light is worked out once a corner; a fragment only fades it into the fog,
-// exp(-(density * distance)^2), from its squared distance (no square root):
-// uFogFalloff is density^2 * log2(e), for exp2. With CORNER_FOG defined, for
-// small things, the fog too is worked out at the corners (see drawBatches).
+// its coverage says and leaves the rest out; with CORNER_FOG defined for small
+// things, whose fog is worked out at the corners too (see drawBatches). Only
+// the worked ground discards, so the software renderer can test depth before
+// shading everything else. Every face is flat (one normal and one colour for
+// its three corners), so the light is worked out once a corner; a fragment only
+// fades it into the fog, exp(-(density * distance)^2), from its squared
+// distance (no square root): uFogFalloff is density^2 * log2(e), for exp2.
 const char* kWorldVertex = R"(precision highp float;
 precision highp int;
 layout(location = 0) in vec3 aPosition;
@@ -399,8 +399,9 @@ void GlRenderer::useWorld(const WorldProgram& p, const DrawList& world) {
 void GlRenderer::drawWorld(const DrawList& world) {
     glEnable(GL_DEPTH_TEST);
     // Faces are culled only for meshes closed to every view (see drawBatch):
-    // low-poly parts are open, and the view flips the world's handedness, so
-    // the builders' winding reads counter-clockwise on the screen from outside.
+    // low-poly parts are open. The view flips the world's handedness, so the
+    // cone and cylinder builders' faces read counter-clockwise on the screen
+    // from outside (the box builder's the other way round).
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
