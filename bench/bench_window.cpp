@@ -1,8 +1,10 @@
 // Frames of the window front end drawn off screen at 1280x720 (SDL's offscreen
 // driver, Mesa's software renderer): the busiest case, the harvest under way
-// with the wheat in view, the main menu, and a PNG of one frame.
+// with the wheat in view, the main menu still and under a moving pointer, and
+// a PNG of one frame.
 // Each repetition is one frame, so the median and the 95th percentile are
-// frame times; counters give draw calls, triangles and page faults per frame.
+// frame times; counters give draw calls, triangles and page faults per frame,
+// and the wheat standing in the scene and drawn in the last frame.
 #ifdef FIELDWORK_WINDOW
 
 #include "HarvestUnderWay.h"
@@ -68,7 +70,8 @@ struct Screen {
     }
 };
 
-size_t wheatOnScreen(platform::Engine& engine) {
+// The ears standing in the whole scene, in view or not.
+size_t wheatStanding(platform::Engine& engine) {
     const view::MeshKindId wheat = view::MeshKinds::find("wheat");
     size_t n = 0;
     for (const view::WorldThing& thing : view::readWorld(engine).things) {
@@ -91,6 +94,7 @@ struct DrawnHarvest {
 struct DrawnGame {
     std::unique_ptr<Game> game;
     std::unique_ptr<window::WindowFrontEnd> frontEnd;
+    bool pointerOnAButton = false;
 
     DrawnGame(std::unique_ptr<Game> played, const window::FontAtlas& atlas)
         : game(std::move(played)),
@@ -153,7 +157,10 @@ void frameOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
     }
     const render::GlRenderer& renderer = *stage.screen.renderer;
     state.counters["ears_cut"] = static_cast<double>(cut) / static_cast<double>(state.iterations());
-    state.counters["wheat_in_view"] = static_cast<double>(wheatOnScreen(h.harvest.engine()));
+    state.counters["wheat_standing"] = static_cast<double>(wheatStanding(h.harvest.engine()));
+    // Those the camera sees: the last frame's wheat batch.
+    state.counters["wheat_drawn"] =
+        static_cast<double>(h.frontEnd.drawList().batches[*render::MeshLibrary::find("wheat")].size());
     state.counters["draw_calls"] = renderer.lastDrawCalls();
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
     state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
@@ -173,6 +180,27 @@ void composeOfTheHarvestUnderWay(benchmark::State& state, Stage& stage) {
 void mainMenuFrame(benchmark::State& state, Stage& stage) {
     DrawnGame& menu = stage.menu();
     for (auto _ : state) {
+        menu.game->step();
+        stage.screen.draw(*menu.frontEnd);
+    }
+    state.counters["draw_calls"] = stage.screen.renderer->lastDrawCalls();
+}
+
+// A main menu frame the window draws: the pointer moves on and off a button,
+// so the interface changes every frame over the still world (a still screen
+// the window does not draw again at all).
+void mainMenuFrameUnderAMovingPointer(benchmark::State& state, Stage& stage) {
+    DrawnGame& menu = stage.menu();
+    stage.screen.draw(*menu.frontEnd);
+    if (menu.frontEnd->buttons().empty()) {
+        state.SkipWithError("the main menu shows no button");
+        return;
+    }
+    const window::Rect over = menu.frontEnd->buttons().front().rect;
+    for (auto _ : state) {
+        bool& on = menu.pointerOnAButton; // each repetition is one frame
+        on = !on;
+        menu.frontEnd->pointerMoved(on ? over.centreX() : 1.0f, on ? over.centreY() : 1.0f);
         menu.game->step();
         stage.screen.draw(*menu.frontEnd);
     }
@@ -213,6 +241,9 @@ void registerBenchmarks(Stage& stage) {
     benchmark::RegisterBenchmark("BM_ComposeOfTheHarvestUnderWay", with(composeOfTheHarvestUnderWay))
         ->Unit(benchmark::kMicrosecond);
     timeFrames(benchmark::RegisterBenchmark("BM_MainMenuFrame", with(mainMenuFrame)), 200);
+    timeFrames(
+        benchmark::RegisterBenchmark("BM_MainMenuFrameUnderAMovingPointer", with(mainMenuFrameUnderAMovingPointer)),
+        200);
     benchmark::RegisterBenchmark("BM_WritePngOfOneFrame", with(writePngOfOneFrame))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);

@@ -49,6 +49,9 @@ struct DrawList {
     size_t culled = 0; // things the camera cannot see, left out
 
     size_t instanceCount() const;
+    // Everything the renderer draws the list from, as bytes (the worked
+    // ground by its stamps), so two frames that show the same compare equal.
+    void describe(std::vector<uint8_t>& out) const;
 };
 
 } // namespace fw::render

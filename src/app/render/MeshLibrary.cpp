@@ -122,7 +122,12 @@ const std::vector<Model> kModels = [] {
              b.coneY({-0.2f, 0, -0.2f}, 0.25f, 1.0f, kWheat, 5);
              b.coneY({0.2f, 0, 0.15f}, 0.25f, 0.9f, kWheat, 5);
              b.coneY({0.0f, 0, 0.25f}, 0.2f, 0.95f, {0.8f, 0.68f, 0.3f, 1}, 5);
-         }},
+         },
+         false,
+         {},
+         false,
+         false,
+         true},
         {"fence",
          [](MeshBuilder& b) {
              b.box({-0.5f, 0.55f, -0.1f}, {0.5f, 0.65f, 0.1f}, kWood);

@@ -27,6 +27,10 @@ struct Model {
     WheelLayout wheels{};
     bool reel = false;
     bool flat = false; // lies on the ground: drawn first, never casts a silhouette
+    // Made of cones and upright cylinders standing on the ground (their faces all
+    // wound alike, open only underneath): from above the ground no face turned
+    // away from the eye shows, so the renderer leaves those out.
+    bool standsClosed = false;
 };
 
 using MeshId = size_t;

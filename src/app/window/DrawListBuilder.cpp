@@ -96,6 +96,17 @@ void addRain(DrawList& list, const Vec3& around, double clock) {
     }
 }
 
+// Nearest first: a solid thing in front hides what stands behind it before
+// that is shaded.
+void sortNearestFirst(std::vector<Instance>& batch, const Vec3& eye) {
+    auto distance = [&eye](const Instance& i) {
+        const Vec3 away = Vec3{i.model.m[12], i.model.m[13], i.model.m[14]} - eye;
+        return platform::dot(away, away);
+    };
+    std::sort(batch.begin(), batch.end(),
+              [&distance](const Instance& a, const Instance& b) { return distance(a) < distance(b); });
+}
+
 render::Color rgb(const platform::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -203,6 +214,11 @@ void DrawListBuilder::build(const view::WorldModel& world, const ChaseCamera& ca
         instance(Mat4::trs(below, Quat::identity(), {farClip * 2, 1, farClip * 2}), {0.85f, 0.9f, 0.85f, 1}));
     if (world.light.rain) {
         addRain(list, camera.eye(), clockSeconds);
+    }
+    for (render::MeshId id = 0; id < list.batches.size(); ++id) {
+        if (id >= MeshLibrary::models().size() || !MeshLibrary::models()[id].flat) {
+            sortNearestFirst(list.batches[id], camera.eye());
+        }
     }
     dropUnusedCoverage();
 }

@@ -100,19 +100,28 @@ TEST(DrawList, VehiclesTurnTheirWheelsWithTheirSpeedAndTheCombineItsReel) {
     DrawList later = draw(world, 1.1);
     ASSERT_EQ(early.batches[MeshLibrary::wheel()].size(), 8u) << "four wheels a vehicle";
     EXPECT_EQ(early.batches[MeshLibrary::reel()].size(), 1u);
+    // A wheel found by where it stands: the list keeps a kind's instances nearest first.
+    auto wheelAt = [](const DrawList& list, bool tractor, bool front) {
+        for (const Instance& i : list.batches[MeshLibrary::wheel()]) {
+            const float x = i.model.at(0, 3), z = i.model.at(2, 3);
+            if ((x < 3) == tractor && x < (tractor ? 0.0f : 6.0f) && (z > (tractor ? 0.0f : 4.0f)) == front) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no such wheel";
+        return Instance{};
+    };
     // The tractor's rear wheels spin between the two frames; the resting combine's do not.
     auto column = [](const Instance& i) {
         return Vec3{i.model.at(0, 1), i.model.at(1, 1), i.model.at(2, 1)};
     };
-    EXPECT_GT(platform::distance(column(early.batches[MeshLibrary::wheel()][2]),
-                                 column(later.batches[MeshLibrary::wheel()][2])),
+    EXPECT_GT(platform::distance(column(wheelAt(early, true, false)), column(wheelAt(later, true, false))),
               0.05f);
-    EXPECT_LT(platform::distance(column(early.batches[MeshLibrary::wheel()][6]),
-                                 column(later.batches[MeshLibrary::wheel()][6])),
+    EXPECT_LT(platform::distance(column(wheelAt(early, false, false)), column(wheelAt(later, false, false))),
               1e-4f);
     // Full steer turns the front wheels, not the rear ones.
-    EXPECT_GT(std::fabs(early.batches[MeshLibrary::wheel()][0].model.at(2, 0)), 0.1f);
-    EXPECT_LT(std::fabs(early.batches[MeshLibrary::wheel()][2].model.at(2, 0)), 1e-4f);
+    EXPECT_GT(std::fabs(wheelAt(early, true, true).model.at(2, 0)), 0.1f);
+    EXPECT_LT(std::fabs(wheelAt(early, true, false).model.at(2, 0)), 1e-4f);
 }
 
 TEST(DrawList, RainFallsAndThunderFlashesOnlyInTheirWeather) {

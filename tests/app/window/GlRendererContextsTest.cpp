@@ -1,6 +1,7 @@
 // The renderer keeps to what OpenGL ES 3.0 also has, so a browser's WebGL2 can
 // run it: the same frame drawn in an OpenGL ES 3.0 context raises no GL error
 // and looks as it does in the desktop's OpenGL 3.3 core context.
+#include "GlContext.h"
 #include "WindowFixture.h"
 
 #ifdef FIELDWORK_WINDOW
@@ -10,7 +11,6 @@
 #include "platform/render/Render.h"
 #include "support/Frame.h"
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <gtest/gtest.h>
@@ -24,50 +24,6 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
-
-// A hidden window with a GL context of the given profile, current while it lives.
-class GlContext {
-public:
-    GlContext(int profile, int major, int minor) {
-        const char* display = std::getenv("DISPLAY");
-        if (!(display && *display)) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            return;
-        }
-        m_video = true;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        m_window =
-            SDL_CreateWindow("fieldwork", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (m_window) {
-            m_context = SDL_GL_CreateContext(m_window);
-        }
-    }
-    ~GlContext() {
-        if (m_context) {
-            SDL_GL_DeleteContext(m_context);
-        }
-        if (m_window) {
-            SDL_DestroyWindow(m_window);
-        }
-        if (m_video) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-    }
-    GlContext(const GlContext&) = delete;
-    GlContext& operator=(const GlContext&) = delete;
-
-    bool made() const { return m_context != nullptr; }
-
-private:
-    bool m_video = false;
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
-};
 
 // A yard of everything the renderer draws: ground, a worked field, a tractor
 // with its wheels, a task zone, rain, and an interface of a plain and a
@@ -121,7 +77,7 @@ struct Yard {
 
 // The yard drawn in a context of the given profile; empty where no such context opens.
 std::vector<uint8_t> drawYard(int profile, int major, int minor, std::string& version) {
-    GlContext context(profile, major, minor);
+    GlContext context(profile, major, minor, kWidth, kHeight);
     if (!context.made()) {
         return {};
     }

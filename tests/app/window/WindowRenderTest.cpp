@@ -184,6 +184,38 @@ TEST_F(WindowRender, AStillWorldIsCopiedAsItWasDrawnAndAChangeShowsAtOnce) {
     EXPECT_LT(after, before - 5.0) << "before " << before << ", after " << after;
 }
 
+// While the interface stands still over a still world too, the whole screen is
+// kept and copied (nothing is drawn: each picture read draws the frame again);
+// a panel that opens shows in the very next frame, over the kept world.
+TEST_F(WindowRender, AStillScreenIsCopiedAndAPanelThatOpensShowsAtOnce) {
+    std::vector<uint8_t> drawn, kept;
+    for (int frame = 0; frame < 900 && kept.empty(); ++frame) {
+        step();
+        std::vector<uint8_t> picture = pixels();
+        if (session->renderer().lastDrawCalls() > 0) {
+            drawn = std::move(picture);
+        } else {
+            kept = std::move(picture);
+        }
+    }
+    ASSERT_FALSE(kept.empty()) << "the yard at rest keeps its screen";
+    EXPECT_TRUE(kept == drawn) << "the copy is the picture last drawn";
+
+    yard.panel->setActive(true);
+    step();
+    EXPECT_EQ(session->renderer().lastDrawCalls(), 1) << "the interface drawn again, over the kept world";
+    const window::DrawnButton* buy = button("Buy");
+    ASSERT_NE(buy, nullptr);
+    const int x = static_cast<int>(buy->rect.centreX()), y = static_cast<int>(buy->rect.centreY());
+    std::vector<uint8_t> shown = pixels();
+    int changed = 0;
+    for (int dx = -20; dx <= 20; ++dx) {
+        const size_t at = static_cast<size_t>((y * session->width() + x + dx) * 4);
+        changed += shown[at] != kept[at] || shown[at + 1] != kept[at + 1] || shown[at + 2] != kept[at + 2];
+    }
+    EXPECT_GT(changed, 20) << "the button shows where it says it was drawn";
+}
+
 TEST_F(WindowRender, APanelShowsItsButtonLabelsWhereItSaysItDrewThem) {
     yard.panel->setActive(true);
     step();
