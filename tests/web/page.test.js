@@ -182,11 +182,48 @@ describe("a fresh phone", () => {
     await phone.screenshot(page, "06-level-list-after-reload");
   });
 
+  it("draws again once the browser gives back the graphics it took away", async () => {
+    // A lost context gives no extensions: the one that lost it also gives it back.
+    const context = (act) => page.evaluate((what) => {
+      if (what === "lose") {
+        window.contextLoss = document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context");
+        window.contextLoss.loseContext();
+      } else {
+        window.contextLoss.restoreContext();
+      }
+    }, act);
+    // What share of the middle of the canvas is not the clear colour's single shade.
+    const drawn = () => page.evaluate(() => {
+      const canvas = document.getElementById("game");
+      const copy = document.createElement("canvas");
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context2d = copy.getContext("2d");
+      context2d.drawImage(canvas, 0, 0);
+      const data = context2d.getImageData(0, 0, copy.width, copy.height).data;
+      const shades = new Set();
+      for (let i = 0; i < data.length; i += 4 * 97) shades.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      return shades.size;
+    });
+    await context("lose");
+    await page.waitForFunction(() => window.fieldwork.state().drawing === false, { timeout: 15000 });
+    const frames = await page.evaluate(() => window.fieldwork.frames().count);
+    await phone.sleep(500);
+    assert.ok(await page.evaluate(() => window.fieldwork.frames().count) > frames, "the game plays on undrawn");
+    await context("restore");
+    await page.waitForFunction(() => window.fieldwork.state().drawing === true, { timeout: 15000 });
+    await phone.sleep(500);
+    assert.ok(await drawn() > 20, "the level list is drawn again");
+    await phone.screenshot(page, "07-after-context-restored");
+    // The buttons still answer touches.
+    await phone.walk(page, ["Level 2", "Day"], (s) => s.scene === 2, 60000);
+  });
+
   it("refuses a second tab on the same save and leaves the first playing", async () => {
     const second = await phone.openGame(browser.defaultBrowserContext(), url);
     await second.waitForSelector("#elsewhere.shown", { timeout: 15000 });
     assert.equal(await second.evaluate(() => typeof window.Module), "undefined");
-    await phone.screenshot(second, "07-second-tab");
+    await phone.screenshot(second, "08-second-tab");
     await second.close();
     const frames = await page.evaluate(() => window.fieldwork.frames().count);
     await phone.sleep(500);
@@ -204,7 +241,7 @@ describe("a phone held upright", () => {
       await page.goto(url, { waitUntil: "load" });
       const shown = await page.$eval("#turn", (el) => getComputedStyle(el).display);
       assert.equal(shown, "flex");
-      await phone.screenshot(page, "08-portrait");
+      await phone.screenshot(page, "09-portrait");
     } finally {
       await browser.close();
     }
@@ -226,7 +263,7 @@ describe("a browser that refuses storage", () => {
       const notices = await page.evaluate(() => window.fieldwork.notices());
       assert.equal(notices.length, 1, JSON.stringify(notices));
       assert.match(notices[0], /keep its save/);
-      await phone.screenshot(page, "09-storage-refused");
+      await phone.screenshot(page, "10-storage-refused");
       await phone.walk(page, ["Save"], (s, drawn) => drawn.some((b) => b.label === "Privacy Policy"));
       // A link opens in a new tab that has no handle on the game's page (clicked: headless
       // Chromium does not answer a synthetic touch that opens a window).

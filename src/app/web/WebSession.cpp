@@ -65,7 +65,7 @@ const char* kindName(window::DrawnButton::Kind kind) {
 } // namespace
 
 WebSession::WebSession(const GameOptions& options)
-    : m_game(options, registerScenes), m_renderer(m_atlas.image()),
+    : m_game(options, registerScenes), m_renderer(std::in_place, m_atlas.image()),
       m_frontEnd(m_game.engine(), &m_game.adsNetwork(), m_atlas), m_touches(m_frontEnd), m_tilt(m_frontEnd) {
     m_game.device().launchLinks = true;
     m_savedWrites = m_game.prefs().writes();
@@ -79,8 +79,18 @@ void WebSession::frame(double dtSeconds, int width, int height) {
     m_frontEnd.compose(width, height, dtSeconds);
     m_sound.listen(m_game.engine(), m_frontEnd.taps(), m_frontEnd.hornHeld());
     m_gameMilliseconds = emscripten_get_now() - started;
-    m_renderer.render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter().vertices(), width,
-                      height);
+    if (m_renderer) {
+        m_renderer->render(m_frontEnd.drawList(), m_frontEnd.drawsWorld(), m_frontEnd.painter().vertices(), width,
+                           height);
+    }
+}
+
+void WebSession::drawingLost() {
+    m_renderer.reset(); // its names for GPU objects mean nothing now; deleting them does nothing
+}
+
+void WebSession::drawingRestored() {
+    m_renderer.emplace(m_atlas.image());
 }
 
 const std::vector<float>& WebSession::sound(int frames, int sampleRate) {
@@ -124,7 +134,7 @@ std::string WebSession::stateJson() {
     for (size_t i = 0; i < ui.panels.size(); ++i) {
         out += (i ? "," : "") + quoted(ui.panels[i].title);
     }
-    out += "],\"objective\":" + quoted(ui.objective);
+    out += "],\"objective\":" + quoted(ui.objective) + ",\"drawing\":" + (drawing() ? "true" : "false");
     if (const auto* input = engine.findSystem<platform::MobileInput>()) {
         out += ",\"steering\":" + quoted(std::string(platform::mobileInputModeName(input->mode())));
     }

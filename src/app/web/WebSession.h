@@ -25,6 +25,12 @@ public:
 
     // One frame of `dtSeconds` real time drawn into a drawing buffer of this size.
     void frame(double dtSeconds, int width, int height);
+    // The browser took the canvas's WebGL context away (a phone's GPU reset, a tab
+    // long in the background): the game plays on undrawn until it is given back,
+    // when everything the GPU held is made again.
+    void drawingLost();
+    void drawingRestored();
+    bool drawing() const { return m_renderer.has_value(); }
 
     TouchRouter& touches() { return m_touches; }
     // The phone's lean, from the orientation sensor.
@@ -43,7 +49,7 @@ public:
 private:
     Game m_game;
     window::FontAtlas m_atlas;
-    render::GlRenderer m_renderer;
+    std::optional<render::GlRenderer> m_renderer; // none while the context is lost
     window::WindowFrontEnd m_frontEnd;
     TouchRouter m_touches;
     TiltSteering m_tilt;

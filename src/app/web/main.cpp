@@ -120,6 +120,17 @@ EM_BOOL tilt(int, const EmscriptenDeviceOrientationEvent* event, void*) {
     return EM_FALSE;
 }
 
+// Taking the loss (preventing its default) is what lets the browser give the context back.
+EM_BOOL contextLost(int, const void*, void*) {
+    g_session->drawingLost();
+    return EM_TRUE;
+}
+
+EM_BOOL contextRestored(int, const void*, void*) {
+    g_session->drawingRestored();
+    return EM_TRUE;
+}
+
 } // namespace
 
 // Test and page hooks: what is drawn, and what is in play (JSON, valid until the next call).
@@ -180,6 +191,8 @@ int main(int argc, char** argv) {
     emscripten_set_mouseup_callback(kCanvas, nullptr, EM_TRUE, mouse);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, visibility);
     emscripten_set_deviceorientation_callback(nullptr, EM_TRUE, tilt);
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, contextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, contextRestored);
     emscripten_request_animation_frame_loop(frame, nullptr);
     return 0;
 }

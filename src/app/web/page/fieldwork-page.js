@@ -86,6 +86,9 @@ const FieldworkPage = (() => {
       storageWorks = !error;
       if (error) {
         notice(STORAGE_FAILED);
+      } else if (navigator.storage && navigator.storage.persist) {
+        // Asks the browser not to clear the save when the phone runs short of room.
+        navigator.storage.persist().catch(() => {});
       }
       done();
     });
