@@ -1,5 +1,7 @@
 #include "app/view/SceneQueries.h"
 
+#include "app/view/KeptReadings.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 
@@ -26,16 +28,17 @@ TEST(SceneQueries, WhatIsLeftToWorkFollowsTheSpotsUntaggedOneByOne) {
         spots.push_back(&spot);
     }
     const platform::Vec3 from{-5, 0, 0};
-    EXPECT_FALSE(nearestUnworked(engine, from)) << "all four left";
+    KeptReadings kept; // one front end's, kept from read to read
+    EXPECT_FALSE(nearestUnworked(engine, kept, from)) << "all four left";
     spots[0]->setTag("Untagged");
     spots[1]->setTag("Untagged");
-    EXPECT_FALSE(nearestUnworked(engine, from)) << "two of four left";
+    EXPECT_FALSE(nearestUnworked(engine, kept, from)) << "two of four left";
     spots[2]->setTag("Untagged");
-    std::optional<platform::Vec3> left = nearestUnworked(engine, from);
+    std::optional<platform::Vec3> left = nearestUnworked(engine, kept, from);
     ASSERT_TRUE(left) << "one of four left";
     EXPECT_EQ(left->x, 30);
     spots[3]->setTag("Untagged");
-    EXPECT_FALSE(nearestUnworked(engine, from)) << "none left";
+    EXPECT_FALSE(nearestUnworked(engine, kept, from)) << "none left";
 }
 
 } // namespace
