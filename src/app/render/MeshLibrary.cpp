@@ -116,7 +116,13 @@ const std::vector<Model> kModels = [] {
          [](MeshBuilder& b) {
              b.cylinderY({0, 0, 0}, 0.06f, 0.8f, {0.3f, 0.6f, 0.2f, 1}, 5);
              b.cylinderY({0, 0.8f, 0}, 0.35f, 0.12f, {0.95f, 0.8f, 0.1f, 1}, 8);
-         }},
+         },
+         false,
+         {},
+         false,
+         false,
+         false,
+         true},
         {"wheat",
          [](MeshBuilder& b) {
              b.coneY({-0.2f, 0, -0.2f}, 0.25f, 1.0f, kWheat, 5);
@@ -127,6 +133,7 @@ const std::vector<Model> kModels = [] {
          {},
          false,
          false,
+         true,
          true},
         {"fence",
          [](MeshBuilder& b) {

@@ -31,6 +31,9 @@ struct Model {
     // wound alike, open only underneath): from above the ground no face turned
     // away from the eye shows, so the renderer leaves those out.
     bool standsClosed = false;
+    // A crop, grown in rows the camera follows a vehicle through: left out where
+    // it stands between the eye and the vehicle, which would vanish behind it.
+    bool crop = false;
 };
 
 using MeshId = size_t;

@@ -27,11 +27,22 @@ void ChaseCamera::follow(const view::ViewPose& goal, double dtSeconds) {
 namespace {
 
 constexpr float kNear = 0.3f;
+// Crops nearer the chase camera than this fill the screen's edges; they are left out.
+constexpr float kCropClearanceMetres = 3.0f;
 
 using render::Model;
 
 Instance instance(const Mat4& model, const platform::Color& tint = {}) {
     return {model, {tint.r, tint.g, tint.b, 1.0f}};
+}
+
+// Whether a sphere meets the line of sight from the eye to what the camera looks at.
+bool onLineOfSight(const Vec3& eye, const Vec3& target, const Vec3& centre, float radius) {
+    const Vec3 sight = target - eye;
+    const float length2 = platform::dot(sight, sight);
+    const float along = length2 > 0 ? std::clamp(platform::dot(centre - eye, sight) / length2, 0.0f, 1.0f) : 0.0f;
+    const Vec3 nearest = eye + sight * along;
+    return platform::dot(centre - nearest, centre - nearest) < radius * radius;
 }
 
 // Whether a sphere lies at least partly inside the view's frustum.
@@ -189,6 +200,12 @@ void DrawListBuilder::build(const view::WorldModel& world, const ChaseCamera& ca
         }
         const render::MeshId index = modelOfKind()[thing.kind];
         const Model& model = MeshLibrary::models()[index];
+        if (model.crop && world.pose.following &&
+            (onLineOfSight(camera.eye(), camera.target(), centre, radius) ||
+             platform::distance(camera.eye(), centre) < kCropClearanceMetres + radius)) {
+            ++list.culled;
+            continue;
+        }
         platform::Color tint =
             thing.color.r + thing.color.g + thing.color.b >= 2.99f ? platform::Color{} : thing.color;
         if (model.flat) {

@@ -89,6 +89,32 @@ TEST(DrawList, RepeatedThingsAreOneInstancedBatchAndWhatTheCameraCannotSeeIsLeft
     EXPECT_GT(list.culled, 200u);
 }
 
+// Grown sunflowers stand as tall as the chase camera: those between it and the
+// vehicle it follows, or right by the camera, are left out, so the vehicle stays
+// in view. Crops beside the line of sight, other things on it, and crops under a
+// camera that follows nothing stay drawn.
+TEST(DrawList, CropsBetweenTheChaseCameraAndItsVehicleAreLeftOut) {
+    const Vec3 onTheWay{0, 2.5f, -5}; // halfway along the eye's line to the target, at its height
+    const Vec3 beside{3, 0, -5};
+    const Vec3 byTheEye{1.5f, 4, -10};
+    struct Case {
+        const char* mesh;
+        Vec3 at;
+        bool following;
+        size_t drawn;
+    };
+    for (const Case& c : {Case{"plant", onTheWay, true, 0}, Case{"wheat", onTheWay, true, 0},
+                          Case{"plant", byTheEye, true, 0}, Case{"plant", beside, true, 1},
+                          Case{"tree", onTheWay, true, 1},
+                          Case{"plant", onTheWay, false, 1}}) {
+        SCOPED_TRACE(std::string(c.mesh) + (c.following ? " following" : " still"));
+        view::WorldModel world = worldLookingNorth();
+        world.pose.following = c.following;
+        world.things.push_back(thing(c.mesh, c.at, {0.7f, 1.0f, 0.7f}));
+        EXPECT_EQ(draw(world).batches[model(c.mesh)].size(), c.drawn);
+    }
+}
+
 TEST(DrawList, VehiclesTurnTheirWheelsWithTheirSpeedAndTheCombineItsReel) {
     view::WorldModel world = worldLookingNorth();
     view::WorldThing tractor = thing("tractor", {0, 0, 0}, {2.4f, 2.5f, 4});
