@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/LookRotationCache.h"
 
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
 private:
     void arriveAtEnd();
+
+    platform::LookRotationCache m_heading;
 };
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/LookRotationCache.h"
 
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     void stepIndex();
+
+    platform::LookRotationCache m_heading;
 };
 
 } // namespace fw

@@ -29,21 +29,22 @@ void LookAtCamera::update() {
 }
 
 // Facing again what it already faces would give the same rotation: the sign
-// turns only when it or the camera moved, or it is asked to face another camera.
+// turns only when it moved, the camera's position moved (not its turn alone),
+// or it is asked to face another camera.
 void LookAtCamera::LookCam() {
     if (!lookAtCamera || !lookAtCamera->isAlive()) {
         return;
     }
     const platform::SceneObject& camera = lookAtCamera->object();
-    const uint64_t cameraStamp = camera.worldStamp();
-    if (lookAtCamera == m_facedCamera && &object() == m_facedFrom && cameraStamp == m_facedCameraStamp &&
+    const platform::Vec3 cameraAt = camera.position();
+    if (lookAtCamera == m_facedCamera && &object() == m_facedFrom && bitIdentical(cameraAt, m_facedCameraAt) &&
         object().worldStamp() == m_facedOwnStamp) {
         return;
     }
-    object().lookAt(camera.position());
+    object().lookAt(cameraAt);
     m_facedCamera = lookAtCamera;
     m_facedFrom = &object();
-    m_facedCameraStamp = cameraStamp;
+    m_facedCameraAt = cameraAt;
     m_facedOwnStamp = object().worldStamp();
 }
 

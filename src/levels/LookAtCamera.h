@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
 
 #include <cstdint>
 
@@ -24,11 +25,11 @@ public:
     void LookCam();
 
 private:
-    // What the last turn faced, from which object (a copy starts afresh), and
-    // that object's world stamp after it.
+    // What the last turn faced (the camera and where it stood), from which
+    // object (a copy starts afresh), and that object's world stamp after it.
     const platform::Camera* m_facedCamera = nullptr;
     const platform::SceneObject* m_facedFrom = nullptr;
-    uint64_t m_facedCameraStamp = 0;
+    platform::Vec3 m_facedCameraAt;
     uint64_t m_facedOwnStamp = 0;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace fw::platform {
 
@@ -38,6 +40,13 @@ struct Vec3 {
     Vec3 scaled(const Vec3& o) const { return {x * o.x, y * o.y, z * o.z}; }
 };
 
+// Equal to the bit, zero signs and NaNs included: the key of a value kept
+// because the same inputs give the same result.
+inline bool bitIdentical(const Vec3& a, const Vec3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
 inline Vec3 operator*(float s, const Vec3& v) {
     return v * s;
 }
