@@ -54,7 +54,9 @@ class HarvestUnderWay {
 public:
     static constexpr int kHarvestLevel = 9;
     static constexpr float kWorkSpeed = 4.0f;   // m/s, the autopilot's over a field
-    static constexpr float kLeadRadians = 0.4f; // how far round the circle it steers for
+    // How far round the circle it steers for: far enough that the point never
+    // falls inside the harvester's own turn, which it would drive straight past.
+    static constexpr float kLeadRadians = 1.0f;
 
     explicit HarvestUnderWay(int wheatFactor) : m_folder(freshFolder()) {
         m_game = gameAtLevel(m_folder, kHarvestLevel);
@@ -115,7 +117,8 @@ public:
         Driver::apply(*m_harvester, Driver::toward(*m_harvester, ahead, kWorkSpeed));
         m_game->step();
     }
-    // Ears cut since the last call; those cut stand again afterwards.
+    // Ears cut since the last call; those cut stand again afterwards, and every
+    // spot is to be met again (a spot is counted, and untagged, once met).
     int regrow() {
         int cut = 0;
         for (platform::SceneObject* spot : m_spots) {
@@ -123,6 +126,9 @@ public:
             if (ear && !ear->activeSelf()) {
                 ++cut;
                 ear->setActive(true);
+            }
+            if (!spot->compareTag("SunFlowerSeed")) {
+                spot->setTag("SunFlowerSeed");
             }
         }
         return cut;
