@@ -46,7 +46,16 @@ void PhysicsWorld::remove(Collider& collider) {
     }
     // A contact ends silently when one side leaves.
     uint32_t id = collider.m_physicsId;
-    std::erase_if(m_contacts, [id](const Pair& p) { return p.a == id || p.b == id; });
+    size_t kept = 0;
+    for (size_t i = 0; i < m_contacts.size(); ++i) {
+        if (m_contacts[i].a != id && m_contacts[i].b != id) {
+            m_contacts[kept] = m_contacts[i];
+            m_contactOther[kept] = m_contactOther[i];
+            ++kept;
+        }
+    }
+    m_contacts.resize(kept);
+    m_contactOther.resize(kept);
     m_slotOfId.erase(id);
     slot = Slot{};
     m_freeSlots.push_back(index);
@@ -167,18 +176,26 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     uint32_t a = d.id, b = o.id;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
     // A contact usually lasts many steps, and the list moves only when one
-    // begins or ends: where the other side's contact stood last is checked first.
-    uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
+    // begins or ends (which sets each hint again): where the other side's
+    // contact stands is checked first.
+    const uint32_t hint = m_contactHint[static_cast<size_t>(otherIndex)];
     if (hint < m_contacts.size() && m_contacts[hint] == pair) {
         markSeen(hint);
         return;
     }
+    seekContact(pair, otherIndex);
+}
+
+// Kept out of consider(), whose common case, a contact found where its hint
+// says, then needs no registers saved.
+void PhysicsWorld::seekContact(const Pair& pair, int32_t otherIndex) {
+    uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
     const size_t at = lowerBound(m_contacts, pair);
     if (at < m_contacts.size() && m_contacts[at] == pair) {
         hint = static_cast<uint32_t>(at);
         markSeen(hint);
     } else {
-        m_entered.push_back(pair);
+        m_entered.push_back({pair, otherIndex});
     }
 }
 
@@ -312,21 +329,32 @@ void PhysicsWorld::updateContacts() {
         return; // every contact found again, none new: the list stays
     }
     std::sort(m_entered.begin(), m_entered.end());
-    m_entered.erase(std::unique(m_entered.begin(), m_entered.end()), m_entered.end());
+    m_entered.erase(std::unique(m_entered.begin(), m_entered.end(),
+                                [](const Found& x, const Found& y) { return x.pair == y.pair; }),
+                    m_entered.end());
     m_merged.clear();
+    m_mergedOther.clear();
+    auto keep = [&](const Pair& pair, int32_t other) {
+        m_contactHint[static_cast<size_t>(other)] = static_cast<uint32_t>(m_merged.size());
+        m_merged.push_back(pair);
+        m_mergedOther.push_back(other);
+    };
     auto entered = m_entered.begin();
     for (size_t i = 0; i < m_contacts.size(); ++i) {
         if (m_contactSeen[i] != m_step) {
             m_exited.push_back(m_contacts[i]);
             continue;
         }
-        for (; entered != m_entered.end() && *entered < m_contacts[i]; ++entered) {
-            m_merged.push_back(*entered);
+        for (; entered != m_entered.end() && entered->pair < m_contacts[i]; ++entered) {
+            keep(entered->pair, entered->other);
         }
-        m_merged.push_back(m_contacts[i]);
+        keep(m_contacts[i], m_contactOther[i]);
     }
-    m_merged.insert(m_merged.end(), entered, m_entered.end());
+    for (; entered != m_entered.end(); ++entered) {
+        keep(entered->pair, entered->other);
+    }
     m_contacts.swap(m_merged);
+    m_contactOther.swap(m_mergedOther);
 }
 
 Collider* PhysicsWorld::byId(uint32_t id) const {
@@ -405,7 +433,10 @@ void PhysicsWorld::physicsStep(Engine& engine) {
         return;
     }
     // Hooks may start or end contacts of their own; deliver from copies.
-    m_deliverEntered.assign(m_entered.begin(), m_entered.end());
+    m_deliverEntered.clear();
+    for (const Found& found : m_entered) {
+        m_deliverEntered.push_back(found.pair);
+    }
     m_deliverExited.assign(m_exited.begin(), m_exited.end());
     for (const Pair& p : m_deliverExited) {
         deliver(p, false);

@@ -62,6 +62,13 @@ private:
         friend bool operator==(const Pair&, const Pair&) = default;
         friend auto operator<=>(const Pair&, const Pair&) = default;
     };
+    // A contact found this step that was not there before, and the slot its
+    // hint is kept under (the side that was not the moving one asking).
+    struct Found {
+        Pair pair;
+        int32_t other;
+        friend bool operator<(const Found& x, const Found& y) { return x.pair < y.pair; }
+    };
     struct Slot {
         Collider* collider = nullptr;
         Rigidbody* attached = nullptr; // the collider's attached body, active or not
@@ -107,6 +114,7 @@ private:
     void findNearLarge(int32_t dynamicIndex);
     void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
     void consider(int32_t dynamicIndex, int32_t otherIndex);
+    [[gnu::noinline]] void seekContact(const Pair& pair, int32_t otherIndex);
     void markSeen(uint32_t contact);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
@@ -130,15 +138,18 @@ private:
     // The contacts, sorted; a step marks the ones it finds again and collects
     // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
+    std::vector<int32_t> m_contactOther; // by contact: the slot whose hint points at it
     std::vector<uint32_t> m_contactSeen;
     size_t m_seenCount = 0; // contacts found again this step
-    // By slot: the place in m_contacts of the last contact found with it as the other side.
+    // By slot: the place in m_contacts of a contact found with it as the other
+    // side, set again wherever the list moves.
     static constexpr uint32_t kNoContact = UINT32_MAX;
     std::vector<uint32_t> m_contactHint;
     uint32_t m_step = 0;
-    std::vector<Pair> m_entered;
+    std::vector<Found> m_entered;
     std::vector<Pair> m_exited;
     std::vector<Pair> m_merged;
+    std::vector<int32_t> m_mergedOther;
     std::vector<Pair> m_deliverEntered;
     std::vector<Pair> m_deliverExited;
     std::vector<Collider*> m_query;
