@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fw::platform {
 
@@ -177,6 +179,36 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
     EXPECT_TRUE(heard("sound enter field"));
     EXPECT_TRUE(heard("sound exit s0,0"));
     EXPECT_TRUE(heard("train enter tractor")) << "the body hears of its child's contacts";
+}
+
+// A box spans the cells from the floor of its low edge to that of its high
+// one, far-off and broken edges held at the outermost cells: on and around
+// whole cells, on both sides of zero, and where floats are whole numbers.
+TEST(CellSpan, CountsCellsAsTheFloorsOfTheEdgesSay) {
+    constexpr float kLimit = 1 << 28;
+    auto cellOf = [&](float v, float cellSize) {
+        const float cell = std::floor(v / cellSize);
+        if (!(cell > -kLimit)) {
+            return -static_cast<int64_t>(kLimit);
+        }
+        return cell < kLimit ? static_cast<int64_t>(cell) : static_cast<int64_t>(kLimit);
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> edges{0.0f,   -0.0f,      1.9999999f, 2.0f,    2.0000002f, -1e-30f, -2.0f, -2.0000002f,
+                                   -3.5f,  7.25f,      -7.25f,     1e-45f,  -1e-45f,    3e7f,    -3e7f, 33554431.0f,
+                                   -33554433.0f, 5.3687e8f, -5.3687e8f, 1e30f, -1e30f, inf,     -inf,  nan};
+    for (float cellSize : {0.5f, 2.0f, 16.0f, 64.0f, 3.0f}) {
+        for (float lo : edges) {
+            for (float hi : edges) {
+                const Bounds box{{lo, 0, 0}, {hi, 0, 0}};
+                const int64_t expected = (cellOf(hi, cellSize) - cellOf(lo, cellSize) + 1) *
+                                         (cellOf(0, cellSize) - cellOf(0, cellSize) + 1);
+                EXPECT_EQ(detail::CellIndex::span(box, cellSize), expected)
+                    << "cells of " << cellSize << " m from " << lo << " to " << hi;
+            }
+        }
+    }
 }
 
 // The ground-plane test answers exactly as transforming the point into the
