@@ -160,8 +160,7 @@ size_t lowerBound(const std::vector<T>& sorted, const T& value) {
 }
 } // namespace
 
-void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
-    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
+void PhysicsWorld::consider(const Mover& d, int32_t otherIndex) {
     const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
     // The bounds first: they are at hand in the slots, the colliders' flags are not.
     if (!o.collider || !d.bounds.intersects(o.bounds)) {
@@ -170,7 +169,7 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     if (o.body == d.body) {
         return; // a body's own colliders are never its triggers
     }
-    if (!d.collider->isTrigger && !o.collider->isTrigger) {
+    if (!d.trigger && !o.collider->isTrigger) {
         return;
     }
     uint32_t a = d.id, b = o.id;
@@ -188,7 +187,7 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
 
 // Kept out of consider(), whose common case, a contact found where its hint
 // says, then needs no registers saved.
-void PhysicsWorld::seekContact(const Pair& pair, int32_t otherIndex) {
+void PhysicsWorld::seekContact(Pair pair, int32_t otherIndex) {
     uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
     const size_t at = lowerBound(m_contacts, pair);
     if (at < m_contacts.size() && m_contacts[at] == pair) {
@@ -201,15 +200,14 @@ void PhysicsWorld::seekContact(const Pair& pair, int32_t otherIndex) {
 
 // The static colliders near one moving collider: those of the cells under
 // it in the grid of large ones, then in the fine or coarse grid by its size.
-void PhysicsWorld::findNear(int32_t dynamicIndex) {
-    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
-    if (detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells) {
-        findNearLarge(dynamicIndex);
+void PhysicsWorld::findNear(const Mover& mover) {
+    if (detail::CellIndex::span(mover.bounds, kCellSize) > kCoarseQueryCells) {
+        findNearLarge(mover);
         return;
     }
     ++m_stamp; // the grids hold different colliders: one stamp serves both
-    considerCells(dynamicIndex, m_largeGrid);
-    considerCells(dynamicIndex, m_fine);
+    considerCells(mover, m_largeGrid);
+    considerCells(mover, m_fine);
 }
 
 namespace {
@@ -222,9 +220,8 @@ bool holds(const Bounds& outer, const Bounds& inner) {
 // A static collider whose bounds meet the moving one's meets its grown bounds
 // too, so those kept hold every one the cells would give that it can meet,
 // whichever collider holds the slot now.
-void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
-    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
-    Near& near = m_near[static_cast<size_t>(dynamicIndex)];
+void PhysicsWorld::findNearLarge(const Mover& d) {
+    Near& near = m_near[static_cast<size_t>(d.slot)];
     if (near.gridBuild != m_gridBuild || !holds(near.reach, d.bounds)) {
         const Vec3 grow{kNearMargin, 0, kNearMargin};
         near.gridBuild = m_gridBuild;
@@ -254,15 +251,15 @@ void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
         }
     }
     for (int32_t si : near.statics) {
-        consider(dynamicIndex, si);
+        consider(d, si);
     }
 }
 
-void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& grid) {
+void PhysicsWorld::considerCells(const Mover& mover, const detail::CellIndex& grid) {
     if (grid.empty()) {
         return;
     }
-    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
+    const Bounds& b = mover.bounds;
     detail::CellIndex::CellRange r = grid.cellsCovering(b);
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
@@ -273,7 +270,7 @@ void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& 
                 // A collider spanning several cells is met once.
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                    consider(dynamicIndex, si);
+                    consider(mover, si);
                 }
             }
         }
@@ -298,19 +295,22 @@ void PhysicsWorld::findContacts() {
         m_near.resize(m_slots.size());
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
-        int32_t di = m_dynamic[n];
+        const int32_t di = m_dynamic[n];
+        const Slot& slot = m_slots[static_cast<size_t>(di)];
+        // No hook runs while contacts are found: the mover's side holds still.
+        const Mover mover{slot.bounds, slot.body, slot.id, di, slot.collider->isTrigger};
         if (m_useGrid) {
-            findNear(di);
+            findNear(mover);
         } else {
             for (size_t si = 0; si < m_slots.size(); ++si) {
                 if (m_slots[si].collider && !m_slots[si].body) {
-                    consider(di, static_cast<int32_t>(si));
+                    consider(mover, static_cast<int32_t>(si));
                 }
             }
         }
         // Bodies against each other: there are few of them.
         for (size_t k = n + 1; k < m_dynamic.size(); ++k) {
-            consider(di, m_dynamic[k]);
+            consider(mover, m_dynamic[k]);
         }
     }
 }

@@ -110,11 +110,20 @@ private:
     void solidsAboveEach(std::span<const Vec3> points, float height, KeepOn keepOn);
     void refreshBodies();
     void findContacts();
-    void findNear(int32_t dynamicIndex);
-    void findNearLarge(int32_t dynamicIndex);
-    void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
-    void consider(int32_t dynamicIndex, int32_t otherIndex);
-    [[gnu::noinline]] void seekContact(const Pair& pair, int32_t otherIndex);
+    // What a step's search needs of the moving collider, copied out of its
+    // slot once rather than read again for each collider it may meet.
+    struct Mover {
+        Bounds bounds;
+        const Rigidbody* body;
+        uint32_t id;
+        int32_t slot;
+        bool trigger;
+    };
+    void findNear(const Mover& mover);
+    void findNearLarge(const Mover& mover);
+    void considerCells(const Mover& mover, const detail::CellIndex& grid);
+    void consider(const Mover& mover, int32_t otherIndex);
+    [[gnu::noinline]] void seekContact(Pair pair, int32_t otherIndex);
     void markSeen(uint32_t contact);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
