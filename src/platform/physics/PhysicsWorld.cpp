@@ -509,9 +509,15 @@ void PhysicsWorld::gatherSolidsAbove(const Bounds& area, float height, bool firs
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
             for (int32_t si : m_fine.cell(x, z)) {
+                // A trigger (most of a field's cells) is never gathered: it
+                // needs no mark against being looked at twice.
+                const Collider* c = m_slots[static_cast<size_t>(si)].collider;
+                if (!c || c->isTrigger) {
+                    continue;
+                }
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                    if (stands(si)) {
+                    if (c->mayStandAbove(area, height)) {
                         m_tallSmall.push_back(si);
                         if (first) {
                             return;
