@@ -357,11 +357,6 @@ void PhysicsWorld::updateContacts() {
     m_contactOther.swap(m_mergedOther);
 }
 
-Collider* PhysicsWorld::byId(uint32_t id) const {
-    auto it = m_slotOfId.find(id);
-    return it == m_slotOfId.end() ? nullptr : m_slots[static_cast<size_t>(it->second)].collider;
-}
-
 bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
     uint32_t x = a.m_physicsId, y = b.m_physicsId;
     Pair p = x < y ? Pair{x, y} : Pair{y, x};
@@ -392,8 +387,9 @@ void PhysicsWorld::tellSide(int32_t selfSlot, Collider& other, bool enter) {
     Collider& self = *m_slots[static_cast<size_t>(selfSlot)].collider;
     Rigidbody* body = m_slots[static_cast<size_t>(selfSlot)].attached;
     tell(self.object(), other, enter);
-    // The body's object hears about contacts of colliders on its children too.
-    if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
+    // The body's object hears about contacts of colliders on its children too,
+    // while the other side is still in the world (a collider out of it has no slot).
+    if (body && &body->object() != &self.object() && other.m_index >= 0) {
         tell(body->object(), other, enter);
     }
 }
@@ -408,7 +404,8 @@ void PhysicsWorld::deliver(const Pair& pair, bool enter) {
     Collider& colliderA = *m_slots[static_cast<size_t>(slotA)].collider;
     Collider& colliderB = *m_slots[static_cast<size_t>(slotB)].collider;
     tellSide(slotA, colliderB, enter);
-    if (byId(pair.a) && byId(pair.b)) {
+    // Both still in their slots: a slot taken again holds a new id.
+    if (m_slots[static_cast<size_t>(slotA)].id == pair.a && m_slots[static_cast<size_t>(slotB)].id == pair.b) {
         tellSide(slotB, colliderA, enter);
     }
 }

@@ -128,7 +128,6 @@ private:
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
     void tellSide(int32_t selfSlot, Collider& other, bool enter);
-    Collider* byId(uint32_t id) const;
 
     std::vector<Slot> m_slots;
     std::vector<int32_t> m_freeSlots;

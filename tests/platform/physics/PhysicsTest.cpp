@@ -30,6 +30,12 @@ struct ContactLog : Behaviour {
         out->push_back(object().name() + " exit " + other.object().name());
     }
 };
+
+// Takes the other side of each contact it enters out of the world.
+struct TakesOtherOut : Behaviour {
+    TakesOtherOut() : Behaviour("TakesOtherOut") {}
+    void onTriggerEnter(Collider& other) override { other.object().setActive(false); }
+};
 } // namespace
 
 class PhysicsTest : public ::testing::Test {
@@ -77,6 +83,28 @@ TEST_F(PhysicsTest, DeactivationEndsAContactSilentlyAndReactivationBeginsItAnew)
     z.setActive(true);
     frames(2);
     EXPECT_EQ(contacts.size(), 4u);
+}
+
+// A side taken out by the hook of the one told first hears nothing of the
+// contact, and neither does the body of a child collider told of it.
+TEST_F(PhysicsTest, ASideTakenOutDuringDeliveryIsToldNothingMore) {
+    tractor.addComponent<TakesOtherOut>();
+    SceneObject& z = zone("pick", {0, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter pick"}));
+    EXPECT_FALSE(z.activeSelf());
+    EXPECT_EQ(engine.system<PhysicsWorld>().contactCount(), 0u);
+
+    contacts.clear();
+    tractor.getComponent<TakesOtherOut>()->setEnabled(false);
+    SceneObject& hitch = scene.createObject("hitch", &tractor);
+    hitch.setLocalPosition({0, 0, 5});
+    hitch.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
+    hitch.addComponent<TakesOtherOut>();
+    SceneObject& far = zone("far", {0, 0, 5}, {1, 1, 1});
+    frames(2);
+    EXPECT_FALSE(far.activeSelf());
+    EXPECT_TRUE(contacts.empty()) << "the tractor hears no contact of its hitch with a zone that left";
 }
 
 // A moving collider as large as a train's sound zone keeps the static ones
