@@ -46,7 +46,16 @@ void PhysicsWorld::remove(Collider& collider) {
     }
     // A contact ends silently when one side leaves.
     uint32_t id = collider.m_physicsId;
-    std::erase_if(m_contacts, [id](const Pair& p) { return p.a == id || p.b == id; });
+    size_t kept = 0;
+    for (size_t i = 0; i < m_contacts.size(); ++i) {
+        if (m_contacts[i].a != id && m_contacts[i].b != id) {
+            m_contacts[kept] = m_contacts[i];
+            m_contactOther[kept] = m_contactOther[i];
+            ++kept;
+        }
+    }
+    m_contacts.resize(kept);
+    m_contactOther.resize(kept);
     m_slotOfId.erase(id);
     slot = Slot{};
     m_freeSlots.push_back(index);
@@ -151,8 +160,7 @@ size_t lowerBound(const std::vector<T>& sorted, const T& value) {
 }
 } // namespace
 
-void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
-    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
+void PhysicsWorld::consider(const Mover& d, int32_t otherIndex) {
     const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
     // The bounds first: they are at hand in the slots, the colliders' flags are not.
     if (!o.collider || !d.bounds.intersects(o.bounds)) {
@@ -161,38 +169,45 @@ void PhysicsWorld::consider(int32_t dynamicIndex, int32_t otherIndex) {
     if (o.body == d.body) {
         return; // a body's own colliders are never its triggers
     }
-    if (!d.collider->isTrigger && !o.collider->isTrigger) {
+    if (!d.trigger && !o.collider->isTrigger) {
         return;
     }
     uint32_t a = d.id, b = o.id;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
     // A contact usually lasts many steps, and the list moves only when one
-    // begins or ends: where the other side's contact stood last is checked first.
-    uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
+    // begins or ends (which sets each hint again): where the other side's
+    // contact stands is checked first.
+    const uint32_t hint = m_contactHint[static_cast<size_t>(otherIndex)];
     if (hint < m_contacts.size() && m_contacts[hint] == pair) {
         markSeen(hint);
         return;
     }
+    seekContact(pair, otherIndex);
+}
+
+// Kept out of consider(), whose common case, a contact found where its hint
+// says, then needs no registers saved.
+void PhysicsWorld::seekContact(Pair pair, int32_t otherIndex) {
+    uint32_t& hint = m_contactHint[static_cast<size_t>(otherIndex)];
     const size_t at = lowerBound(m_contacts, pair);
     if (at < m_contacts.size() && m_contacts[at] == pair) {
         hint = static_cast<uint32_t>(at);
         markSeen(hint);
     } else {
-        m_entered.push_back(pair);
+        m_entered.push_back({pair, otherIndex});
     }
 }
 
 // The static colliders near one moving collider: those of the cells under
 // it in the grid of large ones, then in the fine or coarse grid by its size.
-void PhysicsWorld::findNear(int32_t dynamicIndex) {
-    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
-    if (detail::CellIndex::span(b, kCellSize) > kCoarseQueryCells) {
-        findNearLarge(dynamicIndex);
+void PhysicsWorld::findNear(const Mover& mover) {
+    if (detail::CellIndex::span(mover.bounds, kCellSize) > kCoarseQueryCells) {
+        findNearLarge(mover);
         return;
     }
     ++m_stamp; // the grids hold different colliders: one stamp serves both
-    considerCells(dynamicIndex, m_largeGrid);
-    considerCells(dynamicIndex, m_fine);
+    considerCells(mover, m_largeGrid);
+    considerCells(mover, m_fine);
 }
 
 namespace {
@@ -205,9 +220,8 @@ bool holds(const Bounds& outer, const Bounds& inner) {
 // A static collider whose bounds meet the moving one's meets its grown bounds
 // too, so those kept hold every one the cells would give that it can meet,
 // whichever collider holds the slot now.
-void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
-    const Slot& d = m_slots[static_cast<size_t>(dynamicIndex)];
-    Near& near = m_near[static_cast<size_t>(dynamicIndex)];
+void PhysicsWorld::findNearLarge(const Mover& d) {
+    Near& near = m_near[static_cast<size_t>(d.slot)];
     if (near.gridBuild != m_gridBuild || !holds(near.reach, d.bounds)) {
         const Vec3 grow{kNearMargin, 0, kNearMargin};
         near.gridBuild = m_gridBuild;
@@ -237,15 +251,15 @@ void PhysicsWorld::findNearLarge(int32_t dynamicIndex) {
         }
     }
     for (int32_t si : near.statics) {
-        consider(dynamicIndex, si);
+        consider(d, si);
     }
 }
 
-void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& grid) {
+void PhysicsWorld::considerCells(const Mover& mover, const detail::CellIndex& grid) {
     if (grid.empty()) {
         return;
     }
-    const Bounds& b = m_slots[static_cast<size_t>(dynamicIndex)].bounds;
+    const Bounds& b = mover.bounds;
     detail::CellIndex::CellRange r = grid.cellsCovering(b);
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
@@ -256,7 +270,7 @@ void PhysicsWorld::considerCells(int32_t dynamicIndex, const detail::CellIndex& 
                 // A collider spanning several cells is met once.
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                    consider(dynamicIndex, si);
+                    consider(mover, si);
                 }
             }
         }
@@ -281,19 +295,22 @@ void PhysicsWorld::findContacts() {
         m_near.resize(m_slots.size());
     }
     for (size_t n = 0; n < m_dynamic.size(); ++n) {
-        int32_t di = m_dynamic[n];
+        const int32_t di = m_dynamic[n];
+        const Slot& slot = m_slots[static_cast<size_t>(di)];
+        // No hook runs while contacts are found: the mover's side holds still.
+        const Mover mover{slot.bounds, slot.body, slot.id, di, slot.collider->isTrigger};
         if (m_useGrid) {
-            findNear(di);
+            findNear(mover);
         } else {
             for (size_t si = 0; si < m_slots.size(); ++si) {
                 if (m_slots[si].collider && !m_slots[si].body) {
-                    consider(di, static_cast<int32_t>(si));
+                    consider(mover, static_cast<int32_t>(si));
                 }
             }
         }
         // Bodies against each other: there are few of them.
         for (size_t k = n + 1; k < m_dynamic.size(); ++k) {
-            consider(di, m_dynamic[k]);
+            consider(mover, m_dynamic[k]);
         }
     }
 }
@@ -312,26 +329,32 @@ void PhysicsWorld::updateContacts() {
         return; // every contact found again, none new: the list stays
     }
     std::sort(m_entered.begin(), m_entered.end());
-    m_entered.erase(std::unique(m_entered.begin(), m_entered.end()), m_entered.end());
+    m_entered.erase(std::unique(m_entered.begin(), m_entered.end(),
+                                [](const Found& x, const Found& y) { return x.pair == y.pair; }),
+                    m_entered.end());
     m_merged.clear();
+    m_mergedOther.clear();
+    auto keep = [&](const Pair& pair, int32_t other) {
+        m_contactHint[static_cast<size_t>(other)] = static_cast<uint32_t>(m_merged.size());
+        m_merged.push_back(pair);
+        m_mergedOther.push_back(other);
+    };
     auto entered = m_entered.begin();
     for (size_t i = 0; i < m_contacts.size(); ++i) {
         if (m_contactSeen[i] != m_step) {
             m_exited.push_back(m_contacts[i]);
             continue;
         }
-        for (; entered != m_entered.end() && *entered < m_contacts[i]; ++entered) {
-            m_merged.push_back(*entered);
+        for (; entered != m_entered.end() && entered->pair < m_contacts[i]; ++entered) {
+            keep(entered->pair, entered->other);
         }
-        m_merged.push_back(m_contacts[i]);
+        keep(m_contacts[i], m_contactOther[i]);
     }
-    m_merged.insert(m_merged.end(), entered, m_entered.end());
+    for (; entered != m_entered.end(); ++entered) {
+        keep(entered->pair, entered->other);
+    }
     m_contacts.swap(m_merged);
-}
-
-Collider* PhysicsWorld::byId(uint32_t id) const {
-    auto it = m_slotOfId.find(id);
-    return it == m_slotOfId.end() ? nullptr : m_slots[static_cast<size_t>(it->second)].collider;
+    m_contactOther.swap(m_mergedOther);
 }
 
 bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
@@ -364,8 +387,9 @@ void PhysicsWorld::tellSide(int32_t selfSlot, Collider& other, bool enter) {
     Collider& self = *m_slots[static_cast<size_t>(selfSlot)].collider;
     Rigidbody* body = m_slots[static_cast<size_t>(selfSlot)].attached;
     tell(self.object(), other, enter);
-    // The body's object hears about contacts of colliders on its children too.
-    if (body && &body->object() != &self.object() && byId(other.m_physicsId)) {
+    // The body's object hears about contacts of colliders on its children too,
+    // while the other side is still in the world (a collider out of it has no slot).
+    if (body && &body->object() != &self.object() && other.m_index >= 0) {
         tell(body->object(), other, enter);
     }
 }
@@ -380,7 +404,8 @@ void PhysicsWorld::deliver(const Pair& pair, bool enter) {
     Collider& colliderA = *m_slots[static_cast<size_t>(slotA)].collider;
     Collider& colliderB = *m_slots[static_cast<size_t>(slotB)].collider;
     tellSide(slotA, colliderB, enter);
-    if (byId(pair.a) && byId(pair.b)) {
+    // Both still in their slots: a slot taken again holds a new id.
+    if (m_slots[static_cast<size_t>(slotA)].id == pair.a && m_slots[static_cast<size_t>(slotB)].id == pair.b) {
         tellSide(slotB, colliderA, enter);
     }
 }
@@ -405,7 +430,10 @@ void PhysicsWorld::physicsStep(Engine& engine) {
         return;
     }
     // Hooks may start or end contacts of their own; deliver from copies.
-    m_deliverEntered.assign(m_entered.begin(), m_entered.end());
+    m_deliverEntered.clear();
+    for (const Found& found : m_entered) {
+        m_deliverEntered.push_back(found.pair);
+    }
     m_deliverExited.assign(m_exited.begin(), m_exited.end());
     for (const Pair& p : m_deliverExited) {
         deliver(p, false);
@@ -478,9 +506,15 @@ void PhysicsWorld::gatherSolidsAbove(const Bounds& area, float height, bool firs
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
             for (int32_t si : m_fine.cell(x, z)) {
+                // A trigger (most of a field's cells) is never gathered: it
+                // needs no mark against being looked at twice.
+                const Collider* c = m_slots[static_cast<size_t>(si)].collider;
+                if (!c || c->isTrigger) {
+                    continue;
+                }
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                    if (stands(si)) {
+                    if (c->mayStandAbove(area, height)) {
                         m_tallSmall.push_back(si);
                         if (first) {
                             return;

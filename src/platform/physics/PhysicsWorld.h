@@ -62,6 +62,13 @@ private:
         friend bool operator==(const Pair&, const Pair&) = default;
         friend auto operator<=>(const Pair&, const Pair&) = default;
     };
+    // A contact found this step that was not there before, and the slot its
+    // hint is kept under (the side that was not the moving one asking).
+    struct Found {
+        Pair pair;
+        int32_t other;
+        friend bool operator<(const Found& x, const Found& y) { return x.pair < y.pair; }
+    };
     struct Slot {
         Collider* collider = nullptr;
         Rigidbody* attached = nullptr; // the collider's attached body, active or not
@@ -103,15 +110,24 @@ private:
     void solidsAboveEach(std::span<const Vec3> points, float height, KeepOn keepOn);
     void refreshBodies();
     void findContacts();
-    void findNear(int32_t dynamicIndex);
-    void findNearLarge(int32_t dynamicIndex);
-    void considerCells(int32_t dynamicIndex, const detail::CellIndex& grid);
-    void consider(int32_t dynamicIndex, int32_t otherIndex);
+    // What a step's search needs of the moving collider, copied out of its
+    // slot once rather than read again for each collider it may meet.
+    struct Mover {
+        Bounds bounds;
+        const Rigidbody* body;
+        uint32_t id;
+        int32_t slot;
+        bool trigger;
+    };
+    void findNear(const Mover& mover);
+    void findNearLarge(const Mover& mover);
+    void considerCells(const Mover& mover, const detail::CellIndex& grid);
+    void consider(const Mover& mover, int32_t otherIndex);
+    [[gnu::noinline]] void seekContact(Pair pair, int32_t otherIndex);
     void markSeen(uint32_t contact);
     void updateContacts();
     void deliver(const Pair& pair, bool enter);
     void tellSide(int32_t selfSlot, Collider& other, bool enter);
-    Collider* byId(uint32_t id) const;
 
     std::vector<Slot> m_slots;
     std::vector<int32_t> m_freeSlots;
@@ -130,15 +146,18 @@ private:
     // The contacts, sorted; a step marks the ones it finds again and collects
     // the new ones, so only entries and exits are sorted.
     std::vector<Pair> m_contacts;
+    std::vector<int32_t> m_contactOther; // by contact: the slot whose hint points at it
     std::vector<uint32_t> m_contactSeen;
     size_t m_seenCount = 0; // contacts found again this step
-    // By slot: the place in m_contacts of the last contact found with it as the other side.
+    // By slot: the place in m_contacts of a contact found with it as the other
+    // side, set again wherever the list moves.
     static constexpr uint32_t kNoContact = UINT32_MAX;
     std::vector<uint32_t> m_contactHint;
     uint32_t m_step = 0;
-    std::vector<Pair> m_entered;
+    std::vector<Found> m_entered;
     std::vector<Pair> m_exited;
     std::vector<Pair> m_merged;
+    std::vector<int32_t> m_mergedOther;
     std::vector<Pair> m_deliverEntered;
     std::vector<Pair> m_deliverExited;
     std::vector<Collider*> m_query;

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fw::platform {
 
@@ -27,6 +29,12 @@ struct ContactLog : Behaviour {
     void onTriggerExit(Collider& other) override {
         out->push_back(object().name() + " exit " + other.object().name());
     }
+};
+
+// Takes the other side of each contact it enters out of the world.
+struct TakesOtherOut : Behaviour {
+    TakesOtherOut() : Behaviour("TakesOtherOut") {}
+    void onTriggerEnter(Collider& other) override { other.object().setActive(false); }
 };
 } // namespace
 
@@ -75,6 +83,28 @@ TEST_F(PhysicsTest, DeactivationEndsAContactSilentlyAndReactivationBeginsItAnew)
     z.setActive(true);
     frames(2);
     EXPECT_EQ(contacts.size(), 4u);
+}
+
+// A side taken out by the hook of the one told first hears nothing of the
+// contact, and neither does the body of a child collider told of it.
+TEST_F(PhysicsTest, ASideTakenOutDuringDeliveryIsToldNothingMore) {
+    tractor.addComponent<TakesOtherOut>();
+    SceneObject& z = zone("pick", {0, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter pick"}));
+    EXPECT_FALSE(z.activeSelf());
+    EXPECT_EQ(engine.system<PhysicsWorld>().contactCount(), 0u);
+
+    contacts.clear();
+    tractor.getComponent<TakesOtherOut>()->setEnabled(false);
+    SceneObject& hitch = scene.createObject("hitch", &tractor);
+    hitch.setLocalPosition({0, 0, 5});
+    hitch.addComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 1}, true);
+    hitch.addComponent<TakesOtherOut>();
+    SceneObject& far = zone("far", {0, 0, 5}, {1, 1, 1});
+    frames(2);
+    EXPECT_FALSE(far.activeSelf());
+    EXPECT_TRUE(contacts.empty()) << "the tractor hears no contact of its hitch with a zone that left";
 }
 
 // A moving collider as large as a train's sound zone keeps the static ones
@@ -177,6 +207,36 @@ TEST(PhysicsBroadPhase, TheGridFindsWhatBruteForceFindsWhateverTheSizes) {
     EXPECT_TRUE(heard("sound enter field"));
     EXPECT_TRUE(heard("sound exit s0,0"));
     EXPECT_TRUE(heard("train enter tractor")) << "the body hears of its child's contacts";
+}
+
+// A box spans the cells from the floor of its low edge to that of its high
+// one, far-off and broken edges held at the outermost cells: on and around
+// whole cells, on both sides of zero, and where floats are whole numbers.
+TEST(CellSpan, CountsCellsAsTheFloorsOfTheEdgesSay) {
+    constexpr float kLimit = 1 << 28;
+    auto cellOf = [&](float v, float cellSize) {
+        const float cell = std::floor(v / cellSize);
+        if (!(cell > -kLimit)) {
+            return -static_cast<int64_t>(kLimit);
+        }
+        return cell < kLimit ? static_cast<int64_t>(cell) : static_cast<int64_t>(kLimit);
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> edges{0.0f,   -0.0f,      1.9999999f, 2.0f,    2.0000002f, -1e-30f, -2.0f, -2.0000002f,
+                                   -3.5f,  7.25f,      -7.25f,     1e-45f,  -1e-45f,    3e7f,    -3e7f, 33554431.0f,
+                                   -33554433.0f, 5.3687e8f, -5.3687e8f, 1e30f, -1e30f, inf,     -inf,  nan};
+    for (float cellSize : {0.5f, 2.0f, 16.0f, 64.0f, 3.0f}) {
+        for (float lo : edges) {
+            for (float hi : edges) {
+                const Bounds box{{lo, 0, 0}, {hi, 0, 0}};
+                const int64_t expected = (cellOf(hi, cellSize) - cellOf(lo, cellSize) + 1) *
+                                         (cellOf(0, cellSize) - cellOf(0, cellSize) + 1);
+                EXPECT_EQ(detail::CellIndex::span(box, cellSize), expected)
+                    << "cells of " << cellSize << " m from " << lo << " to " << hi;
+            }
+        }
+    }
 }
 
 // The ground-plane test answers exactly as transforming the point into the

@@ -2,7 +2,6 @@
 
 #include "platform/physics/Collider.h"
 
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,13 +58,19 @@ private:
     int32_t cellOf(float v) const { return cellAt(v, m_cellSize); }
     // Far-off or broken coordinates (a body falling for ever, a NaN) land on
     // the outermost cells instead of overflowing.
+    // The floor is taken on the integer: truncated, then a step down for a
+    // negative fraction (a float this large is whole, so the test is exact).
     static int32_t cellAt(float v, float cellSize) {
         constexpr int32_t kLimit = 1 << 28;
-        float cell = std::floor(v / cellSize);
-        if (!(cell > -static_cast<float>(kLimit))) {
+        const float q = v / cellSize;
+        if (!(q > -static_cast<float>(kLimit))) {
             return -kLimit;
         }
-        return cell < static_cast<float>(kLimit) ? static_cast<int32_t>(cell) : kLimit;
+        if (!(q < static_cast<float>(kLimit))) {
+            return kLimit;
+        }
+        const auto truncated = static_cast<int32_t>(q);
+        return static_cast<float>(truncated) > q ? truncated - 1 : truncated;
     }
 
     float m_cellSize;
