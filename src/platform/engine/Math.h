@@ -1,8 +1,8 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace fw::platform {
 
@@ -41,11 +41,18 @@ struct Vec3 {
 };
 
 // Equal to the bit, zero signs and NaNs included: the key of a value kept
-// because the same inputs give the same result.
+// because the same inputs give the same result. Field by field through a
+// 4-byte copy (a plain load everywhere; the browser's C library compares a
+// memcmp a byte at a time, and its C++ library has no bit_cast).
+inline bool bitIdentical(float a, float b) {
+    std::uint32_t bitsA = 0;
+    std::uint32_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
+}
 inline bool bitIdentical(const Vec3& a, const Vec3& b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    return bitIdentical(a.x, b.x) && bitIdentical(a.y, b.y) && bitIdentical(a.z, b.z);
 }
 inline Vec3 operator*(float s, const Vec3& v) {
     return v * s;

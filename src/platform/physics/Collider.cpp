@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace fw::platform {
 
@@ -30,24 +29,10 @@ void Collider::onDisable() {
     }
 }
 
-namespace {
-// Equal to the bit, so a cache keyed on it gives what a fresh computation
-// would, signed zeros and NaNs included.
-// Field by field rather than one memcmp, which wasm's C library does a byte at a
-// time; a 4-byte copy compiles to a plain load everywhere.
-bool sameBits(float a, float b) {
-    std::uint32_t bitsA = 0;
-    std::uint32_t bitsB = 0;
-    std::memcpy(&bitsA, &a, sizeof a);
-    std::memcpy(&bitsB, &b, sizeof b);
-    return bitsA == bitsB;
-}
-bool sameBits(const Vec3& a, const Vec3& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
-} // namespace
-
 Bounds BoxCollider::worldBounds() const {
     const uint64_t stamp = object().worldStamp();
-    if (stamp != m_bounds.worldStamp || !sameBits(center, m_bounds.center) || !sameBits(size, m_bounds.size)) {
+    if (stamp != m_bounds.worldStamp || !bitIdentical(center, m_bounds.center) ||
+        !bitIdentical(size, m_bounds.size)) {
         m_bounds = {stamp, center, size, computeWorldBounds()};
     }
     return m_bounds.bounds;
@@ -72,7 +57,8 @@ Bounds BoxCollider::computeWorldBounds() const {
 const BoxCollider::Reach& BoxCollider::reach() const {
     const SceneObject& o = object();
     const uint64_t stamp = o.worldStamp();
-    if (stamp == m_reach.worldStamp && sameBits(center, m_reach.center) && sameBits(size, m_reach.size)) {
+    if (stamp == m_reach.worldStamp && bitIdentical(center, m_reach.center) &&
+        bitIdentical(size, m_reach.size)) {
         return m_reach;
     }
     const Quat r = o.rotation();
