@@ -113,6 +113,11 @@ struct Quat {
     Vec3 eulerAngles() const; // each in 0..360
 };
 
+inline bool bitIdentical(const Quat& a, const Quat& b) {
+    return bitIdentical(a.x, b.x) && bitIdentical(a.y, b.y) && bitIdentical(a.z, b.z) &&
+           bitIdentical(a.w, b.w);
+}
+
 float dot(const Quat& a, const Quat& b);
 float angle(const Quat& a, const Quat& b); // degrees
 Quat slerp(const Quat& a, const Quat& b, float t);

@@ -6,7 +6,6 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace fw {
 
@@ -17,9 +16,10 @@ std::string WheelGauge::describe(float steerAngle, platform::MobileInputMode mod
         const char* unit;
         const char* straight;
     };
-    const Words words = mode == platform::MobileInputMode::TouchScreen ? Words{"Steering", 100, "%", "straight"}
-                        : mode == platform::MobileInputMode::Gyro      ? Words{"Tilt", kTiltDegrees, " deg", "level"}
-                                                                       : Words{"Wheel", kLockDegrees, " deg", "centre"};
+    const Words words =
+        mode == platform::MobileInputMode::TouchScreen ? Words{"Steering", 100, "%", "straight"}
+        : mode == platform::MobileInputMode::Gyro      ? Words{"Tilt", kTiltDegrees, " deg", "level"}
+                                                       : Words{"Wheel", kLockDegrees, " deg", "centre"};
     long amount = std::lround(std::fabs(steerAngle) * words.full);
     if (amount == 0) {
         return std::string(words.name) + ": " + words.straight;
@@ -28,14 +28,6 @@ std::string WheelGauge::describe(float steerAngle, platform::MobileInputMode mod
            (steerAngle < 0 ? "left" : "right");
 }
 
-namespace {
-// Alike to the bit: a zero's sign or a NaN counts as it would in what is worked out from it.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-} // namespace
-
 void WheelGauge::lateUpdate() {
     for (platform::SceneObject* v : vehicles) {
         auto* drive = v && v->activeInHierarchy() ? v->getComponent<platform::VehicleController>() : nullptr;
@@ -43,15 +35,16 @@ void WheelGauge::lateUpdate() {
             continue;
         }
         const float angle = drive->steerAngle();
-        const bool sameAngle = m_turned && sameBits(angle, m_turnedAngle);
+        const bool sameAngle = m_turned && platform::bitIdentical(angle, m_turnedAngle);
         // Turned to the same angle, the wheel would come to the rotation it has.
-        if (!sameAngle || !sameBits(object().localRotation(), m_turnedTo)) {
+        if (!sameAngle || !platform::bitIdentical(object().localRotation(), m_turnedTo)) {
             object().setLocalEulerAngles({0, 0, -angle * kLockDegrees});
             m_turnedTo = object().localRotation();
         }
         if (readout) {
             const auto* input = engine().findSystem<platform::MobileInput>();
-            const platform::MobileInputMode mode = input ? input->mode() : platform::MobileInputMode::SteeringWheel;
+            const platform::MobileInputMode mode =
+                input ? input->mode() : platform::MobileInputMode::SteeringWheel;
             if (!sameAngle || mode != m_describedMode || m_described.empty()) {
                 m_described = describe(angle, mode);
                 m_describedMode = mode;

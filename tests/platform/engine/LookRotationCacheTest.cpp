@@ -38,10 +38,12 @@ TEST(LookRotationCache, AnswersExactlyAsLookRotationAcrossRepeatsAndChanges) {
 
 TEST(BitIdentical, TellsZeroSignsApartAndNaNFromItself) {
     const float nan = std::bit_cast<float>(0x7fc00000u);
-    EXPECT_TRUE(bitIdentical({1, 2, 3}, {1, 2, 3}));
-    EXPECT_FALSE(bitIdentical({0, 0, 0}, {-0.0f, 0, 0}));
-    EXPECT_FALSE(bitIdentical({1, 2, 3}, {1, 2, 3.0000002f}));
-    EXPECT_TRUE(bitIdentical({nan, 0, 0}, {nan, 0, 0}));
+    EXPECT_TRUE(bitIdentical(Vec3{1, 2, 3}, Vec3{1, 2, 3}));
+    EXPECT_FALSE(bitIdentical(Vec3{0, 0, 0}, Vec3{-0.0f, 0, 0}));
+    EXPECT_FALSE(bitIdentical(Vec3{1, 2, 3}, Vec3{1, 2, 3.0000002f}));
+    EXPECT_TRUE(bitIdentical(Vec3{nan, 0, 0}, Vec3{nan, 0, 0}));
+    EXPECT_FALSE(bitIdentical(Quat{0, 0, 0, 1}, Quat{0, 0, -0.0f, 1}));
+    EXPECT_TRUE(bitIdentical(Quat{nan, 0, 0, 1}, Quat{nan, 0, 0, 1}));
 }
 
 } // namespace
