@@ -98,17 +98,17 @@ describe("a fresh phone", () => {
     await phone.screenshot(page, "04-level-2-start");
     // What is drawn: the red tractor in the middle of the picture, the brown mud field ahead of it.
     const seen = await page.evaluate(() => {
-      const canvas = document.getElementById("game");
-      const copy = document.createElement("canvas");
-      copy.width = canvas.width;
-      copy.height = canvas.height;
-      const context = copy.getContext("2d");
-      context.drawImage(canvas, 0, 0);
+      const picture = window.fieldwork.picture();
       const share = (x0, y0, x1, y1, test) => {
-        const w = Math.round((x1 - x0) * copy.width), h = Math.round((y1 - y0) * copy.height);
-        const data = context.getImageData(Math.round(x0 * copy.width), Math.round(y0 * copy.height), w, h).data;
+        const left = Math.round(x0 * picture.width), top = Math.round(y0 * picture.height);
+        const w = Math.round((x1 - x0) * picture.width), h = Math.round((y1 - y0) * picture.height);
         let hits = 0;
-        for (let i = 0; i < data.length; i += 4) hits += test(data[i], data[i + 1], data[i + 2]) ? 1 : 0;
+        for (let y = top; y < top + h; ++y) {
+          for (let x = left; x < left + w; ++x) {
+            const i = 4 * (y * picture.width + x);
+            hits += test(picture.data[i], picture.data[i + 1], picture.data[i + 2]) ? 1 : 0;
+          }
+        }
         return hits / (w * h);
       };
       return {
@@ -192,15 +192,9 @@ describe("a fresh phone", () => {
         window.contextLoss.restoreContext();
       }
     }, act);
-    // What share of the middle of the canvas is not the clear colour's single shade.
+    // How many shades a sample of the canvas holds: a blank canvas has one.
     const drawn = () => page.evaluate(() => {
-      const canvas = document.getElementById("game");
-      const copy = document.createElement("canvas");
-      copy.width = canvas.width;
-      copy.height = canvas.height;
-      const context2d = copy.getContext("2d");
-      context2d.drawImage(canvas, 0, 0);
-      const data = context2d.getImageData(0, 0, copy.width, copy.height).data;
+      const data = window.fieldwork.picture().data;
       const shades = new Set();
       for (let i = 0; i < data.length; i += 4 * 97) shades.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
       return shades.size;

@@ -207,6 +207,16 @@ const FieldworkPage = (() => {
     storageWorks: () => storageWorks,
     sound: () => (typeof FieldworkSound !== "undefined" ? FieldworkSound.state() : "none"),
     syncing: () => syncing || syncAgain,
+    // The canvas as last drawn (kept: the context preserves its drawing buffer).
+    picture: () => {
+      const canvas = byId("game");
+      const copy = document.createElement("canvas");
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext("2d");
+      context.drawImage(canvas, 0, 0);
+      return context.getImageData(0, 0, copy.width, copy.height);
+    },
   };
 
   start();
