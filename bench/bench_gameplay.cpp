@@ -1,8 +1,10 @@
 // Costs of the gameplay scene: building it with all ten levels, one frame of
 // play after the hand-over with the player's vehicle driving, the autopilot's
-// look while a field's spots are worked, and one frame of the busiest level,
-// the harvest, with the harvester cutting the wheat.
+// look while a field's spots are worked, its reading of the buttons on screen,
+// and one frame of the busiest level, the harvest, with the harvester cutting
+// the wheat.
 #include "HarvestUnderWay.h"
+#include "app/Autopilot.h"
 #include "app/SceneView.h"
 #include "app/SceneViewIndex.h"
 #include "platform/engine/Engine.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferenceBackend.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Widgets.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "support/TestEngine.h"
@@ -122,6 +125,32 @@ void BM_LookWhileSpotsAreWorked(benchmark::State& state) {
     state.counters["spots"] = static_cast<double>(spots.size());
 }
 BENCHMARK(BM_LookWhileSpotsAreWorked)->Arg(6)->ArgName("level")->Unit(benchmark::kMicrosecond);
+
+// A frame of the autopilot and the engine on a page of buttons the autopilot
+// reads at each frame and leaves alone (a menu's and the HUD's kinds), each
+// labelled by a text below it: its look every few frames and its weighing of
+// every button on screen between, beside the frame of a scene that small.
+void BM_AutopilotReadingButtons(benchmark::State& state) {
+    test::TestEngine world;
+    platform::Scene& scene = world.engine.scenes().activeScene();
+    platform::SceneObject& page = scene.createObject("SettingsPanel");
+    for (const char* label : {"Back", "Music", "Rate Us", "More Games", "Privacy", "Settings", "Horn", "Pause",
+                              "Gears", "Map", "Lights", "+500 Coins: Watch Ad"}) {
+        platform::SceneObject& holder = scene.createObject(std::string(label) + "Button", &page);
+        scene.createObject("Label", &holder).addComponent<platform::Text>(label);
+        holder.addComponent<platform::Button>();
+    }
+    Autopilot autopilot;
+    for (auto _ : state) {
+        autopilot.act(world.engine, nullptr);
+        world.frame();
+    }
+    if (!autopilot.takeEvents().empty()) {
+        state.SkipWithError("the autopilot pressed a button it should leave alone");
+    }
+    state.counters["buttons"] = static_cast<double>(autopilot.view().buttons.size());
+}
+BENCHMARK(BM_AutopilotReadingButtons)->Unit(benchmark::kMicrosecond);
 
 // One frame of the harvest under way: the harvester drives round inside the
 // wheat field, its cutter cutting ears as it goes among all the field's seed

@@ -102,16 +102,14 @@ std::vector<std::string> Autopilot::takeEvents() {
     return out;
 }
 
-void Autopilot::takeView(SceneView view) {
-    m_view = std::move(view);
+void Autopilot::takeView() {
     m_panelsTaken = false;
     m_buttonsTaken = false;
 }
 
 void Autopilot::enterScene(platform::Scene& scene) {
     m_scene = &scene;
-    m_firstSeen.clear();
-    m_pressed.clear();
+    m_buttons.clear();
     m_panels.clear();
     m_panelsTaken = false;
     m_buttonsTaken = false;
@@ -134,8 +132,10 @@ void Autopilot::act(platform::Engine& engine, platform::ads::AdsNetwork* network
     }
     if (++m_framesSinceLook >= kFramesBetweenLooks) {
         // Zones vanish with the step they start: keep the last look's for a while.
-        m_lastTargets = m_view.targets;
-        takeView(SceneView::look(engine, m_viewIndex));
+        // (The view's lists are swapped and looked into again, not made anew.)
+        m_lastTargets.swap(m_view.targets);
+        m_view.lookAgain(engine, m_viewIndex);
+        takeView();
         m_framesSinceLook = 0;
     }
     if (network && handleAds(*network, now)) {
@@ -144,13 +144,14 @@ void Autopilot::act(platform::Engine& engine, platform::ads::AdsNetwork* network
         }
     } else {
         drive(now);
-        pressButtons(now);
+        pressButtons(engine, now);
     }
     // A load requested in the last frame replaces the scene in the next one:
     // nothing seen here may be touched afterwards.
     if (engine.scenes().loadPending()) {
         m_scene = nullptr;
-        takeView(SceneView());
+        m_view.clear();
+        takeView();
         m_lastTargets.clear();
     }
 }
@@ -198,9 +199,66 @@ const platform::SceneObject* Autopilot::panelOf(const platform::Button& button) 
     return nullptr;
 }
 
+Autopilot::SceneStamps Autopilot::stampsOf(const platform::Engine& engine) {
+    return {engine.serial(), engine.structureStamp(), engine.activityStamp()};
+}
+
+// Remember when each button of the look came on screen, and whether it was
+// pressed since; forget those that left. What was read of a button's label
+// stays with it while it stays on screen.
+void Autopilot::takeButtons(double now) {
+    m_panelsOfButtons = {};
+    if (std::equal(m_view.buttons.begin(), m_view.buttons.end(), m_buttons.begin(), m_buttons.end(),
+                   [](const platform::Button* button, const SeenButton& kept) { return kept.button == button; })) {
+        return; // the same buttons as at the last look
+    }
+    std::vector<SeenButton> seen;
+    seen.reserve(m_view.buttons.size());
+    size_t hint = 0; // the buttons of two looks mostly come in the same order
+    for (platform::Button* button : m_view.buttons) {
+        auto found = hint < m_buttons.size() && m_buttons[hint].button == button
+                         ? m_buttons.begin() + static_cast<std::ptrdiff_t>(hint)
+                         : std::find_if(m_buttons.begin(), m_buttons.end(),
+                                        [&](const SeenButton& kept) { return kept.button == button; });
+        if (found != m_buttons.end()) {
+            seen.push_back(std::move(*found));
+            hint = static_cast<size_t>(found - m_buttons.begin()) + 1;
+        } else {
+            SeenButton fresh;
+            fresh.button = button;
+            fresh.firstSeen = now;
+            seen.push_back(std::move(fresh));
+        }
+    }
+    m_buttons.swap(seen);
+}
+
+// What a label says is read again only when the text it comes from, or what
+// that text shows, has changed.
+const Autopilot::LabelReading& Autopilot::readLabel(SeenButton& seen, const SceneStamps& stamps) {
+    if (seen.textStamps != stamps) {
+        seen.text = buttonText(*seen.button);
+        seen.textStamps = stamps;
+    }
+    const std::string_view shown = seen.text ? std::string_view(seen.text->text) : std::string_view();
+    LabelReading& label = seen.label;
+    if (label.read && label.shown == shown) {
+        return label;
+    }
+    label.read = true;
+    label.shown = shown;
+    label.text = lower(shown);
+    label.unlock = rewardedUnlock(label.text);
+    label.leaveAlone = leaveAlone(label.text);
+    label.forwardRank =
+        static_cast<size_t>(std::find(kForward.begin(), kForward.end(), label.text) - kForward.begin());
+    label.number = label.forwardRank == kForward.size() ? entryNumber(label.text) : -1;
+    return label;
+}
+
 // What a look saw is taken in once: until the next look the panels' order and
 // when each button came on screen stay as they are.
-void Autopilot::pressButtons(double now) {
+void Autopilot::pressButtons(const platform::Engine& engine, double now) {
     if (!m_panelsTaken) {
         stackPanels();
         m_panelsTaken = true;
@@ -209,83 +267,77 @@ void Autopilot::pressButtons(double now) {
         return;
     }
     if (!m_buttonsTaken) {
-        // Remember when each button came on screen; forget those that left.
-        std::map<const platform::Button*, double> seen;
-        for (platform::Button* button : m_view.buttons) {
-            auto found = m_firstSeen.find(button);
-            seen[button] = found != m_firstSeen.end() ? found->second : now;
-        }
-        m_firstSeen.swap(seen);
-        for (auto it = m_pressed.begin(); it != m_pressed.end();) {
-            it = m_firstSeen.count(*it) ? std::next(it) : m_pressed.erase(it);
-        }
+        takeButtons(now);
         m_buttonsTaken = true;
     }
     if (now - m_lastPress < kBetweenPresses) {
         return;
     }
+    // The panels stand as stacked at the look; a button's place below them
+    // changes only with the scenes' structure.
+    const SceneStamps stamps = stampsOf(engine);
+    if (m_panelsOfButtons.engine != stamps.engine || m_panelsOfButtons.structure != stamps.structure) {
+        for (SeenButton& seen : m_buttons) {
+            seen.panel = panelOf(*seen.button);
+        }
+        m_panelsOfButtons = stamps;
+    }
 
     // A player presses what lies on top: the buttons of the newest panel, or
     // when that panel has none (a cover while something loads) only those
     // outside every panel.
-    const platform::SceneObject* top = nullptr;
-    for (auto it = m_panels.rbegin(); it != m_panels.rend() && !top; ++it) {
-        top = *it;
-    }
-    bool topHasButtons = false;
-    for (platform::Button* button : m_view.buttons) {
-        topHasButtons = topHasButtons || (top && panelOf(*button) == top);
-    }
+    const platform::SceneObject* top = m_panels.empty() ? nullptr : m_panels.back();
+    const bool topHasButtons = top && std::any_of(m_buttons.begin(), m_buttons.end(),
+                                                  [&](const SeenButton& seen) { return seen.panel == top; });
     const platform::SceneObject* reachable = topHasButtons ? top : nullptr;
 
-    platform::Button* best = nullptr;
+    SeenButton* best = nullptr;
     size_t bestRank = std::numeric_limits<size_t>::max();
     int bestNumber = -1;
-    for (platform::Button* button : m_view.buttons) {
-        if (!button->pressable() || m_pressed.count(button) || now - m_firstSeen[button] < kReactionSeconds ||
-            panelOf(*button) != reachable) {
+    for (SeenButton& seen : m_buttons) {
+        if (!seen.button->pressable() || seen.pressed || now - seen.firstSeen < kReactionSeconds ||
+            seen.panel != reachable) {
             continue;
         }
-        const std::string label = lower(buttonLabel(*button));
-        if (!m_offerTaken && rewardedUnlock(label)) {
-            best = button;
+        const LabelReading& label = readLabel(seen, stamps);
+        if (!m_offerTaken && label.unlock) {
+            best = &seen;
             break;
         }
-        if (leaveAlone(label)) {
+        if (label.leaveAlone) {
             continue;
         }
-        size_t rank =
-            static_cast<size_t>(std::find(kForward.begin(), kForward.end(), label) - kForward.begin());
+        size_t rank = label.forwardRank;
         int number = -1;
         if (rank == kForward.size()) {
             // The newest entry of a numbered list (the last level open), then
             // a prompt that appeared after the player got control.
-            number = entryNumber(label);
+            number = label.number;
             if (number >= 0) {
                 rank = kForward.size();
-            } else if (m_handedOver && !m_hudButtons.count(button)) {
+            } else if (m_handedOver && !m_hudButtons.count(seen.button)) {
                 rank = kForward.size() + 1;
             } else {
                 continue;
             }
         }
         if (rank < bestRank || (rank == bestRank && number > bestNumber)) {
-            best = button;
+            best = &seen;
             bestRank = rank;
             bestNumber = number;
         }
     }
     if (best) {
-        const std::string label = buttonLabel(*best);
+        const std::string label = buttonLabel(*best->button);
         if (!m_offerTaken && rewardedUnlock(lower(label))) {
             m_offerTaken = true;
             m_offerPending = label;
         }
-        if (best->press()) {
+        if (best->button->press()) {
             event("pressed \"" + label + "\"");
         }
         m_lastPress = now;
-        m_pressed.insert(best);
+        best->pressed = true;
     }
 }
 

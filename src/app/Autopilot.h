@@ -5,7 +5,8 @@
 #include "app/SceneView.h"
 #include "app/SceneViewIndex.h"
 
-#include <map>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@ namespace fw {
 namespace platform {
 class Engine;
 class Scene;
+class Text;
 } // namespace platform
 namespace platform::ads {
 class AdsNetwork;
@@ -49,7 +51,38 @@ public:
 
 private:
     bool handleAds(platform::ads::AdsNetwork& network, double now);
-    void pressButtons(double now);
+    // Which engine, and how far its structure and activity stamps have come:
+    // what is read from a scene's shape holds while they stand.
+    struct SceneStamps {
+        uint64_t engine = 0;
+        uint64_t structure = 0;
+        uint64_t activity = 0;
+        bool operator==(const SceneStamps&) const = default;
+    };
+    // What a button's label tells the autopilot, read once for each text shown.
+    struct LabelReading {
+        bool read = false;
+        std::string shown;
+        std::string text;       // lowered
+        bool unlock = false;    // an unlock for a rewarded ad
+        bool leaveAlone = false;
+        size_t forwardRank = 0; // where it stands among what moves on; past them if nowhere
+        int number = -1;        // a numbered entry's number, or -1
+    };
+    // A button of the last look, as kept from look to look.
+    struct SeenButton {
+        platform::Button* button = nullptr;
+        double firstSeen = 0;
+        bool pressed = false; // pressed and still on screen: not pressed again
+        const platform::SceneObject* panel = nullptr;
+        const platform::Text* text = nullptr; // the text its label is read from, as of textStamps
+        SceneStamps textStamps;
+        LabelReading label;
+    };
+    static SceneStamps stampsOf(const platform::Engine& engine);
+    void takeButtons(double now);
+    const LabelReading& readLabel(SeenButton& seen, const SceneStamps& stamps);
+    void pressButtons(const platform::Engine& engine, double now);
     void stackPanels();
     const platform::SceneObject* panelOf(const platform::Button& button) const;
     void drive(double now);
@@ -62,7 +95,8 @@ private:
     platform::Slider* unfinishedSlider() const;
     platform::BoxCollider* fieldNear(const platform::VehicleController& vehicle) const;
     void enterScene(platform::Scene& scene);
-    void takeView(SceneView view);
+    // A new look is in m_view: it is to be taken in.
+    void takeView();
     void event(std::string text) { m_events.push_back(std::move(text)); }
 
     SceneView m_view;
@@ -77,8 +111,8 @@ private:
     std::string m_offerPending;
 
     // Buttons.
-    std::map<const platform::Button*, double> m_firstSeen;
-    std::set<const platform::Button*> m_pressed;        // pressed and still on screen: not pressed again
+    std::vector<SeenButton> m_buttons;                  // those of the last look, in its order
+    SceneStamps m_panelsOfButtons;                      // the shape their panels were found in
     std::vector<const platform::SceneObject*> m_panels; // active panels, in the order they came up
     std::set<const platform::Button*> m_hudButtons; // on screen when the player got control: the HUD's own
     bool m_handedOver = false;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace fw {
@@ -28,45 +29,52 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-// What one active object shows.
-void see(SceneView& view, platform::SceneObject& object) {
-    if (isPanelName(object.name())) {
+// What one active object shows, read from what the index keeps of it.
+void see(SceneView& view, const SceneViewIndex::Listed& listed, std::span<const SceneViewIndex::Part> parts) {
+    using Kind = SceneViewIndex::Kind;
+    platform::SceneObject& object = *listed.object;
+    if (listed.panel) {
         view.panels.push_back(&object);
     }
     platform::BoxCollider* trigger = nullptr;
     platform::BoxCollider* box = nullptr;
     platform::Renderer* renderer = nullptr;
-    for (const auto& component : object.components()) {
-        platform::Behaviour* behaviour = component->asBehaviour();
-        if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
+    for (const SceneViewIndex::Part& part : parts) {
+        platform::Behaviour* behaviour = part.behaviour;
+        if (!behaviour->isAlive() || !behaviour->isActiveAndEnabled()) {
             continue;
         }
-        const std::string_view type = behaviour->typeName();
-        if (type == "Button") {
-            auto* button = static_cast<platform::Button*>(behaviour);
-            if (button->pressable()) {
+        switch (part.kind) {
+        case Kind::Button:
+            if (auto* button = static_cast<platform::Button*>(behaviour); button->pressable()) {
                 view.buttons.push_back(button);
             }
-        } else if (type == "Slider") {
+            break;
+        case Kind::Slider:
             view.sliders.push_back(static_cast<platform::Slider*>(behaviour));
-        } else if (type == "BoxCollider") {
+            break;
+        case Kind::BoxCollider:
             box = static_cast<platform::BoxCollider*>(behaviour);
             if (box->isTrigger && !trigger) {
                 trigger = box;
             }
-        } else if (type == "Renderer") {
+            break;
+        case Kind::Renderer:
             renderer = static_cast<platform::Renderer*>(behaviour);
-        } else if (type == "VehicleController") {
+            break;
+        case Kind::VehicleController:
             view.vehicles.push_back(static_cast<platform::VehicleController*>(behaviour));
-        } else if (type == "VehicleCamera") {
+            break;
+        case Kind::VehicleCamera:
             view.cameras.push_back(static_cast<platform::VehicleCamera*>(behaviour));
+            break;
         }
     }
-    const bool marker = renderer && renderer->mesh == "marker";
-    if (trigger && (marker || isTaskZoneTag(object.tag()))) {
+    const std::string_view mesh = renderer ? std::string_view(renderer->mesh) : std::string_view();
+    if (trigger && (mesh == "marker" || isTaskZoneTag(object.tag()))) {
         view.targets.push_back(trigger);
     }
-    if (box && renderer && (renderer->mesh == "field" || renderer->mesh == "mud")) {
+    if (box && renderer && (mesh == "field" || mesh == "mud")) {
         view.fields.push_back(box);
     }
 }
@@ -82,10 +90,25 @@ SceneView SceneView::look(const platform::Engine& engine) {
 // hierarchy, which it is only while every object above it is.
 SceneView SceneView::look(const platform::Engine& engine, SceneViewIndex& index) {
     SceneView view;
-    for (platform::SceneObject* object : index.activeObjects(engine)) {
-        see(view, *object);
-    }
+    view.lookAgain(engine, index);
     return view;
+}
+
+void SceneView::lookAgain(const platform::Engine& engine, SceneViewIndex& index) {
+    clear();
+    for (const SceneViewIndex::Listed* listed : index.activeObjects(engine)) {
+        see(*this, *listed, index.partsOf(*listed));
+    }
+}
+
+void SceneView::clear() {
+    buttons.clear();
+    sliders.clear();
+    targets.clear();
+    fields.clear();
+    vehicles.clear();
+    cameras.clear();
+    panels.clear();
 }
 
 bool isSeedSpot(const platform::SceneObject& object) {
@@ -118,8 +141,12 @@ const platform::Text* textIn(const platform::SceneObject& object) {
 }
 } // namespace
 
+const platform::Text* buttonText(const platform::Button& button) {
+    return textIn(button.object());
+}
+
 std::string buttonLabel(const platform::Button& button) {
-    if (const platform::Text* text = textIn(button.object())) {
+    if (const platform::Text* text = buttonText(button)) {
         return text->text;
     }
     return {};

@@ -16,6 +16,7 @@ class Collider;
 class Engine;
 class SceneObject;
 class Slider;
+class Text;
 class VehicleCamera;
 class VehicleController;
 } // namespace platform
@@ -38,6 +39,10 @@ struct SceneView {
     // The same, reading only the objects the index lists: a look that costs as
     // much whatever the number of seed spots.
     static SceneView look(const platform::Engine& engine, SceneViewIndex& index);
+    // The same look into this view, its lists keeping their room (a look every
+    // few frames then allocates nothing).
+    void lookAgain(const platform::Engine& engine, SceneViewIndex& index);
+    void clear();
 };
 
 // The live components of an object that are of one of the engine's kinds
@@ -67,6 +72,10 @@ T* firstOfKind(const platform::SceneObject& object, std::string_view typeName) {
 
 // The text a player reads on a button: a Text on its object or below it.
 std::string buttonLabel(const platform::Button& button);
+// The Text it is read from, or null: the first live one on the button's object
+// or below it, depth first, through active objects only. Which one it is
+// changes only with the scenes' structure or activity stamps.
+const platform::Text* buttonText(const platform::Button& button);
 
 // A seed spot: a look leaves it and what stands on it out.
 bool isSeedSpot(const platform::SceneObject& object);

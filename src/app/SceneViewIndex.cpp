@@ -5,46 +5,66 @@
 #include "platform/physics/Collider.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace fw {
 
 namespace {
-// The kinds a look takes as they are, whatever else the object carries.
-constexpr std::array<std::string_view, 4> kViewedKinds = {"Button", "Slider", "VehicleController",
-                                                          "VehicleCamera"};
+using Kind = SceneViewIndex::Kind;
 
-// Whether a look can ever find something on the object, by the rules of its
-// look: a trigger counts where a marker is drawn or a task's zone is tagged, a
-// box where a field or mud is drawn. Tags and components are part of the
-// scenes' shape (a change moves its stamp, and the index is gathered again);
-// colliders' trigger flags are set when a scene is built. So a seed spot,
-// spent and untagged or not, is left out, and looks stay cheap however many
-// of them a field holds.
-bool showsAnything(const platform::SceneObject& object) {
-    if (isPanelName(object.name())) {
-        return true;
+// The kind a look reads a component of this type name as, if any (these
+// engine classes have no subclasses: the name tells them).
+std::optional<Kind> kindNamed(std::string_view type) {
+    constexpr std::array<std::pair<std::string_view, Kind>, 6> kKinds = {{
+        {"Button", Kind::Button},
+        {"Slider", Kind::Slider},
+        {"BoxCollider", Kind::BoxCollider},
+        {"Renderer", Kind::Renderer},
+        {"VehicleController", Kind::VehicleController},
+        {"VehicleCamera", Kind::VehicleCamera},
+    }};
+    for (const auto& [name, kind] : kKinds) {
+        if (type == name) {
+            return kind;
+        }
     }
+    return std::nullopt;
+}
+
+// Appends the object's living components of the kinds a look reads, and
+// tells whether a look can ever find something on the object, by the rules
+// of its look: buttons, sliders, vehicles and their cameras as they are, a
+// trigger where a marker is drawn or a task's zone is tagged, a box where a
+// field or mud is drawn. Tags and components are part of the scenes' shape (a
+// change moves its stamp, and the index is gathered again); colliders'
+// trigger flags are set when a scene is built. So a seed spot, spent and
+// untagged or not, is left out, and looks stay cheap however many of them a
+// field holds.
+bool showsAnything(const platform::SceneObject& object, std::vector<SceneViewIndex::Part>& parts) {
+    bool shown = isPanelName(object.name());
     bool trigger = false, box = false, drawn = false;
     for (const auto& component : object.components()) {
-        const platform::Behaviour* behaviour = component->asBehaviour();
+        platform::Behaviour* behaviour = component->asBehaviour();
         if (!behaviour || !behaviour->isAlive()) {
             continue;
         }
-        const std::string_view type = behaviour->typeName();
-        for (std::string_view kind : kViewedKinds) {
-            if (type == kind) {
-                return true;
-            }
+        const std::optional<Kind> kind = kindNamed(behaviour->typeName());
+        if (!kind) {
+            continue;
         }
-        if (type == "BoxCollider") {
+        parts.push_back({*kind, behaviour});
+        if (*kind == Kind::BoxCollider) {
             box = true;
             trigger = trigger || static_cast<const platform::BoxCollider*>(behaviour)->isTrigger;
-        } else if (type == "Renderer") {
+        } else if (*kind == Kind::Renderer) {
             drawn = true; // its mesh, a marker's or a field's, may be set later
+        } else {
+            shown = true;
         }
     }
-    return (trigger && (drawn || isTaskZoneTag(object.tag()))) || (box && drawn);
+    return shown || (trigger && (drawn || isTaskZoneTag(object.tag()))) || (box && drawn);
 }
 } // namespace
 
@@ -62,15 +82,15 @@ const std::vector<platform::SceneObject*>& SceneViewIndex::objects(const platfor
     return m_objects;
 }
 
-const std::vector<platform::SceneObject*>& SceneViewIndex::activeObjects(const platform::Engine& engine) {
+const std::vector<const SceneViewIndex::Listed*>& SceneViewIndex::activeObjects(const platform::Engine& engine) {
     objects(engine);
     if (m_activeFrom != m_gathered || m_activityStamp != engine.activityStamp()) {
         m_activeFrom = m_gathered;
         m_activityStamp = engine.activityStamp();
         m_active.clear();
-        for (platform::SceneObject* object : m_objects) {
-            if (object->isAlive() && object->activeInHierarchy()) {
-                m_active.push_back(object);
+        for (const Listed& listed : m_listed) {
+            if (listed.object->isAlive() && listed.object->activeInHierarchy()) {
+                m_active.push_back(&listed);
             }
         }
     }
@@ -83,23 +103,33 @@ void SceneViewIndex::rebuild(const platform::Engine& engine) {
     m_stamp = engine.structureStamp();
     m_tagStamp = engine.tagStamp();
     m_retagsRead = engine.retagsSinceStructureMoved().size();
-    m_objects.clear();
+    m_listed.clear();
+    m_parts.clear();
     engine.scenes().forEachScene([&](const platform::Scene& scene) {
         for (platform::SceneObject* root : scene.roots()) {
-            gather(*root, m_objects);
+            gather(*root, m_listed, m_parts);
         }
     });
+    m_objects.clear();
+    for (const Listed& listed : m_listed) {
+        m_objects.push_back(listed.object);
+    }
 }
 
-void SceneViewIndex::gather(platform::SceneObject& object, std::vector<platform::SceneObject*>& into) const {
+void SceneViewIndex::gather(platform::SceneObject& object, std::vector<Listed>& into,
+                            std::vector<Part>& parts) const {
     if (!object.isAlive() || isSeedSpot(object)) {
         return;
     }
-    if (showsAnything(object)) {
-        into.push_back(&object);
+    const size_t first = parts.size();
+    if (showsAnything(object, parts)) {
+        into.push_back({&object, isPanelName(object.name()), static_cast<uint32_t>(first),
+                        static_cast<uint32_t>(parts.size())});
+    } else {
+        parts.resize(first);
     }
     for (platform::SceneObject* child : object.children()) {
-        gather(*child, into);
+        gather(*child, into, parts);
     }
 }
 
@@ -124,7 +154,8 @@ TagRole roleOf(const std::string& tag) {
 // records, the one that matters, is among them.
 bool SceneViewIndex::retagsKeepObjects(const platform::Engine& engine) const {
     const std::vector<platform::Engine::Retag>& retags = engine.retagsSinceStructureMoved();
-    std::vector<platform::SceneObject*> found;
+    std::vector<Listed> found;
+    std::vector<Part> parts;
     for (size_t i = m_retagsRead; i < retags.size(); ++i) {
         platform::SceneObject& object = *retags[i].object;
         const TagRole was = roleOf(retags[i].previous);
@@ -135,7 +166,7 @@ bool SceneViewIndex::retagsKeepObjects(const platform::Engine& engine) const {
         if (was != TagRole::SeedSpot || now != TagRole::Other) {
             return false;
         }
-        gather(object, found);
+        gather(object, found, parts);
         if (!found.empty()) {
             return false;
         }

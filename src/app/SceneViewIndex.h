@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace fw {
 
 namespace platform {
+class Behaviour;
 class Engine;
 class SceneObject;
 } // namespace platform
@@ -20,15 +22,38 @@ class SceneObject;
 // at each look.
 class SceneViewIndex {
 public:
+    // The kinds of component a look reads, told apart by type name once per walk.
+    enum class Kind : uint8_t { Button, Slider, BoxCollider, Renderer, VehicleController, VehicleCamera };
+    struct Part {
+        Kind kind;
+        platform::Behaviour* behaviour;
+    };
+    // A listed object with what cannot change while the structure stamp stands
+    // (names and components are part of it): whether it is named as a panel,
+    // and its components of the kinds a look reads, in the object's order,
+    // living when the walk was made (whether they still are is read afresh).
+    struct Listed {
+        platform::SceneObject* object;
+        bool panel;
+        uint32_t firstPart;
+        uint32_t endPart;
+    };
+
     const std::vector<platform::SceneObject*>& objects(const platform::Engine& engine);
     // Those of them alive and active in the hierarchy, in the same order: kept
     // while no object or component is switched, made or destroyed (the
     // engine's activity stamp), as most of the list lies in levels not played.
-    const std::vector<platform::SceneObject*>& activeObjects(const platform::Engine& engine);
+    // Valid until the next call.
+    const std::vector<const Listed*>& activeObjects(const platform::Engine& engine);
+    std::span<const Part> partsOf(const Listed& listed) const {
+        return std::span<const Part>(m_parts).subspan(listed.firstPart, listed.endPart - listed.firstPart);
+    }
 
 private:
     void rebuild(const platform::Engine& engine);
-    void gather(platform::SceneObject& object, std::vector<platform::SceneObject*>& into) const;
+    // Lists what shows anything on or below the object, outside seed spots,
+    // with what a look reads on each.
+    void gather(platform::SceneObject& object, std::vector<Listed>& into, std::vector<Part>& parts) const;
     // Whether the tags set since the last walk leave what it found as it is.
     bool retagsKeepObjects(const platform::Engine& engine) const;
 
@@ -37,10 +62,12 @@ private:
     uint64_t m_tagStamp = 0;
     size_t m_retagsRead = 0;
     std::vector<platform::SceneObject*> m_objects;
+    std::vector<Listed> m_listed; // one for each of m_objects
+    std::vector<Part> m_parts;
     uint64_t m_gathered = 0; // walks made, so the active ones know which list they come from
     uint64_t m_activeFrom = 0;
     uint64_t m_activityStamp = 0;
-    std::vector<platform::SceneObject*> m_active;
+    std::vector<const Listed*> m_active;
 };
 
 } // namespace fw

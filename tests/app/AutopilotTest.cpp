@@ -191,5 +191,38 @@ TEST_F(AutopilotWorld, PressesAPromptThatAppearsAfterTheHandOverButNotTheHudsOwn
     EXPECT_EQ(presses, (std::vector<std::string>{"Start Watering"}));
 }
 
+// A label is read as it stands at each chance to press: its text rewritten in
+// place, or another text below the button shown, changes what it is taken for.
+TEST_F(AutopilotWorld, ReadsEachLabelAsItStandsNow) {
+    vehicle->setActive(false);
+    platform::SceneObject& result = scene.createObject("ResultPanel");
+    button("Skip", result);
+    platform::Text& caption = *scene.find("ResultPanel/SkipButton/Label")->getComponent<platform::Text>();
+    platform::Button& later = button("Continue", result);
+    platform::SceneObject& hint = *scene.find("ResultPanel/ContinueButton/Label");
+    hint.setActive(false);
+    scene.createObject("Other", &later.object()).addComponent<platform::Text>("Music");
+    auto presses = [&] {
+        std::vector<std::string> pressed;
+        for (std::string& event : autopilot.takeEvents()) {
+            if (event.rfind("pressed", 0) == 0) {
+                pressed.push_back(std::move(event));
+            }
+        }
+        return pressed;
+    };
+
+    play(2.0);
+    EXPECT_TRUE(presses().empty()) << "\"Skip\" and \"Music\" are left alone";
+    caption.text = "Next";
+    play(1.0);
+    EXPECT_EQ(presses(), (std::vector<std::string>{"pressed \"Next\""}));
+    hint.setActive(true);
+    play(1.0);
+    EXPECT_EQ(presses(), (std::vector<std::string>{"pressed \"Continue\""}));
+    play(2.0);
+    EXPECT_TRUE(presses().empty()) << "a button pressed is not pressed again while it stays";
+}
+
 } // namespace
 } // namespace fw
