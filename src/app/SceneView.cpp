@@ -51,7 +51,7 @@ void see(SceneView& view, platform::SceneObject& object) {
             view.sliders.push_back(static_cast<platform::Slider*>(behaviour));
         } else if (type == "BoxCollider") {
             box = static_cast<platform::BoxCollider*>(behaviour);
-            if (box->isTrigger && !trigger) {
+            if (box->isTrigger() && !trigger) {
                 trigger = box;
             }
         } else if (type == "Renderer") {

@@ -39,7 +39,7 @@ bool showsAnything(const platform::SceneObject& object) {
         }
         if (type == "BoxCollider") {
             box = true;
-            trigger = trigger || static_cast<const platform::BoxCollider*>(behaviour)->isTrigger;
+            trigger = trigger || static_cast<const platform::BoxCollider*>(behaviour)->isTrigger();
         } else if (type == "Renderer") {
             drawn = true; // its mesh, a marker's or a field's, may be set later
         }
