@@ -55,7 +55,7 @@ void see(SceneView& view, const SceneViewIndex::Listed& listed, std::span<const 
             break;
         case Kind::BoxCollider:
             box = static_cast<platform::BoxCollider*>(behaviour);
-            if (box->isTrigger && !trigger) {
+            if (box->isTrigger() && !trigger) {
                 trigger = box;
             }
             break;

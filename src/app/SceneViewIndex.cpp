@@ -57,7 +57,7 @@ bool showsAnything(const platform::SceneObject& object, std::vector<SceneViewInd
         parts.push_back({*kind, behaviour});
         if (*kind == Kind::BoxCollider) {
             box = true;
-            trigger = trigger || static_cast<const platform::BoxCollider*>(behaviour)->isTrigger;
+            trigger = trigger || static_cast<const platform::BoxCollider*>(behaviour)->isTrigger();
         } else if (*kind == Kind::Renderer) {
             drawn = true; // its mesh, a marker's or a field's, may be set later
         } else {

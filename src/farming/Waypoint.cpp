@@ -21,7 +21,7 @@ void Waypoint::update() {
         return;
     }
     const float dt = static_cast<float>(time().deltaTime());
-    if (!stepTowardWaypoint(object(), *waypoints[currentIndex], moveSpeed, rotationSpeed, dt, m_heading)) {
+    if (!stepTowardWaypoint(object(), *waypoints[currentIndex], moveSpeed, rotationSpeed, dt, m_turn)) {
         return;
     }
     if (static_cast<size_t>(currentIndex) + 1 == waypoints.size()) {

@@ -22,7 +22,7 @@ void WaypointFollower::update() {
         return;
     }
     const float dt = static_cast<float>(time().deltaTime());
-    if (stepTowardWaypoint(object(), *waypoints[currentIndex], moveSpeed, rotationSpeed, dt, m_heading)) {
+    if (stepTowardWaypoint(object(), *waypoints[currentIndex], moveSpeed, rotationSpeed, dt, m_turn)) {
         stepIndex();
     }
 }

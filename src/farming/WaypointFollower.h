@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/LookRotationCache.h"
+#include "farming/RouteMotion.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ public:
 private:
     void stepIndex();
 
-    platform::LookRotationCache m_heading;
+    RouteTurn m_turn;
 };
 
 } // namespace fw

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace fw {
 using test::kFrame;
 
@@ -93,6 +95,34 @@ TEST_F(WaypointTest, ABackAndForthRouteOfOnePointStaysOnIt) {
     EXPECT_EQ(shuttle.currentIndex, 0);
     EXPECT_EQ(mover.position(), (platform::Vec3{0, 0, 1}));
     EXPECT_TRUE(engine.log().entries().empty());
+}
+
+} // namespace fw
+
+namespace fw {
+
+// A mover settled on its heading turns again as soon as anything turns it:
+// its parent (rolled about the line it drives along, so the heading stays),
+// or a script setting its rotation.
+TEST_F(WaypointTest, AMoverSettledOnItsHeadingTurnsBackWhenItsParentOrAScriptTurnsIt) {
+    platform::SceneObject& carrier = scene.createObject("Carrier");
+    mover.setParent(&carrier);
+    auto& route = mover.addComponent<WaypointFollower>();
+    route.waypoints = {at("A", {0, 0, 500}), at("B", {0, 0, -500})};
+    frames(300);
+    ASSERT_NEAR(mover.eulerAngles().y, 0.0f, 0.01f) << "settled, heading north";
+
+    carrier.setEulerAngles({0, 0, 90});
+    frames(1);
+    const float roll = std::remainder(mover.eulerAngles().z, 360.0f);
+    EXPECT_GT(roll, 1.0f) << "rolling back upright";
+    EXPECT_LT(roll, 90.0f - 1.0f);
+    frames(300);
+    EXPECT_NEAR(std::remainder(mover.eulerAngles().z, 360.0f), 0.0f, 0.05f) << "upright again";
+
+    mover.setEulerAngles({0, 45, 0});
+    frames(1);
+    EXPECT_LT(mover.eulerAngles().y, 45.0f - 1.0f) << "a turn by hand is undone too";
 }
 
 } // namespace fw

@@ -119,7 +119,7 @@ BodyShape bodyOf(const platform::SceneObject& object) {
     platform::Vec3 scale = object.lossyScale();
     platform::Vec3 size{std::fabs(scale.x), 0, std::fabs(scale.z)};
     for (platform::BoxCollider* box : object.getComponents<platform::BoxCollider>()) {
-        if (box->enabled() && !box->isTrigger) {
+        if (box->enabled() && !box->isTrigger()) {
             size = {std::fabs(box->size.x * scale.x), 0, std::fabs(box->size.z * scale.z)};
             break;
         }
@@ -206,7 +206,7 @@ void gatherOne(const platform::SceneObject& object, std::vector<Drawable>& drawa
         return;
     }
     auto* box = object.getComponent<platform::BoxCollider>();
-    if (box && box->enabled() && box->isTrigger && isTaskZoneTag(object.tag())) {
+    if (box && box->enabled() && box->isTrigger() && isTaskZoneTag(object.tag())) {
         platform::Bounds b = box->worldBounds();
         drawables.push_back({&object, {b.min.x, b.max.x, b.min.z, b.max.z}, &kZoneLook, nullptr, true, false});
     }

@@ -316,7 +316,7 @@ float widestPartAcross(const platform::SceneObject& vehicle) {
             return;
         }
         const auto* box = o.getComponent<platform::BoxCollider>();
-        if (&o != &vehicle && box && box->enabled() && !box->isTrigger) {
+        if (&o != &vehicle && box && box->enabled() && !box->isTrigger()) {
             widest = std::max(widest, std::fabs(box->size.x * o.lossyScale().x));
         }
         for (size_t i = 0; i < o.childCount(); ++i) {

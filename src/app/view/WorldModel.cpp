@@ -138,7 +138,7 @@ WorldModel readWorld(const platform::Engine& engine) {
                 return;
             }
             platform::BoxCollider* box = enabledBox(object);
-            if (box && box->isTrigger) {
+            if (box && box->isTrigger()) {
                 WorldThing zone;
                 zone.mesh = "zone";
                 zone.zone = true;

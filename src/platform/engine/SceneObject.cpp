@@ -273,7 +273,8 @@ Vec3 SceneObject::transformPoint(const Vec3& local) const {
 Vec3 SceneObject::inverseTransformPoint(const Vec3& world) const {
     Vec3 s = lossyScale();
     Vec3 p = rotation().inverse() * (world - position());
-    auto safeDiv = [](float v, float d) { return std::fabs(d) < 1e-9f ? 0.0f : v / d; };
+    // Most objects are not scaled, and a division by one gives the value itself.
+    auto safeDiv = [](float v, float d) { return d == 1.0f ? v : std::fabs(d) < 1e-9f ? 0.0f : v / d; };
     return {safeDiv(p.x, s.x), safeDiv(p.y, s.y), safeDiv(p.z, s.z)};
 }
 

@@ -19,6 +19,16 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::setTrigger(bool trigger) {
+    if (trigger == m_trigger) {
+        return;
+    }
+    m_trigger = trigger;
+    if (m_index >= 0) {
+        engine().system<PhysicsWorld>().triggerChanged(*this);
+    }
+}
+
 void Collider::onEnable() {
     engine().system<PhysicsWorld>().add(*this);
 }

@@ -37,8 +37,12 @@ struct Bounds {
 class Collider : public Behaviour {
 public:
     explicit Collider(std::string_view typeName) : Behaviour(typeName) {}
+    // A copy is a shape of its own, out of the world until it is enabled.
+    Collider(const Collider& other) : Behaviour(other), m_trigger(other.m_trigger) {}
 
-    bool isTrigger = false;
+    bool isTrigger() const { return m_trigger; }
+    // Takes effect from the next physics step, for a static collider too.
+    void setTrigger(bool trigger);
 
     virtual Bounds worldBounds() const = 0;
     // The rigid body on this object or the nearest parent, if any.
@@ -58,6 +62,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    bool m_trigger = false;
     uint32_t m_physicsId = 0;
     int32_t m_index = -1;
 };
@@ -68,7 +73,7 @@ class BoxCollider : public Collider {
 public:
     BoxCollider() : Collider("BoxCollider") {}
     BoxCollider(Vec3 center, Vec3 size, bool trigger) : Collider("BoxCollider"), center(center), size(size) {
-        isTrigger = trigger;
+        setTrigger(trigger);
     }
 
     Vec3 center;

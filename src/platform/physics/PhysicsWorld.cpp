@@ -24,7 +24,7 @@ void PhysicsWorld::add(Collider& collider) {
     collider.m_physicsId = m_nextId++;
     Rigidbody* attached = collider.attachedRigidbody();
     m_slots[static_cast<size_t>(index)] =
-        Slot{&collider, attached, attached, collider.worldBounds(), collider.m_physicsId};
+        Slot{&collider, attached, attached, collider.worldBounds(), collider.m_physicsId, collider.isTrigger()};
     m_slotOfId[collider.m_physicsId] = index;
     if (m_slots[static_cast<size_t>(index)].body) {
         m_dynamic.push_back(index);
@@ -60,6 +60,17 @@ void PhysicsWorld::remove(Collider& collider) {
     slot = Slot{};
     m_freeSlots.push_back(index);
     collider.m_index = -1;
+}
+
+void PhysicsWorld::triggerChanged(Collider& collider) {
+    if (collider.m_index < 0) {
+        return;
+    }
+    Slot& slot = m_slots[static_cast<size_t>(collider.m_index)];
+    slot.trigger = collider.isTrigger();
+    if (!slot.body) {
+        m_gridDirty = true; // it moves from one fine grid to the other
+    }
 }
 
 void PhysicsWorld::add(Rigidbody& body) {
@@ -105,8 +116,10 @@ void PhysicsWorld::refreshBodies() {
 }
 
 void PhysicsWorld::rebuildGrid() {
-    m_large.clear();
+    m_largeSolids.clear();
     m_smallItems.clear();
+    m_smallSolidItems.clear();
+    m_smallTriggerItems.clear();
     m_largeItems.clear();
     Bounds area{};
     Bounds largeArea{};
@@ -117,7 +130,9 @@ void PhysicsWorld::rebuildGrid() {
         }
         slot.bounds = slot.collider->worldBounds();
         if (detail::CellIndex::span(slot.bounds, kCellSize) > kLargeStaticCells) {
-            m_large.push_back(static_cast<int32_t>(i));
+            if (!slot.trigger) {
+                m_largeSolids.push_back(static_cast<int32_t>(i));
+            }
             if (m_largeItems.empty()) {
                 largeArea = slot.bounds;
             } else {
@@ -132,8 +147,11 @@ void PhysicsWorld::rebuildGrid() {
             area.encapsulate(slot.bounds);
         }
         m_smallItems.push_back({static_cast<int32_t>(i), slot.bounds});
+        (slot.trigger ? m_smallTriggerItems : m_smallSolidItems).push_back({static_cast<int32_t>(i), slot.bounds});
     }
-    m_fine.build(area, m_smallItems);
+    // Over the area of all of them, so a point lies in the same cell of either.
+    m_fineSolids.build(area, m_smallSolidItems);
+    m_fineTriggers.build(area, m_smallTriggerItems);
     m_coarse.build(area, m_smallItems);
     m_largeGrid.build(largeArea, m_largeItems);
     m_gridDirty = false;
@@ -160,19 +178,9 @@ size_t lowerBound(const std::vector<T>& sorted, const T& value) {
 }
 } // namespace
 
-void PhysicsWorld::consider(const Mover& d, int32_t otherIndex) {
-    const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
-    // The bounds first: they are at hand in the slots, the colliders' flags are not.
-    if (!o.collider || !d.bounds.intersects(o.bounds)) {
-        return;
-    }
-    if (o.body == d.body) {
-        return; // a body's own colliders are never its triggers
-    }
-    if (!d.trigger && !o.collider->isTrigger) {
-        return;
-    }
-    uint32_t a = d.id, b = o.id;
+// The mover and a collider that may be its contact do meet.
+inline void PhysicsWorld::meet(const Mover& d, uint32_t otherId, int32_t otherIndex) {
+    uint32_t a = d.id, b = otherId;
     Pair pair = a < b ? Pair{a, b} : Pair{b, a};
     // A contact usually lasts many steps, and the list moves only when one
     // begins or ends (which sets each hint again): where the other side's
@@ -183,6 +191,21 @@ void PhysicsWorld::consider(const Mover& d, int32_t otherIndex) {
         return;
     }
     seekContact(pair, otherIndex);
+}
+
+void PhysicsWorld::consider(const Mover& d, int32_t otherIndex) {
+    const Slot& o = m_slots[static_cast<size_t>(otherIndex)];
+    // The bounds first: most colliders a search comes across are not met.
+    if (!o.collider || !d.bounds.intersects(o.bounds)) {
+        return;
+    }
+    if (o.body == d.body) {
+        return; // a body's own colliders are never its triggers
+    }
+    if (!d.trigger && !o.trigger) {
+        return;
+    }
+    meet(d, o.id, otherIndex);
 }
 
 // Kept out of consider(), whose common case, a contact found where its hint
@@ -205,9 +228,12 @@ void PhysicsWorld::findNear(const Mover& mover) {
         findNearLarge(mover);
         return;
     }
-    ++m_stamp; // the grids hold different colliders: one stamp serves both
+    ++m_stamp; // the grids hold different colliders: one stamp serves them all
     considerCells(mover, m_largeGrid);
-    considerCells(mover, m_fine);
+    considerCells(mover, m_fineTriggers);
+    if (mover.trigger) {
+        considerCells(mover, m_fineSolids); // a solid one meets none of them
+    }
 }
 
 namespace {
@@ -222,9 +248,10 @@ bool holds(const Bounds& outer, const Bounds& inner) {
 // whichever collider holds the slot now.
 void PhysicsWorld::findNearLarge(const Mover& d) {
     Near& near = m_near[static_cast<size_t>(d.slot)];
-    if (near.gridBuild != m_gridBuild || !holds(near.reach, d.bounds)) {
+    if (near.gridBuild != m_gridBuild || near.trigger != d.trigger || !holds(near.reach, d.bounds)) {
         const Vec3 grow{kNearMargin, 0, kNearMargin};
         near.gridBuild = m_gridBuild;
+        near.trigger = d.trigger;
         near.reach = Bounds{d.bounds.min - grow, d.bounds.max + grow};
         near.statics.clear();
         ++m_stamp;
@@ -241,8 +268,9 @@ void PhysicsWorld::findNearLarge(const Mover& d) {
                     for (int32_t si : grid->cell(x, z)) {
                         if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                             m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                            if (m_slots[static_cast<size_t>(si)].bounds.intersects(near.reach)) {
-                                near.statics.push_back(si);
+                            const Slot& slot = m_slots[static_cast<size_t>(si)];
+                            if ((d.trigger || slot.trigger) && slot.bounds.intersects(near.reach)) {
+                                near.statics.push_back({slot.bounds, si, slot.id});
                             }
                         }
                     }
@@ -250,8 +278,12 @@ void PhysicsWorld::findNearLarge(const Mover& d) {
             }
         }
     }
-    for (int32_t si : near.statics) {
-        consider(d, si);
+    // What consider() would test besides the bounds holds for each kept one:
+    // a static collider has no body, and one of the two is a trigger.
+    for (const NearStatic& other : near.statics) {
+        if (d.bounds.intersects(other.bounds)) {
+            meet(d, other.id, other.slot);
+        }
     }
 }
 
@@ -298,7 +330,7 @@ void PhysicsWorld::findContacts() {
         const int32_t di = m_dynamic[n];
         const Slot& slot = m_slots[static_cast<size_t>(di)];
         // No hook runs while contacts are found: the mover's side holds still.
-        const Mover mover{slot.bounds, slot.body, slot.id, di, slot.collider->isTrigger};
+        const Mover mover{slot.bounds, slot.body, slot.id, di, slot.trigger};
         if (m_useGrid) {
             findNear(mover);
         } else {
@@ -451,26 +483,26 @@ const std::vector<Collider*>& PhysicsWorld::staticCollidersAt(const Vec3& point)
     if (m_gridDirty) {
         rebuildGrid();
     }
-    // The large colliders and those of the point's cell, by slot as they were added.
+    // The large solid colliders and those of the point's cell, by slot as they were added.
     std::span<const int32_t> small;
-    if (!m_fine.empty()) {
-        detail::CellIndex::CellRange r = m_fine.cellsCovering(Bounds{point, point});
-        small = m_fine.cell(r.x0, r.z0);
+    if (!m_fineSolids.empty()) {
+        detail::CellIndex::CellRange r = m_fineSolids.cellsCovering(Bounds{point, point});
+        small = m_fineSolids.cell(r.x0, r.z0);
     }
     auto keep = [&](int32_t si) {
         Collider* c = m_slots[static_cast<size_t>(si)].collider;
-        if (c && !c->isTrigger && c->containsXZ(point)) {
+        if (c->containsXZ(point)) {
             out.push_back(c);
         }
     };
-    auto large = m_large.begin();
+    auto large = m_largeSolids.begin();
     for (int32_t si : small) {
-        for (; large != m_large.end() && *large < si; ++large) {
+        for (; large != m_largeSolids.end() && *large < si; ++large) {
             keep(*large);
         }
         keep(si);
     }
-    for (; large != m_large.end(); ++large) {
+    for (; large != m_largeSolids.end(); ++large) {
         keep(*large);
     }
     return out;
@@ -482,19 +514,15 @@ void PhysicsWorld::gatherSolidsAbove(const Bounds& area, float height, bool firs
     }
     m_tallLarge.clear();
     m_tallSmall.clear();
-    auto stands = [&](int32_t si) {
-        const Collider* c = m_slots[static_cast<size_t>(si)].collider;
-        return c && !c->isTrigger && c->mayStandAbove(area, height);
-    };
-    for (int32_t si : m_large) {
-        if (stands(si)) {
+    for (int32_t si : m_largeSolids) {
+        if (m_slots[static_cast<size_t>(si)].collider->mayStandAbove(area, height)) {
             m_tallLarge.push_back(si);
             if (first) {
                 return;
             }
         }
     }
-    if (m_fine.empty()) {
+    if (m_fineSolids.empty()) {
         return;
     }
     // Every cell a point of the area is looked up in.
@@ -502,19 +530,13 @@ void PhysicsWorld::gatherSolidsAbove(const Bounds& area, float height, bool firs
         m_seenStamp.resize(m_slots.size(), 0);
     }
     ++m_stamp;
-    detail::CellIndex::CellRange r = m_fine.cellsCovering(area);
+    detail::CellIndex::CellRange r = m_fineSolids.cellsCovering(area);
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
-            for (int32_t si : m_fine.cell(x, z)) {
-                // A trigger (most of a field's cells) is never gathered: it
-                // needs no mark against being looked at twice.
-                const Collider* c = m_slots[static_cast<size_t>(si)].collider;
-                if (!c || c->isTrigger) {
-                    continue;
-                }
+            for (int32_t si : m_fineSolids.cell(x, z)) {
                 if (m_seenStamp[static_cast<size_t>(si)] != m_stamp) {
                     m_seenStamp[static_cast<size_t>(si)] = m_stamp;
-                    if (c->mayStandAbove(area, height)) {
+                    if (m_slots[static_cast<size_t>(si)].collider->mayStandAbove(area, height)) {
                         m_tallSmall.push_back(si);
                         if (first) {
                             return;
@@ -543,8 +565,8 @@ const Collider* PhysicsWorld::gatheredSolidAboveAt(const Vec3& point, float heig
     };
     std::span<const int32_t> small;
     if (!m_tallSmall.empty()) {
-        detail::CellIndex::CellRange r = m_fine.cellsCovering(Bounds{point, point});
-        small = m_fine.cell(r.x0, r.z0);
+        detail::CellIndex::CellRange r = m_fineSolids.cellsCovering(Bounds{point, point});
+        small = m_fineSolids.cell(r.x0, r.z0);
     }
     auto large = m_tallLarge.begin();
     for (int32_t si : small) {

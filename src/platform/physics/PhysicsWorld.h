@@ -51,6 +51,8 @@ public:
     SolidAbove firstSolidAbove(std::span<const Vec3> points, float height);
     // How many of `points` have such a collider standing higher than `height`.
     size_t countUnderSolidsAbove(std::span<const Vec3> points, float height);
+    // A collider in the world was made a trigger or solid.
+    void triggerChanged(Collider& collider);
     // Brute force instead of the grid: for comparison in benchmarks.
     void setUseGrid(bool useGrid) { m_useGrid = useGrid; }
     size_t contactCount() const { return m_contacts.size(); }
@@ -75,6 +77,7 @@ private:
         Rigidbody* body = nullptr;     // that body while it is active: the collider moves
         Bounds bounds;                 // cached for static colliders
         uint32_t id = 0;               // the collider's physics id
+        bool trigger = false;          // the collider's flag, at hand for the searches
     };
 
     // A static collider spanning more fine cells than this (the ground, a
@@ -90,10 +93,16 @@ private:
     // passing over a field must not keep the seed spots under it), and meets
     // only those until it leaves the grown bounds or the grids are rebuilt.
     static constexpr float kNearMargin = 8.0f;
+    struct NearStatic {
+        Bounds bounds;
+        int32_t slot;
+        uint32_t id;
+    };
     struct Near {
         uint32_t gridBuild = 0;
+        bool trigger = false; // the mover's flag they were kept for
         Bounds reach;
-        std::vector<int32_t> statics;
+        std::vector<NearStatic> statics; // those it may meet, with what meeting them needs
     };
 
     void rebuildGrid();
@@ -123,6 +132,7 @@ private:
     void findNearLarge(const Mover& mover);
     void considerCells(const Mover& mover, const detail::CellIndex& grid);
     void consider(const Mover& mover, int32_t otherIndex);
+    void meet(const Mover& mover, uint32_t otherId, int32_t otherIndex);
     [[gnu::noinline]] void seekContact(Pair pair, int32_t otherIndex);
     void markSeen(uint32_t contact);
     void updateContacts();
@@ -133,14 +143,20 @@ private:
     std::vector<int32_t> m_freeSlots;
     std::vector<Rigidbody*> m_bodies;
     std::unordered_map<uint32_t, int32_t> m_slotOfId;
-    // Small static colliders in a fine and a coarse grid, large ones in a list
-    // by slot (for point queries, in the order they were added) and a grid of
-    // their own (for contacts); a query meets each static collider near it once.
-    detail::CellIndex m_fine{kCellSize};
+    // Small static colliders in two fine grids over the same cells, the solid
+    // ones apart from the triggers (wheels and probes look for solid ground
+    // among a field's seed spots; a solid mover meets triggers only), and all
+    // of them in a coarse grid. Large ones are in a grid of their own (for
+    // contacts) and the solid ones in a list by slot (for point queries, in the
+    // order they were added). A query meets each static collider near it once.
+    detail::CellIndex m_fineSolids{kCellSize};
+    detail::CellIndex m_fineTriggers{kCellSize};
     detail::CellIndex m_coarse{kCoarseCellSize};
     detail::CellIndex m_largeGrid{kLargeCellSize};
-    std::vector<int32_t> m_large;
+    std::vector<int32_t> m_largeSolids;
     std::vector<detail::CellIndex::Item> m_smallItems;
+    std::vector<detail::CellIndex::Item> m_smallSolidItems;
+    std::vector<detail::CellIndex::Item> m_smallTriggerItems;
     std::vector<detail::CellIndex::Item> m_largeItems;
     std::vector<int32_t> m_dynamic;
     // The contacts, sorted; a step marks the ones it finds again and collects

@@ -47,7 +47,7 @@ void VehicleController::findShapes() {
     }
     m_shapes.clear();
     for (const BoxCollider* box : m_boxes) {
-        if (!box->isTrigger) {
+        if (!box->isTrigger()) {
             m_shapes.push_back(box);
         }
     }

@@ -345,12 +345,12 @@ private:
     platform::Vec3 toolPosition(platform::SceneObject& v) const {
         for (platform::SceneObject* child : v.children()) {
             auto* box = child->getComponent<platform::BoxCollider>();
-            if (child->activeInHierarchy() && box && box->enabled() && !box->isTrigger) {
+            if (child->activeInHierarchy() && box && box->enabled() && !box->isTrigger()) {
                 return child->position();
             }
             for (platform::SceneObject* grand : child->children()) {
                 auto* inner = grand->getComponent<platform::BoxCollider>();
-                if (grand->activeInHierarchy() && inner && inner->enabled() && !inner->isTrigger) {
+                if (grand->activeInHierarchy() && inner && inner->enabled() && !inner->isTrigger()) {
                     return grand->position();
                 }
             }

@@ -512,3 +512,32 @@ TEST(PhysicsWorldTest, TheFirstColliderDoesNotMakeAPhysicsWorld) {
 }
 
 } // namespace fw::platform
+
+namespace fw::platform {
+
+// A copy of a live trigger is a collider of its own: it meets what drives into
+// it, and switching it off leaves the original in the world.
+TEST_F(PhysicsTest, ACopyOfALiveTriggerMeetsBodiesOnItsOwnAndLeavesTheOriginalBe) {
+    SceneObject& pick = zone("pick", {0, 0, 0});
+    frames(2);
+    ASSERT_EQ(contacts, (std::vector<std::string>{"tractor enter pick", "pick enter tractor"}));
+    contacts.clear();
+    SceneObject& copy = scene.instantiate(pick);
+    copy.setName("copy");
+    copy.setActive(false);
+    copy.setPosition({0, 0, 30});
+    copy.setActive(true);
+    frames(2);
+    EXPECT_TRUE(contacts.empty()) << "the copy stands far away";
+    tractor.setPosition({0, 0, 30});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor exit pick", "pick exit tractor", "tractor enter copy",
+                                                  "copy enter tractor"}));
+    contacts.clear();
+    copy.setActive(false);
+    tractor.setPosition({0, 0, 0});
+    frames(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"tractor enter pick", "pick enter tractor"}));
+}
+
+} // namespace fw::platform

@@ -120,11 +120,11 @@ TEST_F(VehicleControllerTest, ATrailerHitchedOnTheWayStopsItUntilMadeATriggerOrS
     EXPECT_EQ(drive->speed(), 0.0f);
     EXPECT_NEAR(tractor.position().z - 5.5f, -11.4f, 0.35f) << "the trailer's end stops short of the wall";
 
-    box.isTrigger = true;
+    box.setTrigger(true);
     seconds(3);
     EXPECT_NEAR(tractor.position().z - 2, -11.4f, 0.35f) << "the tractor's own end stops short of it";
 
-    box.isTrigger = false;
+    box.setTrigger(false);
     trailer.setActive(false);
     tractor.setPosition({0, 0, 0});
     seconds(8);
