@@ -9,23 +9,37 @@
 
 namespace fw {
 
-std::string WheelGauge::describe(float steerAngle, platform::MobileInputMode mode) {
-    struct Words {
-        const char* name;
-        float full; // what full lock reads as
-        const char* unit;
-        const char* straight;
-    };
-    const Words words =
-        mode == platform::MobileInputMode::TouchScreen ? Words{"Steering", 100, "%", "straight"}
-        : mode == platform::MobileInputMode::Gyro      ? Words{"Tilt", kTiltDegrees, " deg", "level"}
-                                                       : Words{"Wheel", kLockDegrees, " deg", "centre"};
-    long amount = std::lround(std::fabs(steerAngle) * words.full);
-    if (amount == 0) {
+namespace {
+struct Words {
+    const char* name;
+    float full; // what full lock reads as
+    const char* unit;
+    const char* straight;
+};
+
+Words wordsFor(platform::MobileInputMode mode) {
+    return mode == platform::MobileInputMode::TouchScreen ? Words{"Steering", 100, "%", "straight"}
+           : mode == platform::MobileInputMode::Gyro      ? Words{"Tilt", WheelGauge::kTiltDegrees, " deg", "level"}
+                                                          : Words{"Wheel", WheelGauge::kLockDegrees, " deg", "centre"};
+}
+} // namespace
+
+WheelGauge::Reading WheelGauge::read(float steerAngle, platform::MobileInputMode mode) {
+    const long amount = std::lround(std::fabs(steerAngle) * wordsFor(mode).full);
+    return {mode, amount, amount != 0 && steerAngle < 0};
+}
+
+std::string WheelGauge::say(const Reading& reading) {
+    const Words words = wordsFor(reading.mode);
+    if (reading.amount == 0) {
         return std::string(words.name) + ": " + words.straight;
     }
-    return std::string(words.name) + ": " + std::to_string(amount) + words.unit + " " +
-           (steerAngle < 0 ? "left" : "right");
+    return std::string(words.name) + ": " + std::to_string(reading.amount) + words.unit + " " +
+           (reading.left ? "left" : "right");
+}
+
+std::string WheelGauge::describe(float steerAngle, platform::MobileInputMode mode) {
+    return say(read(steerAngle, mode));
 }
 
 void WheelGauge::lateUpdate() {
@@ -45,9 +59,11 @@ void WheelGauge::lateUpdate() {
             const auto* input = engine().findSystem<platform::MobileInput>();
             const platform::MobileInputMode mode =
                 input ? input->mode() : platform::MobileInputMode::SteeringWheel;
-            if (!sameAngle || mode != m_describedMode || m_described.empty()) {
-                m_described = describe(angle, mode);
-                m_describedMode = mode;
+            // The words change far less often than the angle: with the rounded amount.
+            const Reading reading = read(angle, mode);
+            if (m_described.empty() || reading != m_reading) {
+                m_described = say(reading);
+                m_reading = reading;
             }
             if (readout->text != m_described) {
                 readout->text = m_described;

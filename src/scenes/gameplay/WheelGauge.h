@@ -37,12 +37,23 @@ public:
     void lateUpdate() override;
 
 private:
+    // What the words say: the amount as shown, and the side.
+    struct Reading {
+        platform::MobileInputMode mode;
+        long amount;
+        bool left;
+        friend bool operator==(const Reading&, const Reading&) = default;
+    };
+    static Reading read(float steerAngle, platform::MobileInputMode mode);
+    static std::string say(const Reading& reading);
+
     // The last turn and reading worked out: while the wheels keep their angle
-    // (most frames) neither the rotation nor the words are worked out again.
+    // (most frames) the rotation is not worked out again, nor the words while
+    // they would read the same.
     bool m_turned = false;
     float m_turnedAngle = 0;
     platform::Quat m_turnedTo;
-    platform::MobileInputMode m_describedMode = platform::MobileInputMode::SteeringWheel;
+    Reading m_reading{platform::MobileInputMode::SteeringWheel, 0, false};
     std::string m_described; // empty until the first reading
 };
 
