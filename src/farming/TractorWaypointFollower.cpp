@@ -4,6 +4,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -53,7 +55,7 @@ void TractorWaypointFollower::update() {
 }
 
 void TractorWaypointFollower::advance(float dt) {
-    const float length = distance(GetSplinePoint(segment, 0.0f), GetSplinePoint(segment, 1.0f));
+    const float length = segmentLength();
     // A segment of no length is passed at once rather than divided by.
     t = length > 0.0f ? t + dt * speed / length : 2.0f;
     if (t > 1.0f) {
@@ -61,6 +63,26 @@ void TractorWaypointFollower::advance(float dt) {
         const bool wasLast = static_cast<size_t>(segment) + 4 >= pathPoints.size();
         segment = wasLast ? 0 : segment + 1;
     }
+}
+
+float TractorWaypointFollower::segmentLength() {
+    // update() keeps the segment within the path.
+    const platform::Vec3* points = pathPoints.data() + segment;
+    auto same = [&] {
+        for (size_t k = 0; k < 4; ++k) {
+            if (!platform::bitIdentical(points[k], m_length.points[k])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!m_length.filled || m_length.segment != segment || !same()) {
+        m_length.filled = true;
+        m_length.segment = segment;
+        std::copy(points, points + 4, m_length.points);
+        m_length.length = distance(GetSplinePoint(segment, 0.0f), GetSplinePoint(segment, 1.0f));
+    }
+    return m_length.length;
 }
 
 void TractorWaypointFollower::countDrop() {

@@ -34,7 +34,18 @@ public:
 private:
     void GeneratePath();
     void advance(float dt);
+    // The straight distance between the ends of the current segment, kept
+    // while the segment and its four points stay (a pass takes many frames).
+    float segmentLength();
     void countDrop();
+
+    struct KeptLength {
+        bool filled = false;
+        int segment = 0;
+        platform::Vec3 points[4];
+        float length = 0;
+    };
+    KeptLength m_length;
 };
 
 } // namespace fw

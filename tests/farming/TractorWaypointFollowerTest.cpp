@@ -111,3 +111,25 @@ TEST_F(TractorWaypointFollowerTest, AShortDesignedPathIsNotFollowed) {
 }
 
 } // namespace fw
+
+namespace fw {
+
+// A path changed under a pass is followed at the speed its own segments give.
+TEST_F(TractorWaypointFollowerTest, APathRedrawnMidPassIsFollowedAtTheSpeedOfItsNewSegments) {
+    auto& f = follower();
+    frames(10);
+    ASSERT_EQ(f.segment, 0);
+    auto progress = [&] {
+        const float before = f.t;
+        engine.frame(kFrame);
+        return f.t - before;
+    };
+    const float onTheOld = progress();
+    for (platform::Vec3& p : f.pathPoints) {
+        p = p * 4.0f;
+    }
+    const float onTheNew = progress();
+    EXPECT_NEAR(onTheNew, onTheOld / 4, onTheOld * 1e-3f) << "a segment four times as long takes four times as long";
+}
+
+} // namespace fw
