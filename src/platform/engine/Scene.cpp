@@ -98,8 +98,23 @@ void Scene::enlist(SceneObject& object) {
     indexTag(object);
 }
 
+std::vector<SceneObject*>& Scene::tagList(const std::string& tag) {
+    if (tag == SceneObject::kUntagged) {
+        if (!m_untagged) {
+            m_untagged = &m_tagged[tag];
+        }
+        return *m_untagged;
+    }
+    if (!m_lastTag || *m_lastTag != tag) {
+        auto entry = m_tagged.try_emplace(tag).first;
+        m_lastTag = &entry->first;
+        m_lastTagged = &entry->second;
+    }
+    return *m_lastTagged;
+}
+
 void Scene::indexTag(SceneObject& object) {
-    auto& list = m_tagged[object.tag()];
+    auto& list = tagList(object.tag());
     // An object being made is the newest of its scene: its place is at the end.
     if (list.empty() || list.back()->m_serial < object.m_serial) {
         list.push_back(&object);

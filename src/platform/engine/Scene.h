@@ -68,6 +68,7 @@ private:
     // An object joins the object list: it takes the next place and is listed under its tag.
     void enlist(SceneObject& object);
     void indexTag(SceneObject& object);
+    std::vector<SceneObject*>& tagList(const std::string& tag);
     // A component joins the list of its kind, at its object's place.
     void listComponent(Component& component);
     void unlistComponent(Component& component);
@@ -80,6 +81,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;
     std::map<std::string, std::vector<SceneObject*>, std::less<>> m_tagged;
+    // Every object is made untagged, and objects made in a row are mostly
+    // tagged alike: those two lists are kept at hand (map entries never move).
+    std::vector<SceneObject*>* m_untagged = nullptr;
+    const std::string* m_lastTag = nullptr;
+    std::vector<SceneObject*>* m_lastTagged = nullptr;
     uint64_t m_nextSerial = 0;
     std::vector<std::vector<Component*>> m_byKind; // by detail::typeKind
     inline static const std::vector<Component*> kNone;

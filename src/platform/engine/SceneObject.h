@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/detail/BlockCache.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,13 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
+
+    // Scenes make and free objects by the thousand (detail::BlockCache).
+    static void* operator new(size_t size) { return detail::BlockCache::take(size); }
+    static void operator delete(void* block, size_t size) noexcept { detail::BlockCache::give(block, size); }
+
+    // The tag every object is made with.
+    static constexpr std::string_view kUntagged = "Untagged";
 
     const std::string& name() const { return m_name; }
     void setName(std::string name);
@@ -207,7 +215,7 @@ private:
 
     Scene* m_scene;
     std::string m_name;
-    std::string m_tag = "Untagged";
+    std::string m_tag{kUntagged};
     SceneObject* m_parent = nullptr;
     std::vector<SceneObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
