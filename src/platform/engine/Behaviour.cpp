@@ -61,8 +61,11 @@ void Behaviour::setEnabled(bool enabled) {
 }
 
 void Behaviour::refreshLive() {
-    CurrentEngine current(engine());
     bool shouldBeLive = m_enabled && !m_destroyed && object().activeInHierarchy();
+    if (!shouldBeLive && !m_live) {
+        return; // nothing to run: most behaviours of a scene being built
+    }
+    CurrentEngine current(engine());
     if (shouldBeLive && !m_awoken) {
         // Awake comes once, the first time the behaviour could run, before its first onEnable.
         m_awoken = true;

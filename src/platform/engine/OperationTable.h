@@ -29,6 +29,9 @@ public:
 
 private:
     OperationTable() = default;
+    // `with` by walking the tables made from this one, making it if it is not there.
+    const OperationTable& find(std::string_view name, size_t argIndex, Operation::Invoker invoke,
+                               const Operation::Member& member) const;
 
     std::vector<Operation> m_entries;
     // The tables one registration on, each with the operation it added last.
