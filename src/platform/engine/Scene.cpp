@@ -71,7 +71,7 @@ SceneObject& Scene::instantiate(const SceneObject& source, SceneObject* parent) 
 }
 
 SceneObject* Scene::find(std::string_view path) const {
-    const std::vector<SceneObject*>* level = &m_roots;
+    const SceneObject::Children* level = &m_roots;
     SceneObject* current = nullptr;
     while (!path.empty()) {
         size_t slash = path.find('/');

@@ -34,7 +34,7 @@ public:
     // `parent` (or a root). Components that cannot be copied are left out with an error.
     SceneObject& instantiate(const SceneObject& source, SceneObject* parent = nullptr);
 
-    const std::vector<SceneObject*>& roots() const { return m_roots; }
+    const SceneObject::Children& roots() const { return m_roots; }
     // Every object ever created here, in creation order, the dead included.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
     // Find by a slash-separated path of names from a root ("Canvas/PausePanel").
@@ -79,7 +79,7 @@ private:
     std::string m_name;
     bool m_live = false;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<SceneObject*> m_roots;
+    SceneObject::Children m_roots;
     std::map<std::string, std::vector<SceneObject*>, std::less<>> m_tagged;
     // Every object is made untagged, and objects made in a row are mostly
     // tagged alike: those two lists are kept at hand (map entries never move).

@@ -62,7 +62,8 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     // Every object leaves play (onDisable), then every behaviour is told it is
     // destroyed, then references into the scene are dropped before its memory goes.
     CurrentEngine current(m_engine);
-    for (SceneObject* root : std::vector<SceneObject*>(scene->roots())) {
+    const auto& roots = scene->roots();
+    for (SceneObject* root : std::vector<SceneObject*>(roots.begin(), roots.end())) {
         root->markDead();
     }
     std::vector<Behaviour*> dying;

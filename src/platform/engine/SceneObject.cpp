@@ -16,12 +16,12 @@ namespace {
 // change the list. Most objects have a few children, copied onto the stack.
 class ChildrenSnapshot {
 public:
-    explicit ChildrenSnapshot(const std::vector<SceneObject*>& children) {
+    explicit ChildrenSnapshot(const SceneObject::Children& children) {
         if (children.size() <= m_few.size()) {
             std::copy(children.begin(), children.end(), m_few.begin());
             m_items = std::span<SceneObject* const>(m_few.data(), children.size());
         } else {
-            m_many = children;
+            m_many.assign(children.begin(), children.end());
             m_items = m_many;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/detail/BlockAllocator.h"
 #include "platform/engine/detail/BlockCache.h"
 
 #include <cstdint>
@@ -23,6 +24,11 @@ class Behaviour;
 // before parents on deactivation.
 class SceneObject {
 public:
+    // Its lists of children and of components, in the block cache's memory
+    // like the objects and components themselves.
+    using Children = detail::BlockVector<SceneObject*>;
+    using Components = detail::BlockVector<std::unique_ptr<Component>>;
+
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -52,7 +58,7 @@ public:
     // Hierarchy. A null parent makes the object a root of its scene.
     SceneObject* parent() const { return m_parent; }
     void setParent(SceneObject* parent, bool keepWorldPosition = true);
-    const std::vector<SceneObject*>& children() const { return m_children; }
+    const Children& children() const { return m_children; }
     size_t childCount() const { return m_children.size(); }
     SceneObject* child(size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
     SceneObject* findChild(std::string_view name) const;
@@ -107,7 +113,7 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    const Components& components() const { return m_components; }
 
     // Transform. Local values are relative to the parent; world values follow the chain.
     Vec3 localPosition() const { return m_localPosition; }
@@ -217,8 +223,8 @@ private:
     std::string m_name;
     std::string m_tag{kUntagged};
     SceneObject* m_parent = nullptr;
-    std::vector<SceneObject*> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
+    Children m_children;
+    Components m_components;
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale = Vec3::one();
