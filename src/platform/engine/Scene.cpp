@@ -147,6 +147,29 @@ void Scene::goLive() {
     }
 }
 
+Scene::Room Scene::room() const {
+    Room room{m_objects.size(), m_roots.size(), m_untagged ? m_untagged->size() : 0, {}};
+    room.byKind.reserve(m_byKind.size());
+    for (const auto& list : m_byKind) {
+        room.byKind.push_back(list.size());
+    }
+    return room;
+}
+
+void Scene::makeRoom(const Room& room) {
+    m_objects.reserve(room.objects);
+    m_roots.reserve(room.roots);
+    if (room.untagged > 0) {
+        tagList(std::string(SceneObject::kUntagged)).reserve(room.untagged);
+    }
+    if (m_byKind.size() < room.byKind.size()) {
+        m_byKind.resize(room.byKind.size());
+    }
+    for (size_t kind = 0; kind < room.byKind.size(); ++kind) {
+        m_byKind[kind].reserve(room.byKind[kind]);
+    }
+}
+
 void Scene::listComponent(Component& component) {
     const uint32_t kind = component.m_kind;
     if (kind == 0) {

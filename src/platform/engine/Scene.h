@@ -59,6 +59,17 @@ private:
     friend class SceneManager;
     friend class Engine;
 
+    // How long a scene's lists grew: a scene built again by the same builder
+    // takes that room at once instead of growing its lists step by step.
+    struct Room {
+        size_t objects = 0;
+        size_t roots = 0;
+        size_t untagged = 0;
+        std::vector<size_t> byKind;
+    };
+    Room room() const;
+    void makeRoom(const Room& room);
+
     void goLive();
     void addRoot(SceneObject& object);
     void removeRoot(SceneObject& object);

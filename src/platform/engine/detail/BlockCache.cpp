@@ -3,20 +3,12 @@
 #include <array>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FW_BLOCK_CACHE_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FW_BLOCK_CACHE_OFF 1
-#endif
-#endif
-
 namespace fw::platform::detail {
 
 namespace {
 
 constexpr size_t kGrain = 16;
-constexpr size_t kClasses = 64; // blocks of up to 1 KiB
+constexpr size_t kClasses = BlockCache::kLargestKept / kGrain;
 
 size_t classOf(size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
@@ -50,8 +42,7 @@ thread_local FreeBlocks t_free;
 } // namespace
 
 void* BlockCache::take(size_t size) {
-#ifndef FW_BLOCK_CACHE_OFF
-    if (size != 0 && size <= kGrain * kClasses && !t_freeBlocksGone) {
+    if (kKeepsBlocks && size != 0 && size <= kLargestKept && !t_freeBlocksGone) {
         const size_t sizeClass = classOf(size);
         void*& head = t_free.heads[sizeClass];
         if (void* block = head) {
@@ -60,19 +51,16 @@ void* BlockCache::take(size_t size) {
         }
         return ::operator new((sizeClass + 1) * kGrain);
     }
-#endif
     return ::operator new(size);
 }
 
 void BlockCache::give(void* block, size_t size) noexcept {
-#ifndef FW_BLOCK_CACHE_OFF
-    if (size != 0 && size <= kGrain * kClasses && !t_freeBlocksGone) {
+    if (kKeepsBlocks && size != 0 && size <= kLargestKept && !t_freeBlocksGone) {
         void*& head = t_free.heads[classOf(size)];
         *static_cast<void**>(block) = head;
         head = block;
         return;
     }
-#endif
     ::operator delete(block);
 }
 

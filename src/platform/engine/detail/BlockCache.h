@@ -13,6 +13,20 @@ namespace fw::platform::detail {
 // heap, so a use after free is still caught.
 class BlockCache {
 public:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kKeepsBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool kKeepsBlocks = false;
+#else
+    static constexpr bool kKeepsBlocks = true;
+#endif
+#else
+    static constexpr bool kKeepsBlocks = true;
+#endif
+    // The largest block kept; larger ones always come from the heap.
+    static constexpr size_t kLargestKept = 1024;
+
     static void* take(size_t size);
     static void give(void* block, size_t size) noexcept;
 };
