@@ -1,10 +1,12 @@
-// Costs of the engine's frame machinery: per-frame hooks, delayed calls and sequences.
+// Costs of the engine's frame machinery (per-frame hooks, delayed calls and
+// sequences) and of loading a scene of thousands of objects.
 #include "platform/engine/Engine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace fw {
@@ -141,6 +143,44 @@ void BM_Resume10000WaitingSequences(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_Resume10000WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+// A field of 3,000 spots as the level builders lay them out: a tagged object
+// with a behaviour that has an operation, and under it an object with a plain
+// component. One iteration loads the scene again: the old one is freed
+// (deactivated, told it is destroyed, its memory given back) and the new one
+// built and woken.
+struct Spot : platform::Behaviour {
+    Spot() : platform::Behaviour("Spot") { operation("spent", &Spot::spent); }
+    void spent() { object().setTag("Untagged"); }
+};
+struct Look : platform::Component {
+    std::string mesh;
+};
+void buildField(platform::Scene& scene) {
+    platform::SceneObject& field = scene.createObject("Field");
+    for (int i = 0; i < 3000; ++i) {
+        const platform::Vec3 at{static_cast<float>(i % 60), 0, static_cast<float>(i / 60)};
+        platform::SceneObject& spot = scene.createObject("Spot", &field);
+        spot.setPosition(at);
+        spot.setTag("SunFlowerSeed");
+        spot.addComponent<Spot>();
+        platform::SceneObject& plant = scene.createObject("Plant", &spot);
+        plant.setPosition(at);
+        plant.addComponent<Look>().mesh = "sunflower";
+    }
+}
+void BM_LoadSceneOf3000Spots(benchmark::State& state) {
+    platform::Engine engine;
+    engine.scenes().registerScene(0, "Field", buildField);
+    engine.scenes().loadScene(0);
+    engine.frame(platform::kFixedFrameSeconds);
+    for (auto _ : state) {
+        engine.scenes().loadScene(0);
+        engine.frame(platform::kFixedFrameSeconds);
+    }
+    state.SetItemsProcessed(state.iterations() * 3000);
+}
+BENCHMARK(BM_LoadSceneOf3000Spots)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace fw

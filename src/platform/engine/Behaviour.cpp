@@ -61,8 +61,11 @@ void Behaviour::setEnabled(bool enabled) {
 }
 
 void Behaviour::refreshLive() {
-    CurrentEngine current(engine());
     bool shouldBeLive = m_enabled && !m_destroyed && object().activeInHierarchy();
+    if (!shouldBeLive && !m_live) {
+        return; // nothing to run: most behaviours of a scene being built
+    }
+    CurrentEngine current(engine());
     if (shouldBeLive && !m_awoken) {
         // Awake comes once, the first time the behaviour could run, before its first onEnable.
         m_awoken = true;
@@ -82,19 +85,15 @@ void Behaviour::refreshLive() {
     }
 }
 
-void Behaviour::addOperation(Operation op) {
-    for (auto& existing : m_operations) {
-        if (existing.name == op.name) {
-            existing = std::move(op);
-            return;
-        }
-    }
-    m_operations.push_back(std::move(op));
+void Behaviour::addOperation(std::string_view name, size_t argIndex, Operation::Invoker invoke,
+                             const Operation::Member& member) {
+    m_operations = &m_operations->with(name, argIndex, invoke, member);
 }
 
 int Behaviour::findOperation(std::string_view name) const {
-    for (size_t i = 0; i < m_operations.size(); ++i) {
-        if (m_operations[i].name == name) {
+    const std::vector<Operation>& entries = m_operations->entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].name == name) {
             return static_cast<int>(i);
         }
     }
@@ -102,16 +101,15 @@ int Behaviour::findOperation(std::string_view name) const {
 }
 
 bool Behaviour::runOperation(int index, const OpArg& arg) {
-    const Operation& op = m_operations[static_cast<size_t>(index)];
+    // Tables never change, so the entry outlives anything the call does.
+    const Operation& op = m_operations->entries()[static_cast<size_t>(index)];
     if (arg.index() != op.argIndex) {
         log().error(std::string(m_typeName) + "." + op.name + " called with the wrong kind of argument ('" +
                     describeArg(arg) + "')");
         return false;
     }
-    // Copy the callable: the operation may replace the table (it never should, but must not crash).
-    auto fn = op.call;
     CurrentEngine current(engine());
-    fn(*this, arg);
+    op.call(*this, arg);
     return true;
 }
 
@@ -136,7 +134,7 @@ void Behaviour::invokeRepeating(std::string_view name, double firstSeconds, doub
                     ", which has no such operation");
         return;
     }
-    if (m_operations[static_cast<size_t>(index)].argIndex != 0) {
+    if (m_operations->entries()[static_cast<size_t>(index)].argIndex != 0) {
         log().error("Trying to invoke '" + std::string(name) + "' on " + std::string(m_typeName) +
                     ", which takes an argument");
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Operation.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/detail/HookList.h"
 
@@ -49,7 +50,7 @@ public:
     // Named operations: the same table serves buttons, scene events, delayed calls.
     bool hasOperation(std::string_view name) const { return findOperation(name) >= 0; }
     bool call(std::string_view name, const OpArg& arg = {});
-    const std::vector<Operation>& operations() const { return m_operations; }
+    const std::vector<Operation>& operations() const { return m_operations->entries(); }
 
     // Delayed calls, in scaled time. They run even while the object is inactive.
     void invoke(std::string_view name, double seconds);
@@ -83,15 +84,12 @@ public:
 
 protected:
     template <class T>
-    void operation(std::string name, void (T::*fn)()) {
-        addOperation({std::move(name), 0, [fn](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*fn)(); }});
+    void operation(std::string_view name, void (T::*fn)()) {
+        addOperation(name, 0, &invokeMember<T>, Operation::Member::of(fn));
     }
     template <class T, class A>
-    void operation(std::string name, void (T::*fn)(A)) {
-        using Plain = std::remove_cvref_t<A>;
-        addOperation({std::move(name), opArgIndex<A>(), [fn](Behaviour& b, const OpArg& arg) {
-                          (static_cast<T&>(b).*fn)(std::get<Plain>(arg));
-                      }});
+    void operation(std::string_view name, void (T::*fn)(A)) {
+        addOperation(name, opArgIndex<A>(), &invokeMemberWith<T, A>, Operation::Member::of(fn));
     }
 
 private:
@@ -116,7 +114,18 @@ private:
         return 0;
     }
 
-    void addOperation(Operation op);
+    // The member function an operation stores, called as what it was registered as.
+    template <class T>
+    static void invokeMember(Behaviour& b, const Operation::Member& member, const OpArg&) {
+        (static_cast<T&>(b).*member.as<void (T::*)()>())();
+    }
+    template <class T, class A>
+    static void invokeMemberWith(Behaviour& b, const Operation::Member& member, const OpArg& arg) {
+        (static_cast<T&>(b).*member.as<void (T::*)(A)>())(std::get<std::remove_cvref_t<A>>(arg));
+    }
+
+    void addOperation(std::string_view name, size_t argIndex, Operation::Invoker invoke,
+                      const Operation::Member& member);
     int findOperation(std::string_view name) const;
     bool runOperation(int index, const OpArg& arg);
     // Bring the live state (enabled and active in the hierarchy) up to date,
@@ -124,7 +133,7 @@ private:
     void refreshLive();
 
     std::string_view m_typeName;
-    std::vector<Operation> m_operations;
+    const OperationTable* m_operations = &OperationTable::empty();
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/detail/BlockCache.h"
 #include "platform/engine/detail/EngineKey.h"
 #include "platform/engine/detail/HandleTable.h"
 #include "platform/engine/detail/TypeKind.h"
@@ -21,6 +22,10 @@ public:
     Component(const Component& other) : m_object(nullptr), m_behaviour(nullptr), m_kind(other.m_kind) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+
+    // Scenes make and free components by the thousand (detail::BlockCache).
+    static void* operator new(size_t size) { return detail::BlockCache::take(size); }
+    static void operator delete(void* block, size_t size) noexcept { detail::BlockCache::give(block, size); }
 
     SceneObject& object() const { return *m_object; }
     Engine& engine() const;

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace fw::platform {
@@ -15,11 +18,37 @@ using OpArg = std::variant<std::monostate, int, float, bool, std::string>;
 std::string describeArg(const OpArg& arg);
 
 // One named operation of a behaviour: the entry the scene binds buttons and
-// events to, and what delayed calls run.
+// events to, and what delayed calls run. It holds the member function it
+// calls with its class erased, and the function that calls it as a member of
+// that class again.
 struct Operation {
+    // A member function of a behaviour's class, held as its bytes.
+    struct Member {
+        alignas(void (Behaviour::*)()) std::array<unsigned char, sizeof(void (Behaviour::*)())> bytes{};
+
+        template <class Fn>
+        static Member of(Fn fn) {
+            static_assert(std::is_member_function_pointer_v<Fn> && sizeof(Fn) == sizeof(Member::bytes));
+            Member member;
+            std::memcpy(member.bytes.data(), &fn, sizeof fn);
+            return member;
+        }
+        template <class Fn>
+        Fn as() const {
+            Fn fn;
+            std::memcpy(&fn, bytes.data(), sizeof fn);
+            return fn;
+        }
+        bool operator==(const Member&) const = default;
+    };
+    using Invoker = void (*)(Behaviour&, const Member&, const OpArg&);
+
     std::string name;
     size_t argIndex = 0; // which OpArg alternative it takes (0 = none)
-    std::function<void(Behaviour&, const OpArg&)> call;
+    Invoker invoke = nullptr;
+    Member member;
+
+    void call(Behaviour& behaviour, const OpArg& arg) const { invoke(behaviour, member, arg); }
 };
 
 template <class A>

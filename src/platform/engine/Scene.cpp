@@ -71,7 +71,7 @@ SceneObject& Scene::instantiate(const SceneObject& source, SceneObject* parent) 
 }
 
 SceneObject* Scene::find(std::string_view path) const {
-    const std::vector<SceneObject*>* level = &m_roots;
+    const SceneObject::Children* level = &m_roots;
     SceneObject* current = nullptr;
     while (!path.empty()) {
         size_t slash = path.find('/');
@@ -98,8 +98,23 @@ void Scene::enlist(SceneObject& object) {
     indexTag(object);
 }
 
+std::vector<SceneObject*>& Scene::tagList(const std::string& tag) {
+    if (tag == SceneObject::kUntagged) {
+        if (!m_untagged) {
+            m_untagged = &m_tagged[tag];
+        }
+        return *m_untagged;
+    }
+    if (!m_lastTag || *m_lastTag != tag) {
+        auto entry = m_tagged.try_emplace(tag).first;
+        m_lastTag = &entry->first;
+        m_lastTagged = &entry->second;
+    }
+    return *m_lastTagged;
+}
+
 void Scene::indexTag(SceneObject& object) {
-    auto& list = m_tagged[object.tag()];
+    auto& list = tagList(object.tag());
     // An object being made is the newest of its scene: its place is at the end.
     if (list.empty() || list.back()->m_serial < object.m_serial) {
         list.push_back(&object);
@@ -129,6 +144,29 @@ void Scene::goLive() {
     }
     for (SceneObject* root : roots) {
         root->wakeLoaded();
+    }
+}
+
+Scene::Room Scene::room() const {
+    Room room{m_objects.size(), m_roots.size(), m_untagged ? m_untagged->size() : 0, {}};
+    room.byKind.reserve(m_byKind.size());
+    for (const auto& list : m_byKind) {
+        room.byKind.push_back(list.size());
+    }
+    return room;
+}
+
+void Scene::makeRoom(const Room& room) {
+    m_objects.reserve(room.objects);
+    m_roots.reserve(room.roots);
+    if (room.untagged > 0) {
+        tagList(std::string(SceneObject::kUntagged)).reserve(room.untagged);
+    }
+    if (m_byKind.size() < room.byKind.size()) {
+        m_byKind.resize(room.byKind.size());
+    }
+    for (size_t kind = 0; kind < room.byKind.size(); ++kind) {
+        m_byKind[kind].reserve(room.byKind[kind]);
     }
 }
 

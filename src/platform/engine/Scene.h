@@ -34,7 +34,7 @@ public:
     // `parent` (or a root). Components that cannot be copied are left out with an error.
     SceneObject& instantiate(const SceneObject& source, SceneObject* parent = nullptr);
 
-    const std::vector<SceneObject*>& roots() const { return m_roots; }
+    const SceneObject::Children& roots() const { return m_roots; }
     // Every object ever created here, in creation order, the dead included.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
     // Find by a slash-separated path of names from a root ("Canvas/PausePanel").
@@ -59,6 +59,17 @@ private:
     friend class SceneManager;
     friend class Engine;
 
+    // How long a scene's lists grew: a scene built again by the same builder
+    // takes that room at once instead of growing its lists step by step.
+    struct Room {
+        size_t objects = 0;
+        size_t roots = 0;
+        size_t untagged = 0;
+        std::vector<size_t> byKind;
+    };
+    Room room() const;
+    void makeRoom(const Room& room);
+
     void goLive();
     void addRoot(SceneObject& object);
     void removeRoot(SceneObject& object);
@@ -68,6 +79,7 @@ private:
     // An object joins the object list: it takes the next place and is listed under its tag.
     void enlist(SceneObject& object);
     void indexTag(SceneObject& object);
+    std::vector<SceneObject*>& tagList(const std::string& tag);
     // A component joins the list of its kind, at its object's place.
     void listComponent(Component& component);
     void unlistComponent(Component& component);
@@ -78,8 +90,13 @@ private:
     std::string m_name;
     bool m_live = false;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<SceneObject*> m_roots;
+    SceneObject::Children m_roots;
     std::map<std::string, std::vector<SceneObject*>, std::less<>> m_tagged;
+    // Every object is made untagged, and objects made in a row are mostly
+    // tagged alike: those two lists are kept at hand (map entries never move).
+    std::vector<SceneObject*>* m_untagged = nullptr;
+    const std::string* m_lastTag = nullptr;
+    std::vector<SceneObject*>* m_lastTagged = nullptr;
     uint64_t m_nextSerial = 0;
     std::vector<std::vector<Component*>> m_byKind; // by detail::typeKind
     inline static const std::vector<Component*> kNone;

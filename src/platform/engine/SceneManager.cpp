@@ -16,7 +16,7 @@ SceneManager::SceneManager(Engine& engine)
 SceneManager::~SceneManager() = default;
 
 void SceneManager::registerScene(int buildIndex, std::string name, Builder builder) {
-    m_builders[buildIndex] = Registered{std::move(name), std::move(builder)};
+    m_builders[buildIndex] = Registered{std::move(name), std::move(builder), {}};
 }
 
 void SceneManager::loadScene(int buildIndex) {
@@ -62,7 +62,8 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
     // Every object leaves play (onDisable), then every behaviour is told it is
     // destroyed, then references into the scene are dropped before its memory goes.
     CurrentEngine current(m_engine);
-    for (SceneObject* root : std::vector<SceneObject*>(scene->roots())) {
+    const auto& roots = scene->roots();
+    for (SceneObject* root : std::vector<SceneObject*>(roots.begin(), roots.end())) {
         root->markDead();
     }
     std::vector<Behaviour*> dying;
@@ -80,6 +81,9 @@ void SceneManager::unload(std::unique_ptr<Scene>& scene) {
         b->onDestroy();
     }
     m_engine.forgetScene(*scene);
+    if (auto built = m_builders.find(scene->buildIndex()); built != m_builders.end()) {
+        built->second.room = scene->room();
+    }
     scene.reset();
 }
 
@@ -92,6 +96,7 @@ bool SceneManager::applyPendingLoad() {
     unload(m_active);
     const Registered& entry = m_builders.at(pending.buildIndex);
     m_active = std::make_unique<Scene>(m_engine, pending.buildIndex, entry.name);
+    m_active->makeRoom(entry.room);
     entry.builder(*m_active);
     m_active->goLive();
     ++m_loadCount;

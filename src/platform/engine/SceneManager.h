@@ -76,6 +76,7 @@ private:
     struct Registered {
         std::string name;
         Builder builder;
+        Scene::Room room; // of the scene it built last
     };
     struct Pending {
         int buildIndex;

@@ -5,9 +5,38 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace fw::platform {
+
+namespace {
+// The children as they were when a walk that runs hooks began: a hook may
+// change the list. Most objects have a few children, copied onto the stack.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const SceneObject::Children& children) {
+        if (children.size() <= m_few.size()) {
+            std::copy(children.begin(), children.end(), m_few.begin());
+            m_items = std::span<SceneObject* const>(m_few.data(), children.size());
+        } else {
+            m_many.assign(children.begin(), children.end());
+            m_items = m_many;
+        }
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::array<SceneObject*, 8> m_few;
+    std::vector<SceneObject*> m_many;
+    std::span<SceneObject* const> m_items;
+};
+} // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
 
@@ -44,8 +73,7 @@ void SceneObject::propagateActivation(bool activating) {
         m_activeInHierarchy = true;
         m_everActive = true;
         wakeBehaviours();
-        auto children = m_children;
-        for (SceneObject* c : children) {
+        for (SceneObject* c : ChildrenSnapshot(m_children)) {
             if (c->m_parent == this && m_activeInHierarchy) {
                 c->propagateActivation(true);
             }
@@ -54,8 +82,7 @@ void SceneObject::propagateActivation(bool activating) {
         if (!m_activeInHierarchy) {
             return;
         }
-        auto children = m_children;
-        for (SceneObject* c : children) {
+        for (SceneObject* c : ChildrenSnapshot(m_children)) {
             if (c->m_parent == this) {
                 c->propagateActivation(false);
             }
@@ -101,8 +128,7 @@ void SceneObject::wakeLoaded() {
         return;
     }
     wakeBehaviours();
-    auto children = m_children;
-    for (SceneObject* c : children) {
+    for (SceneObject* c : ChildrenSnapshot(m_children)) {
         if (c->m_parent == this && m_activeInHierarchy) {
             c->wakeLoaded();
         }
@@ -120,6 +146,9 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
         if (behaviour) {
             behaviour->m_destroyed = true;
         }
+    }
+    if (m_components.empty()) {
+        m_components.reserve(4); // in one go for the few components most objects carry
     }
     m_components.push_back(std::move(component));
     m_scene->listComponent(*m_components.back());

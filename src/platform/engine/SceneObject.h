@@ -2,6 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/detail/BlockAllocator.h"
+#include "platform/engine/detail/BlockCache.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,10 +24,22 @@ class Behaviour;
 // before parents on deactivation.
 class SceneObject {
 public:
+    // Its lists of children and of components, in the block cache's memory
+    // like the objects and components themselves.
+    using Children = detail::BlockVector<SceneObject*>;
+    using Components = detail::BlockVector<std::unique_ptr<Component>>;
+
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
+
+    // Scenes make and free objects by the thousand (detail::BlockCache).
+    static void* operator new(size_t size) { return detail::BlockCache::take(size); }
+    static void operator delete(void* block, size_t size) noexcept { detail::BlockCache::give(block, size); }
+
+    // The tag every object is made with.
+    static constexpr std::string_view kUntagged = "Untagged";
 
     const std::string& name() const { return m_name; }
     void setName(std::string name);
@@ -44,7 +58,7 @@ public:
     // Hierarchy. A null parent makes the object a root of its scene.
     SceneObject* parent() const { return m_parent; }
     void setParent(SceneObject* parent, bool keepWorldPosition = true);
-    const std::vector<SceneObject*>& children() const { return m_children; }
+    const Children& children() const { return m_children; }
     size_t childCount() const { return m_children.size(); }
     SceneObject* child(size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
     SceneObject* findChild(std::string_view name) const;
@@ -99,7 +113,7 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    const Components& components() const { return m_components; }
 
     // Transform. Local values are relative to the parent; world values follow the chain.
     Vec3 localPosition() const { return m_localPosition; }
@@ -207,10 +221,10 @@ private:
 
     Scene* m_scene;
     std::string m_name;
-    std::string m_tag = "Untagged";
+    std::string m_tag{kUntagged};
     SceneObject* m_parent = nullptr;
-    std::vector<SceneObject*> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
+    Children m_children;
+    Components m_components;
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale = Vec3::one();

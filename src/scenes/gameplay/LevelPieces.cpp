@@ -73,12 +73,14 @@ platform::SceneObject& seedSpots(GameplayRig& rig, const std::string& name, cons
     int rows = spotsAlong(area.sizeZ, layout);
     platform::Vec3 corner =
         area.center + platform::Vec3{layout.margin - area.sizeX / 2, 0, layout.margin - area.sizeZ / 2};
+    // Made once for the field's thousands of spots.
+    const std::string spotName = "Spot", spotTag = "SunFlowerSeed", plantName = "Plant", plantMesh = layout.plant;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             platform::Vec3 at = corner + platform::Vec3{column * layout.spacing, 0, row * layout.spacing};
-            platform::SceneObject& spot = rig.zone("Spot", "SunFlowerSeed", at, kSpotSize, &group);
+            platform::SceneObject& spot = rig.zone(spotName, spotTag, at, kSpotSize, &group);
             spot.addComponent<CountedSeedSpot>();
-            rig.visible("Plant", layout.plant, at, layout.plantScale, &spot, layout.plantsShown);
+            rig.visible(plantName, plantMesh, at, layout.plantScale, &spot, layout.plantsShown);
         }
     }
     return group;
