@@ -129,24 +129,41 @@ template <void (Behaviour::*Hook)()>
 void Engine::runList(detail::HookList list) {
     auto& items = m_lists[list];
     ++m_iterating[list];
-    // Behaviours added during the pass are appended and wait for the next one.
-    size_t count = items.size();
+    // Behaviours added during the pass wait for the next one, in places set
+    // aside: the list's storage holds still under the pass.
+    const size_t count = items.size();
+    Behaviour* const* entries = items.data();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = items[i];
+        Behaviour* b = entries[i];
         if (b) { // a behaviour not started yet holds its place with a null
             (b->*Hook)();
         }
     }
     --m_iterating[list];
-    if (m_iterating[list] == 0 && m_holes[list] > 32 && m_holes[list] * 2 > items.size()) {
-        compact(list);
+    if (m_iterating[list] == 0) {
+        joinAppended(list);
+        if (m_holes[list] > 32 && m_holes[list] * 2 > items.size()) {
+            compact(list);
+        }
     }
+}
+
+Behaviour*& Engine::place(detail::HookList list, int32_t slot) {
+    auto& items = m_lists[list];
+    const auto at = static_cast<size_t>(slot);
+    return at < items.size() ? items[at] : m_appended[list][at - items.size()];
+}
+
+void Engine::joinAppended(detail::HookList list) {
+    auto& appended = m_appended[list];
+    m_lists[list].insert(m_lists[list].end(), appended.begin(), appended.end());
+    appended.clear();
 }
 
 void Engine::takePlaces(Behaviour& b) {
     for (detail::HookList list : detail::kHookLists) {
         if (b.m_slot[list] >= 0) {
-            m_lists[list][static_cast<size_t>(b.m_slot[list])] = &b;
+            place(list, b.m_slot[list]) = &b;
         }
     }
 }
@@ -154,6 +171,7 @@ void Engine::takePlaces(Behaviour& b) {
 // Closes the holes of a list, and drops the behaviours `leaving` picks;
 // behaviours waiting for their start keep their places, in order, still null.
 void Engine::compact(detail::HookList list, const std::function<bool(const Behaviour&)>& leaving) {
+    joinAppended(list);
     auto& items = m_lists[list];
     for (Behaviour* b : m_pendingStart) {
         if (!b->m_started && b->m_slot[list] >= 0) {
@@ -179,8 +197,9 @@ void Engine::compact(detail::HookList list, const std::function<bool(const Behav
 void Engine::behaviourLive(Behaviour& b, detail::EngineKey) {
     for (detail::HookList list : detail::kHookLists) {
         if ((b.m_hooks & Behaviour::hookOf(list)) && b.m_slot[list] < 0) {
-            b.m_slot[list] = static_cast<int32_t>(m_lists[list].size());
-            m_lists[list].push_back(b.m_started ? &b : nullptr);
+            auto& items = m_iterating[list] > 0 ? m_appended[list] : m_lists[list];
+            b.m_slot[list] = static_cast<int32_t>(m_lists[list].size() + m_appended[list].size());
+            items.push_back(b.m_started ? &b : nullptr);
         }
     }
     if (!b.m_started && b.m_pendingStart < 0) {
@@ -203,7 +222,7 @@ void Engine::behaviourNotLive(Behaviour& b, detail::EngineKey) {
 
 void Engine::leaveList(Behaviour& b, detail::HookList list) {
     if (b.m_slot[list] >= 0) {
-        m_lists[list][static_cast<size_t>(b.m_slot[list])] = nullptr;
+        place(list, b.m_slot[list]) = nullptr;
         b.m_slot[list] = -1;
         ++m_holes[list];
     }

@@ -175,6 +175,9 @@ private:
     // A behaviour just started takes the places it held in the hook lists.
     void takePlaces(Behaviour& b);
     void leaveList(Behaviour& b, detail::HookList list);
+    // A behaviour's place in a list, also one taken during the pass.
+    Behaviour*& place(detail::HookList list, int32_t slot);
+    void joinAppended(detail::HookList list);
     void destroyDeferred();
     void forgetScene(Scene& scene);
     void moveStructureStamp() {
@@ -205,6 +208,7 @@ private:
     detail::PerHookList<std::vector<Behaviour*>> m_lists;
     detail::PerHookList<size_t> m_holes;
     detail::PerHookList<int> m_iterating;
+    detail::PerHookList<std::vector<Behaviour*>> m_appended; // places taken during a pass, joined after it
     std::vector<Behaviour*> m_pendingStart;
     std::vector<SceneObject*> m_destroyObjects;
     std::vector<Behaviour*> m_destroyBehaviours;

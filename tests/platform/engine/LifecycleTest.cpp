@@ -225,3 +225,64 @@ TEST(Destroy, ADestroyedBehaviourIsGoneFromItsObjectAtOnceAndHearsOnDestroyOnce)
 }
 
 } // namespace fw::platform
+
+namespace fw::platform {
+
+namespace {
+// Runs what it is given once, from inside the update pass.
+struct OnceInUpdate : Behaviour {
+    std::function<void()> work;
+    OnceInUpdate() : Behaviour("OnceInUpdate") {}
+    void update() override {
+        if (work) {
+            auto run = std::move(work);
+            work = nullptr;
+            run();
+        }
+    }
+};
+} // namespace
+
+// Behaviours made live while a pass runs, more than the list had room for,
+// wait for the next pass and then run in the order they became live; one
+// switched off again in the same pass, and one switched off and on, keep to that.
+TEST_F(Lifecycle, BehavioursMadeLiveDuringAPassJoinTheNextInOrder) {
+    SceneObject& first = make("first");
+    record(first).recordUpdates = true;
+    SceneObject& later = make("later");
+    record(later).recordUpdates = true;
+    auto& hook = make("hook").addComponent<OnceInUpdate>();
+    std::vector<SceneObject*> made;
+    hook.work = [&] {
+        for (int i = 0; i < 100; ++i) {
+            made.push_back(&make(("made" + std::to_string(i)).c_str()));
+            record(*made.back()).recordUpdates = true;
+        }
+        made[50]->setActive(false);
+        first.setActive(false);
+        first.setActive(true);
+    };
+    auto updates = [&] {
+        Journal out;
+        for (const auto& line : journal) {
+            if (line.ends_with(".update")) {
+                out.push_back(line);
+            }
+        }
+        journal.clear();
+        return out;
+    };
+    engine.frameMicros(test::kStepFrameUs); // the hook's first update
+    EXPECT_EQ(updates(), (Journal{"first.update", "later.update"})) << "the pass runs those it began with";
+    engine.frameMicros(test::kStepFrameUs);
+    Journal expected{"later.update"};
+    for (int i = 0; i < 100; ++i) {
+        if (i != 50) {
+            expected.push_back("made" + std::to_string(i) + ".update");
+        }
+    }
+    expected.push_back("first.update");
+    EXPECT_EQ(updates(), expected);
+}
+
+} // namespace fw::platform
