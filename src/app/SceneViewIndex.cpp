@@ -38,8 +38,8 @@ std::optional<Kind> kindNamed(std::string_view type) {
 // of its look: buttons, sliders, vehicles and their cameras as they are, a
 // trigger where a marker is drawn or a task's zone is tagged, a box where a
 // field or mud is drawn. Tags and components are part of the scenes' shape (a
-// change moves its stamp, and the index is gathered again); colliders'
-// trigger flags are set when a scene is built. So a seed spot, spent and
+// change moves its stamp, and the index is gathered again), and so is a
+// collider's trigger flag. So a seed spot, spent and
 // untagged or not, is left out, and looks stay cheap however many of them a
 // field holds.
 bool showsAnything(const platform::SceneObject& object, std::vector<SceneViewIndex::Part>& parts) {

@@ -60,6 +60,10 @@ void Behaviour::setEnabled(bool enabled) {
     refreshLive();
 }
 
+void Behaviour::shapeChanged() {
+    engine().structureChanged({});
+}
+
 void Behaviour::refreshLive() {
     bool shouldBeLive = m_enabled && !m_destroyed && object().activeInHierarchy();
     if (!shouldBeLive && !m_live) {

@@ -83,6 +83,10 @@ public:
     bool wantsTriggerExit() const { return (m_hooks & kHookTriggerExit) != 0; }
 
 protected:
+    // What the behaviour is changed in a way readers of the scenes' shape go
+    // by (a collider made a trigger or solid): the structure stamp moves.
+    void shapeChanged();
+
     template <class T>
     void operation(std::string_view name, void (T::*fn)()) {
         addOperation(name, 0, &invokeMember<T>, Operation::Member::of(fn));

@@ -24,6 +24,7 @@ void Collider::setTrigger(bool trigger) {
         return;
     }
     m_trigger = trigger;
+    shapeChanged();
     if (m_index >= 0) {
         engine().system<PhysicsWorld>().triggerChanged(*this);
     }

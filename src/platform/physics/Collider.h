@@ -36,12 +36,13 @@ struct Bounds {
 // it must not move while enabled (re-enable it after moving it).
 class Collider : public Behaviour {
 public:
-    explicit Collider(std::string_view typeName) : Behaviour(typeName) {}
+    explicit Collider(std::string_view typeName, bool trigger = false) : Behaviour(typeName), m_trigger(trigger) {}
     // A copy is a shape of its own, out of the world until it is enabled.
     Collider(const Collider& other) : Behaviour(other), m_trigger(other.m_trigger) {}
 
     bool isTrigger() const { return m_trigger; }
-    // Takes effect from the next physics step, for a static collider too.
+    // Takes effect from the next physics step, for a static collider too, and
+    // for what the front ends and the autopilot see at once.
     void setTrigger(bool trigger);
 
     virtual Bounds worldBounds() const = 0;
@@ -72,9 +73,8 @@ private:
 class BoxCollider : public Collider {
 public:
     BoxCollider() : Collider("BoxCollider") {}
-    BoxCollider(Vec3 center, Vec3 size, bool trigger) : Collider("BoxCollider"), center(center), size(size) {
-        setTrigger(trigger);
-    }
+    BoxCollider(Vec3 center, Vec3 size, bool trigger)
+        : Collider("BoxCollider", trigger), center(center), size(size) {}
 
     Vec3 center;
     Vec3 size = Vec3::one();
