@@ -68,7 +68,7 @@ bool showsAnything(const platform::SceneObject& object, std::vector<SceneViewInd
 }
 } // namespace
 
-const std::vector<platform::SceneObject*>& SceneViewIndex::objects(const platform::Engine& engine) {
+void SceneViewIndex::refresh(const platform::Engine& engine) {
     if (m_engine != engine.serial() || m_stamp != engine.structureStamp()) {
         rebuild(engine);
     } else if (m_tagStamp != engine.tagStamp()) {
@@ -79,11 +79,10 @@ const std::vector<platform::SceneObject*>& SceneViewIndex::objects(const platfor
             rebuild(engine);
         }
     }
-    return m_objects;
 }
 
 const std::vector<const SceneViewIndex::Listed*>& SceneViewIndex::activeObjects(const platform::Engine& engine) {
-    objects(engine);
+    refresh(engine);
     if (m_activeFrom != m_gathered || m_activityStamp != engine.activityStamp()) {
         m_activeFrom = m_gathered;
         m_activityStamp = engine.activityStamp();
@@ -110,10 +109,6 @@ void SceneViewIndex::rebuild(const platform::Engine& engine) {
             gather(*root, m_listed, m_parts);
         }
     });
-    m_objects.clear();
-    for (const Listed& listed : m_listed) {
-        m_objects.push_back(listed.object);
-    }
 }
 
 void SceneViewIndex::gather(platform::SceneObject& object, std::vector<Listed>& into,

@@ -39,8 +39,7 @@ public:
         uint32_t endPart;
     };
 
-    const std::vector<platform::SceneObject*>& objects(const platform::Engine& engine);
-    // Those of them alive and active in the hierarchy, in the same order: kept
+    // The listed objects alive and active in the hierarchy, in scene order: kept
     // while no object or component is switched, made or destroyed (the
     // engine's activity stamp), as most of the list lies in levels not played.
     // Valid until the next call.
@@ -50,6 +49,8 @@ public:
     }
 
 private:
+    // Walks the scenes again if their shape or a tag that matters moved.
+    void refresh(const platform::Engine& engine);
     void rebuild(const platform::Engine& engine);
     // Lists what shows anything on or below the object, outside seed spots,
     // with what a look reads on each.
@@ -61,8 +62,7 @@ private:
     uint64_t m_stamp = 0;
     uint64_t m_tagStamp = 0;
     size_t m_retagsRead = 0;
-    std::vector<platform::SceneObject*> m_objects;
-    std::vector<Listed> m_listed; // one for each of m_objects
+    std::vector<Listed> m_listed;
     std::vector<Part> m_parts;
     uint64_t m_gathered = 0; // walks made, so the active ones know which list they come from
     uint64_t m_activeFrom = 0;

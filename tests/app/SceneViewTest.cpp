@@ -138,8 +138,9 @@ TEST(SceneView, ALookThroughAKeptIndexSeesWhatAFreshLookSees) {
     platform::SceneObject& sown = scene.createObject("Spot", &canvas);
     sown.addComponent<platform::BoxCollider>(platform::Vec3{}, platform::Vec3{1, 1, 1}, true);
     sown.setTag("Untagged");
-    const std::vector<platform::SceneObject*>& listed = index.objects(engine);
-    EXPECT_EQ(std::find(listed.begin(), listed.end(), &sown), listed.end());
+    const auto& listed = index.activeObjects(engine);
+    EXPECT_TRUE(std::none_of(listed.begin(), listed.end(),
+                             [&](const SceneViewIndex::Listed* l) { return l->object == &sown; }));
     expectSame(SceneView::look(engine, index), SceneView::look(engine), "a spent spot");
 }
 
