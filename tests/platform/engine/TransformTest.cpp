@@ -10,15 +10,20 @@
 namespace fw::platform {
 namespace {
 
-// World transforms are kept between calls; every change anywhere up the chain
-// must show in the next answer, whatever was asked before it.
-TEST(Transform, AChildsWorldPlaceFollowsEveryChangeUpItsChain) {
+// A hitch on a tractor on a farm, and a shed beside them.
+class TransformChain : public ::testing::Test {
+protected:
     Engine engine;
     Scene& scene = engine.scenes().activeScene();
     SceneObject& farm = scene.createObject("farm");
     SceneObject& tractor = scene.createObject("tractor", &farm);
     SceneObject& hitch = scene.createObject("hitch", &tractor);
     SceneObject& shed = scene.createObject("shed");
+};
+
+// World transforms are kept between calls; every change anywhere up the chain
+// must show in the next answer, whatever was asked before it.
+TEST_F(TransformChain, AChildsWorldPlaceFollowsEveryChangeUpItsChain) {
     shed.setPosition({100, 0, 0});
     hitch.setLocalPosition({0, 0, -2});
 
@@ -94,14 +99,8 @@ TEST(Transform, AChildsWorldPlaceFollowsEveryChangeUpItsChain) {
 // reach (a move leaves rotations and scales as they were): whatever was read
 // in between, each answer is the one worked out from scratch down the chain,
 // to the bit.
-TEST(Transform, ACachedWorldTransformIsTheOneWorkedOutFromScratch) {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    SceneObject& farm = scene.createObject("farm");
-    SceneObject& tractor = scene.createObject("tractor", &farm);
-    SceneObject& hitch = scene.createObject("hitch", &tractor);
+TEST_F(TransformChain, ACachedWorldTransformIsTheOneWorkedOutFromScratch) {
     SceneObject& tine = scene.createObject("tine", &hitch);
-    SceneObject& shed = scene.createObject("shed");
     const std::vector<SceneObject*> all = {&farm, &tractor, &hitch, &tine, &shed};
     struct World {
         Vec3 position;
@@ -163,18 +162,8 @@ TEST(Transform, ACachedWorldTransformIsTheOneWorkedOutFromScratch) {
 
 // The cached world transform of a subtree holds while only other objects move;
 // a move anywhere up its chain, a new parent or a change of its own makes it new.
-TEST(Transform, AWorldStampStandsStillUntilItsOwnChainMoves) {
-    Engine engine;
-    Scene& scene = engine.scenes().activeScene();
-    std::vector<SceneObject*> chain; // farm, tractor, hitch: each under the one before
-    for (const char* name : {"farm", "tractor", "hitch"}) {
-        chain.push_back(&scene.createObject(name, chain.empty() ? nullptr : chain.back()));
-    }
-    SceneObject& farm = *chain[0];
-    SceneObject& tractor = *chain[1];
-    SceneObject& hitch = *chain[2];
+TEST_F(TransformChain, AWorldStampStandsStillUntilItsOwnChainMoves) {
     SceneObject& bird = scene.createObject("bird");
-    SceneObject& shed = scene.createObject("shed");
     auto expectNewStamp = [&](bool expected, const std::string& what, const std::function<void()>& change) {
         const uint64_t before = hitch.worldStamp();
         change();
